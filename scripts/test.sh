@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, runs every test, then runs the benchmarks
+# at a small size so that they keep building and working.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+bash scripts/build.sh
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+ORVANTI_BENCH_ENTRIES=2000 ./build/orvanti-bench --benchmark_min_time=0.01

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <memory>
+
+#include "platform/Database.h"
+#include "platform/Recordset.h"
+
+namespace orv {
+
+// The dictionary's data environments: the shared entry recordset
+// `rsCommand1` (all entries ordered by English, read once per run), the
+// category list, and the per-statement connection that batch work, look-ups
+// and the reverse dictionaries use.
+class DataEnvironment {
+public:
+    explicit DataEnvironment(QString databasePath);
+    ~DataEnvironment();
+
+    const QString& databasePath() const { return path_; }
+
+    // DataEnvironment1: opened on first use.
+    db::Recordset& rsCommand1();
+    bool entriesOpen() const { return entries_ != nullptr; }
+
+    // DataEnvironment2: the distinct categories, sorted. reopenCategories()
+    // runs the query again so that categories saved since are offered.
+    db::Recordset& categories();
+    void reopenCategories();
+
+    // Open_Database_Connection: a fresh connection for one statement, closed
+    // when it goes out of scope.
+    std::shared_ptr<db::Connection> openConnection() const;
+    int execute(const QString& sql, const QVariantList& params = {}) const;
+    std::unique_ptr<db::Recordset> query(const QString& sql, const QVariantList& params = {},
+                                         const QString& table = {}, const QString& keyColumn = {}) const;
+
+    static const QString kEntriesQuery;
+    static const QString kCategoriesQuery;
+
+private:
+    QString path_;
+    std::shared_ptr<db::Connection> shared_;
+    std::unique_ptr<db::Recordset> entries_;
+    std::unique_ptr<db::Recordset> categories_;
+};
+
+}  // namespace orv

@@ -1,0 +1,104 @@
+#include "app/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include "app/Languages.h"
+#include "app/SampleDictionary.h"
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "platform/Paths.h"
+#include "platform/Schema.h"
+#include "platform/Wav.h"
+
+namespace orv {
+
+namespace {
+
+const QString kDatabaseName = QStringLiteral("Divi_2000.mdb");
+
+bool folderWritable(const QString& folder) {
+    QTemporaryFile probe(folder + QStringLiteral("/.write-test-XXXXXX"));
+    return probe.open();
+}
+
+void seedFiles(const QString& folder) {
+    QDir root(folder);
+    for (const QString& f : mediaFolders()) root.mkpath(f);
+    const fs::PathResolver resolver(folder);
+    const QString templ = QString::fromLatin1(kRecordingTemplate);
+    if (!resolver.existing(templ)) wav::writeSilence(*resolver.forWrite(templ), 1.0);
+    ensureSeedResources();
+    const QDir seed(QStringLiteral(":/seed/help"));
+    for (const QString& name : seed.entryList(QDir::Files)) {
+        const QString target = folder + u'/' + name;
+        if (!QFileInfo::exists(target)) {
+            QFile::copy(seed.filePath(name), target);
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+    }
+}
+
+}  // namespace
+
+QString defaultProgramFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/orvanti-tutor");
+}
+
+QStringList mediaFolders() {
+    QStringList out;
+    for (Lang l : allLanguages()) {
+        const LanguageInfo& info = language(l);
+        out << QStringLiteral("Sound/%1").arg(info.name) << QStringLiteral("Sound/%1/Dialog").arg(info.name);
+        if (!info.videoColumn.isEmpty()) out << QStringLiteral("Video/%1").arg(info.name);
+    }
+    return out;
+}
+
+FolderCheck prepareProgramFolder(const QString& folder) {
+    FolderCheck r;
+    if (!QDir().mkpath(folder)) {
+        r.message = QStringLiteral("The program folder \"%1\" cannot be created.").arg(folder);
+        return r;
+    }
+    if (!folderWritable(folder)) {
+        r.message = QStringLiteral("The program folder \"%1\" cannot be written. The dictionary keeps its "
+                                   "database, recordings and media there; please choose a folder you may write "
+                                   "to (--data DIR).")
+                        .arg(folder);
+        return r;
+    }
+    const QString dbPath = folder + u'/' + kDatabaseName;
+    const QFileInfo dbInfo(dbPath);
+    if (dbInfo.exists() && !dbInfo.isFile()) {
+        r.message = QStringLiteral("\"%1\" is not a file; the dictionary cannot be opened.").arg(dbPath);
+        return r;
+    }
+    try {
+        const bool fresh = !dbInfo.exists();
+        db::Connection c = db::Connection::open(dbPath, fresh ? db::Connection::Mode::ReadWriteCreate
+                                                              : db::Connection::Mode::ReadWrite);
+        const db::SchemaState state = db::ensureSchema(c);
+        c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        if (state == db::SchemaState::Created) {
+            loadSampleDictionary(c);
+            r.created = true;
+        }
+        seedFiles(folder);
+    } catch (const AppError& e) {
+        QString why = e.description();
+        if (why.contains(QStringLiteral("not a database"), Qt::CaseInsensitive) ||
+            why.contains(QStringLiteral("file is encrypted"), Qt::CaseInsensitive))
+            why = QStringLiteral("The file \"%1\" is not a dictionary database; it was left unchanged.").arg(dbPath);
+        r.message = why;
+        return r;
+    }
+    r.ok = true;
+    return r;
+}
+
+}  // namespace orv

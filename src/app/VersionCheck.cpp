@@ -1,0 +1,7 @@
+#include "app/Seams.h"
+
+namespace orv {
+
+QString New_Version_Check() { return {}; }
+
+}  // namespace orv

@@ -1,0 +1,37 @@
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+#include "app/AppContext.h"
+#include "app/Forms.h"
+#include "app/ProgramFolder.h"
+#include "app/frmSplash.h"
+#include "platform/Ui.h"
+
+int main(int argc, char** argv) {
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("orvanti-tutor"));
+    QApplication::setApplicationDisplayName(orv::applicationTitle());
+    QApplication::setApplicationVersion(QStringLiteral("4.0.5.2"));
+
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("Language tutor and translator for English, Yoruba, Igbo and Hausa."));
+    cli.addHelpOption();
+    cli.addVersionOption();
+    const QCommandLineOption dataOpt(QStringLiteral("data"),
+                                     QStringLiteral("The program folder with the dictionary, recordings and media."),
+                                     QStringLiteral("DIR"));
+    cli.addOption(dataOpt);
+    cli.process(qapp);
+
+    const QString folder = cli.isSet(dataOpt) ? QDir(cli.value(dataOpt)).absolutePath() : orv::defaultProgramFolder();
+    const orv::FolderCheck check = orv::prepareProgramFolder(folder);
+    if (!check.ok) {
+        orv::ui().MsgBox(check.message, orv::mb::Critical, orv::applicationTitle());
+        return 1;
+    }
+
+    orv::AppContext context(folder, orv::Settings::load(orv::Settings::defaultPath()));
+    orv::form<orv::frmSplash>().show();
+    return qapp.exec();
+}

@@ -1,0 +1,260 @@
+#include "platform/Database.h"
+
+#include <sqlite3.h>
+
+#include "platform/AppError.h"
+#include "platform/TextMatch.h"
+
+namespace orv::db {
+
+namespace {
+
+const QString kSource = QStringLiteral("Database");
+
+QStringView viewOf(const void* data, int bytes) {
+    return QStringView(static_cast<const char16_t*>(data), bytes / 2);
+}
+
+int unocaseCompare(void*, int na, const void* a, int nb, const void* b) {
+    return match::compareNoCase(viewOf(a, na), viewOf(b, nb));
+}
+
+// like(pattern, text [, escape]) with % and _, case-blind for all letters.
+void unicodeLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    match::LikeSyntax syntax = match::kSqlLike;
+    if (argc == 3) {
+        const auto* e = static_cast<const char16_t*>(sqlite3_value_text16(argv[2]));
+        const int eb = sqlite3_value_bytes16(argv[2]);
+        if (eb != 2) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        syntax.escape = match::fold(e[0]);
+    }
+    const void* p = sqlite3_value_text16(argv[0]);
+    const QStringView pattern = viewOf(p, sqlite3_value_bytes16(argv[0]));
+    const void* t = sqlite3_value_text16(argv[1]);
+    const QStringView text = viewOf(t, sqlite3_value_bytes16(argv[1]));
+    sqlite3_result_int(ctx, match::likeFolded(text, match::folded(pattern), syntax) ? 1 : 0);
+}
+
+void configure(sqlite3* db) {
+    sqlite3_create_collation16(db, u"UNOCASE", SQLITE_UTF16_ALIGNED, nullptr, unocaseCompare);
+    const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function(db, "like", 2, flags, nullptr, unicodeLike, nullptr, nullptr);
+    sqlite3_create_function(db, "like", 3, flags, nullptr, unicodeLike, nullptr, nullptr);
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_extended_result_codes(db, 1);
+}
+
+QString message(sqlite3* db, int rc) {
+    const char* m = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return QString::fromUtf8(m ? m : sqlite3_errstr(rc));
+}
+
+}  // namespace
+
+[[noreturn]] void raise(sqlite3* db, int rc, const QString& source) {
+    const QString text = message(db, rc);
+    long number = err::Unspecified;
+    switch (rc & 0xff) {
+    case SQLITE_ERROR: number = err::BadStatement; break;
+    case SQLITE_CONSTRAINT: number = err::Unspecified; break;
+    case SQLITE_AUTH: case SQLITE_PERM: number = err::AuthFailed; break;
+    case SQLITE_MISMATCH: number = err::TypeMismatch; break;
+    default: number = err::Unspecified; break;
+    }
+    throw AppError(number, source.isEmpty() ? kSource : source, text);
+}
+
+// ---- Connection -------------------------------------------------------------
+
+Connection Connection::open(const QString& path, Mode mode) {
+    int flags = SQLITE_OPEN_FULLMUTEX;
+    switch (mode) {
+    case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
+    case Mode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+    }
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString text = message(db, rc);
+        sqlite3_close_v2(db);
+        throw AppError(err::Unspecified, kSource, QStringLiteral("Cannot open the database \"%1\": %2").arg(path, text));
+    }
+    configure(db);
+    return Connection(db, path);
+}
+
+Connection::Connection(Connection&& o) noexcept : db_(o.db_), path_(std::move(o.path_)) { o.db_ = nullptr; }
+
+Connection& Connection::operator=(Connection&& o) noexcept {
+    if (this != &o) {
+        close();
+        db_ = o.db_;
+        path_ = std::move(o.path_);
+        o.db_ = nullptr;
+    }
+    return *this;
+}
+
+Connection::~Connection() { close(); }
+
+void Connection::close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+Statement Connection::prepare(const QString& sql) const {
+    if (!db_) throw AppError(err::ObjectClosed, kSource, QStringLiteral("Operation is not allowed when the object is closed."));
+    sqlite3_stmt* st = nullptr;
+    const int rc = sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * 2), &st, nullptr);
+    if (rc != SQLITE_OK) raise(db_, rc, kSource);
+    return Statement(st, db_, sql);
+}
+
+int Connection::exec(const QString& sql, const QVariantList& params) const {
+    Statement st = prepare(sql);
+    st.bindAll(params);
+    while (st.step()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params) const {
+    Statement st = prepare(sql);
+    st.bindAll(params);
+    return st.step() ? st.value(0) : QVariant();
+}
+
+qint64 Connection::lastInsertId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+// ---- Statement --------------------------------------------------------------
+
+Statement::Statement(Statement&& o) noexcept : st_(o.st_), db_(o.db_), sql_(std::move(o.sql_)) { o.st_ = nullptr; }
+
+Statement& Statement::operator=(Statement&& o) noexcept {
+    if (this != &o) {
+        if (st_) sqlite3_finalize(st_);
+        st_ = o.st_;
+        db_ = o.db_;
+        sql_ = std::move(o.sql_);
+        o.st_ = nullptr;
+    }
+    return *this;
+}
+
+Statement::~Statement() {
+    if (st_) sqlite3_finalize(st_);
+}
+
+Statement& Statement::bind(int index, const QVariant& v) {
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(st_, index);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            rc = sqlite3_bind_int64(st_, index, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(st_, index, v.toDouble());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(st_, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString s = v.toString();
+            rc = sqlite3_bind_text16(st_, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK) raise(db_, rc, kSource);
+    return *this;
+}
+
+Statement& Statement::bindAll(const QVariantList& values) {
+    for (int i = 0; i < values.size(); ++i) bind(i + 1, values[i]);
+    return *this;
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(st_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    raise(db_, rc, kSource);
+}
+
+void Statement::reset() {
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+}
+
+int Statement::columnCount() const { return sqlite3_column_count(st_); }
+
+QString Statement::columnName(int col) const {
+    return QString::fromUtf16(static_cast<const char16_t*>(sqlite3_column_name16(st_, col)));
+}
+
+QString Statement::declType(int col) const {
+    const char* d = sqlite3_column_decltype(st_, col);
+    return d ? QString::fromUtf8(d) : QString();
+}
+
+bool Statement::isNull(int col) const { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
+
+QString Statement::text(int col) const {
+    if (isNull(col)) return QString();
+    const void* p = sqlite3_column_text16(st_, col);
+    const int bytes = sqlite3_column_bytes16(st_, col);
+    if (bytes == 0) return QStringLiteral("");
+    return QString(reinterpret_cast<const QChar*>(p), bytes / 2);
+}
+
+QVariant Statement::value(int col) const {
+    switch (sqlite3_column_type(st_, col)) {
+    case SQLITE_NULL: return QVariant();
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(st_, col)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st_, col));
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, col));
+        return QVariant(QByteArray(p, sqlite3_column_bytes(st_, col)));
+    }
+    default: return QVariant(text(col));
+    }
+}
+
+// ---- Transaction ------------------------------------------------------------
+
+Transaction::Transaction(const Connection& c) : c_(c) { c_.exec(QStringLiteral("BEGIN IMMEDIATE")); }
+
+Transaction::~Transaction() {
+    if (!done_) {
+        try {
+            c_.exec(QStringLiteral("ROLLBACK"));
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit() {
+    c_.exec(QStringLiteral("COMMIT"));
+    done_ = true;
+}
+
+}  // namespace orv::db

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orv::db {
+
+class Statement;
+
+// One open database file. Every connection compares text the way the
+// dictionary expects: collation UNOCASE and like() are case-blind for every
+// letter, not just ASCII. Move-only; closes on destruction.
+class Connection {
+public:
+    enum class Mode { ReadWrite, ReadWriteCreate, ReadOnly };
+
+    static Connection open(const QString& path, Mode mode = Mode::ReadWrite);
+
+    Connection() = default;
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection();
+
+    bool isOpen() const { return db_ != nullptr; }
+    sqlite3* handle() const { return db_; }
+    const QString& path() const { return path_; }
+
+    Statement prepare(const QString& sql) const;
+    // Runs one statement with bound parameters; returns the rows changed.
+    int exec(const QString& sql, const QVariantList& params = {}) const;
+    // First column of the first row, or a null QVariant when there is none.
+    QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
+    qint64 lastInsertId() const;
+
+    void close();
+
+private:
+    explicit Connection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+    sqlite3* db_ = nullptr;
+    QString path_;
+};
+
+// A prepared statement. Parameters are bound by position (1-based) or all at
+// once; values are read back as QVariant with Null kept apart from "".
+class Statement {
+public:
+    Statement(Statement&&) noexcept;
+    Statement& operator=(Statement&&) noexcept;
+    Statement(const Statement&) = delete;
+    ~Statement();
+
+    Statement& bind(int index, const QVariant& value);
+    Statement& bindAll(const QVariantList& values);
+    // Advances to the next row; false when the statement is done.
+    bool step();
+    void reset();
+
+    int columnCount() const;
+    QString columnName(int col) const;
+    // The declared type of a table column ("INTEGER", "TEXT"), "" for expressions.
+    QString declType(int col) const;
+    QVariant value(int col) const;
+    bool isNull(int col) const;
+    // Text of a column without a QVariant: a null QString for SQL NULL.
+    QString text(int col) const;
+
+private:
+    friend class Connection;
+    Statement(sqlite3_stmt* st, sqlite3* db, QString sql) : st_(st), db_(db), sql_(std::move(sql)) {}
+    sqlite3_stmt* st_ = nullptr;
+    sqlite3* db_ = nullptr;
+    QString sql_;
+};
+
+// Commits on commit(), rolls back when left without one.
+class Transaction {
+public:
+    explicit Transaction(const Connection& c);
+    ~Transaction();
+    void commit();
+
+private:
+    const Connection& c_;
+    bool done_ = false;
+};
+
+// Turns an SQLite result code into the program's AppError numbers.
+[[noreturn]] void raise(sqlite3* db, int rc, const QString& source);
+
+}  // namespace orv::db

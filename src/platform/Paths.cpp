@@ -1,0 +1,128 @@
+#include "platform/Paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "platform/AppError.h"
+
+namespace orv::fs {
+
+namespace {
+
+const QString kSource = QStringLiteral("File");
+
+QStringList components(QStringView stored) {
+    QStringList out;
+    QString cur;
+    for (QChar c : stored) {
+        if (c == u'\\' || c == u'/') {
+            if (!cur.isEmpty()) out << cur;
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.isEmpty()) out << cur;
+    return out;
+}
+
+// The entry of `dir` named `name`: the exact spelling first, then the first
+// case-blind match in sorted order, so the choice is the same every time.
+std::optional<QString> matchEntry(const QString& dir, const QString& name) {
+    if (QFileInfo::exists(dir + u'/' + name)) return name;
+    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                                                    QDir::Name);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
+    return std::nullopt;
+}
+
+}  // namespace
+
+PathResolver::PathResolver(QString root) : root_(std::move(root)) {
+    while (root_.size() > 1 && (root_.endsWith(u'/') || root_.endsWith(u'\\'))) root_.chop(1);
+}
+
+bool PathResolver::isSafe(QStringView stored) {
+    if (stored.isEmpty()) return false;
+    for (const QString& c : components(stored)) {
+        if (c == u".." || c == u"." || c.contains(u':')) return false;
+        for (QChar ch : c)
+            if (ch.unicode() < 0x20) return false;
+    }
+    return !components(stored).isEmpty();
+}
+
+std::optional<QString> PathResolver::existing(QStringView stored) const {
+    if (!isSafe(stored)) return std::nullopt;
+    QString dir = root_;
+    for (const QString& c : components(stored)) {
+        const auto m = matchEntry(dir, c);
+        if (!m) return std::nullopt;
+        dir += u'/' + *m;
+    }
+    return dir;
+}
+
+std::optional<QString> PathResolver::forWrite(QStringView stored) const {
+    if (!isSafe(stored)) return std::nullopt;
+    QString dir = root_;
+    bool missing = false;
+    for (const QString& c : components(stored)) {
+        std::optional<QString> m;
+        if (!missing) m = matchEntry(dir, c);
+        if (!m) missing = true;
+        dir += u'/' + (m ? *m : c);
+    }
+    return dir;
+}
+
+std::optional<QString> PathResolver::storedPartOf(QStringView full) const {
+    if (!full.startsWith(root_)) return std::nullopt;
+    const QStringView rest = full.mid(root_.size());
+    if (!rest.isEmpty() && rest[0] != u'\\' && rest[0] != u'/') return std::nullopt;
+    return rest.toString();
+}
+
+FileCheck checkFile(const PathResolver& r, QStringView stored) {
+    if (!PathResolver::isSafe(stored)) return {err::PathFileAccess, {}};
+    if (const auto p = r.existing(stored)) {
+        if (QFileInfo(*p).isDir()) return {err::PathFileAccess, {}};
+        return {0, *p};
+    }
+    // Tell a missing folder from a missing file, as the callers do.
+    QStringList parts = components(stored);
+    parts.removeLast();
+    const bool folderThere = parts.isEmpty() || r.existing(parts.join(u'\\')).has_value();
+    return {folderThere ? err::FileNotFound : err::PathNotFound, {}};
+}
+
+void copyFile(const QString& from, const QString& to, bool overwrite) {
+    QFile src(from);
+    if (!QFileInfo(from).isFile()) throw AppError(err::FileNotFound, kSource, QStringLiteral("File not found: %1").arg(from));
+    const QFileInfo target(to);
+    if (!target.absoluteDir().exists()) throw AppError(err::PathNotFound, kSource, QStringLiteral("Path not found: %1").arg(target.absolutePath()));
+    if (target.exists() && !overwrite) throw AppError(58, kSource, QStringLiteral("File already exists: %1").arg(to));
+    if (QFileInfo(from).canonicalFilePath() == target.canonicalFilePath() && target.exists()) return;
+    if (!src.open(QIODevice::ReadOnly)) throw AppError(err::PermissionDenied, kSource, QStringLiteral("Permission denied: %1").arg(from));
+    QSaveFile out(to);
+    if (!out.open(QIODevice::WriteOnly)) throw AppError(err::PermissionDenied, kSource, QStringLiteral("Permission denied: %1").arg(to));
+    char buf[64 * 1024];
+    for (;;) {
+        const qint64 n = src.read(buf, sizeof buf);
+        if (n < 0) throw AppError(err::PermissionDenied, kSource, QStringLiteral("Cannot read %1").arg(from));
+        if (n == 0) break;
+        if (out.write(buf, n) != n) throw AppError(err::PermissionDenied, kSource, QStringLiteral("Cannot write %1").arg(to));
+    }
+    if (!out.commit()) throw AppError(err::PermissionDenied, kSource, QStringLiteral("Cannot write %1").arg(to));
+}
+
+void writeFileAtomic(const QString& path, const QByteArray& data) {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(data) != data.size() || !out.commit())
+        throw AppError(err::PermissionDenied, kSource, QStringLiteral("Cannot write %1").arg(path));
+}
+
+}  // namespace orv::fs

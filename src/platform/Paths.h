@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace orv::fs {
+
+// Stored media paths are relative to the program folder and written with
+// backslashes ("\Sound\Yoruba\12Yoruba.wav"). Folder and file names are
+// matched without regard to case, as the files were first kept on a system
+// that ignored case: "\sound\yoruba\dialog\" finds "Sound/Yoruba/Dialog".
+// Nothing outside the program folder is ever reached: absolute paths, drive
+// names and ".." are refused.
+class PathResolver {
+public:
+    explicit PathResolver(QString root);
+
+    const QString& root() const { return root_; }
+
+    // False for paths that would leave the program folder.
+    static bool isSafe(QStringView stored);
+
+    // The real path of an existing file or folder, or nothing.
+    std::optional<QString> existing(QStringView stored) const;
+
+    // Where a new file for `stored` goes: existing folders are matched
+    // case-blind, missing parts keep the stored spelling. Nothing when the
+    // path is unsafe or empty.
+    std::optional<QString> forWrite(QStringView stored) const;
+
+    // A "full path" is the program folder followed directly by a stored path
+    // (the form the windows pass around). Returns the stored part, or nothing
+    // when `full` does not start with the program folder.
+    std::optional<QString> storedPartOf(QStringView full) const;
+    QString fullPath(QStringView stored) const { return root_ + stored.toString(); }
+
+private:
+    QString root_;
+};
+
+// What a look-up of a stored or full path found, with the error number the
+// callers branch on: 0 a file, 53 no such file, 76 no such folder, 75 a
+// folder or a path that is refused.
+struct FileCheck {
+    long error = 0;
+    QString path;   // the real path when error == 0
+    bool ok() const { return error == 0; }
+};
+
+FileCheck checkFile(const PathResolver& r, QStringView stored);
+
+// Copies through a temporary file in the target folder and renames it into
+// place, so a failed copy never leaves a half-written target. Raises
+// AppError 53 (no source), 76 (no target folder), 70 (cannot write).
+void copyFile(const QString& from, const QString& to, bool overwrite = true);
+
+// Writes `data` to `path` through a temporary file and a rename.
+void writeFileAtomic(const QString& path, const QByteArray& data);
+
+}  // namespace orv::fs

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace orv {
+
+// Ending the program: this copy quits normally, and other running copies of
+// the same program that belong to the same user are asked to end (SIGTERM).
+// Copies of other users are never touched.
+class ProcessControl {
+public:
+    virtual ~ProcessControl() = default;
+    virtual void terminateOtherCopies() = 0;
+    virtual void quit() = 0;
+};
+
+class SystemProcessControl : public ProcessControl {
+public:
+    void terminateOtherCopies() override;
+    void quit() override;
+};
+
+}  // namespace orv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// Case-blind comparison and LIKE matching over the whole of Unicode.
+// Case folding is simple (one UTF-16 unit to one), accents are significant
+// and nothing is normalised: "Ọ" equals "ọ" but not "O".
+namespace orv::match {
+
+char16_t fold(char16_t c);
+QString folded(QStringView s);
+
+// <0, 0, >0 like strcmp, comparing the case-folded texts unit by unit.
+int compareNoCase(QStringView a, QStringView b);
+inline bool equalNoCase(QStringView a, QStringView b) { return a.size() == b.size() && compareNoCase(a, b) == 0; }
+
+struct LikeSyntax {
+    char16_t anyRun1 = u'%';
+    char16_t anyRun2 = u'%';   // a second spelling of "any run" (Find accepts `*`)
+    char16_t anyOne = 0;       // 0: no single-character wildcard
+    char16_t escape = 0;       // 0: no escape character
+};
+
+inline constexpr LikeSyntax kSqlLike{u'%', u'%', u'_', 0};
+inline constexpr LikeSyntax kFindLike{u'%', u'*', 0, 0};
+
+// Whole-value match of `text` against `pattern`, case-blind. `pattern` must
+// already be folded (see folded()) so repeated matches fold it once.
+bool likeFolded(QStringView text, QStringView foldedPattern, const LikeSyntax& syntax);
+inline bool like(QStringView text, QStringView pattern, const LikeSyntax& syntax) {
+    return likeFolded(text, folded(pattern), syntax);
+}
+
+}  // namespace orv::match

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QDialog;
+class QWidget;
+
+namespace orv {
+
+class AppError;
+
+// Message box styles and answers, with the classic values the program's
+// messages are written in.
+namespace mb {
+inline constexpr int OKOnly = 0;
+inline constexpr int OKCancel = 1;
+inline constexpr int YesNoCancel = 3;
+inline constexpr int YesNo = 4;
+inline constexpr int Critical = 16;
+inline constexpr int Question = 32;
+inline constexpr int Exclamation = 48;
+inline constexpr int Information = 64;
+
+inline constexpr int OK = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+}  // namespace mb
+
+struct FileChoice {
+    QString FileName;    // full path; "" when cancelled
+    QString FileTitle;   // name without folder; "" when cancelled
+};
+
+// Every prompt the program puts before the user goes through this service:
+// the real one shows Qt dialogs, the tests' scripted one answers in order.
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // Returns mb::OK, Cancel, Yes or No. Esc answers as the close box does.
+    virtual int MsgBox(const QString& prompt, int style = mb::OKOnly, const QString& title = {}) = 0;
+    // The typed text, or "" when cancelled.
+    virtual QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {}) = 0;
+    virtual FileChoice ShowOpen(const QString& title = {}, const QString& filter = {}) = 0;
+    // Shows `dialog` application-modal and returns its result when it closes.
+    virtual int showModal(QDialog& dialog) = 0;
+    // Turns the application's busy pointer on or off.
+    virtual void setBusyPointer(bool busy) = 0;
+
+    static Ui& current();
+    // Installs `ui` and returns the one it replaced.
+    static std::unique_ptr<Ui> install(std::unique_ptr<Ui> ui);
+};
+
+inline Ui& ui() { return Ui::current(); }
+
+// The program's name as shown in message boxes that give no title.
+QString applicationTitle();
+
+// The two forms of the handlers' error message: "source-->description"
+// under "Error", and the longer one under "Error Message".
+void reportError(const AppError& e);
+void reportErrorLong(const AppError& e);
+
+// Qt-backed prompts.
+class QtUi : public Ui {
+public:
+    int MsgBox(const QString& prompt, int style, const QString& title) override;
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    FileChoice ShowOpen(const QString& title, const QString& filter) override;
+    int showModal(QDialog& dialog) override;
+    void setBusyPointer(bool busy) override;
+
+private:
+    bool busyShown_ = false;
+};
+
+// A window's busy counter: each "on" adds one, each "off" takes one away, and
+// the busy pointer shows while this counter is above zero.
+class BusyCounter {
+public:
+    void Hourglass(bool display);
+    int value() const { return count_; }
+    void reset(int to) { count_ = to; }
+
+private:
+    int count_ = 0;
+};
+
+// Raises the counter for a scope and lowers it again on every way out,
+// errors included.
+class BusyScope {
+public:
+    explicit BusyScope(BusyCounter& c) : c_(c) { c_.Hourglass(true); }
+    ~BusyScope() {
+        if (!released_) c_.Hourglass(false);
+    }
+    void release() {
+        if (!released_) c_.Hourglass(false);
+        released_ = true;
+    }
+
+private:
+    BusyCounter& c_;
+    bool released_ = false;
+};
+
+}  // namespace orv

@@ -1,0 +1,171 @@
+#include "text/Fold.h"
+
+#include <array>
+
+namespace orv::text {
+
+namespace {
+
+// The letters the tables know, each with its plain letter.
+constexpr FoldStep aGrave{u"\u00E0", u'a'};
+constexpr FoldStep aAcute{u"\u00E1", u'a'};
+constexpr FoldStep aTilde{u"\u00E3", u'a'};
+constexpr FoldStep aDotBelow{u"\u1EA1", u'a'};
+constexpr FoldStep eAcute{u"\u00E9", u'e'};
+constexpr FoldStep eGrave{u"\u00E8", u'e'};
+constexpr FoldStep eTilde{u"\u1EBD", u'e'};
+constexpr FoldStep eOgonek{u"\u0119", u'e'};
+constexpr FoldStep eCircumflex{u"\u00EA", u'e'};
+constexpr FoldStep iAcute{u"\u00ED", u'i'};
+constexpr FoldStep iGrave{u"\u00EC", u'i'};
+constexpr FoldStep nTilde{u"\u00F1", u'n'};
+constexpr FoldStep nAcute{u"\u0144", u'n'};
+constexpr FoldStep oGrave{u"\u00F2", u'o'};
+constexpr FoldStep oAcute{u"\u00F3", u'o'};
+constexpr FoldStep oTilde{u"\u00F5", u'o'};
+constexpr FoldStep oDotBelow{u"\u1ECD", u'o'};
+constexpr FoldStep uAcute{u"\u00FA", u'u'};
+constexpr FoldStep uGrave{u"\u00F9", u'u'};
+constexpr FoldStep uDotBelow{u"\u1EE5", u'u'};
+constexpr FoldStep yAcute{u"\u00FD", u'y'};
+constexpr FoldStep yTilde{u"\u1EF9", u'y'};
+constexpr FoldStep oDotBelowAcute{u"\u1ECD\u0301", u'o'};  // o with dot below + combining acute
+constexpr FoldStep oDotBelowGrave{u"\u1ECD\u0300", u'o'};  // o with dot below + combining grave
+constexpr FoldStep eDotBelowGrave{u"\u1EB9\u0300", u'e'};  // e with dot below + combining grave
+constexpr FoldStep eDotBelowAcute{u"\u1EB9\u0301", u'e'};  // e with dot below + combining acute
+constexpr FoldStep bHook{u"\u0253", u'b'};
+constexpr FoldStep dHook{u"\u0257", u'd'};
+constexpr FoldStep iDotBelow{u"\u1ECB", u'i'};
+constexpr FoldStep kHook{u"\u0199", u'k'};
+constexpr FoldStep sDotBelow{u"\u1E63", u's'};
+
+// The tables, written out in their running order. Steps that can no longer
+// match (a tone pair of o with dot below after the bare letter has gone) are
+// kept: the tables are the data the stored keys were made with.
+
+constexpr std::array kMain{
+    aGrave, aAcute, aTilde, aDotBelow,                   // 1-4
+    eAcute, eGrave, eTilde, eOgonek, eCircumflex,        // 5-9
+    iAcute, iGrave,                                      // 10-11
+    nTilde, nAcute,                                      // 12-13
+    oGrave, oAcute, oTilde, oDotBelow,                   // 14-17
+    uAcute, uGrave, uDotBelow,                           // 18-20
+    yAcute, yTilde,                                      // 21-22
+    oDotBelowAcute,                                      // 23 (never matches after 17)
+    eDotBelowGrave, eDotBelowAcute,                      // 24-25
+    bHook, dHook, iDotBelow, kHook,                      // 26-29
+    oDotBelowGrave,                                      // 30 (never matches after 17)
+};
+
+constexpr std::array kShort{
+    aGrave, aAcute, aTilde, aDotBelow,
+    eAcute, eGrave, eTilde, eOgonek, eCircumflex,
+    iAcute, iGrave,
+    nTilde, nAcute,
+    oGrave, oAcute, oTilde, oDotBelow,
+    uAcute, uGrave, uDotBelow,
+    yAcute, yTilde,
+};
+
+constexpr std::array kTranslation{
+    oDotBelowGrave, oDotBelowAcute, sDotBelow,           // 1-3: this table's own
+    aGrave, aAcute, aTilde, aDotBelow,                   // 4-33: the main table
+    eAcute, eGrave, eTilde, eOgonek, eCircumflex,
+    iAcute, iGrave,
+    nTilde, nAcute,
+    oGrave, oAcute, oTilde, oDotBelow,
+    uAcute, uGrave, uDotBelow,
+    yAcute, yTilde,
+    oDotBelowAcute,
+    eDotBelowGrave, eDotBelowAcute,
+    bHook, dHook, iDotBelow, kHook,
+    oDotBelowGrave,
+};
+
+constexpr std::array kYorubaKey{
+    aGrave, aAcute, aTilde, aDotBelow,                   // 1-4
+    eAcute, eGrave, eTilde, eOgonek, eCircumflex,        // 5-9
+    iAcute, iGrave,                                      // 10-11
+    nTilde, nAcute,                                      // 12-13
+    oGrave, oAcute, oTilde,                              // 14-16
+    oDotBelowAcute, oDotBelowGrave, oDotBelow,           // 17-19: tone pairs before the bare letter
+    uAcute, uGrave, uDotBelow,                           // 20-22
+    yAcute, yTilde,                                      // 23-24
+    eDotBelowGrave, eDotBelowAcute,                      // 25-26
+    bHook, dHook, iDotBelow, kHook,                      // 27-30
+    oDotBelowGrave,                                      // 31 (never matches)
+};
+
+constexpr std::array kYorubaAsc77{
+    aGrave, aAcute, aTilde, aDotBelow,                   // 1-4
+    eAcute, eGrave, eTilde, eOgonek, eCircumflex,        // 5-9
+    iAcute, iGrave,                                      // 10-11
+    nTilde, nAcute,                                      // 12-13
+    oGrave, oAcute, oTilde,                              // 14-16
+    oDotBelowAcute, oDotBelowGrave, oDotBelow,           // 17-19
+    uAcute, uGrave, uDotBelow,                           // 20-22
+    yAcute, yTilde,                                      // 23-24
+    oDotBelowAcute,                                      // 25 (never matches)
+    eDotBelowGrave, eDotBelowAcute,                      // 26-27
+    bHook, dHook, iDotBelow, kHook,                      // 28-31
+    oDotBelowGrave,                                      // 32 (never matches)
+};
+
+static_assert(kMain.size() == 30 && kShort.size() == 22 && kTranslation.size() == 33 &&
+              kYorubaKey.size() == 31 && kYorubaAsc77.size() == 32);
+
+// Every pattern begins with a letter outside ASCII, and every replacement is
+// an ASCII letter; so a text without any non-ASCII unit is left as it is by
+// every step, and the steps can be skipped as a whole.
+bool hasNonAscii(const QString& s) {
+    const QChar* p = s.constData();
+    const QChar* const end = p + s.size();
+    for (; p != end; ++p)
+        if (p->unicode() >= 0x80) return true;
+    return false;
+}
+
+}  // namespace
+
+std::span<const FoldStep> foldSteps(FoldTable table) {
+    switch (table) {
+    case FoldTable::Main: return kMain;
+    case FoldTable::Short: return kShort;
+    case FoldTable::Translation: return kTranslation;
+    case FoldTable::YorubaKey: return kYorubaKey;
+    case FoldTable::YorubaAsc77: return kYorubaAsc77;
+    }
+    return {};
+}
+
+void foldInPlace(QString& text, FoldTable table) {
+    if (!hasNonAscii(text)) return;
+    for (const FoldStep& step : foldSteps(table)) {
+        const QChar to(step.to);
+        if (step.from.size() == 1) {
+            const QChar from(step.from.front());
+            if (text.contains(from)) text.replace(from, to);
+        } else {
+            const QStringView from(step.from.data(), qsizetype(step.from.size()));
+            if (text.contains(from)) text.replace(from.data(), from.size(), &to, 1);
+        }
+    }
+}
+
+QString fold(QStringView text, FoldTable table) {
+    QString s = text.toString();
+    foldInPlace(s, table);
+    return s;
+}
+
+void removeApostrophesInPlace(QString& text) {
+    if (text.contains(u'\'')) text.remove(u'\'');
+}
+
+QString removeApostrophes(QStringView text) {
+    QString s = text.toString();
+    removeApostrophesInPlace(s);
+    return s;
+}
+
+}  // namespace orv::text

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <unistd.h>
+
+#include "app/ProgramFolder.h"
+#include "app/SampleDictionary.h"
+#include "platform/Database.h"
+#include "platform/Paths.h"
+#include "platform/Wav.h"
+
+using namespace orv;
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST(ProgramFolderTest, FirstRunCreatesAndSeedsTheFolder) {
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/new/data");
+    const FolderCheck c = prepareProgramFolder(folder);
+    ASSERT_TRUE(c.ok) << c.message.toStdString();
+    EXPECT_TRUE(c.created);
+
+    for (const QString& f : mediaFolders()) EXPECT_TRUE(QFileInfo(folder + u'/' + f).isDir()) << f.toStdString();
+    const fs::PathResolver r(folder);
+    const auto templ = r.existing(QString::fromLatin1(kRecordingTemplate));
+    ASSERT_TRUE(templ.has_value());
+    wav::Info info;
+    ASSERT_TRUE(wav::probe(*templ, &info));
+    EXPECT_GT(info.frames, 0);
+
+    db::Connection conn = db::Connection::open(folder + QStringLiteral("/Divi_2000.mdb"));
+    EXPECT_GE(conn.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR")).toInt(), 60);
+    db::Statement st = conn.prepare(QStringLiteral(
+        "SELECT Yoruba, Yoruba_search, English_search, Yorubasound, dHausasound, Yoruba_Multi_Ind, EngID, ptag "
+        "FROM ENGYOR WHERE English = 'child'"));
+    ASSERT_TRUE(st.step());
+    EXPECT_TRUE(st.text(0).contains(u"ọmọ"));
+    EXPECT_TRUE(st.text(1).startsWith(u"<1.1> omo   "));
+    EXPECT_EQ(st.text(2), u"child   child");
+    const QString id = st.text(6);
+    EXPECT_EQ(st.text(3), QStringLiteral("\\Sound\\Yoruba\\%1Yoruba.wav").arg(id));
+    EXPECT_EQ(st.text(4), QStringLiteral("\\Sound\\Hausa\\Dialog\\%1dHausa.wav").arg(id));
+    EXPECT_EQ(st.text(5), u"NO");
+    EXPECT_EQ(st.value(7).toInt(), 5);
+
+    // A second start keeps everything as it is.
+    const FolderCheck again = prepareProgramFolder(folder);
+    EXPECT_TRUE(again.ok);
+    EXPECT_FALSE(again.created);
+}
+
+TEST(ProgramFolderTest, EverySampleEntryIsWellFormed) {
+    ensureSeedResources();
+    QFile f(QStringLiteral(":/seed/sample_dictionary.tsv"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<SampleEntry> entries = parseSampleDictionary(f.readAll());
+    ASSERT_GE(entries.size(), 60);
+    for (const SampleEntry& e : entries) {
+        EXPECT_EQ(e.English, e.English.toLower().trimmed());
+        EXPECT_TRUE(e.English_desc.startsWith(u"#1#")) << e.English.toStdString();
+        for (const QString& t : {e.Yoruba, e.Ibo, e.Hausa})
+            EXPECT_TRUE(t.startsWith(u"<1.1> ")) << e.English.toStdString() << ": " << t.toStdString();
+    }
+}
+
+TEST(ProgramFolderTest, AFileThatIsNotADatabaseIsLeftAlone) {
+    QTemporaryDir dir;
+    const QString db = dir.path() + QStringLiteral("/Divi_2000.mdb");
+    QFile f(db);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("this is a letter, not a dictionary\n").repeated(100));
+    f.close();
+    const QByteArray before = readAll(db);
+
+    const FolderCheck c = prepareProgramFolder(dir.path());
+    EXPECT_FALSE(c.ok);
+    EXPECT_TRUE(c.message.contains(u"not a dictionary database")) << c.message.toStdString();
+    EXPECT_EQ(readAll(db), before);
+    EXPECT_FALSE(QFile::exists(db + QStringLiteral("-wal")));
+}
+
+TEST(ProgramFolderTest, ADatabaseFromANewerVersionIsLeftAlone) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(prepareProgramFolder(dir.path()).ok);
+    const QString db = dir.path() + QStringLiteral("/Divi_2000.mdb");
+    {
+        db::Connection c = db::Connection::open(db);
+        c.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        c.exec(QStringLiteral("PRAGMA user_version = 7"));
+    }
+    const QByteArray before = readAll(db);
+    const FolderCheck c = prepareProgramFolder(dir.path());
+    EXPECT_FALSE(c.ok);
+    EXPECT_TRUE(c.message.contains(u"newer version")) << c.message.toStdString();
+    EXPECT_EQ(readAll(db), before);
+}
+
+TEST(ProgramFolderTest, AFolderNobodyMayWriteIsRefused) {
+    // Even root cannot create files here.
+    const FolderCheck c = prepareProgramFolder(QStringLiteral("/proc/self"));
+    EXPECT_FALSE(c.ok);
+    EXPECT_TRUE(c.message.contains(u"cannot be written")) << c.message.toStdString();
+}
+
+TEST(ProgramFolderTest, AReadOnlyFolderIsRefused) {
+    if (geteuid() == 0) GTEST_SKIP() << "root may write any folder";
+    QTemporaryDir dir;
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    const FolderCheck c = prepareProgramFolder(dir.path());
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_FALSE(c.ok);
+    EXPECT_TRUE(c.message.contains(u"cannot be written"));
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+}  // namespace

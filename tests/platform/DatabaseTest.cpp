@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "platform/Schema.h"
+
+using namespace orv;
+using namespace orv::db;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.path() + QStringLiteral("/d.db"); }
+};
+
+TEST_F(DatabaseTest, SchemaHasEveryEntryColumnAndTheReverseTables) {
+    Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);
+    EXPECT_EQ(ensureSchema(c), SchemaState::Created);
+    EXPECT_EQ(entryColumns().size(), 47);
+    for (const QString& t : {u"Yoruba_reverse"_qs, u"ibo_reverse"_qs, u"Hausa_reverse"_qs, u"MyLang_reverse"_qs})
+        EXPECT_EQ(c.exec(QStringLiteral("INSERT INTO %1 VALUES ('a','a','#1# x',1,' ',1)").arg(t)), 1) << t.toStdString();
+    EXPECT_EQ(ensureSchema(c), SchemaState::Current);
+}
+
+TEST_F(DatabaseTest, LikeAndCollationAreCaseBlindForEveryLetter) {
+    Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);
+    ensureSchema(c);
+    c.exec(QStringLiteral("INSERT INTO ENGYOR (English, Yoruba) VALUES ('child', 'ọmọ'), ('ÉCOLE', 'ilé ẹ̀kọ́')"));
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE Yoruba LIKE ?"), {u"Ọ%"_qs}).toString(), u"child");
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE Yoruba LIKE ?"), {u"_mọ"_qs}).toString(), u"child");
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE Yoruba LIKE ?"), {u"omo"_qs}).toInt(), 0);
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE English = ?"), {u"école"_qs}).toString(), u"ÉCOLE");
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE English LIKE ? ESCAPE '!'"), {u"100!%"_qs}).toInt(), 0);
+    // The unique English refuses a second spelling that differs only in case.
+    try {
+        c.exec(QStringLiteral("INSERT INTO ENGYOR (English) VALUES ('CHILD')"));
+        FAIL();
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number(), err::Unspecified);
+    }
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackWhenNotCommitted) {
+    Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);
+    ensureSchema(c);
+    {
+        Transaction tx(c);
+        c.exec(QStringLiteral("INSERT INTO ENGYOR (English) VALUES ('a')"));
+    }
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR")).toInt(), 0);
+}
+
+TEST_F(DatabaseTest, StatementErrorsCarryTheirNumbers) {
+    Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);
+    try {
+        c.exec(QStringLiteral("SELEC nonsense"));
+        FAIL();
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number(), err::BadStatement);
+    }
+}
+
+TEST_F(DatabaseTest, RefusesForeignAndNewerDatabasesWithoutChangingThem) {
+    {
+        Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);
+        c.exec(QStringLiteral("CREATE TABLE other(x)"));
+    }
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    {
+        Connection c = Connection::open(path());
+        EXPECT_THROW(ensureSchema(c), AppError);
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+    f.close();
+
+    const QString newer = dir.path() + QStringLiteral("/newer.db");
+    {
+        Connection c = Connection::open(newer, Connection::Mode::ReadWriteCreate);
+        ensureSchema(c);
+        c.exec(QStringLiteral("PRAGMA user_version = 99"));
+    }
+    Connection c = Connection::open(newer);
+    try {
+        ensureSchema(c);
+        FAIL();
+    } catch (const AppError& e) {
+        EXPECT_TRUE(e.description().contains(u"newer")) << e.description().toStdString();
+    }
+}
+
+}  // namespace
