@@ -51,6 +51,7 @@ frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()) {
     connect(ExitMenu, &QAction::triggered, this, &frmDataEnv::ExitMenu_Click);
 
     buildEntryView();
+    buildMenus();
     buildMediaControls();
     buildSearchControls();
 }

@@ -81,6 +81,12 @@ public:
     QCheckBox* CheckBox[16] = {};
     PictureBox* Picture1 = nullptr;
 
+    // ---- media controls: audio and multimedia buttons, mmcAudio, Option4 ----
+
+    // ---- search controls: search box, search buttons, category lists ----
+
+    // ---- further menus ----
+
     // Areas that the searches, media buttons, translation and tools fill.
     QVBoxLayout* searchArea = nullptr;
     QVBoxLayout* mediaArea = nullptr;
@@ -94,6 +100,7 @@ private:
     void buildEntryView();
     void bindBoxes();
     // Each filled by its own subsystem's file.
+    void buildMenus();
     void buildMediaControls();
     void buildSearchControls();
 
