@@ -114,15 +114,21 @@ constexpr std::array kYorubaAsc77{
 static_assert(kMain.size() == 30 && kShort.size() == 22 && kTranslation.size() == 33 &&
               kYorubaKey.size() == 31 && kYorubaAsc77.size() == 32);
 
-// Every pattern begins with a letter outside ASCII, and every replacement is
-// an ASCII letter; so a text without any non-ASCII unit is left as it is by
-// every step, and the steps can be skipped as a whole.
-bool hasNonAscii(const QString& s) {
+// Every pattern begins with a letter outside ASCII and every replacement is
+// an ASCII letter, so the steps never bring in a letter that was not there
+// before. One look at the text therefore tells which steps cannot match: a
+// 64-bit sieve over the low bits of its non-ASCII units (zero for a text of
+// plain ASCII, which no step changes). A step whose first letter misses the
+// sieve is skipped; one that passes still looks for itself.
+quint64 sieveBit(char16_t c) { return quint64(1) << (c & 63); }
+
+quint64 nonAsciiSieve(const QString& s) {
+    quint64 sieve = 0;
     const QChar* p = s.constData();
     const QChar* const end = p + s.size();
     for (; p != end; ++p)
-        if (p->unicode() >= 0x80) return true;
-    return false;
+        if (p->unicode() >= 0x80) sieve |= sieveBit(p->unicode());
+    return sieve;
 }
 
 }  // namespace
@@ -139,8 +145,10 @@ std::span<const FoldStep> foldSteps(FoldTable table) {
 }
 
 void foldInPlace(QString& text, FoldTable table) {
-    if (!hasNonAscii(text)) return;
+    const quint64 sieve = nonAsciiSieve(text);
+    if (sieve == 0) return;
     for (const FoldStep& step : foldSteps(table)) {
+        if (!(sieve & sieveBit(step.from.front()))) continue;
         const QChar to(step.to);
         if (step.from.size() == 1) {
             const QChar from(step.from.front());

@@ -5,8 +5,13 @@
 namespace orv::text {
 
 QString makeSearchKey(QStringView folded, QStringView asPassed) {
-    QString key = vb::Trim(vb::LCase(folded));
-    key.reserve(key.size() + kKeySeparator.size() + asPassed.size());
+    // Trim(LCase(folded)), built straight into the key.
+    qsizetype b = 0, e = folded.size();
+    while (b < e && folded[b] == u' ') ++b;
+    while (e > b && folded[e - 1] == u' ') --e;
+    QString key;
+    key.reserve(e - b + kKeySeparator.size() + asPassed.size());
+    key += vb::LCase(folded.mid(b, e - b));
     key += kKeySeparator;
     key += asPassed;
     return key;
@@ -18,10 +23,11 @@ FoldTable keyFoldTable(Lang lang) {
 
 QString keyFold(Lang lang, QStringView text) {
     QString s = fold(text, keyFoldTable(lang));
-    if (lang == Lang::English) {
+    if (lang == Lang::English && s.contains(u'\'')) {
         // The English writer folds, then removes the apostrophes and folds
-        // once more; the second pass matters only where an apostrophe stood
-        // inside a letter-and-mark pair.
+        // once more. A folded text folds to itself, so the second pass
+        // matters only where an apostrophe stood inside a letter-and-mark
+        // pair, and is skipped when there was none.
         removeApostrophesInPlace(s);
         foldInPlace(s, FoldTable::Main);
     }

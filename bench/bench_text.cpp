@@ -1,0 +1,71 @@
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <utility>
+#include <vector>
+
+#include "app/Languages.h"
+#include "app/SampleDictionary.h"
+#include "platform/VbText.h"
+#include "text/Fold.h"
+#include "text/SearchKeys.h"
+
+// Folding and key building over 100,000 words and phrases, taken from the
+// sample dictionary's alternatives in all four keyed languages (so most of
+// them carry Yoruba, Igbo or Hausa letters) and repeated to the count.
+
+namespace {
+
+constexpr int kWords = 100000;
+
+const std::vector<std::pair<orv::Lang, QString>>& words() {
+    static const std::vector<std::pair<orv::Lang, QString>> all = [] {
+        orv::ensureSeedResources();
+        QFile f(QStringLiteral(":/seed/sample_dictionary.tsv"));
+        f.open(QIODevice::ReadOnly);
+        const QList<orv::SampleEntry> sample = orv::parseSampleDictionary(f.readAll());
+        static const QRegularExpression tag(QStringLiteral("<\\d+\\.\\d+>"));
+        std::vector<std::pair<orv::Lang, QString>> distinct;
+        for (const orv::SampleEntry& e : sample) {
+            distinct.emplace_back(orv::Lang::English, e.English);
+            const std::pair<orv::Lang, const QString*> texts[] = {
+                {orv::Lang::Yoruba, &e.Yoruba}, {orv::Lang::Ibo, &e.Ibo}, {orv::Lang::Hausa, &e.Hausa}};
+            for (const auto& [lang, text] : texts)
+                for (const QString& alt : text->split(tag, Qt::SkipEmptyParts))
+                    if (const QString w = orv::vb::Trim(alt); !w.isEmpty()) distinct.emplace_back(lang, w);
+        }
+        std::vector<std::pair<orv::Lang, QString>> out;
+        out.reserve(kWords);
+        for (int i = 0; i < kWords; ++i) out.push_back(distinct[size_t(i) % distinct.size()]);
+        return out;
+    }();
+    return all;
+}
+
+void BM_FoldMainTable100k(benchmark::State& state) {
+    const auto& ws = words();
+    for (auto _ : state)
+        for (const auto& [lang, w] : ws) benchmark::DoNotOptimize(orv::text::fold(w, orv::text::FoldTable::Main));
+    state.SetItemsProcessed(state.iterations() * kWords);
+}
+BENCHMARK(BM_FoldMainTable100k)->Unit(benchmark::kMillisecond);
+
+void BM_NoAccentKey100k(benchmark::State& state) {
+    const auto& ws = words();
+    for (auto _ : state)
+        for (const auto& [lang, w] : ws) benchmark::DoNotOptimize(orv::text::noAccentKey(w));
+    state.SetItemsProcessed(state.iterations() * kWords);
+}
+BENCHMARK(BM_NoAccentKey100k)->Unit(benchmark::kMillisecond);
+
+// The stored search key of each word in its own language.
+void BM_SearchKey100k(benchmark::State& state) {
+    const auto& ws = words();
+    for (auto _ : state)
+        for (const auto& [lang, w] : ws) benchmark::DoNotOptimize(orv::text::searchKeyFor(lang, w));
+    state.SetItemsProcessed(state.iterations() * kWords);
+}
+BENCHMARK(BM_SearchKey100k)->Unit(benchmark::kMillisecond);
+
+}  // namespace
