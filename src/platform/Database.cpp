@@ -74,7 +74,8 @@ QString message(sqlite3* db, int rc) {
 // ---- Connection -------------------------------------------------------------
 
 Connection Connection::open(const QString& path, Mode mode) {
-    int flags = SQLITE_OPEN_FULLMUTEX;
+    // Each connection is used by one thread at a time.
+    int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
     case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
     case Mode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
@@ -217,6 +218,11 @@ QString Statement::declType(int col) const {
 }
 
 bool Statement::isNull(int col) const { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
+
+QByteArrayView Statement::utf8(int col) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
+    return p ? QByteArrayView(p, sqlite3_column_bytes(st_, col)) : QByteArrayView();
+}
 
 QString Statement::text(int col) const {
     if (isNull(col)) return QString();

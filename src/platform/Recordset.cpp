@@ -1,7 +1,9 @@
 #include "platform/Recordset.h"
 
 #include <QRegularExpression>
+#include <cstring>
 #include <limits>
+#include <string>
 
 #include "platform/AppError.h"
 #include "platform/TextMatch.h"
@@ -20,6 +22,19 @@ bool isLatin1(QStringView s) {
     return true;
 }
 
+bool isAscii(QByteArrayView u) {
+    const char* p = u.data();
+    qsizetype n = u.size();
+    quint64 bits = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        quint64 w;
+        memcpy(&w, p, 8);
+        bits |= w;
+    }
+    for (; n > 0; ++p, --n) bits |= uchar(*p);
+    return (bits & 0x8080808080808080ull) == 0;
+}
+
 [[noreturn]] void noCurrent() {
     throw AppError(err::NoCurrentRecord, kSource,
                    QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
@@ -36,14 +51,14 @@ struct Recordset::Column {
     std::vector<qint64> ints;
 
     bool wide = false;
-    QByteArray narrow;
+    std::string narrow;
     QString wideBuf;
     std::vector<quint32> start;
     std::vector<quint32> len;
 
     void widen() {
-        wideBuf = QString::fromLatin1(narrow);
-        narrow = QByteArray();
+        wideBuf = QString::fromLatin1(narrow.data(), qsizetype(narrow.size()));
+        std::string().swap(narrow);
         wide = true;
     }
 
@@ -66,9 +81,27 @@ struct Recordset::Column {
             wideBuf.append(s);
         } else {
             start.push_back(quint32(narrow.size()));
-            narrow.append(QStringView(s).toLatin1());
+            const QByteArray l = QStringView(s).toLatin1();
+            narrow.append(l.constData(), size_t(l.size()));
         }
         len.push_back(quint32(s.size()));
+    }
+
+    // Loading path: most stored values are plain ASCII and go into the
+    // one-byte buffer without any conversion.
+    void appendUtf8(QByteArrayView u) {
+        if (!isAscii(u)) {
+            appendText(QString::fromUtf8(u), false);
+            return;
+        }
+        if (wide) {
+            start.push_back(quint32(wideBuf.size()));
+            wideBuf.append(QLatin1StringView(u.data(), u.size()));
+        } else {
+            start.push_back(quint32(narrow.size()));
+            narrow.append(u.data(), size_t(u.size()));
+        }
+        len.push_back(quint32(u.size()));
     }
 
     void append(const QVariant& v) {
@@ -109,7 +142,8 @@ struct Recordset::Column {
             wideBuf.append(s);
         } else {
             start[row] = quint32(narrow.size());
-            narrow.append(s.toLatin1());
+            const QByteArray l = s.toLatin1();
+            narrow.append(l.constData(), size_t(l.size()));
         }
         len[row] = quint32(s.size());
     }
@@ -127,7 +161,7 @@ struct Recordset::Column {
         if (len[row] == kNullLen) return QString();
         if (len[row] == 0) return QStringLiteral("");
         if (wide) return QString(wideBuf.constData() + start[row], len[row]);
-        return QString::fromLatin1(narrow.constData() + start[row], len[row]);
+        return QString::fromLatin1(narrow.data() + start[row], len[row]);
     }
 
     // Calls f(QStringView or QLatin1StringView) for a non-null value.
@@ -140,7 +174,7 @@ struct Recordset::Column {
         }
         if (len[row] == kNullLen) return false;
         if (wide) return f(QStringView(wideBuf.constData() + start[row], len[row]));
-        return f(QLatin1StringView(narrow.constData() + start[row], len[row]));
+        return f(QLatin1StringView(narrow.data() + start[row], len[row]));
     }
 };
 
@@ -211,8 +245,9 @@ void Recordset::load() {
             if (c.integer) {
                 c.append(st.value(i));
             } else {
-                const bool null = st.isNull(i);
-                c.appendText(null ? QStringView() : QStringView(st.text(i)), null);
+                const QByteArrayView u = st.utf8(i);
+                if (u.data()) c.appendUtf8(u);
+                else c.appendText(QStringView(), true);
             }
         }
         order_.push_back(storedRows_++);

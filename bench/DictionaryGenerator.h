@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace orv::bench {
+
+// Number of entries the benchmarks use: ORVANTI_BENCH_ENTRIES, else 100000.
+int benchEntries();
+
+// Creates a program folder at `folder` holding a dictionary of `n` made-up
+// entries that look like real ones: English phrases of two to four words,
+// Yoruba, Igbo and Hausa texts with tone marks and underdots, one or two
+// alternatives each, categories, descriptions, keys and default recording
+// paths. About one entry in fifty has a Yoruba alternative holding "ọmọ".
+void generateDictionary(const QString& folder, int n);
+
+}  // namespace orv::bench

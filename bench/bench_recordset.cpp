@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+
+#include "DictionaryGenerator.h"
+#include "platform/Database.h"
+#include "platform/Recordset.h"
+
+using namespace orv;
+
+namespace {
+
+// One generated dictionary shared by the benchmarks of this file.
+const QString& dictionaryFolder() {
+    static QTemporaryDir dir;
+    static const bool made = (bench::generateDictionary(dir.path(), bench::benchEntries()), true);
+    (void)made;
+    static const QString folder = dir.path();
+    return folder;
+}
+
+std::unique_ptr<db::Recordset> openEntries() {
+    auto c = std::make_shared<db::Connection>(
+        db::Connection::open(dictionaryFolder() + QStringLiteral("/Divi_2000.mdb")));
+    return db::Recordset::open(c, QStringLiteral("SELECT * FROM ENGYOR  order by  English ASC"), {},
+                               QStringLiteral("ENGYOR"), QStringLiteral("EngID"));
+}
+
+long residentKiB() {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    while (std::getline(f, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+// Opening the database and reading the whole entry snapshot, as the main
+// window does at start.
+void BM_LoadEntryRecordset(benchmark::State& state) {
+    dictionaryFolder();
+    for (auto _ : state) {
+        const long before = residentKiB();
+        auto rs = openEntries();
+        benchmark::DoNotOptimize(rs->recordCount());
+        state.counters["rows"] = double(rs->recordCount());
+        state.counters["snapshot_MiB"] = double(residentKiB() - before) / 1024.0;
+        state.counters["process_MiB"] = double(residentKiB()) / 1024.0;
+    }
+}
+BENCHMARK(BM_LoadEntryRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A Find that matches nothing scans every row once.
+void BM_FindOverAllRows(benchmark::State& state) {
+    auto rs = openEntries();
+    for (auto _ : state) {
+        rs->MoveFirst();
+        rs->Find(u"Yoruba_search", db::Recordset::FindOp::Like, QStringLiteral("zzz*"));
+        benchmark::DoNotOptimize(rs->atEOF());
+    }
+    state.counters["rows"] = double(rs->recordCount());
+}
+BENCHMARK(BM_FindOverAllRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace
