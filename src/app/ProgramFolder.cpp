@@ -25,12 +25,16 @@ bool folderWritable(const QString& folder) {
     return probe.open();
 }
 
-void seedFiles(const QString& folder) {
+void seedFiles(const QString& folder, bool freshInstall) {
     QDir root(folder);
     for (const QString& f : mediaFolders()) root.mkpath(f);
     const fs::PathResolver resolver(folder);
     const QString templ = QString::fromLatin1(kRecordingTemplate);
     if (!resolver.existing(templ)) wav::writeSilence(*resolver.forWrite(templ), 1.0);
+    // The installed version; the update check compares the server's with it,
+    // and deleting the file turns the notifications off.
+    const QString verLog = folder + QStringLiteral("/VerLog.txt");
+    if (freshInstall && !QFileInfo::exists(verLog)) fs::writeFileAtomic(verLog, QByteArrayLiteral("4.0.5.2\r\n"));
     ensureSeedResources();
     const QDir seed(QStringLiteral(":/seed/help"));
     for (const QString& name : seed.entryList(QDir::Files)) {
@@ -88,7 +92,7 @@ FolderCheck prepareProgramFolder(const QString& folder) {
             loadSampleDictionary(c);
             r.created = true;
         }
-        seedFiles(folder);
+        seedFiles(folder, r.created);
     } catch (const AppError& e) {
         QString why = e.description();
         if (why.contains(QStringLiteral("not a database"), Qt::CaseInsensitive) ||

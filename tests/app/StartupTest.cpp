@@ -52,6 +52,10 @@ TEST(ProgramFolderTest, FirstRunCreatesAndSeedsTheFolder) {
     EXPECT_EQ(st.text(5), u"NO");
     EXPECT_EQ(st.value(7).toInt(), 5);
 
+    QFile verLog(folder + QStringLiteral("/VerLog.txt"));
+    ASSERT_TRUE(verLog.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(verLog.readAll().startsWith("4.0.5.2"));
+
     // A second start keeps everything as it is.
     const FolderCheck again = prepareProgramFolder(folder);
     EXPECT_TRUE(again.ok);

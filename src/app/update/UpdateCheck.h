@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "platform/Settings.h"
+
+namespace orv {
+class Shell;
+}
+
+namespace orv::update {
+
+inline const QString kUpgradeTitle = QStringLiteral("Dalu Tellora Upgrade Program");
+inline const QString kNewVersionQuestion = QStringLiteral(
+    "A New Version of Dalu Tellora is Available for your Update,   Select Yes to Proceed or No to Cancel ");
+// The second question; the web site's host name goes between the two halves.
+inline const QString kNoNotificationQuestionStart = QStringLiteral(
+    "Select Yes NOT TO GET PATCH UPDATE notification to your version of Dalu, Note: you have to perform Patch "
+    "Update by downloading from ");
+inline const QString kNoNotificationQuestionEnd =
+    QStringLiteral(" website,   Select Yes to Proceed or No to Cancel ");
+
+// The new-version check over an explicit program folder, settings and shell;
+// the questions go through the Ui service.
+//
+// When the installed version file "VerLog.txt" is present (the user has not
+// turned the notifications off), the server's version file is fetched into
+// the program folder (short timeouts; a server that cannot be reached leaves
+// the folder as it was). Then the two versions are compared as dotted
+// numbers. A newer one is offered; accepting opens the web site where the
+// patch update is downloaded and returns the update marker, refusing offers
+// to turn the notifications off. Returns the latest-version text, or the
+// update marker.
+//
+// Raises AppError 70 when the program folder cannot be written.
+QString runVersionCheck(const QString& programFolder, const Settings& settings, Shell& shell);
+
+}  // namespace orv::update
