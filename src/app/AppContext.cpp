@@ -41,6 +41,8 @@ DataEnvironment& AppContext::data() {
     return *data_;
 }
 
+// The program installs the machine's sound device at start; until then (and
+// in tests that install none) the null device answers.
 AudioDevice& AppContext::audio() {
     if (!audio_) audio_ = std::make_unique<NullAudioDevice>();
     return *audio_;

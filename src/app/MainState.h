@@ -13,8 +13,8 @@ struct MainState {
     QString exttest;              // language tag of the running search, or a file extension
     QString Multimedia99;         // full path of the picture to show, or ""
     QString Do_not_display_pic;   // "Yes": the result window skips its picture display
-    QString English_Vfile;        // chosen import file: full path
-    QString English_Vpath_name;   // chosen import file: name only
+    QString English_Vfile;        // chosen import file: name only
+    QString English_Vpath_name;   // chosen import file: full path
     QString file_cancel;
 
     // Search
@@ -46,6 +46,14 @@ struct MainState {
     QString GVLess_Category;
     QString GVCatorder;
     QString Rec_add_Indicator;
+
+    // The description selector's input (nothing sets them yet)
+    QString txtEnglishSEL;
+    QString txtEnglish_DESC_SEL;
+    QString txtEnglishLANG;
+
+    // Search result windows
+    QString prev_data_indicator;  // "YES" after the result window's Find Previous
 };
 
 }  // namespace orv

@@ -7,6 +7,10 @@
 
 class QAction;
 class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
 class QLineEdit;
 class QListView;
 class QMenu;
@@ -15,8 +19,15 @@ class QGridLayout;
 
 namespace orv {
 
+namespace search {
+class SearchEngine;
+class SearchView;
+}  // namespace search
+
 class PictureBox;
 class EntryListModel;
+class MciDevice;
+struct MediaWindow;
 
 // The main window: the entry list, the current entry's texts, its media
 // availability boxes and picture, and the areas where the searches, media
@@ -82,10 +93,128 @@ public:
     PictureBox* Picture1 = nullptr;
 
     // ---- media controls: audio and multimedia buttons, mmcAudio, Option4 ----
+    MciDevice* mmcAudio = nullptr;         // not visible: plays the entry's recordings
+    // Audio buttons: play a recording or offer to record it.
+    QToolButton* Option1 = nullptr;        // Yoruba pronunciation
+    QToolButton* Option2 = nullptr;        // Ibo pronunciation
+    QToolButton* Option3 = nullptr;        // Hausa pronunciation
+    QToolButton* Option13 = nullptr;       // English pronunciation
+    QToolButton* Option6 = nullptr;        // Yoruba dialogue
+    QToolButton* Option7 = nullptr;        // Ibo dialogue
+    QToolButton* Option8 = nullptr;        // Hausa dialogue
+    QToolButton* Option15 = nullptr;       // English dialogue
+    QToolButton* Option5 = nullptr;        // Other Lang pronunciation (sound recorder)
+    QToolButton* Option9 = nullptr;        // Other Lang dialogue (sound recorder)
+    // Multimedia buttons: show or open the entry's file, or offer to import one.
+    QToolButton* Option10 = nullptr;       // Yoruba
+    QToolButton* Option11 = nullptr;       // Ibo
+    QToolButton* Option12 = nullptr;       // Hausa
+    QToolButton* Option14 = nullptr;       // English
+    QRadioButton* Option4 = nullptr;       // neutral button outside the visible area; takes the focus
+    void Option1_Click();
+    void Option2_Click();
+    void Option3_Click();
+    void Option5_Click();
+    void Option6_Click();
+    void Option7_Click();
+    void Option8_Click();
+    void Option9_Click();
+    void Option13_Click();
+    void Option15_Click();
+    void Option10_Click();
+    void Option11_Click();
+    void Option12_Click();
+    void Option14_Click();
+    // What this window lends to the shared media steps (EntryMedia.h).
+    MediaWindow mediaWindow();
 
     // ---- search controls: search box, search buttons, category lists ----
+    QLineEdit* Text3 = nullptr;         // the search box
+    QPushButton* Command4 = nullptr;    // English (V1)
+    QPushButton* Command9 = nullptr;    // Yoruba (V2)
+    QPushButton* Command10 = nullptr;   // Igbo (V3)
+    QPushButton* Command11 = nullptr;   // Hausa (V4)
+    QPushButton* Command27 = nullptr;   // Category
+    QPushButton* Command30 = nullptr;   // Eng_Desc
+    QPushButton* Command14 = nullptr;   // Other Lang
+    QListView* DataList2 = nullptr;     // category list
+    QComboBox* DataCombo1 = nullptr;    // category combo
+    void Command4_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command27_Click();
+    void Command30_Click();
+    void Command14_Click();
+    void DataList2_DblClick();
+    void DataList2_KeyPress(int& KeyAscii);
+    void DataList2_GotFocus();
+    void DataCombo1_Change();
+    void DataCombo1_GotFocus();
+    // The Admin menu's walks over entries without recordings or media.
+    void CommandButton2_Click();
+    void CommandButton3_Click();
+    void CommandButton4_Click();
+    void CommandButton5_Click();
+    void CommandButton6_Click();
+    void CommandButton7_Click();
+    void CommandButton8_Click();
+    void CommandButton9_Click();
+    void CommandButton10_Click();
+    void CommandButton11_Click();
+    void CommandButton12_Click();
+    void CommandButton13_Click();
+    search::SearchEngine& searchEngine();   // what the search handlers run on
+    std::shared_ptr<search::SearchView> searchView_;
+    std::shared_ptr<search::SearchEngine> searchEngine_;
+    bool categoryFocusBusy_ = false;
 
     // ---- further menus ----
+    QMenu* EditMenu = nullptr;
+    QAction* CopyMenu = nullptr;
+    QAction* Paste = nullptr;
+    QMenu* AdminMenu = nullptr;
+    QMenu* Audio_Menu = nullptr;
+    QMenu* Dialogue_Menu = nullptr;
+    QMenu* MultiMedia_Menu = nullptr;
+    QAction* Ibo_no_Audio_Menu = nullptr;
+    QAction* Yoruba_no_Audio_Menu = nullptr;
+    QAction* Hausa_no_Audio_Menu = nullptr;
+    QAction* English_no_Audio_Menu = nullptr;
+    QAction* Ibo_no_Dialogue_Audio_Menu = nullptr;
+    QAction* Yoruba_no_Dialogue_Audio_Menu = nullptr;
+    QAction* Hausa_no_Dialogue_Audio_Menu = nullptr;
+    QAction* English_no_Dialogue_Audio_Menu = nullptr;
+    QAction* Ibo_no_Multimedia_Data_Menu = nullptr;
+    QAction* Yoruba_no_Multimedia_Data_Menu = nullptr;
+    QAction* Hausa_no_Multimedia_Data_Menu = nullptr;
+    QAction* English_no_Multimedia_Data_Menu = nullptr;
+    QAction* MemoKey99 = nullptr;
+    QMenu* DALU_Video = nullptr;
+    QAction* DALU_Searching = nullptr;
+    QAction* DALU_UPDATE = nullptr;
+    QAction* DALU_Add = nullptr;
+    QAction* DALU_Translation = nullptr;
+    QAction* QUIZ_MODE_TUT = nullptr;
+    QAction* DALU_Lifestyle = nullptr;
+    QAction* Velmorax_website2 = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* Help = nullptr;
+    QAction* UserManual = nullptr;
+    QAction* HelpAboutmenu = nullptr;
+    QAction* Velmorax_website = nullptr;
+    QPushButton* CommandButton1 = nullptr;   // "User Manual"
+    QPushButton* MemoKey = nullptr;          // "Memo"
+    void CopyMenu_Click();
+    void Paste_Click();
+    void MemoKey99_Click();
+    void Help_Click();
+    void UserManual_Click();
+    void CommandButton1_Click();
+    void HelpAboutmenu_Click();
+    void Velmorax_website_Click();
+    // Opens a document of the program folder (a help or tutorial page).
+    void openDocument(const QString& fileName);
 
     // Areas that the searches, media buttons, translation and tools fill.
     QVBoxLayout* searchArea = nullptr;

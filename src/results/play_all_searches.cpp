@@ -1,9 +1,560 @@
 #include "results/play_all_searches.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/Availability.h"
+#include "app/DataEnvironment.h"
+#include "app/EntryListModel.h"
+#include "app/EntryMedia.h"
+#include "app/MainState.h"
+#include "app/PictureBox.h"
+#include "app/frmDataEnv.h"
+#include "platform/AppError.h"
+#include "platform/AudioMci.h"
+#include "platform/Recordset.h"
+#include "results/AudioSearchLoop.h"
+#include "results/EntryFields.h"
+#include "results/ResultMedia.h"
+#include "results/ResultPicture.h"
+#include "results/ResultSeams.h"
+
 namespace orv {
 
-play_all_searches::play_all_searches() : FormRoutines(busyOf<play_all_searches>()) {}
+const QString play_all_searches::kCaption = QStringLiteral("Search Result Data Display");
 
-void play_all_searches::Form_Load() {}
+namespace {
+
+MainState& vars() { return app().state<MainState>(); }
+db::Recordset& entries() { return app().data().rsCommand1(); }
+
+const QString kExit = QStringLiteral("Exit");
+
+QLineEdit* lockedBox(QWidget* parent, const QString& name, const QString& tip, const QFont& font) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setReadOnly(true);
+    e->setToolTip(tip);
+    e->setFont(font);
+    return e;
+}
+
+QRadioButton* neutralButton(QWidget* parent, const QString& name) {
+    auto* b = new QRadioButton(QStringLiteral("Option1"), parent);
+    b->setObjectName(name);
+    return b;
+}
+
+}  // namespace
+
+play_all_searches::play_all_searches()
+    : FormRoutines(busyOf<play_all_searches>()),
+      mmcAudio(new MciDevice([]() -> AudioDevice& { return app().audio(); }, app().programFolder(), this)) {
+    setObjectName(QStringLiteral("play_all_searches"));
+    setWindowTitle(kCaption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    mmcAudio->setObjectName(QStringLiteral("mmcAudio"));
+    buildControls();
+    // The design area; the further controls lie to its right and come into
+    // view when the user enlarges the window.
+    resize(782, 558);
+}
+
+play_all_searches::~play_all_searches() = default;
+
+void play_all_searches::buildControls() {
+    auto* outer = new QHBoxLayout(this);
+
+    // ---- the design area ----
+    auto* main = new QWidget(this);
+    main->setMinimumWidth(760);
+    auto* col = new QVBoxLayout(main);
+    col->setContentsMargins(0, 0, 0, 0);
+
+    QFont unicode(QStringLiteral("Arial Unicode MS"));
+    unicode.setStyleHint(QFont::SansSerif);
+
+    auto* texts = new QGridLayout();
+    auto addText = [&](int row, const QString& label, const QString& version, QWidget* box, const QString& versionTip) {
+        auto* l = new QLabel(label, main);
+        texts->addWidget(l, row, 0);
+        if (!version.isEmpty()) {
+            auto* v = new QLabel(version, main);
+            v->setToolTip(versionTip);
+            texts->addWidget(v, row, 1);
+        }
+        texts->addWidget(box, row, 2);
+    };
+    TextBox1 = lockedBox(main, QStringLiteral("TextBox1"), QStringLiteral("English Word or Phrase"), unicode);
+    TextBox2 = new QPlainTextEdit(main);
+    TextBox2->setObjectName(QStringLiteral("TextBox2"));
+    TextBox2->setReadOnly(true);
+    TextBox2->setFont(unicode);
+    TextBox2->setMaximumHeight(90);
+    TextBox2->setToolTip(QStringLiteral("Displays detail meaning of the above English Word or Phrase. Comments "
+                                        "regarding remaining Langauges may be inserted here."));
+    TextBox3 = lockedBox(main, QStringLiteral("TextBox3"), QStringLiteral("Yoruba interpretation  of the English words/Phrases"), unicode);
+    TextBox4 = lockedBox(main, QStringLiteral("TextBox4"), QStringLiteral("Igbo interpretation  of the English words/Phrases"), unicode);
+    TextBox5 = lockedBox(main, QStringLiteral("TextBox5"), QStringLiteral("Hausa interpretation  of the English words/Phrases"), unicode);
+    TextBox6 = lockedBox(main, QStringLiteral("TextBox6"),
+                         QStringLiteral("List the Category by which this data can be grouped for searching purpose.  "
+                                        "Note you may use more than one category by inserting a comma (,)  between them."),
+                         unicode);
+    const QString vTip = QStringLiteral("Version %1 of VovuRerez Information Store Data");
+    addText(0, QStringLiteral("English"), QStringLiteral("(V1)"), TextBox1, vTip.arg(1));
+    addText(1, QStringLiteral("Eng_Desc/\nComments"), {}, TextBox2, {});
+    addText(2, QStringLiteral("Yoruba"), QStringLiteral("(V2)"), TextBox3, vTip.arg(2));
+    addText(3, QStringLiteral("Igbo"), QStringLiteral("(V3)"), TextBox4, vTip.arg(3));
+    addText(4, QStringLiteral("Hausa"), QStringLiteral("(V4)"), TextBox5, vTip.arg(4));
+    addText(5, QStringLiteral("Category"), {}, TextBox6, {});
+    col->addLayout(texts);
+
+    // Media grid: a row per language, audio / dialogue / multimedia, each
+    // button with its availability box under it.
+    auto* middle = new QHBoxLayout();
+    auto* grid = new QGridLayout();
+    QStyle* st = style();
+    const struct Cell {
+        int option;
+        int box;
+        QStyle::StandardPixmap icon;
+        const char* tip;
+    } rows[4][3] = {
+        {{13, 1, QStyle::SP_MediaPlay, "Play/Record English Audio File"},
+         {15, 2, QStyle::SP_MediaVolume, "Play/Record English Dialogue File"},
+         {14, 3, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for English"}},
+        {{22, 7, QStyle::SP_MediaPlay, "Play/Record Yoruba Translated Audio File"},
+         {19, 8, QStyle::SP_MediaVolume, "Play/Record Yoruba Translated Dialogue File"},
+         {16, 9, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Yoruba"}},
+        {{21, 10, QStyle::SP_MediaPlay, "Play/Record Ibo Translated Audio File"},
+         {18, 11, QStyle::SP_MediaVolume, "Play/Record Ibo Translated Dialogue File"},
+         {11, 12, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Ibo"}},
+        {{20, 13, QStyle::SP_MediaPlay, "Play/Record Hausa Translated Audio File"},
+         {17, 14, QStyle::SP_MediaVolume, "Play/Record Hausa Translated Dialogue File"},
+         {12, 15, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Hausa"}},
+    };
+    const char* rowNames[4] = {"English", "Yoruba", "Igbo", "Hausa"};
+    AvailabilityModel& model = app().state<AvailabilityModel>();
+    for (int r = 0; r < 4; ++r) {
+        grid->addWidget(new QLabel(QString::fromLatin1(rowNames[r]), main), 2 * r, 0);
+        for (int c = 0; c < 3; ++c) {
+            const Cell& cell = rows[r][c];
+            auto* b = new QToolButton(main);
+            b->setObjectName(QStringLiteral("Option%1").arg(cell.option));
+            b->setIcon(st->standardIcon(cell.icon));
+            b->setToolTip(QString::fromLatin1(cell.tip));
+            b->setAutoRaise(true);
+            Option[cell.option] = b;
+            grid->addWidget(b, 2 * r, c + 1, Qt::AlignCenter);
+
+            auto* cb = new QCheckBox(main);
+            cb->setObjectName(QStringLiteral("CheckBox%1").arg(cell.box));
+            cb->setToolTip(AvailabilityModel::toolTip(cell.box));
+            cb->setAttribute(Qt::WA_TransparentForMouseEvents);
+            cb->setFocusPolicy(Qt::NoFocus);
+            cb->setChecked(false);
+            CheckBox[cell.box] = cb;
+            grid->addWidget(cb, 2 * r + 1, c + 1, Qt::AlignCenter);
+        }
+    }
+    // One model, shown here and on the main window.
+    connect(&model, &AvailabilityModel::changed, this, [this](int box, bool present) {
+        if (box > 0 && box < 16 && CheckBox[box]) CheckBox[box]->setChecked(present);
+    });
+    middle->addLayout(grid);
+
+    Picture1 = new PictureBox(main);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setToolTip(QStringLiteral("Displays Picture for graphical illustration.  Double Click on this image to "
+                                        "display it in full."));
+    Picture1->setMinimumSize(300, 220);
+    middle->addWidget(Picture1, 1);
+    col->addLayout(middle, 1);
+
+    auto* buttons = new QHBoxLayout();
+    Command4 = new QPushButton(QStringLiteral("Find Next"), main);
+    Command4->setObjectName(QStringLiteral("Command4"));
+    Command4->setToolTip(QStringLiteral("Finds the next item on your search result list"));
+    Command4->setDefault(true);
+    Command5 = new QPushButton(QStringLiteral("Previous"), main);
+    Command5->setObjectName(QStringLiteral("Command5"));
+    Command6 = new QPushButton(QStringLiteral("Update Data"), main);
+    Command6->setObjectName(QStringLiteral("Command6"));
+    Command6->setToolTip(QStringLiteral("Opens the Update Form to allow you to change an item's data"));
+    Command7 = new QPushButton(kExit, main);
+    Command7->setObjectName(QStringLiteral("Command7"));
+    for (QPushButton* b : {Command4, Command5, Command6, Command7}) buttons->addWidget(b);
+    col->addLayout(buttons);
+    outer->addWidget(main);
+
+    // ---- further controls, beyond the design area ----
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setMinimumWidth(0);
+    auto* extra = new QWidget(scroll);
+    scroll->setWidget(extra);
+    auto* ecol = new QVBoxLayout(extra);
+
+    auto* nav = new QHBoxLayout();
+    Command3 = new QPushButton(QStringLiteral("Find Previous"), extra);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    Command1 = new QPushButton(kExit, extra);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("Cancel"), extra);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton* b : {Command3, Command1, Command2}) nav->addWidget(b);
+    ecol->addLayout(nav);
+
+    auto* searchRow = new QGridLayout();
+    const struct {
+        int option;
+        const char* label;
+        const char* tip;
+    } searches[] = {{5, "Yoruba", "Search for Translated data in Yoruba"},
+                    {6, "Ibo", "Search for Translated data in Ibo"},
+                    {7, "Hausa", "Search for Translated data in Hausa"},
+                    {8, "Other_Lang", "Search for Translated data in Other Lang"}};
+    int c = 0;
+    for (const auto& s : searches) {
+        searchRow->addWidget(new QLabel(QString::fromLatin1(s.label), extra), 0, c, Qt::AlignCenter);
+        auto* b = new QToolButton(extra);
+        b->setObjectName(QStringLiteral("Option%1").arg(s.option));
+        b->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
+        b->setToolTip(QString::fromLatin1(s.tip));
+        Option[s.option] = b;
+        searchRow->addWidget(b, 1, c, Qt::AlignCenter);
+        ++c;
+    }
+    ecol->addLayout(searchRow);
+
+    auto* neutral = new QHBoxLayout();
+    Option2 = neutralButton(extra, QStringLiteral("Option2"));
+    Option3 = neutralButton(extra, QStringLiteral("Option3"));
+    Option4 = neutralButton(extra, QStringLiteral("Option4"));
+    Option9 = neutralButton(extra, QStringLiteral("Option9"));
+    Option10 = neutralButton(extra, QStringLiteral("Option10"));
+    for (QRadioButton* b : {Option2, Option3, Option4, Option9, Option10}) neutral->addWidget(b);
+    ecol->addLayout(neutral);
+
+    DataList1 = results::makeEntryList(extra, &DataList1Model);
+    DataList1->setMinimumHeight(160);
+    ecol->addWidget(DataList1);
+    Fields = new results::EntryFields(true, extra);
+    ecol->addWidget(Fields);
+    outer->addWidget(scroll, 1);
+
+    // ---- handlers ----
+    connect(Command4, &QPushButton::clicked, this, &play_all_searches::Command4_Click);
+    connect(Command3, &QPushButton::clicked, this, &play_all_searches::Command3_Click);
+    connect(Command5, &QPushButton::clicked, this, &play_all_searches::Command5_Click);
+    connect(Command7, &QPushButton::clicked, this, &play_all_searches::Command7_Click);
+    connect(Command1, &QPushButton::clicked, this, &play_all_searches::Command1_Click);
+    connect(Command6, &QPushButton::clicked, this, &play_all_searches::Command6_Click);
+    connect(DataList1, &QListView::clicked, this, &play_all_searches::DataList1_Click);
+    connect(Picture1, &PictureBox::clicked, this, &play_all_searches::Picture1_Click);
+    connect(Picture1, &PictureBox::doubleClicked, this, &play_all_searches::Picture1_DblClick);
+    const std::pair<int, void (play_all_searches::*)()> handlers[] = {
+        {13, &play_all_searches::Option13_Click}, {15, &play_all_searches::Option15_Click},
+        {22, &play_all_searches::Option22_Click}, {19, &play_all_searches::Option19_Click},
+        {21, &play_all_searches::Option21_Click}, {18, &play_all_searches::Option18_Click},
+        {20, &play_all_searches::Option20_Click}, {17, &play_all_searches::Option17_Click},
+        {14, &play_all_searches::Option14_Click}, {16, &play_all_searches::Option16_Click},
+        {11, &play_all_searches::Option11_Click}, {12, &play_all_searches::Option12_Click},
+        {5, &play_all_searches::Option5_Click},   {6, &play_all_searches::Option6_Click},
+        {7, &play_all_searches::Option7_Click},   {8, &play_all_searches::Option8_Click},
+    };
+    for (const auto& [n, h] : handlers) connect(Option[n], &QToolButton::clicked, this, h);
+
+    connect(&entries(), &db::Recordset::currentChanged, this, &play_all_searches::refreshBoundBoxes);
+    for (int b : AvailabilityModel::boxes()) CheckBox[b]->setChecked(false);
+    refreshBoundBoxes();
+}
+
+void play_all_searches::refreshBoundBoxes() {
+    db::Recordset& rs = entries();
+    const bool cur = rs.hasCurrent();
+    auto text = [&](const char* column) { return cur ? rs.text(QString::fromLatin1(column)) : QString(); };
+    TextBox1->setText(text("English"));
+    TextBox2->setPlainText(text("English_desc"));
+    TextBox3->setText(text("Yoruba"));
+    TextBox4->setText(text("Ibo"));
+    TextBox5->setText(text("Hausa"));
+    TextBox6->setText(text("Lession_Category"));
+    if (cur) {
+        const QModelIndex idx = DataList1Model->index(int(rs.position()));
+        if (DataList1->currentIndex() != idx) DataList1->setCurrentIndex(idx);
+    }
+}
+
+// ---- load and close -------------------------------------------------------------
+
+void play_all_searches::Form_Load() { loadSteps(); }
+
+void play_all_searches::loadSteps() {
+    MainState& v = vars();
+    v.Do_not_display_pic.clear();
+    results::refreshAvailabilityQuietly();
+
+    // A search that left its language tag in Multimedia99 (and whose
+    // language the availability step did not already resolve) shows that
+    // language's picture.
+    for (Lang lang : {Lang::Yoruba, Lang::Hausa, Lang::English, Lang::Ibo}) {
+        const LanguageInfo& l = language(lang);
+        if (v.Multimedia99 != l.tag) continue;
+        QString stored;
+        try {
+            stored = entries().text(l.videoColumn);
+        } catch (const AppError&) {
+        }
+        if (!Is_Picture_Path(stored)) Clear_Picture();
+        v.Multimedia99 = app().programFolder() + stored;
+        Picture1_Click();
+    }
+    if (v.Do_not_display_pic.isEmpty()) Picture1_Click();
+    v.Do_not_display_pic.clear();
+}
+
+void Result_Window_Close_Steps() {
+    MainState& v = vars();
+    if (v.FindNext != u"YES") v.FindNext = QStringLiteral("END");
+
+    // The main window's picture box shows the closing entry's picture; any
+    // failure leaves it empty rather than showing an earlier entry's.
+    if (frmDataEnv* m = form<frmDataEnv>().loaded(); m && m->Picture1) {
+        PictureBox& box = *m->Picture1;
+        bool shown = false;
+        try {
+            if (!entries().text(u"Englishvideo").isEmpty())
+                shown = results::displayPicture(box, v.Multimedia99) == 0;
+        } catch (const AppError&) {
+        }
+        if (!shown) {
+            box.clearPicture();
+            box.setVisible(true);
+        }
+    }
+    if (play_all_searches* w = form<play_all_searches>().loaded()) {
+        try {
+            w->mmcAudio->Stop();
+            w->mmcAudio->Close();
+        } catch (const AppError&) {
+        }
+    }
+}
+
+void closeResultWindow() {
+    if (form<play_all_searches>().isLoaded()) form<play_all_searches>().unload();
+    else Result_Window_Close_Steps();
+}
+
+void play_all_searches::closeStepsOnce() {
+    if (closeStepsRan_) return;
+    closeStepsRan_ = true;
+    Result_Window_Close_Steps();
+}
+
+void play_all_searches::showEvent(QShowEvent* e) {
+    closeStepsRan_ = false;
+    QDialog::showEvent(e);
+}
+
+void play_all_searches::closeEvent(QCloseEvent* e) {
+    closeStepsOnce();
+    QDialog::closeEvent(e);
+}
+
+void play_all_searches::done(int r) {
+    closeStepsOnce();
+    QDialog::done(r);
+    // A closed window is finished with: the next showing loads a new one and
+    // runs its load steps for the entry then current.
+    if (form<play_all_searches>().loaded() == this) form<play_all_searches>().unload();
+}
+
+// ---- navigation -----------------------------------------------------------------
+
+void play_all_searches::findNextSteps() {
+    vars().FindNext = QStringLiteral("YES");
+    form<play_all_searches>().unload();
+    // The main window's boxes show what the entry has now, including any
+    // recording made while the window was open.
+    BusyScope busy(this->busy());
+    results::refreshAvailabilityQuietly();
+}
+
+void play_all_searches::Command4_Click() { findNextSteps(); }
+
+void play_all_searches::Command3_Click() {
+    vars().prev_data_indicator = QStringLiteral("YES");
+    findNextSteps();
+}
+
+// The search or walk goes on from the top of the list: the recordset is put
+// before its first row, so the caller's step to the next row lands on the
+// first one and examines it too.
+void play_all_searches::Command5_Click() {
+    entries().moveTo(-1);
+    findNextSteps();
+}
+
+void play_all_searches::Command7_Click() { form<play_all_searches>().unload(); }
+void play_all_searches::Command1_Click() { form<play_all_searches>().unload(); }
+
+void play_all_searches::DataList1_Click() {
+    if (!results::entryListClick(DataList1, DataList1Model)) return;
+    // Show the clicked entry as a new showing would.
+    Clear_Picture();
+    loadSteps();
+}
+
+// ---- picture ------------------------------------------------------------------
+
+void play_all_searches::Picture1_Click() { results::showMultimediaPicture(*Picture1); }
+
+void play_all_searches::Picture1_DblClick() {
+    SEx(QLatin1Char('"') + vars().Multimedia99 + QLatin1Char('"'), app().programFolder(), QStringLiteral("open"));
+}
+
+void play_all_searches::Clear_Picture() {
+    Picture1->clearPicture();
+    Picture1->setVisible(true);
+}
+
+// ---- maintenance window -----------------------------------------------------------
+
+void play_all_searches::Command6_Click() {
+    MainState& v = vars();
+    db::Recordset& rs = entries();
+    if (!rs.hasCurrent()) {
+        ui().MsgBox(QStringLiteral("No entry is shown, so there is nothing to update."), mb::Exclamation,
+                    QStringLiteral("Update Data"));
+        return;
+    }
+    v.Rec_add_Indicator.clear();
+    UpdateDataRequest request;
+    request.catedata = v.category_data;
+    v.GVENG_TRIM = rs.text(u"English");
+    v.GVYoruba_words = rs.text(u"Yoruba");
+    v.GVIbo_words = rs.text(u"Ibo");
+    v.GVHausa_words = rs.text(u"Hausa");
+    v.GVMyLang_words = rs.text(u"MyLang");
+    v.GVLess_Category = rs.text(u"Lession_Category");
+    v.GVEng_desc = rs.text(u"English_desc");
+    v.GVCatorder = rs.text(u"cat_order");
+    try {
+        mmcAudio->Stop();
+        mmcAudio->Close();
+    } catch (const AppError&) {
+    }
+    if (auto& show = app().state<ResultSeams>().showUpdateForUpdate) show(request);
+}
+
+// ---- media buttons ----------------------------------------------------------------
+
+MediaWindow play_all_searches::mediaWindow() {
+    MediaWindow w;
+    w.mmc = mmcAudio;
+    w.focusSink = [this] { Option4->setFocus(); };
+    w.showPicture = [this] { Picture1_Click(); };
+    w.tagAfterShow = true;
+    w.forgetImportChoice = true;
+    return w;
+}
+
+// The shared steps tell the user about their own failures; anything they
+// let through (the recording window failing to open) is reported here.
+void play_all_searches::audioButton(Lang lang, results::Recording kind) {
+    try {
+        Entry_Audio_Play_Record(results::resultAudioSpec(lang, kind), mediaWindow());
+    } catch (const AppError& e) {
+        reportError(e);
+    }
+}
+
+void play_all_searches::multimediaButton(Lang lang) {
+    try {
+        Multimedia_Play_Import(results::resultMultimediaSpec(lang), mediaWindow());
+    } catch (const AppError& e) {
+        reportError(e);
+    }
+}
+
+void play_all_searches::Option13_Click() { audioButton(Lang::English, results::Recording::Pronunciation); }
+void play_all_searches::Option15_Click() { audioButton(Lang::English, results::Recording::Dialogue); }
+void play_all_searches::Option22_Click() { audioButton(Lang::Yoruba, results::Recording::Pronunciation); }
+void play_all_searches::Option19_Click() { audioButton(Lang::Yoruba, results::Recording::Dialogue); }
+void play_all_searches::Option21_Click() { audioButton(Lang::Ibo, results::Recording::Pronunciation); }
+void play_all_searches::Option18_Click() { audioButton(Lang::Ibo, results::Recording::Dialogue); }
+void play_all_searches::Option20_Click() { audioButton(Lang::Hausa, results::Recording::Pronunciation); }
+void play_all_searches::Option17_Click() { audioButton(Lang::Hausa, results::Recording::Dialogue); }
+
+void play_all_searches::Option14_Click() { multimediaButton(Lang::English); }
+void play_all_searches::Option16_Click() { multimediaButton(Lang::Yoruba); }
+void play_all_searches::Option11_Click() { multimediaButton(Lang::Ibo); }
+void play_all_searches::Option12_Click() { multimediaButton(Lang::Hausa); }
+
+// ---- sound recorder ---------------------------------------------------------------
+
+void play_all_searches::playRecordSound(Lang lang) {
+    results::PlayRecord_Sound(lang, [this] { Option4->setFocus(); });
+}
+
+void play_all_searches::PlayRecord_Yoruba_Sound() { playRecordSound(Lang::Yoruba); }
+void play_all_searches::PlayRecord_Ibo_Sound() { playRecordSound(Lang::Ibo); }
+void play_all_searches::PlayRecord_Hausa_Sound() { playRecordSound(Lang::Hausa); }
+void play_all_searches::PlayRecord_MyLang_Sound() { playRecordSound(Lang::MyLang); }
+
+void play_all_searches::Replay_Yoruba_Sound() { results::Replay_Sound(Lang::Yoruba, [this] { Option9->setFocus(); }); }
+
+// ---- translated-audio searches ------------------------------------------------------
+
+// Steps through the entries whose English key matches the last search and
+// offers each one's recording in `lang`; every way out closes the window, so
+// the search that showed it ends.
+void play_all_searches::translatedAudioSearch(Lang lang) {
+    MainState& v = vars();
+    BusyScope busy(this->busy());
+    const LanguageInfo& l = language(lang);
+
+    results::AudioSearchLoop loop;
+    loop.findColumn = QStringLiteral("English_search");
+    loop.pattern = results::swapWildcardsPattern(v.edit999_text);
+    loop.soundColumn = l.soundColumn;
+    loop.endQuestion = QStringLiteral("End of records reached. Start search from begining of records?");
+    loop.endTitle = QStringLiteral("Audio Search Words/Phrases");
+    loop.playQuestion = QStringLiteral("Play/Replay Audio?");
+    loop.playTitle = QStringLiteral("Play Audio");
+    loop.play = [this](const QString& realPath, const QString&) { PlaySound(realPath); };
+    loop.lookAgainAfterPlay = true;
+    const QString who = lang == Lang::Yoruba ? QStringLiteral("yoruba") : lang == Lang::MyLang ? QStringLiteral("Other_Lang") : l.name;
+    loop.recordQuestion = QStringLiteral("PLAY %1 Audio Data?").arg(who);
+    loop.recordTitle = QStringLiteral("Play Audio");
+    loop.record = [this, lang] { playRecordSound(lang); };
+    loop.errorMessage = QStringLiteral("Record does not exist, Please enter new parameter to search for");
+    loop.errorTitle = QStringLiteral("Audio Search");
+    results::runAudioSearchLoop(loop, entries());
+
+    busy.release();
+    results::setMainSearchBoxText(v.original_data99);
+    form<play_all_searches>().unload();
+}
+
+void play_all_searches::Option5_Click() { translatedAudioSearch(Lang::Yoruba); }
+void play_all_searches::Option6_Click() { translatedAudioSearch(Lang::Ibo); }
+void play_all_searches::Option7_Click() { translatedAudioSearch(Lang::Hausa); }
+void play_all_searches::Option8_Click() { translatedAudioSearch(Lang::MyLang); }
 
 }  // namespace orv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "app/EntryMedia.h"
+#include "app/Languages.h"
+
+class QLineEdit;
+
+namespace orv::results {
+
+enum class Recording { Pronunciation, Dialogue };
+
+// The result window's parameters for the shared media steps: its columns,
+// its folder spellings ("\sound\English\", "\Sound\Yoruba\dialog\",
+// "\video\English\", "\Video\Yoruba\"), file parts and questions.
+AudioMediaSpec resultAudioSpec(Lang lang, Recording kind);
+MultimediaSpec resultMultimediaSpec(Lang lang);
+RecorderMediaSpec recorderSpec(Lang lang);
+
+// PlayRecord_<Lang>_Sound of the result windows: opens the entry's
+// pronunciation in `lang` in the sound recorder; a missing one is offered
+// for recording ("No Audio Data Found, RECORD Yoruba audio File?") and made
+// from the blank template first. `focus` moves the focus to the window's
+// neutral button.
+MediaResult PlayRecord_Sound(Lang lang, const std::function<void()>& focus);
+
+// Replay_Yoruba_Sound and its twins: opens the entry's pronunciation in the
+// sound recorder for as long as the user asks "Do you want to replay Audio?".
+void Replay_Sound(Lang lang, const std::function<void()>& focus);
+
+// The twelve availability methods in their order (Yoruba, English, Ibo,
+// Hausa), each on its own: one that fails (no current row) does not keep
+// the others from running.
+void refreshAvailabilityQuietly();
+
+// The main window's search box `Text3`; null when the main window is not
+// loaded or has no such box.
+QLineEdit* mainSearchBox();
+QString mainSearchBoxText();
+void setMainSearchBoxText(const QString& text);
+
+}  // namespace orv::results

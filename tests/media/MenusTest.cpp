@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+
+#include "app/Documents.h"
+#include "app/ProgramFolder.h"
+#include "app/SelectionDialogs.h"
+#include "app/frmDataEnv.h"
+#include "support/AppFixture.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+class MenusTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        form<frmDataEnv>().show();
+        main = form<frmDataEnv>().loaded();
+    }
+    QString real(const QString& name) const { return folder() + u'/' + name; }
+    frmDataEnv* main = nullptr;
+};
+
+TEST_F(MenusTest, EveryDocumentItemOpensItsDocumentOfTheProgramFolder) {
+    const struct {
+        QAction* frmDataEnv::*item;
+        QString file;
+    } cases[] = {
+        {&frmDataEnv::DALU_Searching, u"DALU_Searching.html"_qs},
+        {&frmDataEnv::DALU_UPDATE, u"DALU_UPDATE.html"_qs},
+        {&frmDataEnv::DALU_Add, u"DALU_ADD.html"_qs},
+        {&frmDataEnv::DALU_Translation, u"DALU_TRANSLATION.html"_qs},
+        {&frmDataEnv::QUIZ_MODE_TUT, u"DALU Tellora QUIZ DATA7.html"_qs},
+        {&frmDataEnv::DALU_Lifestyle, u"DALU_LIFESTYLE.html"_qs},
+        {&frmDataEnv::Help, u"help.html"_qs},
+        {&frmDataEnv::UserManual, u"User_Manual.html"_qs},
+    };
+    for (const auto& c : cases) writeFile(c.file, "<html></html>");
+    for (const auto& c : cases) {
+        shell->documents.clear();
+        (main->*c.item)->trigger();
+        EXPECT_EQ(shell->documents, QStringList{real(c.file)}) << c.file.toStdString();
+    }
+    shell->documents.clear();
+    main->CommandButton1->click();
+    EXPECT_EQ(shell->documents, QStringList{real(u"User_Manual.html"_qs)});
+    EXPECT_EQ(main->Help->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(main->HelpAboutmenu->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    EXPECT_EQ(main->DALU_Video->title(), u"&Video-Tutorials");
+    EXPECT_TRUE(ui->asked().empty());
+}
+
+TEST_F(MenusTest, AMissingDocumentIsTold) {
+    ui->msg(QStringLiteral("\"DALU_ADD.html\" was not found"), mb::OK);
+    main->DALU_Add->trigger();
+    ui->verifyDone();
+    EXPECT_TRUE(shell->documents.isEmpty());
+}
+
+TEST_F(MenusTest, TheMemoIsMadeOnceAndOpenedAsADocument) {
+    main->MemoKey99->trigger();
+    QFile memo(real(u"Memo of activities.doc"_qs));
+    ASSERT_TRUE(memo.exists());
+    EXPECT_EQ(memo.size(), 0);
+    ASSERT_TRUE(memo.open(QIODevice::Append));
+    memo.write("my progress");
+    memo.close();
+    main->MemoKey->click();   // the button does the same
+    ASSERT_TRUE(memo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(memo.readAll(), "my progress");
+    EXPECT_EQ(shell->documents, (QStringList{real(u"Memo of activities.doc"_qs), real(u"Memo of activities.doc"_qs)}));
+    EXPECT_FALSE(QFile::exists(real(u"Memo_File.bat"_qs)));
+}
+
+TEST_F(MenusTest, TheWebSiteItemsOpenTheConfiguredAddress) {
+    ui->msg(QStringLiteral("address is not set"), mb::OK);
+    main->Velmorax_website->trigger();
+    ui->verifyDone();
+    EXPECT_TRUE(shell->urls.isEmpty());
+    app().settings().Web_Site_Host = QStringLiteral("www.example.org/tutorials");
+    main->Velmorax_website->trigger();
+    main->Velmorax_website2->trigger();
+    EXPECT_EQ(shell->urls, (QStringList{u"https://www.example.org/tutorials"_qs, u"https://www.example.org/tutorials"_qs}));
+}
+
+TEST_F(MenusTest, HelpAboutShowsTheProductMessage) {
+    ui->msg(QStringLiteral("Press F1 to display detailed help file. For quick help information, move your mouse slowly "
+                           "over any field to display relevant help information."),
+            mb::OK);
+    main->HelpAboutmenu->trigger();
+    ui->verifyDone();
+    EXPECT_EQ(ui->asked()[0].title, u"Orvanti Tutor and Translator (DALU - TELLORA) + Rizivoziz Idavazorovi Vuduroz");
+    EXPECT_EQ(ui->asked()[0].style, mb::OKOnly);
+}
+
+TEST_F(MenusTest, PasteReplacesTheSelectionOrInsertsAtTheCaret) {
+    QLineEdit box;
+    QApplication::clipboard()->setText(QStringLiteral("ẹ̀"));
+    box.setText(QStringLiteral("abcd"));
+    box.setSelection(1, 2);
+    docs::pasteInto(&box);
+    EXPECT_EQ(box.text(), u"aẹ̀d");
+    box.setCursorPosition(0);
+    docs::pasteInto(&box);
+    EXPECT_EQ(box.text(), u"ẹ̀aẹ̀d");
+    box.setReadOnly(true);
+    docs::pasteInto(&box);
+    EXPECT_EQ(box.text(), u"ẹ̀aẹ̀d");
+    QPushButton button;
+    docs::pasteInto(&button);   // nothing to paste into
+
+    box.setReadOnly(false);
+    box.setText(QStringLiteral("water"));
+    box.setSelection(0, 3);
+    docs::copySelection(&box);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"wat");
+}
+
+TEST(SeedTest, TheProgramFolderHoldsEveryDocumentTheMenusOpen) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(prepareProgramFolder(dir.path()).ok);
+    for (const QString& f : docs::tutorialPages() + QStringList{docs::kHelp, docs::kUserManual})
+        EXPECT_TRUE(QFile::exists(dir.path() + u'/' + f)) << f.toStdString();
+}
+
+// ---- the two selection windows that nothing opens yet ---------------------------------------
+
+TEST_F(MenusTest, TheFileSelectionWindowHandsTheChosenFileToTheImportVariables) {
+    writeFile(QStringLiteral("pick/one.png"), "png");
+    writeFile(QStringLiteral("pick/deeper/two.png"), "png");
+    const QString cwd = QDir::currentPath();
+    DIALOG_FORM& d = form<DIALOG_FORM>().ensureLoaded();
+    EXPECT_EQ(d.windowTitle(), u"FIle Selection Dialog");
+    EXPECT_EQ(d.dir1Path(), folder());
+    d.setDir1Path(folder() + QStringLiteral("/pick"));
+    d.Dir1_Change();
+    d.ScanFolders();
+    EXPECT_EQ(d.fileCount(), 2);
+    d.setDir1Path(folder() + QStringLiteral("/pick"));
+    d.Dir1_Change();
+    d.File1->setCurrentRow(0);
+    d.Command1_Click();
+    MainState& v = app().state<MainState>();
+    EXPECT_EQ(v.English_Vfile, u"one.png");
+    EXPECT_EQ(v.English_Vpath_name, folder() + QStringLiteral("/pick/one.png"));
+
+    DIALOG_FORM& again = form<DIALOG_FORM>().ensureLoaded();
+    again.Command1_Click();   // nothing selected
+    EXPECT_EQ(v.English_Vfile, u"");
+    EXPECT_EQ(v.English_Vpath_name, folder() + u'/');
+    QDir::setCurrent(cwd);
+}
+
+TEST_F(MenusTest, TheDescriptionSelectorHandsTheTranslationBack) {
+    MainState& v = app().state<MainState>();
+    v.txtEnglishSEL = QStringLiteral("child");
+    v.txtEnglish_DESC_SEL = QStringLiteral("#1# a young person");
+    v.txtEnglishLANG = QStringLiteral("<1.1> ọmọ");
+    DESC_SELECTOR& d = form<DESC_SELECTOR>().ensureLoaded();
+    EXPECT_EQ(d.txtEnglish->text(), u"child");
+    EXPECT_EQ(d.txtEnglish_desc->text(), u"#1# a young person");
+    d.txtTransLang->setText(QStringLiteral("<1.2> ọmọdé"));
+    d.Command7->click();
+    EXPECT_EQ(app().state<DescSelectorState>().txtTransLangG, u"<1.2> ọmọdé");
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/AUDIO.h"
+#include "editing/UpdateState.h"
+#include "platform/AudioMci.h"
+#include "platform/Wav.h"
+#include "support/AppFixture.h"
+#include "support/AudioFakes.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+// The recording window on its own: it opens the file named by AUDIODATA and
+// saves a take into it only through "Exit".
+class RecordingWindowTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        audio = installFakeAudio(*ctx);
+        writeWav(QStringLiteral("Sound/Ibo/5Ibo.wav"), 1.0);
+        app().state<UpdateState>().AUDIODATA = folder() + QStringLiteral("\\Sound\\Ibo\\5Ibo.wav");
+    }
+    double seconds(const QString& relative) {
+        wav::Info i;
+        return wav::probe(folder() + u'/' + relative, &i) ? i.seconds() : -1;
+    }
+    FakeAudioDevice* audio = nullptr;
+};
+
+TEST_F(RecordingWindowTest, LoadingOpensTheFileReadyToRecord) {
+    AUDIO& w = form<AUDIO>().ensureLoaded();
+    MciDevice& m = *w.mmcAudio;
+    EXPECT_EQ(w.windowTitle(), u"Record Audio Data");
+    EXPECT_EQ(w.STOP->text(), u"Exit");
+    EXPECT_TRUE(w.mmcAudioBar->toolTip().startsWith(u"Record Audio data by pressing the button with black circle"));
+    EXPECT_EQ(m.history(), (QStringList{u"Stop"_qs, u"Close"_qs, u"Open"_qs}));
+    EXPECT_FALSE(m.Notify);
+    EXPECT_TRUE(m.Wait);
+    EXPECT_FALSE(m.Shareable);
+    EXPECT_FALSE(m.AutoEnable);
+    EXPECT_TRUE(m.RecordEnabled);
+    EXPECT_TRUE(m.RecordVisible);
+    EXPECT_EQ(m.RecordMode, 0);
+    EXPECT_TRUE(m.isOpen());
+    EXPECT_TRUE(w.mmcAudioBar->RecordButton->isEnabled());
+    EXPECT_FALSE(w.mmcAudioBar->StopButton->isEnabled());
+    form<AUDIO>().unload();
+}
+
+TEST_F(RecordingWindowTest, ExitWithoutARecordingLeavesTheFileAsItWas) {
+    ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
+        static_cast<AUDIO&>(d).STOP->click();
+        return 0;
+    });
+    form<AUDIO>().showModal();
+    ui->verifyDone();
+    EXPECT_DOUBLE_EQ(seconds(QStringLiteral("Sound/Ibo/5Ibo.wav")), 1.0);
+    EXPECT_FALSE(form<AUDIO>().isLoaded());
+}
+
+TEST_F(RecordingWindowTest, ClosingTheWindowSavesNothingAndTheNextShowingLoadsAnew) {
+    ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
+        auto& w = static_cast<AUDIO&>(d);
+        w.mmcAudioBar->RecordButton->click();
+        w.mmcAudioBar->StopButton->click();
+        EXPECT_TRUE(w.mmcAudio->hasUnsavedTake());
+        w.close();   // the close box
+        return 0;
+    });
+    form<AUDIO>().showModal();
+    EXPECT_DOUBLE_EQ(seconds(QStringLiteral("Sound/Ibo/5Ibo.wav")), 1.0);
+    EXPECT_TRUE(QDir(folder() + QStringLiteral("/Sound/Ibo")).entryList(QDir::Files | QDir::Hidden) ==
+                QStringList{u"5Ibo.wav"_qs});
+
+    // The next showing opens the file the next recording step names.
+    writeWav(QStringLiteral("Sound/Hausa/6Hausa.wav"), 1.0);
+    app().state<UpdateState>().AUDIODATA = folder() + QStringLiteral("\\Sound\\Hausa\\6Hausa.wav");
+    ui->modal(QStringLiteral("AUDIO"), [&](QDialog& d) {
+        auto& w = static_cast<AUDIO&>(d);
+        EXPECT_EQ(w.mmcAudio->openPath(), folder() + QStringLiteral("/Sound/Hausa/6Hausa.wav"));
+        w.mmcAudioBar->RecordButton->click();
+        w.STOP->click();   // Exit ends the recording and saves it
+        return 0;
+    });
+    form<AUDIO>().showModal();
+    ui->verifyDone();
+    EXPECT_DOUBLE_EQ(seconds(QStringLiteral("Sound/Hausa/6Hausa.wav")), 0.5);
+}
+
+TEST_F(RecordingWindowTest, AFileThatCannotBeOpenedIsToldAndNothingChanges) {
+    app().state<UpdateState>().AUDIODATA.clear();
+    ui->msg(QStringLiteral("No sound file was named"), mb::OK);
+    ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
+        auto& w = static_cast<AUDIO&>(d);
+        EXPECT_FALSE(w.mmcAudioBar->RecordButton->isEnabled());
+        EXPECT_EQ(w.mmcAudioBar->Status->text(), u"No sound file was named.");
+        w.STOP->click();
+        return 0;
+    });
+    form<AUDIO>().showModal();
+    ui->verifyDone();
+    EXPECT_FALSE(form<AUDIO>().isLoaded());
+    EXPECT_EQ(audio->captures, 0);
+}
+
+TEST_F(RecordingWindowTest, ARecordButtonWithoutASoundInputIsToldAndChangesNothing) {
+    audio->input = false;
+    ui->modal(QStringLiteral("AUDIO"), [&](QDialog& d) {
+        auto& w = static_cast<AUDIO&>(d);
+        ui->msg(QStringLiteral("No sound device was found"), mb::OK);
+        w.mmcAudioBar->RecordButton->click();
+        w.STOP->click();
+        return 0;
+    });
+    form<AUDIO>().showModal();
+    ui->verifyDone();
+    EXPECT_DOUBLE_EQ(seconds(QStringLiteral("Sound/Ibo/5Ibo.wav")), 1.0);
+}
+
+TEST_F(RecordingWindowTest, AFailedSaveIsToldAndTheWindowStaysOpen) {
+    ui->modal(QStringLiteral("AUDIO"), [&](QDialog& d) {
+        auto& w = static_cast<AUDIO&>(d);
+        w.mmcAudioBar->RecordButton->click();
+        w.mmcAudioBar->StopButton->click();
+        // Something took the file's place: the take cannot replace it.
+        QFile::remove(folder() + QStringLiteral("/Sound/Ibo/5Ibo.wav"));
+        QDir().mkpath(folder() + QStringLiteral("/Sound/Ibo/5Ibo.wav/x"));
+        ui->msg(QStringLiteral("could not be saved"), mb::OK);
+        w.STOP->click();
+        EXPECT_TRUE(form<AUDIO>().isLoaded());
+        EXPECT_TRUE(w.mmcAudio->hasUnsavedTake());
+        w.close();
+        return 0;
+    });
+    form<AUDIO>().showModal();
+    ui->verifyDone();
+    EXPECT_FALSE(form<AUDIO>().isLoaded());
+}
+
+}  // namespace

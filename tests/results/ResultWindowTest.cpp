@@ -1,0 +1,327 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "app/Availability.h"
+#include "app/EntryListModel.h"
+#include "results/EntryFields.h"
+#include "app/PictureBox.h"
+#include "platform/AudioMci.h"
+#include "results/ResultPicture.h"
+#include "results/ResultSeams.h"
+#include "ResultFixture.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+// ---- the hand-back ------------------------------------------------------------------
+
+struct Exit {
+    const char* name;
+    std::function<void(play_all_searches&)> act;
+    const char* handBack;
+};
+
+TEST_F(ResultsTest, EveryWayOutHandsBackYesOrEnd) {
+    const Exit exits[] = {
+        {"Find Next", [](play_all_searches& w) { w.Command4->click(); }, "YES"},
+        {"Find Previous", [](play_all_searches& w) { w.Command3->click(); }, "YES"},
+        {"Previous", [](play_all_searches& w) { w.Command5->click(); }, "YES"},
+        {"Exit", [](play_all_searches& w) { w.Command7->click(); }, "END"},
+        {"second Exit", [](play_all_searches& w) { w.Command1->click(); }, "END"},
+        {"close box", [](play_all_searches& w) { w.close(); }, "END"},
+        {"Esc", [](play_all_searches& w) { w.reject(); }, "END"},
+        {"Cancel, then the caller closes", [](play_all_searches& w) { w.Command2->click(); }, "END"},
+    };
+    for (const Exit& e : exits) {
+        SCOPED_TRACE(e.name);
+        moveTo("come");
+        bool wasShowing = false;
+        showResult([&](play_all_searches& w) {
+            wasShowing = w.isVisible();
+            EXPECT_EQ(vars().FindNext, u"NO");
+            e.act(w);
+        });
+        EXPECT_TRUE(wasShowing);
+        EXPECT_EQ(vars().FindNext, QString::fromLatin1(e.handBack));
+        // The next showing starts from a new window and its load steps.
+        EXPECT_FALSE(form<play_all_searches>().isLoaded());
+        EXPECT_EQ(busyOf<play_all_searches>().value(), 0);
+    }
+    ui->verifyDone();
+}
+
+TEST_F(ResultsTest, FindPreviousGoesOnLikeFindNextAndSaysSo) {
+    moveTo("come");
+    showResult([](play_all_searches& w) { w.Command3->click(); });
+    EXPECT_EQ(vars().prev_data_indicator, u"YES");
+    EXPECT_EQ(vars().FindNext, u"YES");
+    EXPECT_EQ(current(), u"come");
+}
+
+TEST_F(ResultsTest, PreviousLetsTheCallerStartAgainAtTheFirstRow) {
+    moveTo("comet");
+    showResult([](play_all_searches& w) { w.Command5->click(); });
+    EXPECT_EQ(vars().FindNext, u"YES");
+    // The caller steps to the next row and finds from there: the first entry
+    // is examined too.
+    rs().MoveNext();
+    EXPECT_EQ(current(), u"apple");
+    EXPECT_FALSE(ui->busyShown());
+}
+
+TEST_F(ResultsTest, UpdateDataLeavesTheHandBackAndTheWindowAlone) {
+    moveTo("apple");
+    UpdateDataRequest seen;
+    int opened = 0;
+    bool openWhileUpdating = false;
+    app().state<ResultSeams>().showUpdateForUpdate = [&](const UpdateDataRequest& r) {
+        seen = r;
+        ++opened;
+        openWhileUpdating = form<play_all_searches>().isLoaded();
+    };
+    vars().category_data = QStringLiteral("fruit");
+    vars().Rec_add_Indicator = QStringLiteral("YES");
+    vars().GVMyLang_words = QStringLiteral("old");
+    showResult([&](play_all_searches& w) {
+        w.Command6->click();
+        EXPECT_EQ(vars().FindNext, u"NO");
+        EXPECT_TRUE(w.isVisible());
+    });
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(openWhileUpdating);
+    EXPECT_EQ(seen.catedata, u"fruit");
+    EXPECT_EQ(vars().Rec_add_Indicator, u"");
+    EXPECT_EQ(vars().GVENG_TRIM, u"apple");
+    EXPECT_EQ(vars().GVYoruba_words, u"<1.1> apu");
+    EXPECT_EQ(vars().GVMyLang_words, u"");   // Null column
+    EXPECT_EQ(vars().GVLess_Category, u"fruit");
+    EXPECT_EQ(vars().GVEng_desc, u"#1# a fruit");
+    EXPECT_EQ(vars().GVCatorder, u"2");
+    EXPECT_EQ(vars().FindNext, u"END");   // closed by the caller afterwards
+}
+
+TEST_F(ResultsTest, UpdateDataWithoutAnEntrySaysSoAndOpensNothing) {
+    int opened = 0;
+    app().state<ResultSeams>().showUpdateForUpdate = [&](const UpdateDataRequest&) { ++opened; };
+    rs().MoveLast();
+    rs().MoveNext();   // after the last row
+    expectResult([](play_all_searches& w) { w.Command6->click(); });
+    ui->msg(QStringLiteral("nothing to update"));
+    runResult();
+    EXPECT_EQ(opened, 0);
+    ui->verifyDone();
+}
+
+// ---- the close steps and the main window's picture -------------------------------------
+
+TEST_F(ResultsTest, ClosingPaintsTheMainPictureFromTheClosingEntry) {
+    moveTo("apple");
+    vars().exttest = QStringLiteral("english");
+    showResult([](play_all_searches& w) {
+        EXPECT_TRUE(w.Picture1->hasPicture());
+        w.Command7->click();
+    });
+    EXPECT_TRUE(main->Picture1->hasPicture());
+    EXPECT_TRUE(near(main->Picture1->picture().pixelColor(10, 10), Qt::red));
+
+    // An entry without an English multimedia file empties it, even though
+    // another language has a picture.
+    moveTo("comet");
+    vars().Multimedia99 = app().programFolder() + QStringLiteral("\\Video\\Yoruba\\comet.gif");
+    closeResultWindow();
+    EXPECT_FALSE(main->Picture1->hasPicture());
+}
+
+TEST_F(ResultsTest, ClosingWhileNotShowingEndsTheSearchAndNeverKeepsAStalePicture) {
+    moveTo("apple");
+    vars().Multimedia99 = app().programFolder() + QStringLiteral("\\video\\english\\apple.JPG");
+    vars().FindNext = QStringLiteral("NO");
+    closeResultWindow();
+    EXPECT_EQ(vars().FindNext, u"END");
+    EXPECT_TRUE(main->Picture1->hasPicture());
+
+    // The name in Multimedia99 is gone: the box is emptied rather than left
+    // showing the earlier picture.
+    vars().Multimedia99 = app().programFolder() + QStringLiteral("\\video\\english\\gone.jpg");
+    closeResultWindow();
+    EXPECT_FALSE(main->Picture1->hasPicture());
+
+    // "YES" is never undone by a close.
+    vars().FindNext = QStringLiteral("YES");
+    closeResultWindow();
+    EXPECT_EQ(vars().FindNext, u"YES");
+    EXPECT_FALSE(form<play_all_searches>().isLoaded());
+}
+
+// ---- what the window shows --------------------------------------------------------------
+
+TEST_F(ResultsTest, TheWindowShowsTheEntryAndTheSameAvailabilityAsTheMainWindow) {
+    moveTo("water");
+    showResult([&](play_all_searches& w) {
+        EXPECT_EQ(w.windowTitle(), u"Search Result Data Display");
+        EXPECT_EQ(w.TextBox1->text(), u"water");
+        EXPECT_EQ(w.TextBox6->text(), u"drink");
+        EXPECT_TRUE(w.TextBox1->isReadOnly());
+        EXPECT_TRUE(w.Fields->box(QStringLiteral("EngID"))->isReadOnly());
+        EXPECT_EQ(w.Fields->box(QStringLiteral("EngID"))->text(), QString::number(ids["water"]));
+        for (int b : AvailabilityModel::boxes()) {
+            SCOPED_TRACE(b);
+            EXPECT_EQ(w.CheckBox[b]->isChecked(), main->CheckBox[b]->isChecked());
+            EXPECT_EQ(w.CheckBox[b]->isChecked(), app().state<AvailabilityModel>().value(b));
+        }
+        EXPECT_TRUE(w.CheckBox[7]->isChecked());     // Yoruba recording
+        EXPECT_FALSE(w.CheckBox[3]->isChecked());    // English path names a folder
+        EXPECT_TRUE(w.CheckBox[15]->isChecked());    // Hausa picture
+        EXPECT_EQ(w.CheckBox[7]->toolTip(), u"Indicates Availability of audio File for Yoruba");
+
+        // A change of the model shows on both windows at once.
+        app().state<AvailabilityModel>().set(1, true);
+        EXPECT_TRUE(w.CheckBox[1]->isChecked());
+        EXPECT_TRUE(main->CheckBox[1]->isChecked());
+        w.Command7->click();
+    });
+}
+
+TEST_F(ResultsTest, FindNextRefreshesTheBoxesWithWhatWasRecordedMeanwhile) {
+    moveTo("come");
+    showResult([&](play_all_searches& w) {
+        EXPECT_FALSE(main->CheckBox[7]->isChecked());
+        writeWav(QStringLiteral("Sound/Yoruba/gone.wav"));
+        w.Command4->click();
+    });
+    EXPECT_TRUE(main->CheckBox[7]->isChecked());
+    EXPECT_EQ(busyOf<play_all_searches>().value(), 0);
+}
+
+TEST_F(ResultsTest, ListClickShowsTheClickedEntryWithItsMedia) {
+    moveTo("come back");
+    showResult([&](play_all_searches& w) {
+        EXPECT_FALSE(w.CheckBox[7]->isChecked());
+        const QModelIndex idx = w.DataList1Model->index(0);   // apple
+        w.DataList1->setCurrentIndex(idx);
+        w.DataList1_Click();
+        EXPECT_EQ(w.TextBox1->text(), u"apple");
+        EXPECT_TRUE(w.CheckBox[7]->isChecked());
+        EXPECT_TRUE(w.CheckBox[3]->isChecked());
+        w.Command7->click();
+    });
+    EXPECT_EQ(current(), u"apple");
+}
+
+// The search language's picture: its tag in Multimedia99 or exttest leads
+// to that language's file; a file that is no picture shows nothing.
+TEST_F(ResultsTest, LoadShowsThePictureOfTheSearchLanguage) {
+    struct Case {
+        const char* entry;
+        const char* exttest;
+        const char* multimedia99;
+        bool picture;
+        QColor colour;
+    } cases[] = {
+        {"apple", "english", "", true, Qt::red},
+        {"apple", "", "english", true, Qt::red},
+        {"comet", "yoruba", "yoruba", true, Qt::green},
+        {"come back", "english", "english", false, {}},
+        {"water", "", "hausa", true, Qt::blue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + c.exttest + " " + c.multimedia99);
+        moveTo(c.entry);
+        vars().exttest = QString::fromLatin1(c.exttest);
+        vars().Multimedia99 = QString::fromLatin1(c.multimedia99);
+        vars().Do_not_display_pic = QStringLiteral("Yes");   // left over from an earlier entry
+        showResult([&](play_all_searches& w) {
+            EXPECT_EQ(w.Picture1->hasPicture(), c.picture);
+            if (c.picture) {
+                EXPECT_TRUE(near(w.Picture1->picture().pixelColor(5, 5), c.colour));
+            }
+            EXPECT_EQ(vars().Do_not_display_pic, u"");
+            w.Command7->click();
+        });
+    }
+}
+
+// ---- the picture box ----------------------------------------------------------------------
+
+TEST_F(ResultsTest, PictureClickShowsMultimedia99OrFallsBackOnTheEntry) {
+    moveTo("comet");
+    showResult([&](play_all_searches& w) {
+        PictureBox& box = *w.Picture1;
+        const QString root = app().programFolder();
+
+        vars().Multimedia99 = root + QStringLiteral("\\Video\\Hausa\\w.GIF");
+        w.Picture1_Click();
+        ASSERT_TRUE(box.hasPicture());
+        EXPECT_EQ(box.picture().size(), QSize(100, 50));   // painted stretched over the box
+        EXPECT_EQ(box.picture().pixelColor(1, 1), QColor(Qt::blue));
+
+        // No such file, no path at all, a file that is no picture: the box
+        // keeps what it showed, quietly.
+        for (const QString& bad : {root + QStringLiteral("\\Video\\Hausa\\none.gif"), QStringLiteral("yoruba"),
+                                   root + QStringLiteral("\\Video\\English\\notes.doc")}) {
+            vars().Multimedia99 = bad;
+            w.Picture1_Click();
+            EXPECT_EQ(box.picture().pixelColor(1, 1), QColor(Qt::blue)) << bad.toStdString();
+            EXPECT_EQ(vars().Multimedia99, bad);
+        }
+
+        vars().Multimedia99.clear();
+        w.Picture1_Click();
+        EXPECT_FALSE(box.hasPicture());
+        EXPECT_TRUE(box.isVisible());
+
+        // The program folder alone: the entry's first picture is shown and
+        // named, and the empty English column does not clear it again.
+        vars().Multimedia99 = root;
+        w.Picture1_Click();
+        ASSERT_TRUE(box.hasPicture());
+        EXPECT_EQ(box.picture().pixelColor(1, 1), QColor(Qt::green));
+        EXPECT_EQ(vars().Multimedia99, root + QStringLiteral("\\Video\\Yoruba\\comet.gif"));
+        w.Command7->click();
+    });
+    ui->verifyDone();
+}
+
+TEST_F(ResultsTest, PictureFallbackWithoutAnyPicture) {
+    const QString root = app().programFolder();
+    PictureBox box;
+    box.setPicture(QImage(4, 4, QImage::Format_RGB32));
+
+    moveTo("come back");   // a document and three empty columns
+    vars().Multimedia99 = root;
+    results::showMultimediaPicture(box);
+    EXPECT_FALSE(box.hasPicture());
+    EXPECT_EQ(vars().Multimedia99, root);
+
+    app().data().execute(QStringLiteral("UPDATE ENGYOR SET Yorubavideo = ?, Ibovideo = ?, Hausavideo = ? WHERE EngID = ?"),
+                         {QStringLiteral("\\Video\\Yoruba\\a.doc"), QStringLiteral("\\Video\\Ibo\\b.jpeg.txt"),
+                          QStringLiteral("\\Video\\Hausa\\c.mp4"), ids["come back"]});
+    rs().Requery();
+    moveTo("come back");
+    box.setPicture(QImage(4, 4, QImage::Format_RGB32));
+    results::showMultimediaPicture(box);
+    EXPECT_TRUE(box.hasPicture());   // nothing to show: the box keeps its picture
+    EXPECT_EQ(vars().Multimedia99, root);
+}
+
+TEST_F(ResultsTest, PictureDoubleClickOpensOnlyARealFile) {
+    moveTo("apple");
+    showResult([&](play_all_searches& w) {
+        vars().Multimedia99 = app().programFolder() + QStringLiteral("\\video\\english\\apple.JPG");
+        w.Picture1_DblClick();
+        vars().Multimedia99.clear();
+        w.Picture1_DblClick();
+        vars().Multimedia99 = app().programFolder();
+        w.Picture1_DblClick();
+        w.Command7->click();
+    });
+    ASSERT_EQ(shell->documents.size(), 1);
+    EXPECT_TRUE(shell->documents[0].endsWith(u"Video/English/apple.JPG"));
+}
+
+}  // namespace
