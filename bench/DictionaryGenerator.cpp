@@ -68,6 +68,8 @@ void generateDictionary(const QString& folder, int n) {
         entries << e;
     }
     insertEntries(c, entries);
+    entries.clear();
+    entries.squeeze();
     for (const QString& f : mediaFolders()) QDir(folder).mkpath(f);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 
 #include "DictionaryGenerator.h"
@@ -24,8 +25,7 @@ const QString& dictionaryFolder() {
 std::unique_ptr<db::Recordset> openEntries() {
     auto c = std::make_shared<db::Connection>(
         db::Connection::open(dictionaryFolder() + QStringLiteral("/Divi_2000.mdb")));
-    return db::Recordset::open(c, QStringLiteral("SELECT * FROM ENGYOR  order by  English ASC"), {},
-                               QStringLiteral("ENGYOR"), QStringLiteral("EngID"));
+    return db::Recordset::openTable(c, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"), QStringLiteral("EngID"));
 }
 
 long residentKiB() {
@@ -40,6 +40,8 @@ long residentKiB() {
 // window does at start.
 void BM_LoadEntryRecordset(benchmark::State& state) {
     dictionaryFolder();
+    malloc_trim(0);   // what making the dictionary left behind is not the snapshot's
+    state.counters["baseline_MiB"] = double(residentKiB()) / 1024.0;
     for (auto _ : state) {
         const long before = residentKiB();
         auto rs = openEntries();
@@ -49,7 +51,8 @@ void BM_LoadEntryRecordset(benchmark::State& state) {
         state.counters["process_MiB"] = double(residentKiB()) / 1024.0;
     }
 }
-BENCHMARK(BM_LoadEntryRecordset)->Unit(benchmark::kMillisecond)->Iterations(3);
+// One iteration: later ones would count the memory the first one freed.
+BENCHMARK(BM_LoadEntryRecordset)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 // A Find that matches nothing scans every row once.
 void BM_FindOverAllRows(benchmark::State& state) {

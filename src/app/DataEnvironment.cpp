@@ -13,7 +13,9 @@ DataEnvironment::~DataEnvironment() = default;
 db::Recordset& DataEnvironment::rsCommand1() {
     if (!entries_) {
         if (!shared_) shared_ = openConnection();
-        entries_ = db::Recordset::open(shared_, kEntriesQuery, {}, QStringLiteral("ENGYOR"), QStringLiteral("EngID"));
+        // kEntriesQuery, with room for all rows reserved once.
+        entries_ = db::Recordset::openTable(shared_, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"),
+                                            QStringLiteral("EngID"));
     }
     return *entries_;
 }

@@ -74,6 +74,10 @@ QString message(sqlite3* db, int rc) {
 // ---- Connection -------------------------------------------------------------
 
 Connection Connection::open(const QString& path, Mode mode) {
+    // Memory statistics cost a process-wide lock on every allocation and
+    // nothing here reads them.
+    static const bool configured = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
+    (void)configured;
     // Each connection is used by one thread at a time.
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
@@ -216,6 +220,10 @@ QString Statement::declType(int col) const {
     const char* d = sqlite3_column_decltype(st_, col);
     return d ? QString::fromUtf8(d) : QString();
 }
+
+bool Statement::isInteger(int col) const { return sqlite3_column_type(st_, col) == SQLITE_INTEGER; }
+
+qint64 Statement::int64(int col) const { return sqlite3_column_int64(st_, col); }
 
 bool Statement::isNull(int col) const { return sqlite3_column_type(st_, col) == SQLITE_NULL; }
 

@@ -69,6 +69,8 @@ public:
     QString declType(int col) const;
     QVariant value(int col) const;
     bool isNull(int col) const;
+    bool isInteger(int col) const;
+    qint64 int64(int col) const;
     // The column's text as UTF-8, valid until the next step; empty for NULL.
     QByteArrayView utf8(int col) const;
     // Text of a column without a QVariant: a null QString for SQL NULL.

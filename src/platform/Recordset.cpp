@@ -1,6 +1,7 @@
 #include "platform/Recordset.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -15,12 +16,6 @@ namespace {
 const QString kSource = QStringLiteral("Recordset");
 constexpr quint32 kNullLen = std::numeric_limits<quint32>::max();
 constexpr qint64 kNullInt = std::numeric_limits<qint64>::min();
-
-bool isLatin1(QStringView s) {
-    for (QChar c : s)
-        if (c.unicode() > 0xff) return false;
-    return true;
-}
 
 bool isAscii(QByteArrayView u) {
     const char* p = u.data();
@@ -43,65 +38,50 @@ bool isAscii(QByteArrayView u) {
 
 }  // namespace
 
-// One column of the snapshot: whole numbers in a vector, texts packed into one
-// buffer that is one byte a character until a wider character arrives.
+// One column of the snapshot. Whole numbers sit in a vector; texts are kept
+// as UTF-8, one after another in one buffer, with the end of each row's text
+// (rows are read in order, so a row starts where the previous one ended).
+// A text rewritten after loading is appended to the buffer and found through
+// `moved`. UTF-8 keeps the mostly-ASCII dictionary at about a byte a letter.
 struct Recordset::Column {
+    static constexpr quint32 kNullBit = 0x80000000u;
+
     QString name;
     bool integer = false;
     std::vector<qint64> ints;
 
-    bool wide = false;
-    std::string narrow;
-    QString wideBuf;
-    std::vector<quint32> start;
-    std::vector<quint32> len;
+    std::string buf;
+    std::vector<quint32> end;                           // end offset | kNullBit for Null
+    QHash<quint32, std::pair<quint32, quint32>> moved;  // row -> (start, length | kNullBit)
 
-    void widen() {
-        wideBuf = QString::fromLatin1(narrow.data(), qsizetype(narrow.size()));
-        std::string().swap(narrow);
-        wide = true;
+    qsizetype rows() const { return integer ? qsizetype(ints.size()) : qsizetype(end.size()); }
+
+    void reserve(qsizetype n) {
+        if (integer) ints.reserve(size_t(n));
+        else end.reserve(size_t(n));
+    }
+
+    // After the first rows of a large load: room for all, so the buffer does
+    // not grow by copying (and leave up to half of itself unused).
+    void reserveText(qsizetype total, qsizetype seen) {
+        if (!integer && seen > 0) buf.reserve(size_t(double(buf.size()) * double(total) / double(seen) * 1.05) + 64);
     }
 
     void toText() {
         std::vector<qint64> old;
         old.swap(ints);
         integer = false;
-        for (qint64 v : old) appendText(v == kNullInt ? QString() : QString::number(v), v == kNullInt);
+        for (qint64 v : old) {
+            if (v == kNullInt) appendNull();
+            else appendUtf8(QByteArray::number(v));
+        }
     }
 
-    void appendText(QStringView s, bool null) {
-        if (null) {
-            start.push_back(0);
-            len.push_back(kNullLen);
-            return;
-        }
-        if (!wide && !isLatin1(s)) widen();
-        if (wide) {
-            start.push_back(quint32(wideBuf.size()));
-            wideBuf.append(s);
-        } else {
-            start.push_back(quint32(narrow.size()));
-            const QByteArray l = QStringView(s).toLatin1();
-            narrow.append(l.constData(), size_t(l.size()));
-        }
-        len.push_back(quint32(s.size()));
-    }
+    void appendNull() { end.push_back(quint32(buf.size()) | kNullBit); }
 
-    // Loading path: most stored values are plain ASCII and go into the
-    // one-byte buffer without any conversion.
     void appendUtf8(QByteArrayView u) {
-        if (!isAscii(u)) {
-            appendText(QString::fromUtf8(u), false);
-            return;
-        }
-        if (wide) {
-            start.push_back(quint32(wideBuf.size()));
-            wideBuf.append(QLatin1StringView(u.data(), u.size()));
-        } else {
-            start.push_back(quint32(narrow.size()));
-            narrow.append(u.data(), size_t(u.size()));
-        }
-        len.push_back(quint32(u.size()));
+        buf.append(u.data(), size_t(u.size()));
+        end.push_back(quint32(buf.size()));
     }
 
     void append(const QVariant& v) {
@@ -115,7 +95,18 @@ struct Recordset::Column {
             }
             toText();
         }
-        appendText(null ? QString() : v.toString(), null);
+        if (null) appendNull();
+        else appendUtf8(v.toString().toUtf8());
+    }
+
+    void popBack() {
+        if (integer) {
+            ints.pop_back();
+        } else {
+            moved.remove(quint32(end.size() - 1));
+            end.pop_back();
+            buf.resize(end.empty() ? 0 : (end.back() & ~kNullBit));
+        }
     }
 
     void set(quint32 row, const QVariant& v) {
@@ -129,42 +120,57 @@ struct Recordset::Column {
             }
             toText();
         }
-        // Values rewritten in place would shift their neighbours; append the
-        // new text instead. The few bytes left behind are freed at Requery.
+        // Texts rewritten in place would shift their neighbours; the new text
+        // goes to the end of the buffer instead (freed at Requery).
         if (null) {
-            len[row] = kNullLen;
+            moved.insert(row, {0u, kNullBit});
             return;
         }
-        const QString s = v.toString();
-        if (!wide && !isLatin1(s)) widen();
-        if (wide) {
-            start[row] = quint32(wideBuf.size());
-            wideBuf.append(s);
-        } else {
-            start[row] = quint32(narrow.size());
-            const QByteArray l = s.toLatin1();
-            narrow.append(l.constData(), size_t(l.size()));
-        }
-        len[row] = quint32(s.size());
+        const QByteArray u = v.toString().toUtf8();
+        moved.insert(row, {quint32(buf.size()), quint32(u.size())});
+        buf.append(u.constData(), size_t(u.size()));
     }
 
-    bool isNull(quint32 row) const { return integer ? ints[row] == kNullInt : len[row] == kNullLen; }
+    // Where row's text lies; false for Null.
+    bool span(quint32 row, quint32* from, quint32* length) const {
+        if (!moved.isEmpty()) {
+            auto it = moved.constFind(row);
+            if (it != moved.constEnd()) {
+                if (it->second & kNullBit) return false;
+                *from = it->first;
+                *length = it->second;
+                return true;
+            }
+        }
+        const quint32 e = end[row];
+        if (e & kNullBit) return false;
+        *from = row == 0 ? 0 : (end[row - 1] & ~kNullBit);
+        *length = e - *from;
+        return true;
+    }
+
+    bool isNull(quint32 row) const {
+        if (integer) return ints[row] == kNullInt;
+        quint32 f, n;
+        return !span(row, &f, &n);
+    }
 
     QVariant get(quint32 row) const {
         if (integer) return ints[row] == kNullInt ? QVariant() : QVariant(qlonglong(ints[row]));
-        if (len[row] == kNullLen) return QVariant();
-        return QVariant(text(row));
+        quint32 f, n;
+        if (!span(row, &f, &n)) return QVariant();
+        return QVariant(n == 0 ? QStringLiteral("") : QString::fromUtf8(buf.data() + f, n));
     }
 
     QString text(quint32 row) const {
         if (integer) return ints[row] == kNullInt ? QString() : QString::number(ints[row]);
-        if (len[row] == kNullLen) return QString();
-        if (len[row] == 0) return QStringLiteral("");
-        if (wide) return QString(wideBuf.constData() + start[row], len[row]);
-        return QString::fromLatin1(narrow.data() + start[row], len[row]);
+        quint32 f, n;
+        if (!span(row, &f, &n)) return QString();
+        return n == 0 ? QStringLiteral("") : QString::fromUtf8(buf.data() + f, n);
     }
 
-    // Calls f(QStringView or QLatin1StringView) for a non-null value.
+    // Calls f(QStringView) for a whole number and f(match::Utf8View) for a
+    // text; Null calls nothing and answers false.
     template <typename F>
     bool visit(quint32 row, F&& f) const {
         if (integer) {
@@ -172,39 +178,11 @@ struct Recordset::Column {
             const QString s = QString::number(ints[row]);
             return f(QStringView(s));
         }
-        if (len[row] == kNullLen) return false;
-        if (wide) return f(QStringView(wideBuf.constData() + start[row], len[row]));
-        return f(QLatin1StringView(narrow.data() + start[row], len[row]));
+        quint32 from, n;
+        if (!span(row, &from, &n)) return false;
+        return f(match::Utf8View{buf.data() + from, qsizetype(n)});
     }
 };
-
-namespace {
-
-template <typename View>
-bool likeView(View text, QStringView foldedPattern) {
-    if constexpr (std::is_same_v<View, QStringView>) {
-        return match::likeFolded(text, foldedPattern, match::kFindLike);
-    } else {
-        // Latin-1 text: widen into a small buffer. Most values are short.
-        char16_t buf[256];
-        if (text.size() <= 256) {
-            for (qsizetype i = 0; i < text.size(); ++i) buf[i] = uchar(text[i].toLatin1());
-            return match::likeFolded(QStringView(buf, text.size()), foldedPattern, match::kFindLike);
-        }
-        return match::likeFolded(QString(text), foldedPattern, match::kFindLike);
-    }
-}
-
-template <typename View>
-int compareView(View text, QStringView value) {
-    if constexpr (std::is_same_v<View, QStringView>) {
-        return match::compareNoCase(text, value);
-    } else {
-        return match::compareNoCase(QString(text), value);
-    }
-}
-
-}  // namespace
 
 // ---- opening ----------------------------------------------------------------
 
@@ -223,35 +201,65 @@ std::unique_ptr<Recordset> Recordset::open(std::shared_ptr<Connection> conn, con
 
 Recordset::~Recordset() = default;
 
+std::unique_ptr<Recordset> Recordset::openTable(std::shared_ptr<Connection> conn, const QString& table,
+                                                const QString& orderBy, const QString& keyColumn) {
+    std::unique_ptr<Recordset> rs(new Recordset());
+    rs->conn_ = std::move(conn);
+    rs->table_ = table;
+    rs->orderBy_ = orderBy;
+    rs->keyName_ = keyColumn;
+    rs->sql_ = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, orderBy);
+    rs->load();
+    return rs;
+}
+
+// Appends the rows of `st` to `cols`, statement column i feeding cols[i].
+void Recordset::readRows(Statement& st, const std::vector<Column*>& cols, qsizetype expectedRows) {
+    const int n = int(cols.size());
+    qsizetype seen = 0;
+    while (st.step()) {
+        if (++seen == 1000 && expectedRows > 2000)
+            for (Column* c : cols) c->reserveText(expectedRows, 999);
+        for (int i = 0; i < n; ++i) {
+            Column& c = *cols[size_t(i)];
+            if (c.integer && st.isInteger(i)) {
+                c.ints.push_back(st.int64(i));
+            } else if (c.integer) {
+                c.append(st.value(i));
+            } else {
+                const QByteArrayView u = st.utf8(i);
+                if (u.data()) c.appendUtf8(u);
+                else c.appendNull();
+            }
+        }
+    }
+}
+
 void Recordset::load() {
+    // A table of known size reserves its room once instead of growing.
+    const qsizetype expected =
+        orderBy_.isEmpty() ? 0 : conn_->scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table_)).toLongLong();
     Statement st = conn_->prepare(sql_);
     st.bindAll(params_);
     columns_.clear();
     byName_.clear();
     order_.clear();
-    storedRows_ = 0;
     const int n = st.columnCount();
+    std::vector<Column*> cols;
     for (int i = 0; i < n; ++i) {
         auto c = std::make_unique<Column>();
         c->name = st.columnName(i);
         c->integer = st.declType(i).contains(QStringLiteral("INT"), Qt::CaseInsensitive);
+        c->reserve(expected);
         byName_.insert(match::folded(c->name), i);
+        cols.push_back(c.get());
         columns_.push_back(std::move(c));
     }
     keyField_ = keyName_.isEmpty() ? -1 : fieldIndex(keyName_);
-    while (st.step()) {
-        for (int i = 0; i < n; ++i) {
-            Column& c = *columns_[i];
-            if (c.integer) {
-                c.append(st.value(i));
-            } else {
-                const QByteArrayView u = st.utf8(i);
-                if (u.data()) c.appendUtf8(u);
-                else c.appendText(QStringView(), true);
-            }
-        }
-        order_.push_back(storedRows_++);
-    }
+    readRows(st, cols, expected);
+    storedRows_ = n > 0 ? quint32(cols[0]->rows()) : 0;
+    order_.reserve(storedRows_);
+    for (quint32 r = 0; r < storedRows_; ++r) order_.push_back(r);
     pending_.clear();
     adding_ = false;
     pos_ = 0;   // the first row is current; an empty recordset is at BOF and EOF
@@ -401,13 +409,7 @@ void Recordset::dropPending() {
         adding_ = false;
         order_.pop_back();
         --storedRows_;
-        for (auto& c : columns_) {
-            if (c->integer) c->ints.pop_back();
-            else {
-                c->start.pop_back();
-                c->len.pop_back();
-            }
-        }
+        for (auto& c : columns_) c->popBack();
         Q_EMIT rowsChanged();
     }
 }
@@ -509,9 +511,9 @@ qsizetype Recordset::findFrom(qsizetype start, int field, FindOp op, const QStri
         const quint32 row = order_[size_t(p)];
         const bool hit = c.visit(row, [&](auto view) {
             switch (op) {
-            case FindOp::Like: return likeView(view, pattern);
-            case FindOp::Equal: return view.size() == pattern.size() && compareView(view, pattern) == 0;
-            case FindOp::GreaterEqual: return compareView(view, pattern) >= 0;
+            case FindOp::Like: return match::likeFolded(view, pattern, match::kFindLike);
+            case FindOp::Equal: return match::compareNoCase(view, pattern) == 0;
+            case FindOp::GreaterEqual: return match::compareNoCase(view, pattern) >= 0;
             }
             return false;
         });

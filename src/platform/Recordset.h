@@ -16,9 +16,9 @@ namespace orv::db {
 // current row and write it back with Update. Reads never touch the database
 // again; changes made elsewhere are seen only after Requery.
 //
-// Storage is by column, each column one packed text buffer (one byte a
-// character while the column holds only Latin-1 text), so a dictionary of a
-// hundred thousand entries stays small and a Find scans memory contiguously.
+// Storage is by column, each column one packed UTF-8 buffer, so a dictionary
+// of a hundred thousand entries stays small and a Find scans memory
+// contiguously.
 class Recordset : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +30,10 @@ public:
     static std::unique_ptr<Recordset> open(std::shared_ptr<Connection> conn, const QString& sql,
                                            const QVariantList& params, const QString& table,
                                            const QString& keyColumn);
+    // Reads all rows of `table` ordered by `orderBy` (e.g. "English ASC"),
+    // with room for them reserved once.
+    static std::unique_ptr<Recordset> openTable(std::shared_ptr<Connection> conn, const QString& table,
+                                                const QString& orderBy, const QString& keyColumn);
     ~Recordset() override;
 
     // --- shape ---
@@ -91,6 +95,7 @@ private:
     struct Column;
     Recordset() = default;
     void load();
+    void readRows(Statement& st, const std::vector<Column*>& cols, qsizetype expectedRows);
     const Column& col(int i) const;
     int requireField(QStringView name) const;
     void requireCurrent() const;
@@ -104,6 +109,7 @@ private:
     QVariantList params_;
     QString table_;
     QString keyName_;
+    QString orderBy_;   // set for recordsets opened with openTable
     int keyField_ = -1;
 
     std::vector<std::unique_ptr<Column>> columns_;

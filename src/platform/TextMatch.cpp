@@ -17,23 +17,94 @@ QString folded(QStringView s) {
     return out;
 }
 
-int compareNoCase(QStringView a, QStringView b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = fold(a[i].unicode());
+namespace {
+
+// Cursors walk a text one UTF-16 unit at a time; copies remember a place.
+struct Utf16Cursor {
+    const QChar* p;
+    const QChar* end;
+    bool atEnd() const { return p == end; }
+    char16_t unit() const { return p->unicode(); }
+    void next() { ++p; }
+};
+
+struct Latin1Cursor {
+    const char* p;
+    const char* end;
+    bool atEnd() const { return p == end; }
+    char16_t unit() const { return char16_t(uchar(*p)); }
+    void next() { ++p; }
+};
+
+// Decodes UTF-8 as it goes, so a match that fails on the first letters
+// never decodes the rest. A letter beyond the 16-bit range gives its two
+// surrogates; a malformed byte gives U+FFFD.
+struct Utf8Cursor {
+    const uchar* p;
+    const uchar* end;
+    bool low = false;   // at the second surrogate of a 4-byte letter
+
+    bool atEnd() const { return p == end; }
+    int length() const {
+        const uchar b = *p;
+        if (b < 0x80) return 1;
+        const int n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        if (end - p < n) return 1;
+        for (int i = 1; i < n; ++i)
+            if ((p[i] & 0xC0) != 0x80) return 1;
+        return n;
+    }
+    char32_t codePoint(int n) const {
+        switch (n) {
+        case 2: return char32_t((p[0] & 0x1F) << 6 | (p[1] & 0x3F));
+        case 3: return char32_t((p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+        case 4: return char32_t((p[0] & 0x07) << 18 | (p[1] & 0x3F) << 12 | (p[2] & 0x3F) << 6 | (p[3] & 0x3F));
+        default: return *p < 0x80 ? char32_t(*p) : char32_t(0xFFFD);
+        }
+    }
+    char16_t unit() const {
+        if (*p < 0x80) return char16_t(*p);
+        const int n = length();
+        const char32_t cp = codePoint(n);
+        if (n == 4 && cp > 0xFFFF) return low ? QChar::lowSurrogate(cp) : QChar::highSurrogate(cp);
+        return char16_t(cp);
+    }
+    void next() {
+        if (*p < 0x80) {
+            ++p;
+            return;
+        }
+        const int n = length();
+        if (n == 4 && codePoint(n) > 0xFFFF && !low) {
+            low = true;
+            return;
+        }
+        low = false;
+        p += n;
+    }
+};
+
+template <typename Cursor>
+int compareImpl(Cursor a, QStringView b) {
+    qsizetype i = 0;
+    for (; !a.atEnd() && i < b.size(); a.next(), ++i) {
+        const char16_t x = fold(a.unit());
         const char16_t y = fold(b[i].unicode());
         if (x != y) return x < y ? -1 : 1;
     }
-    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+    if (a.atEnd() && i == b.size()) return 0;
+    return a.atEnd() ? -1 : 1;
 }
 
 // Iterative wildcard match that backtracks only to the last "any run"; linear
 // for patterns with one run, O(n*m) at worst.
-bool likeFolded(QStringView text, QStringView pat, const LikeSyntax& sx) {
-    qsizetype t = 0, p = 0;
-    qsizetype starP = -1, starT = -1;
-    const qsizetype tn = text.size(), pn = pat.size();
-    while (t < tn) {
+template <typename Cursor>
+bool likeImpl(Cursor t, QStringView pat, const LikeSyntax& sx) {
+    qsizetype p = 0;
+    qsizetype starP = -1;
+    Cursor starT = t;
+    const qsizetype pn = pat.size();
+    while (!t.atEnd()) {
         if (p < pn) {
             char16_t pc = pat[p].unicode();
             if (pc == sx.anyRun1 || pc == sx.anyRun2) {
@@ -46,19 +117,39 @@ bool likeFolded(QStringView text, QStringView pat, const LikeSyntax& sx) {
                 pc = pat[p + 1].unicode();
                 literal = true;
             }
-            const char16_t tc = fold(text[t].unicode());
+            const char16_t tc = fold(t.unit());
             if ((!literal && sx.anyOne && pc == sx.anyOne) || pc == tc) {
                 p += literal ? 2 : 1;
-                ++t;
+                t.next();
                 continue;
             }
         }
         if (starP < 0) return false;
         p = starP;
-        t = ++starT;
+        starT.next();
+        t = starT;
     }
     while (p < pn && (pat[p] == QChar(sx.anyRun1) || pat[p] == QChar(sx.anyRun2))) ++p;
     return p == pn;
 }
+
+Utf16Cursor cursor(QStringView s) { return {s.data(), s.data() + s.size()}; }
+Latin1Cursor cursor(QLatin1StringView s) { return {s.data(), s.data() + s.size()}; }
+Utf8Cursor cursor(Utf8View s) {
+    const auto* p = reinterpret_cast<const uchar*>(s.data);
+    return {p, p + s.size};
+}
+
+}  // namespace
+
+int compareNoCase(QStringView a, QStringView b) { return compareImpl(cursor(a), b); }
+int compareNoCase(QLatin1StringView a, QStringView b) { return compareImpl(cursor(a), b); }
+int compareNoCase(Utf8View a, QStringView b) { return compareImpl(cursor(a), b); }
+
+bool likeFolded(QStringView text, QStringView pat, const LikeSyntax& sx) { return likeImpl(cursor(text), pat, sx); }
+bool likeFolded(QLatin1StringView text, QStringView pat, const LikeSyntax& sx) {
+    return likeImpl(cursor(text), pat, sx);
+}
+bool likeFolded(Utf8View text, QStringView pat, const LikeSyntax& sx) { return likeImpl(cursor(text), pat, sx); }
 
 }  // namespace orv::match

@@ -28,6 +28,19 @@ inline constexpr LikeSyntax kFindLike{u'%', u'*', 0, 0};
 // Whole-value match of `text` against `pattern`, case-blind. `pattern` must
 // already be folded (see folded()) so repeated matches fold it once.
 bool likeFolded(QStringView text, QStringView foldedPattern, const LikeSyntax& syntax);
+// The same for one-byte (Latin-1) text and for UTF-8 text, which the entry
+// snapshot keeps; UTF-8 is decoded only as far as the comparison reads.
+struct Utf8View {
+    const char* data;
+    qsizetype size;
+};
+bool likeFolded(QLatin1StringView text, QStringView foldedPattern, const LikeSyntax& syntax);
+bool likeFolded(Utf8View text, QStringView foldedPattern, const LikeSyntax& syntax);
+int compareNoCase(QLatin1StringView a, QStringView b);
+int compareNoCase(Utf8View a, QStringView b);
+inline bool equalNoCase(QLatin1StringView a, QStringView b) { return a.size() == b.size() && compareNoCase(a, b) == 0; }
+inline bool equalNoCase(Utf8View a, QStringView b) { return compareNoCase(a, b) == 0; }
+
 inline bool like(QStringView text, QStringView pattern, const LikeSyntax& syntax) {
     return likeFolded(text, folded(pattern), syntax);
 }

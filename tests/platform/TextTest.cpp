@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include "platform/TextMatch.h"
 #include "platform/VbText.h"
 
@@ -60,5 +62,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, LikeTest,
                                            LikeCase{u"ab", u"*b*b", false, false},
                                            LikeCase{u"mississippi", u"*sip*", false, true},
                                            LikeCase{u"ÉCOLE", u"éc*", false, true}));
+
+}  // namespace
+
+namespace {
+
+TEST(Utf8Match, DecodesOnlyAsFarAsItReadsAndAgreesWithUtf16) {
+    const QStringList texts = {u"ọmọ kékeré"_qs, u"ÉCOLE"_qs, QString::fromUtf16(u"a\U0001F600b"), u""_qs, u"don't"_qs};
+    const QStringList patterns = {u"Ọ*"_qs, u"*KÉ*"_qs, u"éc%"_qs, u"a*b"_qs, u"a?b"_qs, u"*"_qs, u"DON'T"_qs, u"x*"_qs};
+    for (const QString& t : texts) {
+        const QByteArray u = t.toUtf8();
+        const match::Utf8View v{u.constData(), u.size()};
+        for (const QString& p : patterns) {
+            EXPECT_EQ(match::likeFolded(v, match::folded(p), match::kFindLike),
+                      match::likeFolded(QStringView(t), match::folded(p), match::kFindLike))
+                << t.toStdString() << " ~ " << p.toStdString();
+        }
+        for (const QString& other : texts)
+            EXPECT_EQ(match::compareNoCase(v, other) < 0, match::compareNoCase(QStringView(t), other) < 0);
+    }
+}
 
 }  // namespace
