@@ -17,19 +17,6 @@ const QString kSource = QStringLiteral("Recordset");
 constexpr quint32 kNullLen = std::numeric_limits<quint32>::max();
 constexpr qint64 kNullInt = std::numeric_limits<qint64>::min();
 
-bool isAscii(QByteArrayView u) {
-    const char* p = u.data();
-    qsizetype n = u.size();
-    quint64 bits = 0;
-    for (; n >= 8; p += 8, n -= 8) {
-        quint64 w;
-        memcpy(&w, p, 8);
-        bits |= w;
-    }
-    for (; n > 0; ++p, --n) bits |= uchar(*p);
-    return (bits & 0x8080808080808080ull) == 0;
-}
-
 [[noreturn]] void noCurrent() {
     throw AppError(err::NoCurrentRecord, kSource,
                    QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
