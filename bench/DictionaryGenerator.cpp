@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include "app/ProgramFolder.h"
 #include "app/SampleDictionary.h"
@@ -71,6 +72,14 @@ void generateDictionary(const QString& folder, int n) {
     entries.clear();
     entries.squeeze();
     for (const QString& f : mediaFolders()) QDir(folder).mkpath(f);
+}
+
+const QString& sharedDictionary() {
+    static QTemporaryDir dir;
+    static const bool made = (generateDictionary(dir.path(), benchEntries()), true);
+    (void)made;
+    static const QString folder = dir.path();
+    return folder;
 }
 
 }  // namespace orv::bench

@@ -14,4 +14,8 @@ int benchEntries();
 // paths. About one entry in fifty has a Yoruba alternative holding "ọmọ".
 void generateDictionary(const QString& folder, int n);
 
+// One dictionary of benchEntries() entries for the whole benchmark run, made
+// on first use in a temporary folder; returns that program folder.
+const QString& sharedDictionary();
+
 }  // namespace orv::bench

@@ -13,18 +13,9 @@ using namespace orv;
 
 namespace {
 
-// One generated dictionary shared by the benchmarks of this file.
-const QString& dictionaryFolder() {
-    static QTemporaryDir dir;
-    static const bool made = (bench::generateDictionary(dir.path(), bench::benchEntries()), true);
-    (void)made;
-    static const QString folder = dir.path();
-    return folder;
-}
-
 std::unique_ptr<db::Recordset> openEntries() {
     auto c = std::make_shared<db::Connection>(
-        db::Connection::open(dictionaryFolder() + QStringLiteral("/Divi_2000.mdb")));
+        db::Connection::open(bench::sharedDictionary() + QStringLiteral("/Divi_2000.mdb")));
     return db::Recordset::openTable(c, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"), QStringLiteral("EngID"));
 }
 
@@ -39,7 +30,7 @@ long residentKiB() {
 // Opening the database and reading the whole entry snapshot, as the main
 // window does at start.
 void BM_LoadEntryRecordset(benchmark::State& state) {
-    dictionaryFolder();
+    bench::sharedDictionary();
     malloc_trim(0);   // what making the dictionary left behind is not the snapshot's
     state.counters["baseline_MiB"] = double(residentKiB()) / 1024.0;
     for (auto _ : state) {

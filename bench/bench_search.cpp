@@ -23,14 +23,6 @@ namespace {
 
 const QString kTyped = QStringLiteral("omo");
 
-const QString& dictionaryFolder() {
-    static QTemporaryDir dir;
-    static const bool made = (bench::generateDictionary(dir.path(), bench::benchEntries()), true);
-    (void)made;
-    static const QString folder = dir.path();
-    return folder;
-}
-
 // Answers every question No and shows no window.
 class SilentUi : public Ui {
 public:
@@ -70,7 +62,7 @@ public:
 
 // The program's run over the generated folder, prompts answered silently.
 struct Run {
-    Run() : ctx(dictionaryFolder()), previousUi(Ui::install(std::make_unique<SilentUi>())) {
+    Run() : ctx(bench::sharedDictionary()), previousUi(Ui::install(std::make_unique<SilentUi>())) {
         app().data().rsCommand1();
     }
     ~Run() { Ui::install(std::move(previousUi)); }
@@ -132,7 +124,7 @@ BENCHMARK(BM_SearchStepToNextHit)->Unit(benchmark::kMicrosecond);
 // A plain SQLite scan of the same column with the same pattern, every hit
 // read, on the program's own connection (its case-blind LIKE).
 void BM_SqliteLikeScan(benchmark::State& state) {
-    const db::Connection c = db::Connection::open(dictionaryFolder() + QStringLiteral("/Divi_2000.mdb"));
+    const db::Connection c = db::Connection::open(bench::sharedDictionary() + QStringLiteral("/Divi_2000.mdb"));
     long hits = 0;
     for (auto _ : state) {
         db::Statement st = c.prepare(QStringLiteral("SELECT EngID FROM ENGYOR WHERE Yoruba_search LIKE ?"));

@@ -17,6 +17,7 @@ struct UpdateState {
     QString txtIbo_Asc77;
     QString txtHausa_Asc77;
     QString Lifestyle_info;     // "YES" for an entry kept without translations
+    QString catedata;           // category of the walk the window was opened from
 };
 
 }  // namespace orv

@@ -38,14 +38,6 @@ const QString kAudioSearchTitle = QStringLiteral("Audio Search Words/Phrases");
 const QString kPlayData = QStringLiteral("Play Audio and MultiMedia data?");
 const QString kPlayDataTitle = QStringLiteral("Play Data");
 
-// The category the result window's "Update Data" handed to the maintenance
-// window, once the maintenance window keeps it.
-template <typename S>
-QString catedataOf(S& update) {
-    if constexpr (requires { update.catedata; }) return update.catedata;
-    else return {};
-}
-
 int ask(const QString& text, int style, const QString& title) { return ui().MsgBox(text, style, title); }
 
 // Lowers a window's busy counter for a modal showing and raises it again on
@@ -528,7 +520,7 @@ void SearchEngine::runCategoryWalk(const QString& chosen, CategorySource source)
                     if (!resumeAtCategory && !r.hasCurrent()) firstRow();
                     resumeAtCategory = false;
                     if (kind == Walk::Category) {
-                        if (v.category_data.isEmpty()) v.category_data = catedataOf(app().state<UpdateState>());
+                        if (v.category_data.isEmpty()) v.category_data = app().state<UpdateState>().catedata;
                         c = {QStringLiteral("Lession_Category"), FindOp::Like,
                              QStringLiteral("*") + v.category_data + QStringLiteral("*")};
                     }

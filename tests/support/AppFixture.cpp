@@ -24,6 +24,11 @@ void AppFixture::SetUp() {
         db::ensureSchema(c);
         for (const QString& f : mediaFolders()) QDir(dir_.path()).mkpath(f);
     }
+    makeContext();
+}
+
+void AppFixture::makeContext() {
+    ctx.reset();
     ctx = std::make_unique<AppContext>(dir_.path());
     auto s = std::make_unique<RecordingShell>();
     shell = s.get();
@@ -66,16 +71,5 @@ void AppFixture::writeWav(const QString& relative, double seconds) {
     wav::writeSilence(path, seconds);
 }
 
-void AppFixture::reopenData() {
-    const QString folder = ctx->programFolder();
-    ctx.reset();
-    ctx = std::make_unique<AppContext>(folder);
-    auto s = std::make_unique<RecordingShell>();
-    shell = s.get();
-    ctx->setShell(std::move(s));
-    auto p = std::make_unique<RecordingProcesses>();
-    processes = p.get();
-    ctx->setProcesses(std::move(p));
-}
 
 }  // namespace orv::test

@@ -56,8 +56,6 @@ protected:
     // `relative` uses slashes.
     QString writeFile(const QString& relative, const QByteArray& data = "x");
     void writeWav(const QString& relative, double seconds = 0.2);
-    // Drops the snapshot so the next use reads the table again.
-    void reopenData();
 
     ScopedScriptedUi ui;
     RecordingShell* shell = nullptr;
@@ -65,6 +63,7 @@ protected:
     std::unique_ptr<AppContext> ctx;
 
 private:
+    void makeContext();
     bool withSample_;
     QTemporaryDir dir_;
 };
