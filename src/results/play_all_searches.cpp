@@ -255,6 +255,9 @@ void play_all_searches::buildControls() {
     Fields = new results::EntryFields(true, extra);
     ecol->addWidget(Fields);
     outer->addWidget(scroll, 1);
+    // These controls stand outside the window's working area: the user works
+    // with the buttons above, and the program reaches these by name.
+    scroll->hide();
 
     // ---- handlers ----
     connect(Command4, &QPushButton::clicked, this, &play_all_searches::Command4_Click);
