@@ -16,7 +16,8 @@ namespace {
 std::unique_ptr<db::Recordset> openEntries() {
     auto c = std::make_shared<db::Connection>(
         db::Connection::open(bench::sharedDictionary() + QStringLiteral("/Divi_2000.mdb")));
-    return db::Recordset::openTable(c, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"), QStringLiteral("EngID"));
+    return db::Recordset::openTable(c, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"),
+                                    QStringLiteral("EngID"));
 }
 
 long residentKiB() {
@@ -31,7 +32,7 @@ long residentKiB() {
 // window does at start.
 void BM_LoadEntryRecordset(benchmark::State& state) {
     bench::sharedDictionary();
-    malloc_trim(0);   // what making the dictionary left behind is not the snapshot's
+    malloc_trim(0);  // what making the dictionary left behind is not the snapshot's
     state.counters["baseline_MiB"] = double(residentKiB()) / 1024.0;
     for (auto _ : state) {
         const long before = residentKiB();

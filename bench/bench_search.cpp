@@ -87,8 +87,8 @@ void searchEveryHit(benchmark::State& state, bool availability) {
     state.counters["rows"] = double(rs.recordCount());
     state.counters["hits"] = double(hitsPerSearch);
     // Time of one step from a hit to the next, the result window aside.
-    state.counters["s_per_step"] =
-        benchmark::Counter(double(hitsPerSearch), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["s_per_step"] = benchmark::Counter(
+        double(hitsPerSearch), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The whole search, pass after pass over every hit.

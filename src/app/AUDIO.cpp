@@ -29,9 +29,15 @@ QIcon glyph(Glyph g) {
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     switch (g) {
-    case Glyph::Play: p.drawPolygon(QPolygonF({QPointF(6, 4), QPointF(20, 12), QPointF(6, 20)})); break;
-    case Glyph::Record: p.drawEllipse(QRectF(5, 5, 14, 14)); break;
-    case Glyph::Stop: p.drawRect(QRectF(6, 6, 12, 12)); break;
+        case Glyph::Play:
+            p.drawPolygon(QPolygonF({QPointF(6, 4), QPointF(20, 12), QPointF(6, 20)}));
+            break;
+        case Glyph::Record:
+            p.drawEllipse(QRectF(5, 5, 14, 14));
+            break;
+        case Glyph::Stop:
+            p.drawRect(QRectF(6, 6, 12, 12));
+            break;
     }
     return QIcon(pm);
 }
@@ -111,8 +117,10 @@ void MciControlBar::refresh() {
         text = QStringLiteral("%1 (%2)").arg(QFileInfo(mmc_.openPath()).fileName(), seconds(mmc_.Length()));
     }
     Status->setText(text);
-    if (m == Mode::Recording || m == Mode::Playing) tick_->start();
-    else tick_->stop();
+    if (m == Mode::Recording || m == Mode::Playing)
+        tick_->start();
+    else
+        tick_->stop();
 }
 
 // ---- the recording window ----------------------------------------------------------------
@@ -126,8 +134,9 @@ AUDIO::AUDIO() : FormRoutines(busyOf<AUDIO>()) {
     auto* col = new QVBoxLayout(this);
     mmcAudioBar = new MciControlBar(*mmcAudio, this);
     mmcAudioBar->setObjectName(QStringLiteral("mmcAudio"));
-    mmcAudioBar->setToolTip(QStringLiteral("Record Audio data by pressing the button with black circle, then stop "
-                                           "recording with button with black rectangle"));
+    mmcAudioBar->setToolTip(
+        QStringLiteral("Record Audio data by pressing the button with black circle, then stop "
+                       "recording with button with black rectangle"));
     col->addWidget(mmcAudioBar);
     STOP = new QPushButton(QStringLiteral("Exit"), this);
     STOP->setObjectName(QStringLiteral("STOP"));
@@ -206,8 +215,9 @@ frmSoundRecorder::frmSoundRecorder(const QString& realPath) : path_(realPath) {
     mmc->RecordVisible = true;
     auto* col = new QVBoxLayout(this);
     bar = new MciControlBar(*mmc, this);
-    bar->setToolTip(QStringLiteral("Record with the button with the black circle and stop with the button with "
-                                   "the black rectangle; Save keeps the new recording."));
+    bar->setToolTip(
+        QStringLiteral("Record with the button with the black circle and stop with the button with "
+                       "the black rectangle; Save keeps the new recording."));
     col->addWidget(bar);
     auto* buttons = new QHBoxLayout();
     SaveButton = new QPushButton(QStringLiteral("Save"), this);

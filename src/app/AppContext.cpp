@@ -28,7 +28,8 @@ AppContext::~AppContext() {
 }
 
 AppContext& AppContext::current() {
-    if (!g_current) throw AppError(err::Unspecified, QStringLiteral("Application"), QStringLiteral("The program is not set up."));
+    if (!g_current)
+        throw AppError(err::Unspecified, QStringLiteral("Application"), QStringLiteral("The program is not set up."));
     return *g_current;
 }
 

@@ -52,8 +52,7 @@ public:
     template <typename S>
     S& state() {
         auto it = states_.find(std::type_index(typeid(S)));
-        if (it == states_.end())
-            it = states_.emplace(std::type_index(typeid(S)), std::make_shared<S>()).first;
+        if (it == states_.end()) it = states_.emplace(std::type_index(typeid(S)), std::make_shared<S>()).first;
         return *std::any_cast<std::shared_ptr<S>&>(it->second);
     }
 

@@ -15,7 +15,7 @@ bool Media_File_Exists(const QVariant& storedPath, long* why) {
     if (why) *why = 0;
     const QString v = storedPath.isNull() ? QString() : storedPath.toString();
     if (v.isEmpty()) {
-        if (why) *why = err::PathFileAccess;   // the program folder itself: a folder
+        if (why) *why = err::PathFileAccess;  // the program folder itself: a folder
         return false;
     }
     const fs::FileCheck c = fs::checkFile(fs::PathResolver(app().programFolder()), v);
@@ -36,11 +36,20 @@ bool Is_Picture_Path(const QString& path) {
 int AvailabilityModel::boxNumber(Lang lang, MediaKind kind) {
     int base = 0;
     switch (lang) {
-    case Lang::English: base = 1; break;
-    case Lang::Yoruba: base = 7; break;
-    case Lang::Ibo: base = 10; break;
-    case Lang::Hausa: base = 13; break;
-    case Lang::MyLang: return 0;
+        case Lang::English:
+            base = 1;
+            break;
+        case Lang::Yoruba:
+            base = 7;
+            break;
+        case Lang::Ibo:
+            base = 10;
+            break;
+        case Lang::Hausa:
+            base = 13;
+            break;
+        case Lang::MyLang:
+            return 0;
     }
     return base + int(kind);
 }
@@ -54,9 +63,12 @@ QString AvailabilityModel::toolTip(int box) {
     static const char* const kinds[] = {"audio File", "Dialogue audio File", "Multimedia File"};
     Lang lang = Lang::English;
     int first = 1;
-    if (box >= 13) lang = Lang::Hausa, first = 13;
-    else if (box >= 10) lang = Lang::Ibo, first = 10;
-    else if (box >= 7) lang = Lang::Yoruba, first = 7;
+    if (box >= 13)
+        lang = Lang::Hausa, first = 13;
+    else if (box >= 10)
+        lang = Lang::Ibo, first = 10;
+    else if (box >= 7)
+        lang = Lang::Yoruba, first = 7;
     return QStringLiteral("Indicates Availability of %1 for %2")
         .arg(QString::fromLatin1(kinds[box - first]), language(lang).name);
 }
@@ -79,9 +91,12 @@ namespace {
 
 QString columnFor(const LanguageInfo& l, MediaKind kind) {
     switch (kind) {
-    case MediaKind::Audio: return l.soundColumn;
-    case MediaKind::Dialogue: return l.dialogColumn;
-    case MediaKind::Multimedia: return l.videoColumn;
+        case MediaKind::Audio:
+            return l.soundColumn;
+        case MediaKind::Dialogue:
+            return l.dialogColumn;
+        case MediaKind::Multimedia:
+            return l.videoColumn;
     }
     return {};
 }

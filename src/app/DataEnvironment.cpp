@@ -27,8 +27,10 @@ db::Recordset& DataEnvironment::categories() {
 
 void DataEnvironment::reopenCategories() {
     if (!shared_) shared_ = openConnection();
-    if (categories_) categories_->Requery();
-    else categories_ = db::Recordset::open(shared_, kCategoriesQuery, {}, {}, {});
+    if (categories_)
+        categories_->Requery();
+    else
+        categories_ = db::Recordset::open(shared_, kCategoriesQuery, {}, {}, {});
 }
 
 std::shared_ptr<db::Connection> DataEnvironment::openConnection() const {

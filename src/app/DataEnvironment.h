@@ -33,8 +33,8 @@ public:
     // when it goes out of scope.
     std::shared_ptr<db::Connection> openConnection() const;
     int execute(const QString& sql, const QVariantList& params = {}) const;
-    std::unique_ptr<db::Recordset> query(const QString& sql, const QVariantList& params = {},
-                                         const QString& table = {}, const QString& keyColumn = {}) const;
+    std::unique_ptr<db::Recordset> query(const QString& sql, const QVariantList& params = {}, const QString& table = {},
+                                         const QString& keyColumn = {}) const;
 
     static const QString kEntriesQuery;
     static const QString kCategoriesQuery;

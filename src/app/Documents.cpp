@@ -23,8 +23,9 @@ long openProgramDocument(FormRoutines& window, const QString& fileName) {
     const QString file = QLatin1Char('"') + folder + QLatin1Char('\\') + fileName + QLatin1Char('"');
     const long rc = window.SEx(file, folder, QStringLiteral("open"));
     if (rc == 2 || rc == 3) {
-        ui().MsgBox(QStringLiteral("The document \"%1\" was not found in the program folder \"%2\".").arg(fileName, folder),
-                    mb::Exclamation);
+        ui().MsgBox(
+            QStringLiteral("The document \"%1\" was not found in the program folder \"%2\".").arg(fileName, folder),
+            mb::Exclamation);
     } else if (rc <= 32 && rc != 5) {
         ui().MsgBox(QStringLiteral("The document \"%1\" could not be opened: no program on this computer opens it.")
                         .arg(fileName),
@@ -56,7 +57,8 @@ bool openWebSite() {
     }
     const QString url = host.contains(QStringLiteral("://")) ? host : QStringLiteral("https://") + host;
     if (!app().shell().openUrl(url)) {
-        ui().MsgBox(QStringLiteral("The web site \"%1\" could not be opened in the browser.").arg(url), mb::Exclamation);
+        ui().MsgBox(QStringLiteral("The web site \"%1\" could not be opened in the browser.").arg(url),
+                    mb::Exclamation);
         return false;
     }
     return true;
@@ -68,12 +70,13 @@ QString aboutTitle() {
 
 QString aboutText() {
     const QString host = AppContext::exists() ? app().settings().Web_Site_Host.trimmed() : QString();
-    return QStringLiteral("Press F1 to display detailed help file. For quick help information, move your mouse slowly "
-                          "over any field to display relevant help information.\n\n"
-                          "Orvanti Tutor and Translator (DALU - TELLORA) with Rizivoziz Idavazorovi Vuduroz is a "
-                          "dictionary, translator and tutor for English, Yoruba, Igbo and Hausa, made by Velmorax. "
-                          "Tutorial videos and updates are on the Velmorax web site%1. Many thanks to everyone who "
-                          "contributed words, translations, recordings and corrections to this application.")
+    return QStringLiteral(
+               "Press F1 to display detailed help file. For quick help information, move your mouse slowly "
+               "over any field to display relevant help information.\n\n"
+               "Orvanti Tutor and Translator (DALU - TELLORA) with Rizivoziz Idavazorovi Vuduroz is a "
+               "dictionary, translator and tutor for English, Yoruba, Igbo and Hausa, made by Velmorax. "
+               "Tutorial videos and updates are on the Velmorax web site%1. Many thanks to everyone who "
+               "contributed words, translations, recordings and corrections to this application.")
         .arg(host.isEmpty() ? QString() : QStringLiteral(" (") + host + QLatin1Char(')'));
 }
 

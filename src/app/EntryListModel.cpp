@@ -12,9 +12,7 @@ EntryListModel::EntryListModel(db::Recordset& rs, const QString& column, QObject
     });
 }
 
-int EntryListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(rs_.recordCount());
-}
+int EntryListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rs_.recordCount()); }
 
 QVariant EntryListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || field_ < 0) return {};

@@ -45,18 +45,18 @@ QString shownName(const QString& stored) {
 // usual form.
 void tell(const AppError& e) {
     switch (e.number()) {
-    case kErrNoSoundDevice:
-    case kErrNotWav:
-    case err::FileNotFound:
-    case err::PathNotFound:
-    case err::PathFileAccess:
-    case err::PermissionDenied:
-    case err::NoCurrentRecord:
-        ui().MsgBox(e.description(), mb::Exclamation);
-        break;
-    default:
-        reportError(e);
-        break;
+        case kErrNoSoundDevice:
+        case kErrNotWav:
+        case err::FileNotFound:
+        case err::PathNotFound:
+        case err::PathFileAccess:
+        case err::PermissionDenied:
+        case err::NoCurrentRecord:
+            ui().MsgBox(e.description(), mb::Exclamation);
+            break;
+        default:
+            reportError(e);
+            break;
     }
 }
 
@@ -64,7 +64,8 @@ void tell(const AppError& e) {
 // message when there is no entry or it has not been saved yet.
 QString entryNumber(db::Recordset& rs) {
     if (!rs.hasCurrent())
-        throw AppError(err::NoCurrentRecord, kSource, QStringLiteral("There is no current entry; choose an entry first."));
+        throw AppError(err::NoCurrentRecord, kSource,
+                       QStringLiteral("There is no current entry; choose an entry first."));
     const QVariant id = rs.value(u"EngID");
     if (id.isNull())
         throw AppError(err::NoCurrentRecord, kSource,
@@ -77,22 +78,25 @@ QString entryNumber(db::Recordset& rs) {
 void copyInto(const QString& from, const QString& stored, const QString& what) {
     const auto target = resolver().forWrite(stored);
     if (!target)
-        throw AppError(err::PathFileAccess, kSource, QStringLiteral("\"%1\" is not a place inside the program folder.").arg(stored));
+        throw AppError(err::PathFileAccess, kSource,
+                       QStringLiteral("\"%1\" is not a place inside the program folder.").arg(stored));
     try {
         fs::copyFile(from, *target, true);
     } catch (const AppError& e) {
         QString folder = stored.left(stored.lastIndexOf(u'\\') + 1);
         switch (e.number()) {
-        case err::PathNotFound:
-            throw AppError(e.number(), kSource,
-                           QStringLiteral("The folder \"%1\" does not exist in the program folder; %2")
-                               .arg(folder, what));
-        case err::FileNotFound:
-            throw AppError(e.number(), kSource,
-                           QStringLiteral("The file \"%1\" was not found; %2").arg(QFileInfo(from).fileName(), what));
-        default:
-            throw AppError(e.number(), kSource,
-                           QStringLiteral("\"%1\" could not be written (%2); %3").arg(stored, e.description(), what));
+            case err::PathNotFound:
+                throw AppError(
+                    e.number(), kSource,
+                    QStringLiteral("The folder \"%1\" does not exist in the program folder; %2").arg(folder, what));
+            case err::FileNotFound:
+                throw AppError(
+                    e.number(), kSource,
+                    QStringLiteral("The file \"%1\" was not found; %2").arg(QFileInfo(from).fileName(), what));
+            default:
+                throw AppError(
+                    e.number(), kSource,
+                    QStringLiteral("\"%1\" could not be written (%2); %3").arg(stored, e.description(), what));
         }
     }
 }
@@ -103,19 +107,21 @@ bool prepareRecording(const QString& stored) {
     const fs::PathResolver r = resolver();
     const auto target = r.forWrite(stored);
     if (!target)
-        throw AppError(err::PathFileAccess, kSource,
-                       QStringLiteral("The sound path \"%1\" leaves the program folder; nothing was recorded.").arg(stored));
+        throw AppError(
+            err::PathFileAccess, kSource,
+            QStringLiteral("The sound path \"%1\" leaves the program folder; nothing was recorded.").arg(stored));
     const QFileInfo fi(*target);
-    if (fi.isFile() && audio::probeWav(*target)) return false;   // keep the take that is there
+    if (fi.isFile() && audio::probeWav(*target)) return false;  // keep the take that is there
     if (fi.isDir())
         throw AppError(err::PathFileAccess, kSource,
                        QStringLiteral("\"%1\" is a folder, not a sound file; nothing was recorded.").arg(stored));
     const QString templ = QString::fromLatin1(kRecordingTemplate);
     const auto source = r.existing(templ);
     if (!source || !QFileInfo(*source).isFile())
-        throw AppError(err::FileNotFound, kSource,
-                       QStringLiteral("The blank recording \"%1\" is missing from the program folder; nothing was recorded.")
-                           .arg(templ));
+        throw AppError(
+            err::FileNotFound, kSource,
+            QStringLiteral("The blank recording \"%1\" is missing from the program folder; nothing was recorded.")
+                .arg(templ));
     const bool existed = fi.exists();
     copyInto(*source, stored, QStringLiteral("nothing was recorded."));
     return !existed;
@@ -180,7 +186,7 @@ MediaResult showOrOpen(const MultimediaSpec& spec, const MediaWindow& w, const Q
     if (w.showPicture) w.showPicture();
     const long rc = SEx(app().shell(), app().programFolder(), QLatin1Char('"') + full + QLatin1Char('"'),
                         app().programFolder(), QStringLiteral("open"));
-    if (rc == 5) return MediaResult::Failed;   // refused, and the user was told why
+    if (rc == 5) return MediaResult::Failed;  // refused, and the user was told why
     if (rc <= 32) {
         ui().MsgBox(QStringLiteral("\"%1\" could not be opened: no program on this computer opens files of this kind.")
                         .arg(shownName(stored)),
@@ -272,7 +278,8 @@ MediaResult Record_Audio_File(const AudioMediaSpec& spec, const MediaWindow& w) 
 void Sound_Recorder_Launch(const QString& storedPath) {
     const fs::FileCheck c = fs::checkFile(resolver(), storedPath);
     if (!c.ok())
-        throw AppError(c.error == err::PathNotFound ? err::PathNotFound : err::FileNotFound, QStringLiteral("Sound Recorder"),
+        throw AppError(c.error == err::PathNotFound ? err::PathNotFound : err::FileNotFound,
+                       QStringLiteral("Sound Recorder"),
                        QStringLiteral("The sound file \"%1\" was not found.").arg(storedPath));
     const QString program = app().settings().Sound_Recorder_Program.trimmed();
     if (!program.isEmpty()) {
@@ -321,9 +328,10 @@ MediaResult Recorder_Record(const RecorderMediaSpec& spec, const MediaWindow& w)
         // An entry without a path gets the one the add step would have given it.
         if (fill) stored = spec.folder + number + spec.filePart;
         if (!fs::PathResolver::isSafe(stored))
-            throw AppError(err::PathFileAccess, kSource,
-                           QStringLiteral("The stored sound path \"%1\" leaves the program folder; nothing was recorded.")
-                               .arg(stored));
+            throw AppError(
+                err::PathFileAccess, kSource,
+                QStringLiteral("The stored sound path \"%1\" leaves the program folder; nothing was recorded.")
+                    .arg(stored));
         const bool made = prepareRecording(stored);
         if (fill) writeMediaRow(rs, spec.column, QString(), stored, made);
     } catch (const AppError& e) {
@@ -351,8 +359,10 @@ MediaResult Multimedia_Play_Import(const MultimediaSpec& spec, const MediaWindow
     const QString stored = value.isNull() ? QString() : value.toString();
     long why = 0;
     const bool present = rs.hasCurrent() && Media_File_Exists(value, &why);
-    if (!rs.hasCurrent()) why = err::NoCurrentRecord;
-    else if (stored.isEmpty()) why = err::FileNotFound;   // the program folder names no file
+    if (!rs.hasCurrent())
+        why = err::NoCurrentRecord;
+    else if (stored.isEmpty())
+        why = err::FileNotFound;  // the program folder names no file
 
     if (present) {
         result = showOrOpen(spec, w, stored);
@@ -391,11 +401,12 @@ MediaResult Import_Media_File(const MultimediaSpec& spec, const MediaWindow& w) 
         return MediaResult::Declined;
     }
     if (badFileName(v.English_Vfile)) {
-        ui().MsgBox(QStringLiteral("The file name \"%1\" holds a backslash, a slash or a control character and cannot "
-                                   "be kept with the entry. Please rename the file and import it again.")
-                        .arg(QString(v.English_Vfile).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")),
-                                                              QStringLiteral("?"))),
-                    mb::Exclamation);
+        ui().MsgBox(
+            QStringLiteral("The file name \"%1\" holds a backslash, a slash or a control character and cannot "
+                           "be kept with the entry. Please rename the file and import it again.")
+                .arg(QString(v.English_Vfile)
+                         .replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")), QStringLiteral("?"))),
+            mb::Exclamation);
         focusSink(w);
         return MediaResult::Failed;
     }

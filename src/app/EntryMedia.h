@@ -43,11 +43,11 @@ struct MediaWindow {
 
 // One recording of an entry (a pronunciation or a dialogue in one language).
 struct AudioMediaSpec {
-    QString column;       // sound column, e.g. "Yorubasound"
-    QString flagColumn;   // availability flag, e.g. "Yoruba_Multi_Ind"; "" for MyLang
-    QString folder;       // folder as this window writes it, e.g. "\\Sound\\Yoruba\\dialog\\"
-    QString filePart;     // after the entry number, e.g. "Yoruba.wav", "dEnglishsound.wav"
-    QString question;     // asked when the recording is missing
+    QString column;      // sound column, e.g. "Yorubasound"
+    QString flagColumn;  // availability flag, e.g. "Yoruba_Multi_Ind"; "" for MyLang
+    QString folder;      // folder as this window writes it, e.g. "\\Sound\\Yoruba\\dialog\\"
+    QString filePart;    // after the entry number, e.g. "Yoruba.wav", "dEnglishsound.wav"
+    QString question;    // asked when the recording is missing
     QString title = QStringLiteral("Play Audio");
     // The main window's Yoruba dialogue button ends any sound first ("Stop"
     // and "Close" before anything else).
@@ -73,22 +73,22 @@ struct MultimediaSpec {
 
 // The MyLang recordings, which open in the sound recorder.
 struct RecorderMediaSpec {
-    QString column;       // "MyLangsound" or "dMyLangsound"
-    QString folder;       // default folder when the column is empty: "\\Sound\\MyLang\\"
-    QString filePart;     // default file part: "MyLang.wav", "dMyLang.wav"
-    QString question;     // asked when the recording is missing
+    QString column;    // "MyLangsound" or "dMyLangsound"
+    QString folder;    // default folder when the column is empty: "\\Sound\\MyLang\\"
+    QString filePart;  // default file part: "MyLang.wav", "dMyLang.wav"
+    QString question;  // asked when the recording is missing
     QString title = QStringLiteral("Play Audio");
 };
 
 enum class MediaResult {
-    Played,           // the recording was found and played
-    RecorderOpened,   // the recording was opened in the sound recorder
-    Recorded,         // the file was prepared and the recording window was shown
-    Shown,            // a picture was shown in the window's picture box
-    Opened,           // a non-picture file was handed to the desktop
-    Imported,         // a chosen file was copied in and the row updated
-    Declined,         // the user answered No or cancelled the file dialog
-    Failed,           // a step failed; the user was told, nothing was claimed
+    Played,          // the recording was found and played
+    RecorderOpened,  // the recording was opened in the sound recorder
+    Recorded,        // the file was prepared and the recording window was shown
+    Shown,           // a picture was shown in the window's picture box
+    Opened,          // a non-picture file was handed to the desktop
+    Imported,        // a chosen file was copied in and the row updated
+    Declined,        // the user answered No or cancelled the file dialog
+    Failed,          // a step failed; the user was told, nothing was claimed
 };
 
 // Play-or-record of one recording: plays the file through the window's

@@ -11,18 +11,18 @@ enum class Lang { English, Yoruba, Ibo, Hausa, MyLang };
 // routines the program runs once per language are written once.
 struct LanguageInfo {
     Lang id;
-    QString name;            // stored form and media file part: "Yoruba", "Ibo", "MyLang"
-    QString caption;         // on screen: "Igbo" for Ibo, "Other Lang" for MyLang
-    QString tag;             // lower-case tag the searches put into `exttest`
-    QString textColumn;      // ENGYOR column of the text: "English", "Yoruba", ...
-    QString searchColumn;    // its search key column
-    QString soundColumn;     // pronunciation path
-    QString dialogColumn;    // dialogue path
-    QString videoColumn;     // multimedia path ("" for MyLang)
-    QString soundFlag;       // "YES"/"NO" columns ("" for MyLang)
+    QString name;          // stored form and media file part: "Yoruba", "Ibo", "MyLang"
+    QString caption;       // on screen: "Igbo" for Ibo, "Other Lang" for MyLang
+    QString tag;           // lower-case tag the searches put into `exttest`
+    QString textColumn;    // ENGYOR column of the text: "English", "Yoruba", ...
+    QString searchColumn;  // its search key column
+    QString soundColumn;   // pronunciation path
+    QString dialogColumn;  // dialogue path
+    QString videoColumn;   // multimedia path ("" for MyLang)
+    QString soundFlag;     // "YES"/"NO" columns ("" for MyLang)
     QString dialogFlag;
     QString videoFlag;
-    QString reverseTable;    // "" for English
+    QString reverseTable;  // "" for English
     QString reverseOriginal;
     QString reverseNoAccent;
 };

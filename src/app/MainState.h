@@ -10,17 +10,17 @@ namespace orv {
 // was opened on, and the import's chosen file.
 struct MainState {
     // Picture and media
-    QString exttest;              // language tag of the running search, or a file extension
-    QString Multimedia99;         // full path of the picture to show, or ""
-    QString Do_not_display_pic;   // "Yes": the result window skips its picture display
-    QString English_Vfile;        // chosen import file: name only
-    QString English_Vpath_name;   // chosen import file: full path
+    QString exttest;             // language tag of the running search, or a file extension
+    QString Multimedia99;        // full path of the picture to show, or ""
+    QString Do_not_display_pic;  // "Yes": the result window skips its picture display
+    QString English_Vfile;       // chosen import file: name only
+    QString English_Vpath_name;  // chosen import file: full path
     QString file_cancel;
 
     // Search
-    QString FindNext;             // "NO" / "YES" / "END"
-    QString edit999_text;         // the cleaned search text
-    QString original_data99;      // the search box text as typed
+    QString FindNext;         // "NO" / "YES" / "END"
+    QString edit999_text;     // the cleaned search text
+    QString original_data99;  // the search box text as typed
     QString category_data;
 
     // Translation

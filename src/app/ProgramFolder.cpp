@@ -69,9 +69,10 @@ FolderCheck prepareProgramFolder(const QString& folder) {
         return r;
     }
     if (!folderWritable(folder)) {
-        r.message = QStringLiteral("The program folder \"%1\" cannot be written. The dictionary keeps its "
-                                   "database, recordings and media there; please choose a folder you may write "
-                                   "to (--data DIR).")
+        r.message = QStringLiteral(
+                        "The program folder \"%1\" cannot be written. The dictionary keeps its "
+                        "database, recordings and media there; please choose a folder you may write "
+                        "to (--data DIR).")
                         .arg(folder);
         return r;
     }
@@ -83,8 +84,8 @@ FolderCheck prepareProgramFolder(const QString& folder) {
     }
     try {
         const bool fresh = !dbInfo.exists();
-        db::Connection c = db::Connection::open(dbPath, fresh ? db::Connection::Mode::ReadWriteCreate
-                                                              : db::Connection::Mode::ReadWrite);
+        db::Connection c = db::Connection::open(
+            dbPath, fresh ? db::Connection::Mode::ReadWriteCreate : db::Connection::Mode::ReadWrite);
         const db::SchemaState state = db::ensureSchema(c);
         c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         c.exec(QStringLiteral("PRAGMA synchronous=FULL"));

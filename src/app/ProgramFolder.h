@@ -10,8 +10,8 @@ namespace orv {
 // anything, a folder it cannot write or a database file it cannot use.
 struct FolderCheck {
     bool ok = false;
-    bool created = false;   // a new database was made and seeded
-    QString message;        // why the program cannot start
+    bool created = false;  // a new database was made and seeded
+    QString message;       // why the program cannot start
 };
 
 FolderCheck prepareProgramFolder(const QString& folder);

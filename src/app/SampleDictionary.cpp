@@ -43,13 +43,20 @@ QList<SampleEntry> parseSampleDictionary(const QByteArray& tsv) {
 }
 
 void insertEntries(const db::Connection& c, const QList<SampleEntry>& entries) {
-    QStringList cols = {QStringLiteral("English"),      QStringLiteral("English_search"),
-                        QStringLiteral("Yoruba"),       QStringLiteral("Yoruba_search"),
-                        QStringLiteral("Ibo"),          QStringLiteral("Ibo_search"),
-                        QStringLiteral("Hausa"),        QStringLiteral("Hausa_search"),
-                        QStringLiteral("MyLang"),       QStringLiteral("Lession_Category"),
-                        QStringLiteral("Cat_order"),    QStringLiteral("English_desc"),
-                        QStringLiteral("eng_desc_count"), QStringLiteral("ptag")};
+    QStringList cols = {QStringLiteral("English"),
+                        QStringLiteral("English_search"),
+                        QStringLiteral("Yoruba"),
+                        QStringLiteral("Yoruba_search"),
+                        QStringLiteral("Ibo"),
+                        QStringLiteral("Ibo_search"),
+                        QStringLiteral("Hausa"),
+                        QStringLiteral("Hausa_search"),
+                        QStringLiteral("MyLang"),
+                        QStringLiteral("Lession_Category"),
+                        QStringLiteral("Cat_order"),
+                        QStringLiteral("English_desc"),
+                        QStringLiteral("eng_desc_count"),
+                        QStringLiteral("ptag")};
     const QStringList flagCols = allFlagColumns();
     const QStringList soundCols = defaultSoundColumns();
     cols << flagCols << soundCols;
@@ -57,7 +64,8 @@ void insertEntries(const db::Connection& c, const QList<SampleEntry>& entries) {
     for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
 
     db::Transaction tx(c);
-    db::Statement ins = c.prepare(QStringLiteral("INSERT INTO ENGYOR (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u',')));
+    db::Statement ins =
+        c.prepare(QStringLiteral("INSERT INTO ENGYOR (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u',')));
     db::Statement paths = c.prepare(QStringLiteral("UPDATE ENGYOR SET %1 WHERE EngID=?")
                                         .arg(soundCols.join(QStringLiteral("=?,")) + QStringLiteral("=?")));
     auto orNull = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
@@ -96,7 +104,8 @@ void loadSampleDictionary(const db::Connection& c) {
     ensureSeedResources();
     QFile f(QStringLiteral(":/seed/sample_dictionary.tsv"));
     if (!f.open(QIODevice::ReadOnly))
-        throw AppError(err::FileNotFound, QStringLiteral("Sample dictionary"), QStringLiteral("The sample dictionary is missing."));
+        throw AppError(err::FileNotFound, QStringLiteral("Sample dictionary"),
+                       QStringLiteral("The sample dictionary is missing."));
     insertEntries(c, parseSampleDictionary(f.readAll()));
 }
 

@@ -116,8 +116,10 @@ void DIALOG_FORM::Command1_Click() {
     const QListWidgetItem* item = File1->currentItem();
     v.English_Vfile = item ? item->text() : QString();
     v.English_Vpath_name = file1Path_ + QLatin1Char('/') + v.English_Vfile;
-    if (form<DIALOG_FORM>().loaded() == this) form<DIALOG_FORM>().unload();
-    else close();
+    if (form<DIALOG_FORM>().loaded() == this)
+        form<DIALOG_FORM>().unload();
+    else
+        close();
 }
 
 void DIALOG_FORM::ScanFolders() {
@@ -204,8 +206,10 @@ void DESC_SELECTOR::Form_Load() {
 
 void DESC_SELECTOR::Command7_Click() {
     app().state<DescSelectorState>().txtTransLangG = txtTransLang->text();
-    if (form<DESC_SELECTOR>().loaded() == this) form<DESC_SELECTOR>().unload();
-    else close();
+    if (form<DESC_SELECTOR>().loaded() == this)
+        form<DESC_SELECTOR>().unload();
+    else
+        close();
 }
 
 }  // namespace orv

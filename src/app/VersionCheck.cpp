@@ -4,8 +4,6 @@
 
 namespace orv {
 
-QString New_Version_Check() {
-    return update::runVersionCheck(app().programFolder(), app().settings(), app().shell());
-}
+QString New_Version_Check() { return update::runVersionCheck(app().programFolder(), app().settings(), app().shell()); }
 
 }  // namespace orv

@@ -64,8 +64,9 @@ void frmDataEnv::buildEntryView() {
 
     DataList1 = new QListView(split);
     DataList1->setObjectName(QStringLiteral("DataList1"));
-    DataList1->setToolTip(QStringLiteral("Browse the English Database. You may press first character of "
-                                         "word/phrase to take you to the begining of matching data."));
+    DataList1->setToolTip(
+        QStringLiteral("Browse the English Database. You may press first character of "
+                       "word/phrase to take you to the begining of matching data."));
     DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataList1->setUniformItemSizes(true);
     DataList1->setMinimumWidth(220);
@@ -210,7 +211,8 @@ void frmDataEnv::Form_Load() {
             const QString latest = New_Version_Check();
             if (latest == kUpdateMarker) {
                 shuttingDown_ = true;
-                QMetaObject::invokeMethod(this, [this] { form<frmDataEnv>().unload(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { form<frmDataEnv>().unload(); }, Qt::QueuedConnection);
             }
             return;
         } catch (const AppError& e) {
@@ -247,13 +249,15 @@ void frmDataEnv::DataList1_Click() {
         if (!idx.isValid()) return;
         rs.setBookmark(DataList1Model->data(idx, Qt::UserRole));
 
-        const auto found = app().data().query(QStringLiteral("SELECT * FROM ENGYOR WHERE English = ?"),
-                                              {txtEnglish->text()});
+        const auto found =
+            app().data().query(QStringLiteral("SELECT * FROM ENGYOR WHERE English = ?"), {txtEnglish->text()});
         if (found->recordCount() == 0) {
-            ui().MsgBox(QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
-                        mb::Exclamation, QStringLiteral("Orvanti Teaching Tool"));
+            ui().MsgBox(
+                QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
+                mb::Exclamation, QStringLiteral("Orvanti Teaching Tool"));
         } else {
-            const bool anyText = !txtYoruba->text().isEmpty() || !txtIbo->text().isEmpty() || !txtHausa->text().isEmpty();
+            const bool anyText =
+                !txtYoruba->text().isEmpty() || !txtIbo->text().isEmpty() || !txtHausa->text().isEmpty();
             if (anyText && v.Quiz_mode == u"YES") {
                 v.Quiz_mode_Ibo = txtIbo->text();
                 v.Quiz_mode_Yoruba = txtYoruba->text();
@@ -286,23 +290,24 @@ void frmDataEnv::DataList1_Click() {
         } catch (const AppError&) {
         }
         switch (e.number()) {
-        case err::Unspecified:
-        case err::RowChanged:
-        case err::AuthFailed:
-        case err::PathFileAccess:
-        case err::BadStatement:
-            return Resume::Availability;
-        case err::InvalidUseOfNull:
-            Clear_Picture();
-            return Resume::End;
-        default:
-            ui().MsgBox(QString::number(e.number()) + QStringLiteral(" :  9999 Error Description:  ") + e.description(),
-                        mb::Exclamation, QStringLiteral("Error"));
-            try {
-                rs.MoveFirst();
-            } catch (const AppError&) {
-            }
-            return Resume::Availability;
+            case err::Unspecified:
+            case err::RowChanged:
+            case err::AuthFailed:
+            case err::PathFileAccess:
+            case err::BadStatement:
+                return Resume::Availability;
+            case err::InvalidUseOfNull:
+                Clear_Picture();
+                return Resume::End;
+            default:
+                ui().MsgBox(
+                    QString::number(e.number()) + QStringLiteral(" :  9999 Error Description:  ") + e.description(),
+                    mb::Exclamation, QStringLiteral("Error"));
+                try {
+                    rs.MoveFirst();
+                } catch (const AppError&) {
+                }
+                return Resume::Availability;
         }
     };
 

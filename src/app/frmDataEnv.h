@@ -63,7 +63,7 @@ public:
     void Hausa_audio();
     void Hausa_dialogue();
     void Hausa_Multimedia();
-    void runAvailability();   // all twelve in their order
+    void runAvailability();  // all twelve in their order
 
     // Picture display
     void Picture1_Click();
@@ -93,24 +93,24 @@ public:
     PictureBox* Picture1 = nullptr;
 
     // ---- media controls: audio and multimedia buttons, mmcAudio, Option4 ----
-    MciDevice* mmcAudio = nullptr;         // not visible: plays the entry's recordings
+    MciDevice* mmcAudio = nullptr;  // not visible: plays the entry's recordings
     // Audio buttons: play a recording or offer to record it.
-    QToolButton* Option1 = nullptr;        // Yoruba pronunciation
-    QToolButton* Option2 = nullptr;        // Ibo pronunciation
-    QToolButton* Option3 = nullptr;        // Hausa pronunciation
-    QToolButton* Option13 = nullptr;       // English pronunciation
-    QToolButton* Option6 = nullptr;        // Yoruba dialogue
-    QToolButton* Option7 = nullptr;        // Ibo dialogue
-    QToolButton* Option8 = nullptr;        // Hausa dialogue
-    QToolButton* Option15 = nullptr;       // English dialogue
-    QToolButton* Option5 = nullptr;        // Other Lang pronunciation (sound recorder)
-    QToolButton* Option9 = nullptr;        // Other Lang dialogue (sound recorder)
+    QToolButton* Option1 = nullptr;   // Yoruba pronunciation
+    QToolButton* Option2 = nullptr;   // Ibo pronunciation
+    QToolButton* Option3 = nullptr;   // Hausa pronunciation
+    QToolButton* Option13 = nullptr;  // English pronunciation
+    QToolButton* Option6 = nullptr;   // Yoruba dialogue
+    QToolButton* Option7 = nullptr;   // Ibo dialogue
+    QToolButton* Option8 = nullptr;   // Hausa dialogue
+    QToolButton* Option15 = nullptr;  // English dialogue
+    QToolButton* Option5 = nullptr;   // Other Lang pronunciation (sound recorder)
+    QToolButton* Option9 = nullptr;   // Other Lang dialogue (sound recorder)
     // Multimedia buttons: show or open the entry's file, or offer to import one.
-    QToolButton* Option10 = nullptr;       // Yoruba
-    QToolButton* Option11 = nullptr;       // Ibo
-    QToolButton* Option12 = nullptr;       // Hausa
-    QToolButton* Option14 = nullptr;       // English
-    QRadioButton* Option4 = nullptr;       // neutral button outside the visible area; takes the focus
+    QToolButton* Option10 = nullptr;  // Yoruba
+    QToolButton* Option11 = nullptr;  // Ibo
+    QToolButton* Option12 = nullptr;  // Hausa
+    QToolButton* Option14 = nullptr;  // English
+    QRadioButton* Option4 = nullptr;  // neutral button outside the visible area; takes the focus
     void Option1_Click();
     void Option2_Click();
     void Option3_Click();
@@ -129,16 +129,16 @@ public:
     MediaWindow mediaWindow();
 
     // ---- search controls: search box, search buttons, category lists ----
-    QLineEdit* Text3 = nullptr;         // the search box
-    QPushButton* Command4 = nullptr;    // English (V1)
-    QPushButton* Command9 = nullptr;    // Yoruba (V2)
-    QPushButton* Command10 = nullptr;   // Igbo (V3)
-    QPushButton* Command11 = nullptr;   // Hausa (V4)
-    QPushButton* Command27 = nullptr;   // Category
-    QPushButton* Command30 = nullptr;   // Eng_Desc
-    QPushButton* Command14 = nullptr;   // Other Lang
-    QListView* DataList2 = nullptr;     // category list
-    QComboBox* DataCombo1 = nullptr;    // category combo
+    QLineEdit* Text3 = nullptr;        // the search box
+    QPushButton* Command4 = nullptr;   // English (V1)
+    QPushButton* Command9 = nullptr;   // Yoruba (V2)
+    QPushButton* Command10 = nullptr;  // Igbo (V3)
+    QPushButton* Command11 = nullptr;  // Hausa (V4)
+    QPushButton* Command27 = nullptr;  // Category
+    QPushButton* Command30 = nullptr;  // Eng_Desc
+    QPushButton* Command14 = nullptr;  // Other Lang
+    QListView* DataList2 = nullptr;    // category list
+    QComboBox* DataCombo1 = nullptr;   // category combo
     void Command4_Click();
     void Command9_Click();
     void Command10_Click();
@@ -164,7 +164,7 @@ public:
     void CommandButton11_Click();
     void CommandButton12_Click();
     void CommandButton13_Click();
-    search::SearchEngine& searchEngine();   // what the search handlers run on
+    search::SearchEngine& searchEngine();  // what the search handlers run on
     std::shared_ptr<search::SearchView> searchView_;
     std::shared_ptr<search::SearchEngine> searchEngine_;
     bool categoryFocusBusy_ = false;
@@ -203,8 +203,8 @@ public:
     QAction* UserManual = nullptr;
     QAction* HelpAboutmenu = nullptr;
     QAction* Velmorax_website = nullptr;
-    QPushButton* CommandButton1 = nullptr;   // "User Manual"
-    QPushButton* MemoKey = nullptr;          // "Memo"
+    QPushButton* CommandButton1 = nullptr;  // "User Manual"
+    QPushButton* MemoKey = nullptr;         // "Memo"
     void CopyMenu_Click();
     void Paste_Click();
     void MemoKey99_Click();

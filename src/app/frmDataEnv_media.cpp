@@ -26,36 +26,36 @@ QIcon faceIcon(Face f) {
     p.setPen(QPen(QColor(30, 60, 120), 2));
     p.setBrush(QColor(90, 140, 210));
     switch (f) {
-    case Face::Speaker: {
-        p.drawPolygon(QPolygonF({QPointF(4, 10), QPointF(9, 10), QPointF(15, 5), QPointF(15, 23), QPointF(9, 18),
-                                 QPointF(4, 18)}));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(13, 8, 8, 12), -60 * 16, 120 * 16);
-        p.drawArc(QRectF(14, 4, 12, 20), -60 * 16, 120 * 16);
-        break;
-    }
-    case Face::Dialogue: {
-        p.drawRoundedRect(QRectF(2, 3, 16, 11), 3, 3);
-        p.setBrush(QColor(240, 180, 70));
-        p.drawRoundedRect(QRectF(10, 13, 16, 11), 3, 3);
-        break;
-    }
-    case Face::Picture: {
-        p.setBrush(QColor(250, 250, 240));
-        p.drawRect(QRectF(3, 5, 22, 18));
-        p.setBrush(QColor(80, 160, 80));
-        QPainterPath hill;
-        hill.moveTo(4, 22);
-        hill.lineTo(12, 12);
-        hill.lineTo(17, 17);
-        hill.lineTo(20, 14);
-        hill.lineTo(24, 22);
-        hill.closeSubpath();
-        p.drawPath(hill);
-        p.setBrush(QColor(240, 200, 60));
-        p.drawEllipse(QRectF(18, 7, 5, 5));
-        break;
-    }
+        case Face::Speaker: {
+            p.drawPolygon(QPolygonF(
+                {QPointF(4, 10), QPointF(9, 10), QPointF(15, 5), QPointF(15, 23), QPointF(9, 18), QPointF(4, 18)}));
+            p.setBrush(Qt::NoBrush);
+            p.drawArc(QRectF(13, 8, 8, 12), -60 * 16, 120 * 16);
+            p.drawArc(QRectF(14, 4, 12, 20), -60 * 16, 120 * 16);
+            break;
+        }
+        case Face::Dialogue: {
+            p.drawRoundedRect(QRectF(2, 3, 16, 11), 3, 3);
+            p.setBrush(QColor(240, 180, 70));
+            p.drawRoundedRect(QRectF(10, 13, 16, 11), 3, 3);
+            break;
+        }
+        case Face::Picture: {
+            p.setBrush(QColor(250, 250, 240));
+            p.drawRect(QRectF(3, 5, 22, 18));
+            p.setBrush(QColor(80, 160, 80));
+            QPainterPath hill;
+            hill.moveTo(4, 22);
+            hill.lineTo(12, 12);
+            hill.lineTo(17, 17);
+            hill.lineTo(20, 14);
+            hill.lineTo(24, 22);
+            hill.closeSubpath();
+            p.drawPath(hill);
+            p.setBrush(QColor(240, 200, 60));
+            p.drawEllipse(QRectF(18, 7, 5, 5));
+            break;
+        }
     }
     return QIcon(pm);
 }
@@ -85,8 +85,8 @@ AudioMediaSpec audio(const char* column, const char* flag, const char* folder, c
 const AudioMediaSpec& audioSpec(int button) {
     static const AudioMediaSpec option1 = audio("Yorubasound", "Yoruba_Multi_Ind", "\\Sound\\Yoruba\\", "Yoruba.wav",
                                                 "No audio Data Found, RECORD Yoruba audio File?");
-    static const AudioMediaSpec option2 = audio("Ibosound", "Ibo_Multi_Ind", "\\Sound\\Ibo\\", "Ibo.wav",
-                                                "No Audio Data Found, RECORD Ibo audio File?");
+    static const AudioMediaSpec option2 =
+        audio("Ibosound", "Ibo_Multi_Ind", "\\Sound\\Ibo\\", "Ibo.wav", "No Audio Data Found, RECORD Ibo audio File?");
     static const AudioMediaSpec option3 = audio("Hausasound", "Hausa_Multi_Ind", "\\Sound\\Hausa\\", "Hausa.wav",
                                                 "No Audio Data Found, RECORD Hausa audio File?");
     static const AudioMediaSpec option13 = audio("Englishsound", "English_Multi_Ind", "\\sound\\English\\",
@@ -102,14 +102,22 @@ const AudioMediaSpec& audioSpec(int button) {
         audio("dEnglishsound", "dEnglish_Multi_Ind", "\\sound\\English\\dialog\\", "dEnglishsound.wav",
               "No audio Data Found, RECORD English audio File?");
     switch (button) {
-    case 1: return option1;
-    case 2: return option2;
-    case 3: return option3;
-    case 6: return option6;
-    case 7: return option7;
-    case 8: return option8;
-    case 15: return option15;
-    default: return option13;
+        case 1:
+            return option1;
+        case 2:
+            return option2;
+        case 3:
+            return option3;
+        case 6:
+            return option6;
+        case 7:
+            return option7;
+        case 8:
+            return option8;
+        case 15:
+            return option15;
+        default:
+            return option13;
     }
 }
 
@@ -236,7 +244,8 @@ void frmDataEnv::Option5_Click() { Recorder_Play_Record(recorder(false), mediaWi
 void frmDataEnv::Option9_Click() { Recorder_Play_Record(recorder(true), mediaWindow()); }
 
 void frmDataEnv::Option10_Click() {
-    Multimedia_Play_Import(multimedia("Yorubavideo", "mYoruba_Multi_Ind", "\\Video\\Yoruba\\", "yoruba"), mediaWindow());
+    Multimedia_Play_Import(multimedia("Yorubavideo", "mYoruba_Multi_Ind", "\\Video\\Yoruba\\", "yoruba"),
+                           mediaWindow());
 }
 void frmDataEnv::Option11_Click() {
     Multimedia_Play_Import(multimedia("Ibovideo", "mIbo_Multi_Ind", "\\Video\\Ibo\\", "ibo"), mediaWindow());

@@ -77,7 +77,8 @@ void frmDataEnv::buildMenus() {
     DALU_Add = page(QStringLiteral("How to Add a new word or phrases"), "DALU_Add", docs::kAdd);
     DALU_Translation = page(QStringLiteral("How to Translate sentences"), "DALU_Translation", docs::kTranslation);
     QUIZ_MODE_TUT = page(QStringLiteral("How to use the QUIZ Mode"), "QUIZ_MODE_TUT", docs::kQuiz);
-    DALU_Lifestyle = page(QStringLiteral("How to use RiziVoziz Idavazorovi Vuduroz"), "DALU_Lifestyle", docs::kLifestyle);
+    DALU_Lifestyle =
+        page(QStringLiteral("How to use RiziVoziz Idavazorovi Vuduroz"), "DALU_Lifestyle", docs::kLifestyle);
     Velmorax_website2 = act(DALU_Video, QStringLiteral("Link to Velmorax Website for Latest Video Tutorials"),
                             "Velmorax_website2", &frmDataEnv::Velmorax_website_Click);
 

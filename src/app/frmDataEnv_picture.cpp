@@ -20,7 +20,7 @@ namespace {
 long loadPicture(const QString& full, QImage* out) {
     const fs::PathResolver r(app().programFolder());
     const auto stored = r.storedPartOf(full);
-    if (!stored) return err::FileNotFound;   // a language tag or another text that names no file
+    if (!stored) return err::FileNotFound;  // a language tag or another text that names no file
     const fs::FileCheck c = fs::checkFile(r, *stored);
     if (!c.ok()) return c.error;
     QImageReader reader(c.path);

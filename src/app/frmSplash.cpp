@@ -53,7 +53,8 @@ frmSplash::frmSplash() : FormRoutines(busyOf<frmSplash>()) {
     big.setPointSize(big.pointSize() + 3);
     big.setBold(true);
     Label3->setFont(big);
-    lblCompanyProduct = new QLabel(QStringLiteral(" Orvanti Tutor and Translator + RiziVoziz Idavazorovi Vuduroz"), Frame1);
+    lblCompanyProduct =
+        new QLabel(QStringLiteral(" Orvanti Tutor and Translator + RiziVoziz Idavazorovi Vuduroz"), Frame1);
     Label4 = new QLabel(QStringLiteral("Version 4.0.5.2"), Frame1);
     Label1 = new QLabel(QStringLiteral("Patented"), Frame1);
     Line1 = new QFrame(Frame1);
@@ -61,8 +62,7 @@ frmSplash::frmSplash() : FormRoutines(busyOf<frmSplash>()) {
     Command1 = new QPushButton(QStringLiteral("Data loading in progress, please wait"), Frame1);
     for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label3),
                        static_cast<QWidget*>(lblCompanyProduct), static_cast<QWidget*>(Line1),
-                       static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label1),
-                       static_cast<QWidget*>(Command1)})
+                       static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Command1)})
         lay->addWidget(w);
 
     Timer1 = new QTimer(this);
@@ -92,7 +92,7 @@ void frmSplash::showMainWindow() {
     Timer1->stop();
     Hourglass(true);
     form<frmDataEnv>().show();
-    form<frmSplash>().unload();   // already closed by the main window's load step: nothing happens
+    form<frmSplash>().unload();  // already closed by the main window's load step: nothing happens
     Hourglass(false);
 }
 

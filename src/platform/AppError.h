@@ -35,11 +35,11 @@ inline constexpr long InvalidPicture = 481;
 inline constexpr long BadCriterion = 3001;
 inline constexpr long NoCurrentRecord = 3021;
 inline constexpr long ObjectClosed = 3704;
-inline constexpr long Unspecified = -2147467259;      // 0x80004005
-inline constexpr long BadStatement = -2147217900;     // 0x80040E14
-inline constexpr long ErrorsOccurred = -2147217887;   // 0x80040E21
-inline constexpr long RowChanged = -2147217864;       // 0x80040E38
-inline constexpr long AuthFailed = -2147217843;       // 0x80040E4D
+inline constexpr long Unspecified = -2147467259;     // 0x80004005
+inline constexpr long BadStatement = -2147217900;    // 0x80040E14
+inline constexpr long ErrorsOccurred = -2147217887;  // 0x80040E21
+inline constexpr long RowChanged = -2147217864;      // 0x80040E38
+inline constexpr long AuthFailed = -2147217843;      // 0x80040E4D
 }  // namespace err
 
 }  // namespace orv

@@ -38,7 +38,8 @@ bool probeWav(const QString& path, PcmFormat* format, qint64* frames) {
 QByteArray readWav(const QString& path, PcmFormat* format) {
     const QFileInfo fi(path);
     if (!fi.isFile())
-        throw AppError(err::FileNotFound, kSource, QStringLiteral("The sound file \"%1\" was not found.").arg(fi.fileName()));
+        throw AppError(err::FileNotFound, kSource,
+                       QStringLiteral("The sound file \"%1\" was not found.").arg(fi.fileName()));
     SF_INFO sfi{};
     SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &sfi);
     if (!f || !isWavFormat(sfi.format) || sfi.channels < 1 || sfi.samplerate < 1) {
@@ -117,7 +118,8 @@ QByteArray convertPcm(const QByteArray& pcm, const PcmFormat& from, const PcmFor
             for (int c = 0; c < from.channels; ++c) sum += frame[c];
             mixed[size_t(i)] = sum / float(from.channels);
         } else {
-            for (int c = 0; c < to.channels; ++c) mixed[size_t(i * to.channels + c)] = frame[std::min(c, from.channels - 1)];
+            for (int c = 0; c < to.channels; ++c)
+                mixed[size_t(i * to.channels + c)] = frame[std::min(c, from.channels - 1)];
         }
     }
     const qsizetype outFrames =

@@ -36,7 +36,7 @@ private:
     QString path_;
     PcmFormat format_;
     qint64 frames_ = 0;
-    QByteArray partial_;   // bytes of a frame not yet complete
+    QByteArray partial_;  // bytes of a frame not yet complete
 };
 
 // Converts 16-bit PCM between channel counts and sample rates (channels are

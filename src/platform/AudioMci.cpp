@@ -68,13 +68,20 @@ QString MciDevice::resolve(const QString& fileName, long* why) const {
 
 void MciDevice::command(const QString& name) {
     const QString n = name.trimmed().toLower();
-    if (n == u"open") Open();
-    else if (n == u"play") Play();
-    else if (n == u"record") Record();
-    else if (n == u"stop") Stop();
-    else if (n == u"save") Save();
-    else if (n == u"close") Close();
-    else throw AppError(5, kSource, QStringLiteral("Unknown sound command \"%1\".").arg(name));
+    if (n == u"open")
+        Open();
+    else if (n == u"play")
+        Play();
+    else if (n == u"record")
+        Record();
+    else if (n == u"stop")
+        Stop();
+    else if (n == u"save")
+        Save();
+    else if (n == u"close")
+        Close();
+    else
+        throw AppError(5, kSource, QStringLiteral("Unknown sound command \"%1\".").arg(name));
 }
 
 void MciDevice::Open() {
@@ -85,18 +92,23 @@ void MciDevice::Open() {
     long why = 0;
     const QString path = resolve(FileName, &why);
     switch (why) {
-    case 0: break;
-    case err::PathNotFound:
-        throw AppError(why, kSource, QStringLiteral("The folder of the sound file \"%1\" was not found.").arg(shown));
-    case err::PathFileAccess:
-        throw AppError(why, kSource, QStringLiteral("\"%1\" is not a sound file of the program folder.").arg(FileName));
-    default:
-        throw AppError(err::FileNotFound, kSource, QStringLiteral("The sound file \"%1\" was not found.").arg(shown));
+        case 0:
+            break;
+        case err::PathNotFound:
+            throw AppError(why, kSource,
+                           QStringLiteral("The folder of the sound file \"%1\" was not found.").arg(shown));
+        case err::PathFileAccess:
+            throw AppError(why, kSource,
+                           QStringLiteral("\"%1\" is not a sound file of the program folder.").arg(FileName));
+        default:
+            throw AppError(err::FileNotFound, kSource,
+                           QStringLiteral("The sound file \"%1\" was not found.").arg(shown));
     }
     PcmFormat f;
     qint64 frames = 0;
     if (!audio::probeWav(path, &f, &frames))
-        throw AppError(kErrNotWav, kSource, QStringLiteral("\"%1\" is not a WAV sound file.").arg(QFileInfo(path).fileName()));
+        throw AppError(kErrNotWav, kSource,
+                       QStringLiteral("\"%1\" is not a WAV sound file.").arg(QFileInfo(path).fileName()));
     path_ = path;
     format_ = f;
     frames_ = frames;
@@ -136,9 +148,10 @@ void MciDevice::Record() {
     QTemporaryFile tmp(target.absolutePath() + QStringLiteral("/.take-XXXXXX.wav"));
     tmp.setAutoRemove(false);
     if (!tmp.open())
-        throw AppError(err::PermissionDenied, kSource,
-                       QStringLiteral("A recording cannot be made in the folder of \"%1\": the folder cannot be written.")
-                           .arg(target.fileName()));
+        throw AppError(
+            err::PermissionDenied, kSource,
+            QStringLiteral("A recording cannot be made in the folder of \"%1\": the folder cannot be written.")
+                .arg(target.fileName()));
     takePath_ = tmp.fileName();
     tmp.close();
 
@@ -205,9 +218,8 @@ void MciDevice::finishTake() {
     if (!failure.isEmpty()) throw AppError(err::PermissionDenied, kSource, failure);
 }
 
-void MciDevice::Stop() {
-    history_ << QStringLiteral("Stop");
-    if (!isOpen()) return;
+// Ends playing or recording; a recording in progress becomes the take.
+void MciDevice::halt() {
     output_.reset();
     if (mode_ == Mode::Recording) {
         setMode(Mode::Stopped);
@@ -216,15 +228,16 @@ void MciDevice::Stop() {
     setMode(Mode::Stopped);
 }
 
+void MciDevice::Stop() {
+    history_ << QStringLiteral("Stop");
+    if (!isOpen()) return;
+    halt();
+}
+
 void MciDevice::Save() {
     history_ << QStringLiteral("Save");
     if (!isOpen()) return;
-    output_.reset();
-    if (mode_ == Mode::Recording) {
-        setMode(Mode::Stopped);
-        finishTake();
-    }
-    setMode(Mode::Stopped);
+    halt();
     if (!hasUnsavedTake()) return;
     // The take replaces the file in one step: a reader sees the old sound or
     // the new one, never a half-written file.

@@ -82,6 +82,7 @@ private:
     void stopCapture();
     void dropTake();
     void finishTake();
+    void halt();
     QString resolve(const QString& fileName, long* why) const;
     AudioDevice& device() const;
 

@@ -148,8 +148,9 @@ std::unique_ptr<AudioDevice> makeSystemAudioDevice() {
 }
 
 QString noSoundDeviceMessage() {
-    return QStringLiteral("No sound device was found. Sound cannot be played or recorded on this computer; "
-                          "no file was changed.");
+    return QStringLiteral(
+        "No sound device was found. Sound cannot be played or recorded on this computer; "
+        "no file was changed.");
 }
 
 }  // namespace orv

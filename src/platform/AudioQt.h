@@ -25,7 +25,7 @@ public:
                                            std::function<void(const QByteArray&)> sink) override;
 
 private:
-    std::unique_ptr<AudioOutput> sound_;   // the PlaySound sound
+    std::unique_ptr<AudioOutput> sound_;  // the PlaySound sound
 };
 
 }  // namespace orv

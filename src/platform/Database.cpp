@@ -11,9 +11,7 @@ namespace {
 
 const QString kSource = QStringLiteral("Database");
 
-QStringView viewOf(const void* data, int bytes) {
-    return QStringView(static_cast<const char16_t*>(data), bytes / 2);
-}
+QStringView viewOf(const void* data, int bytes) { return QStringView(static_cast<const char16_t*>(data), bytes / 2); }
 
 int unocaseCompare(void*, int na, const void* a, int nb, const void* b) {
     return match::compareNoCase(viewOf(a, na), viewOf(b, nb));
@@ -62,11 +60,22 @@ QString message(sqlite3* db, int rc) {
     const QString text = message(db, rc);
     long number = err::Unspecified;
     switch (rc & 0xff) {
-    case SQLITE_ERROR: number = err::BadStatement; break;
-    case SQLITE_CONSTRAINT: number = err::Unspecified; break;
-    case SQLITE_AUTH: case SQLITE_PERM: number = err::AuthFailed; break;
-    case SQLITE_MISMATCH: number = err::TypeMismatch; break;
-    default: number = err::Unspecified; break;
+        case SQLITE_ERROR:
+            number = err::BadStatement;
+            break;
+        case SQLITE_CONSTRAINT:
+            number = err::Unspecified;
+            break;
+        case SQLITE_AUTH:
+        case SQLITE_PERM:
+            number = err::AuthFailed;
+            break;
+        case SQLITE_MISMATCH:
+            number = err::TypeMismatch;
+            break;
+        default:
+            number = err::Unspecified;
+            break;
     }
     throw AppError(number, source.isEmpty() ? kSource : source, text);
 }
@@ -81,16 +90,23 @@ Connection Connection::open(const QString& path, Mode mode) {
     // Each connection is used by one thread at a time.
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
-    case Mode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-    case Mode::ReadWriteCreate: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
-    case Mode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
+        case Mode::ReadWrite:
+            flags |= SQLITE_OPEN_READWRITE;
+            break;
+        case Mode::ReadWriteCreate:
+            flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+            break;
+        case Mode::ReadOnly:
+            flags |= SQLITE_OPEN_READONLY;
+            break;
     }
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString text = message(db, rc);
         sqlite3_close_v2(db);
-        throw AppError(err::Unspecified, kSource, QStringLiteral("Cannot open the database \"%1\": %2").arg(path, text));
+        throw AppError(err::Unspecified, kSource,
+                       QStringLiteral("Cannot open the database \"%1\": %2").arg(path, text));
     }
     configure(db);
     return Connection(db, path);
@@ -116,7 +132,9 @@ void Connection::close() {
 }
 
 Statement Connection::prepare(const QString& sql) const {
-    if (!db_) throw AppError(err::ObjectClosed, kSource, QStringLiteral("Operation is not allowed when the object is closed."));
+    if (!db_)
+        throw AppError(err::ObjectClosed, kSource,
+                       QStringLiteral("Operation is not allowed when the object is closed."));
     sqlite3_stmt* st = nullptr;
     const int rc = sqlite3_prepare16_v2(db_, sql.utf16(), int(sql.size() * 2), &st, nullptr);
     if (rc != SQLITE_OK) raise(db_, rc, kSource);
@@ -164,29 +182,29 @@ Statement& Statement::bind(int index, const QVariant& v) {
         rc = sqlite3_bind_null(st_, index);
     } else {
         switch (v.typeId()) {
-        case QMetaType::Bool:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::Long:
-        case QMetaType::LongLong:
-        case QMetaType::Short:
-        case QMetaType::UShort:
-            rc = sqlite3_bind_int64(st_, index, v.toLongLong());
-            break;
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(st_, index, v.toDouble());
-            break;
-        case QMetaType::QByteArray: {
-            const QByteArray b = v.toByteArray();
-            rc = sqlite3_bind_blob(st_, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default: {
-            const QString s = v.toString();
-            rc = sqlite3_bind_text16(st_, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
-            break;
-        }
+            case QMetaType::Bool:
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::LongLong:
+            case QMetaType::Short:
+            case QMetaType::UShort:
+                rc = sqlite3_bind_int64(st_, index, v.toLongLong());
+                break;
+            case QMetaType::Double:
+            case QMetaType::Float:
+                rc = sqlite3_bind_double(st_, index, v.toDouble());
+                break;
+            case QMetaType::QByteArray: {
+                const QByteArray b = v.toByteArray();
+                rc = sqlite3_bind_blob(st_, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+                break;
+            }
+            default: {
+                const QString s = v.toString();
+                rc = sqlite3_bind_text16(st_, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
+                break;
+            }
         }
     }
     if (rc != SQLITE_OK) raise(db_, rc, kSource);
@@ -242,14 +260,18 @@ QString Statement::text(int col) const {
 
 QVariant Statement::value(int col) const {
     switch (sqlite3_column_type(st_, col)) {
-    case SQLITE_NULL: return QVariant();
-    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(st_, col)));
-    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(st_, col));
-    case SQLITE_BLOB: {
-        const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, col));
-        return QVariant(QByteArray(p, sqlite3_column_bytes(st_, col)));
-    }
-    default: return QVariant(text(col));
+        case SQLITE_NULL:
+            return QVariant();
+        case SQLITE_INTEGER:
+            return QVariant(qlonglong(sqlite3_column_int64(st_, col)));
+        case SQLITE_FLOAT:
+            return QVariant(sqlite3_column_double(st_, col));
+        case SQLITE_BLOB: {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(st_, col));
+            return QVariant(QByteArray(p, sqlite3_column_bytes(st_, col)));
+        }
+        default:
+            return QVariant(text(col));
     }
 }
 

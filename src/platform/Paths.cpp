@@ -32,8 +32,8 @@ QStringList components(QStringView stored) {
 // case-blind match in sorted order, so the choice is the same every time.
 std::optional<QString> matchEntry(const QString& dir, const QString& name) {
     if (QFileInfo::exists(dir + u'/' + name)) return name;
-    const QStringList entries = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                                                    QDir::Name);
+    const QStringList entries =
+        QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDir::Name);
     for (const QString& e : entries)
         if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
     return std::nullopt;
@@ -101,20 +101,25 @@ FileCheck checkFile(const PathResolver& r, QStringView stored) {
 
 void copyFile(const QString& from, const QString& to, bool overwrite) {
     QFile src(from);
-    if (!QFileInfo(from).isFile()) throw AppError(err::FileNotFound, kSource, QStringLiteral("File not found: %1").arg(from));
+    if (!QFileInfo(from).isFile())
+        throw AppError(err::FileNotFound, kSource, QStringLiteral("File not found: %1").arg(from));
     const QFileInfo target(to);
-    if (!target.absoluteDir().exists()) throw AppError(err::PathNotFound, kSource, QStringLiteral("Path not found: %1").arg(target.absolutePath()));
+    if (!target.absoluteDir().exists())
+        throw AppError(err::PathNotFound, kSource, QStringLiteral("Path not found: %1").arg(target.absolutePath()));
     if (target.exists() && !overwrite) throw AppError(58, kSource, QStringLiteral("File already exists: %1").arg(to));
     if (QFileInfo(from).canonicalFilePath() == target.canonicalFilePath() && target.exists()) return;
-    if (!src.open(QIODevice::ReadOnly)) throw AppError(err::PermissionDenied, kSource, QStringLiteral("Permission denied: %1").arg(from));
+    if (!src.open(QIODevice::ReadOnly))
+        throw AppError(err::PermissionDenied, kSource, QStringLiteral("Permission denied: %1").arg(from));
     QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly)) throw AppError(err::PermissionDenied, kSource, QStringLiteral("Permission denied: %1").arg(to));
+    if (!out.open(QIODevice::WriteOnly))
+        throw AppError(err::PermissionDenied, kSource, QStringLiteral("Permission denied: %1").arg(to));
     char buf[64 * 1024];
     for (;;) {
         const qint64 n = src.read(buf, sizeof buf);
         if (n < 0) throw AppError(err::PermissionDenied, kSource, QStringLiteral("Cannot read %1").arg(from));
         if (n == 0) break;
-        if (out.write(buf, n) != n) throw AppError(err::PermissionDenied, kSource, QStringLiteral("Cannot write %1").arg(to));
+        if (out.write(buf, n) != n)
+            throw AppError(err::PermissionDenied, kSource, QStringLiteral("Cannot write %1").arg(to));
     }
     if (!out.commit()) throw AppError(err::PermissionDenied, kSource, QStringLiteral("Cannot write %1").arg(to));
 }

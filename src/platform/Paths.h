@@ -43,7 +43,7 @@ private:
 // folder or a path that is refused.
 struct FileCheck {
     long error = 0;
-    QString path;   // the real path when error == 0
+    QString path;  // the real path when error == 0
     bool ok() const { return error == 0; }
 };
 

@@ -44,8 +44,10 @@ struct Recordset::Column {
     qsizetype rows() const { return integer ? qsizetype(ints.size()) : qsizetype(end.size()); }
 
     void reserve(qsizetype n) {
-        if (integer) ints.reserve(size_t(n));
-        else end.reserve(size_t(n));
+        if (integer)
+            ints.reserve(size_t(n));
+        else
+            end.reserve(size_t(n));
     }
 
     // After the first rows of a large load: room for all, so the buffer does
@@ -59,8 +61,10 @@ struct Recordset::Column {
         old.swap(ints);
         integer = false;
         for (qint64 v : old) {
-            if (v == kNullInt) appendNull();
-            else appendUtf8(QByteArray::number(v));
+            if (v == kNullInt)
+                appendNull();
+            else
+                appendUtf8(QByteArray::number(v));
         }
     }
 
@@ -82,8 +86,10 @@ struct Recordset::Column {
             }
             toText();
         }
-        if (null) appendNull();
-        else appendUtf8(v.toString().toUtf8());
+        if (null)
+            appendNull();
+        else
+            appendUtf8(v.toString().toUtf8());
     }
 
     void popBack() {
@@ -174,8 +180,7 @@ struct Recordset::Column {
 // ---- opening ----------------------------------------------------------------
 
 std::unique_ptr<Recordset> Recordset::open(std::shared_ptr<Connection> conn, const QString& sql,
-                                           const QVariantList& params, const QString& table,
-                                           const QString& keyColumn) {
+                                           const QVariantList& params, const QString& table, const QString& keyColumn) {
     std::unique_ptr<Recordset> rs(new Recordset());
     rs->conn_ = std::move(conn);
     rs->sql_ = sql;
@@ -215,8 +220,10 @@ void Recordset::readRows(Statement& st, const std::vector<Column*>& cols, qsizet
                 c.append(st.value(i));
             } else {
                 const QByteArrayView u = st.utf8(i);
-                if (u.data()) c.appendUtf8(u);
-                else c.appendNull();
+                if (u.data())
+                    c.appendUtf8(u);
+                else
+                    c.appendNull();
             }
         }
     }
@@ -249,7 +256,7 @@ void Recordset::load() {
     for (quint32 r = 0; r < storedRows_; ++r) order_.push_back(r);
     pending_.clear();
     adding_ = false;
-    pos_ = 0;   // the first row is current; an empty recordset is at BOF and EOF
+    pos_ = 0;  // the first row is current; an empty recordset is at BOF and EOF
 }
 
 // ---- shape ------------------------------------------------------------------
@@ -260,16 +267,20 @@ int Recordset::fieldIndex(QStringView name) const { return byName_.value(match::
 
 const Recordset::Column& Recordset::col(int i) const {
     if (i < 0 || i >= int(columns_.size()))
-        throw AppError(3265, kSource, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
+        throw AppError(
+            3265, kSource,
+            QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
     return *columns_[size_t(i)];
 }
 
 int Recordset::requireField(QStringView name) const {
     const int i = fieldIndex(name);
     if (i < 0)
-        throw AppError(3265, kSource,
-                       QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal (%1).")
-                           .arg(name));
+        throw AppError(
+            3265, kSource,
+            QStringLiteral(
+                "Item cannot be found in the collection corresponding to the requested name or ordinal (%1).")
+                .arg(name));
     return i;
 }
 
@@ -305,9 +316,7 @@ void Recordset::MovePrevious() {
     setMoved(pos_ - 1);
 }
 
-void Recordset::moveTo(qsizetype position) {
-    setMoved(std::clamp<qsizetype>(position, -1, recordCount()));
-}
+void Recordset::moveTo(qsizetype position) { setMoved(std::clamp<qsizetype>(position, -1, recordCount())); }
 
 QVariant Recordset::Bookmark() const {
     requireCurrent();
@@ -436,10 +445,10 @@ void Recordset::Update() {
             marks << QStringLiteral("?");
             values << it.value();
         }
-        const QString sql = names.isEmpty()
-                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(table_, names.join(u','), marks.join(u','));
+        const QString sql =
+            names.isEmpty()
+                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table_)
+                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, names.join(u','), marks.join(u','));
         conn_->exec(sql, values);
         const qint64 key = conn_->lastInsertId();
         for (auto it = pending_.cbegin(); it != pending_.cend(); ++it) columns_[size_t(it.key())]->set(row, it.value());
@@ -450,7 +459,8 @@ void Recordset::Update() {
         return;
     }
     if (pending_.isEmpty()) return;
-    if (keyField_ < 0) throw AppError(err::Unspecified, kSource, QStringLiteral("The recordset has no key to update by."));
+    if (keyField_ < 0)
+        throw AppError(err::Unspecified, kSource, QStringLiteral("The recordset has no key to update by."));
     QStringList sets;
     QVariantList values;
     for (auto it = pending_.cbegin(); it != pending_.cend(); ++it) {
@@ -458,11 +468,13 @@ void Recordset::Update() {
         values << it.value();
     }
     values << stored(keyField_, pos_);
-    const int changed = conn_->exec(
-        QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(table_, sets.join(u','), keyName_), values);
+    const int changed =
+        conn_->exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3=?").arg(table_, sets.join(u','), keyName_), values);
     if (changed == 0)
-        throw AppError(err::RowChanged, kSource,
-                       QStringLiteral("Row cannot be located for updating. Some values may have been changed since it was last read."));
+        throw AppError(
+            err::RowChanged, kSource,
+            QStringLiteral(
+                "Row cannot be located for updating. Some values may have been changed since it was last read."));
     for (auto it = pending_.cbegin(); it != pending_.cend(); ++it) columns_[size_t(it.key())]->set(row, it.value());
     pending_.clear();
     Q_EMIT currentChanged();
@@ -474,7 +486,8 @@ void Recordset::Delete() {
         CancelUpdate();
         return;
     }
-    if (keyField_ < 0 || table_.isEmpty()) throw AppError(err::Unspecified, kSource, QStringLiteral("The recordset is read-only."));
+    if (keyField_ < 0 || table_.isEmpty())
+        throw AppError(err::Unspecified, kSource, QStringLiteral("The recordset is read-only."));
     conn_->exec(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(table_, keyName_), {stored(keyField_, pos_)});
     pending_.clear();
     order_.erase(order_.begin() + pos_);
@@ -498,9 +511,12 @@ qsizetype Recordset::findFrom(qsizetype start, int field, FindOp op, const QStri
         const quint32 row = order_[size_t(p)];
         const bool hit = c.visit(row, [&](auto view) {
             switch (op) {
-            case FindOp::Like: return match::likeFolded(view, pattern, match::kFindLike);
-            case FindOp::Equal: return match::compareNoCase(view, pattern) == 0;
-            case FindOp::GreaterEqual: return match::compareNoCase(view, pattern) >= 0;
+                case FindOp::Like:
+                    return match::likeFolded(view, pattern, match::kFindLike);
+                case FindOp::Equal:
+                    return match::compareNoCase(view, pattern) == 0;
+                case FindOp::GreaterEqual:
+                    return match::compareNoCase(view, pattern) >= 0;
             }
             return false;
         });
@@ -518,20 +534,24 @@ void Recordset::Find(QStringView field, FindOp op, const QString& value) {
 
 void Recordset::Find(const QString& criterion) {
     // col LIKE 'pat' | col = 'v' | col = v | col >= 'v' | col >= v
-    static const QRegularExpression re(QStringLiteral(
-        R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*(LIKE|=|>=)\s*(?:'((?:[^']|'')*)'|([^\s']+))\s*$)"),
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*)\s*(LIKE|=|>=)\s*(?:'((?:[^']|'')*)'|([^\s']+))\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
     const auto m = re.match(criterion);
     if (!m.hasMatch() || fieldIndex(m.captured(1)) < 0)
-        throw AppError(err::BadCriterion, kSource,
-                       QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or are in conflict with one another."));
+        throw AppError(
+            err::BadCriterion, kSource,
+            QStringLiteral(
+                "Arguments are of the wrong type, are out of acceptable range, or are in conflict with one another."));
     const QString opText = m.captured(2).toUpper();
     const FindOp op = opText == u"LIKE" ? FindOp::Like : opText == u"=" ? FindOp::Equal : FindOp::GreaterEqual;
     const bool quoted = m.capturedStart(3) >= 0;
     // Only the ">=" form is written with a bare value ("col >= !").
     if (!quoted && op != FindOp::GreaterEqual)
-        throw AppError(err::BadCriterion, kSource,
-                       QStringLiteral("Arguments are of the wrong type, are out of acceptable range, or are in conflict with one another."));
+        throw AppError(
+            err::BadCriterion, kSource,
+            QStringLiteral(
+                "Arguments are of the wrong type, are out of acceptable range, or are in conflict with one another."));
     QString value = quoted ? m.captured(3) : m.captured(4);
     value.replace(QStringLiteral("''"), QStringLiteral("'"));
     Find(m.captured(1), op, value);

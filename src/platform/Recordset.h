@@ -28,8 +28,7 @@ public:
     // by `keyColumn`, which must be one of the selected columns (e.g. EngID,
     // or rowid selected as such).
     static std::unique_ptr<Recordset> open(std::shared_ptr<Connection> conn, const QString& sql,
-                                           const QVariantList& params, const QString& table,
-                                           const QString& keyColumn);
+                                           const QVariantList& params, const QString& table, const QString& keyColumn);
     // Reads all rows of `table` ordered by `orderBy` (e.g. "English ASC"),
     // with room for them reserved once.
     static std::unique_ptr<Recordset> openTable(std::shared_ptr<Connection> conn, const QString& table,
@@ -39,19 +38,19 @@ public:
     // --- shape ---
     int fieldCount() const { return int(columns_.size()); }
     QString fieldName(int i) const;
-    int fieldIndex(QStringView name) const;   // case-blind; -1 when absent
+    int fieldIndex(QStringView name) const;  // case-blind; -1 when absent
     qsizetype recordCount() const { return qsizetype(order_.size()); }
 
     // --- position ---
     bool BOF() const { return pos_ < 0 || order_.empty(); }
     bool atEOF() const { return pos_ >= recordCount() || order_.empty(); }
     bool hasCurrent() const { return pos_ >= 0 && pos_ < recordCount(); }
-    qsizetype position() const { return pos_; }   // 0-based; -1 before the first row
+    qsizetype position() const { return pos_; }  // 0-based; -1 before the first row
     void MoveFirst();
     void MoveLast();
     void MoveNext();
     void MovePrevious();
-    void moveTo(qsizetype position);               // -1 ..= recordCount()
+    void moveTo(qsizetype position);  // -1 ..= recordCount()
 
     // Bookmarks are the row keys; they stay valid across appends and deletes.
     QVariant Bookmark() const;
@@ -60,7 +59,7 @@ public:
     // --- fields of the current row (pending value first) ---
     QVariant value(QStringView field) const;
     QVariant value(int field) const;
-    QString text(QStringView field) const;   // Null reads as ""
+    QString text(QStringView field) const;  // Null reads as ""
     bool isNull(QStringView field) const;
     void setValue(QStringView field, const QVariant& v);
     bool editPending() const { return !pending_.isEmpty() || adding_; }
@@ -109,12 +108,12 @@ private:
     QVariantList params_;
     QString table_;
     QString keyName_;
-    QString orderBy_;   // set for recordsets opened with openTable
+    QString orderBy_;  // set for recordsets opened with openTable
     int keyField_ = -1;
 
     std::vector<std::unique_ptr<Column>> columns_;
-    QHash<QString, int> byName_;               // folded name -> index
-    std::vector<quint32> order_;               // position -> storage row
+    QHash<QString, int> byName_;  // folded name -> index
+    std::vector<quint32> order_;  // position -> storage row
     quint32 storedRows_ = 0;
     qsizetype pos_ = -1;
 

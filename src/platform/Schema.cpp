@@ -116,8 +116,10 @@ SchemaState ensureSchema(const Connection& c) {
     c.exec(QString::fromUtf8(kEntryTable));
     for (const char* lang : {"Yoruba", "Ibo", "Hausa", "Mylang"}) {
         c.exec(reverseTable(QString::fromLatin1(lang)));
-        c.exec(QStringLiteral("CREATE INDEX %1_reverse_original ON %1_reverse(%1_original)").arg(QString::fromLatin1(lang)));
-        c.exec(QStringLiteral("CREATE INDEX %1_reverse_no_ascent ON %1_reverse(%1_no_ascent)").arg(QString::fromLatin1(lang)));
+        c.exec(QStringLiteral("CREATE INDEX %1_reverse_original ON %1_reverse(%1_original)")
+                   .arg(QString::fromLatin1(lang)));
+        c.exec(QStringLiteral("CREATE INDEX %1_reverse_no_ascent ON %1_reverse(%1_no_ascent)")
+                   .arg(QString::fromLatin1(lang)));
     }
     c.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     tx.commit();

@@ -13,7 +13,7 @@ struct Settings {
     QString Update_Server_Account = QStringLiteral("anonymous");
     QString Update_Server_Password;
     QString Web_Site_Host;
-    QString Sound_Recorder_Program;   // empty: the built-in recorder window
+    QString Sound_Recorder_Program;  // empty: the built-in recorder window
     bool Update_Check_Enabled = true;
 
     // Reads `path` (missing file: defaults). Unknown keys are ignored.

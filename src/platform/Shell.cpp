@@ -23,11 +23,11 @@ bool DesktopShell::startProgram(const QString& program, const QStringList& args)
 }
 
 bool isExecutableFile(const QString& path) {
-    static const QStringList kRefused = {QStringLiteral("sh"),  QStringLiteral("bash"), QStringLiteral("bat"),
-                                         QStringLiteral("cmd"), QStringLiteral("exe"),  QStringLiteral("com"),
-                                         QStringLiteral("desktop"), QStringLiteral("py"), QStringLiteral("pl"),
-                                         QStringLiteral("vbs"), QStringLiteral("js"),   QStringLiteral("jar"),
-                                         QStringLiteral("appimage"), QStringLiteral("run"), QStringLiteral("bin")};
+    static const QStringList kRefused = {QStringLiteral("sh"),       QStringLiteral("bash"), QStringLiteral("bat"),
+                                         QStringLiteral("cmd"),      QStringLiteral("exe"),  QStringLiteral("com"),
+                                         QStringLiteral("desktop"),  QStringLiteral("py"),   QStringLiteral("pl"),
+                                         QStringLiteral("vbs"),      QStringLiteral("js"),   QStringLiteral("jar"),
+                                         QStringLiteral("appimage"), QStringLiteral("run"),  QStringLiteral("bin")};
     const QFileInfo fi(path);
     return fi.isExecutable() || kRefused.contains(fi.suffix().toLower());
 }
@@ -42,8 +42,9 @@ long SEx(Shell& shell, const QString& programFolder, const QString& strFile, con
     const fs::FileCheck check = fs::checkFile(resolver, *stored);
     if (!check.ok()) return check.error == 76 ? 3 : 2;
     if (isExecutableFile(check.path)) {
-        ui().MsgBox(QStringLiteral("\"%1\" is a program or script and is not opened.").arg(QFileInfo(check.path).fileName()),
-                    mb::Exclamation);
+        ui().MsgBox(
+            QStringLiteral("\"%1\" is a program or script and is not opened.").arg(QFileInfo(check.path).fileName()),
+            mb::Exclamation);
         return 5;
     }
     return shell.openDocument(check.path) ? 42 : 31;

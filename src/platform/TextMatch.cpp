@@ -42,7 +42,7 @@ struct Latin1Cursor {
 struct Utf8Cursor {
     const uchar* p;
     const uchar* end;
-    bool low = false;   // at the second surrogate of a 4-byte letter
+    bool low = false;  // at the second surrogate of a 4-byte letter
 
     bool atEnd() const { return p == end; }
     int length() const {
@@ -56,10 +56,14 @@ struct Utf8Cursor {
     }
     char32_t codePoint(int n) const {
         switch (n) {
-        case 2: return char32_t((p[0] & 0x1F) << 6 | (p[1] & 0x3F));
-        case 3: return char32_t((p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
-        case 4: return char32_t((p[0] & 0x07) << 18 | (p[1] & 0x3F) << 12 | (p[2] & 0x3F) << 6 | (p[3] & 0x3F));
-        default: return *p < 0x80 ? char32_t(*p) : char32_t(0xFFFD);
+            case 2:
+                return char32_t((p[0] & 0x1F) << 6 | (p[1] & 0x3F));
+            case 3:
+                return char32_t((p[0] & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
+            case 4:
+                return char32_t((p[0] & 0x07) << 18 | (p[1] & 0x3F) << 12 | (p[2] & 0x3F) << 6 | (p[3] & 0x3F));
+            default:
+                return *p < 0x80 ? char32_t(*p) : char32_t(0xFFFD);
         }
     }
     char16_t unit() const {

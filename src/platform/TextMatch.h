@@ -17,9 +17,9 @@ inline bool equalNoCase(QStringView a, QStringView b) { return a.size() == b.siz
 
 struct LikeSyntax {
     char16_t anyRun1 = u'%';
-    char16_t anyRun2 = u'%';   // a second spelling of "any run" (Find accepts `*`)
-    char16_t anyOne = 0;       // 0: no single-character wildcard
-    char16_t escape = 0;       // 0: no escape character
+    char16_t anyRun2 = u'%';  // a second spelling of "any run" (Find accepts `*`)
+    char16_t anyOne = 0;      // 0: no single-character wildcard
+    char16_t escape = 0;      // 0: no escape character
 };
 
 inline constexpr LikeSyntax kSqlLike{u'%', u'%', u'_', 0};

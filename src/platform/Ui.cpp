@@ -49,28 +49,37 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     box.setText(prompt);
     switch (style & 0x70) {
-    case mb::Critical: box.setIcon(QMessageBox::Critical); break;
-    case mb::Question: box.setIcon(QMessageBox::Question); break;
-    case mb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case mb::Information: box.setIcon(QMessageBox::Information); break;
-    default: break;
+        case mb::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case mb::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case mb::Exclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case mb::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
     }
     switch (style & 0x7) {
-    case mb::OKCancel:
-        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
-        break;
-    case mb::YesNoCancel:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setEscapeButton(QMessageBox::Cancel);
-        break;
-    case mb::YesNo:
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        break;
-    default:
-        box.setStandardButtons(QMessageBox::Ok);
-        box.setEscapeButton(QMessageBox::Ok);
-        break;
+        case mb::OKCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case mb::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            box.setEscapeButton(QMessageBox::Cancel);
+            break;
+        case mb::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        default:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.setEscapeButton(QMessageBox::Ok);
+            break;
     }
     // A busy pointer must not hide the question.
     const bool wasBusy = busyShown_;
@@ -78,10 +87,14 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
     const int r = box.exec();
     if (wasBusy) QApplication::restoreOverrideCursor();
     switch (r) {
-    case QMessageBox::Yes: return mb::Yes;
-    case QMessageBox::No: return mb::No;
-    case QMessageBox::Cancel: return mb::Cancel;
-    default: return mb::OK;
+        case QMessageBox::Yes:
+            return mb::Yes;
+        case QMessageBox::No:
+            return mb::No;
+        case QMessageBox::Cancel:
+            return mb::Cancel;
+        default:
+            return mb::OK;
     }
 }
 
@@ -106,8 +119,10 @@ int QtUi::showModal(QDialog& dialog) {
 void QtUi::setBusyPointer(bool busy) {
     if (busy == busyShown_) return;
     busyShown_ = busy;
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else QApplication::restoreOverrideCursor();
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
 }
 
 // ---- BusyCounter --------------------------------------------------------------

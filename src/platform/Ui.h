@@ -29,8 +29,8 @@ inline constexpr int No = 7;
 }  // namespace mb
 
 struct FileChoice {
-    QString FileName;    // full path; "" when cancelled
-    QString FileTitle;   // name without folder; "" when cancelled
+    QString FileName;   // full path; "" when cancelled
+    QString FileTitle;  // name without folder; "" when cancelled
 };
 
 // Every prompt the program puts before the user goes through this service:

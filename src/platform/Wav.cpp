@@ -13,8 +13,8 @@ bool probe(const QString& path, Info* info) {
     SF_INFO sfi{};
     SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_READ, &sfi);
     if (!f) return false;
-    const bool isWav = (sfi.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV ||
-                       (sfi.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAVEX;
+    const bool isWav =
+        (sfi.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAV || (sfi.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_WAVEX;
     sf_close(f);
     if (!isWav) return false;
     if (info) *info = {sfi.samplerate, sfi.channels, sfi.frames};

@@ -20,8 +20,10 @@ LoopEnd runAudioSearchLoop(const AudioSearchLoop& loop, db::Recordset& rs) {
     try {
         for (;;) {
             // The row after the current one; the first row when there is none.
-            if (rs.hasCurrent()) rs.MoveNext();
-            else rs.MoveFirst();
+            if (rs.hasCurrent())
+                rs.MoveNext();
+            else
+                rs.MoveFirst();
             rs.Find(loop.findColumn, db::Recordset::FindOp::Like, loop.pattern);
 
             if (!rs.hasCurrent()) {
@@ -34,16 +36,17 @@ LoopEnd runAudioSearchLoop(const AudioSearchLoop& loop, db::Recordset& rs) {
             fs::FileCheck file;
             for (;;) {
                 const QString stored = rs.text(loop.soundColumn);
-                if (lookUp) file = stored.isEmpty() ? fs::FileCheck{err::PathFileAccess, {}} : fs::checkFile(resolver, stored);
+                if (lookUp)
+                    file = stored.isEmpty() ? fs::FileCheck{err::PathFileAccess, {}} : fs::checkFile(resolver, stored);
                 if (file.ok()) {
                     const int a = ui().MsgBox(loop.playQuestion, kYesNoCancel, loop.playTitle);
                     if (a == mb::Cancel) return LoopEnd::Cancelled;
-                    if (a != mb::Yes) break;   // next match
+                    if (a != mb::Yes) break;  // next match
                     if (loop.play) loop.play(file.path, stored);
                     lookUp = loop.lookAgainAfterPlay;
                     continue;
                 }
-                if (loop.recordQuestion.isEmpty()) break;   // passed over
+                if (loop.recordQuestion.isEmpty()) break;  // passed over
                 const int a = ui().MsgBox(loop.recordQuestion, kYesNoCancel, loop.recordTitle);
                 if (a == mb::Cancel) return LoopEnd::Cancelled;
                 if (a != mb::Yes) break;
@@ -80,8 +83,9 @@ TypedAudioSearch checkTypedAudioSearch(const QString& text) {
         return r;
     }
     if (text == u"*") {
-        r.refusal = QStringLiteral(" % may be used but * is strictly not allowed.  You may use % at the end of other "
-                                   "words e.g come%");
+        r.refusal = QStringLiteral(
+            " % may be used but * is strictly not allowed.  You may use % at the end of other "
+            "words e.g come%");
         r.refusalStyle = mb::Exclamation;
         r.refusalTitle = QStringLiteral("Orvanti Teaching Tool");
         return r;

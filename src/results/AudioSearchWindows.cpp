@@ -27,8 +27,8 @@ namespace {
 
 db::Recordset& entries() { return app().data().rsCommand1(); }
 
-const QString kEndQuestion =
-    QStringLiteral("End of records reached. Start search from begining of records? If * used for searching, replace with %");
+const QString kEndQuestion = QStringLiteral(
+    "End of records reached. Start search from begining of records? If * used for searching, replace with %");
 const QString kEndTitle = QStringLiteral("Audio Search Words/Phrases");
 const QString kLoopError = QStringLiteral("Record does not exist, Please enter new parameter to search for");
 const QString kLoopErrorTitle = QStringLiteral("Audio Search");
@@ -43,8 +43,7 @@ QRadioButton* smallOption(QWidget* parent, const QString& name) {
 
 namespace results {
 
-AudioWindowBase::AudioWindowBase(BusyCounter& busy, const QString& caption, const QString& name)
-    : FormRoutines(busy) {
+AudioWindowBase::AudioWindowBase(BusyCounter& busy, const QString& caption, const QString& name) : FormRoutines(busy) {
     setObjectName(name);
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -133,7 +132,9 @@ AudioWindowBase::AudioWindowBase(BusyCounter& busy, const QString& caption, cons
     connect(DataList1, &QListView::clicked, this, &AudioWindowBase::DataList1_Click);
 }
 
-void AudioWindowBase::Option1_Click() { Replay_Sound(Lang::Yoruba, [this] { Option9->setFocus(); }); }
+void AudioWindowBase::Option1_Click() {
+    Replay_Sound(Lang::Yoruba, [this] { Option9->setFocus(); });
+}
 
 void AudioWindowBase::DataList1_Click() { entryListClick(DataList1, DataList1Model); }
 
@@ -146,8 +147,8 @@ QString findNextPattern() {
 // the search box. The entries are read again first, so that the list shows
 // what was saved meanwhile, and the search goes on from the entry it was on.
 void AudioWindowBase::Command1_Click() {
-    if (ui().MsgBox(QStringLiteral("Find Next"), mb::YesNo | mb::Question, QStringLiteral("Find English Words/Phrases")) !=
-        mb::Yes)
+    if (ui().MsgBox(QStringLiteral("Find Next"), mb::YesNo | mb::Question,
+                    QStringLiteral("Find English Words/Phrases")) != mb::Yes)
         return;
     db::Recordset& rs = entries();
     const QString pattern = findNextPattern();
@@ -260,10 +261,18 @@ void play_all_category_searches::Option6_Click() { categorySearch(Lang::Ibo); }
 void play_all_category_searches::Option7_Click() { categorySearch(Lang::Hausa); }
 void play_all_category_searches::Option8_Click() { categorySearch(Lang::MyLang); }
 
-void play_all_category_searches::PlayRecord_Yoruba_Sound() { results::PlayRecord_Sound(Lang::Yoruba, [this] { Option4->setFocus(); }); }
-void play_all_category_searches::PlayRecord_Ibo_Sound() { results::PlayRecord_Sound(Lang::Ibo, [this] { Option4->setFocus(); }); }
-void play_all_category_searches::PlayRecord_Hausa_Sound() { results::PlayRecord_Sound(Lang::Hausa, [this] { Option4->setFocus(); }); }
-void play_all_category_searches::PlayRecord_MyLang_Sound() { results::PlayRecord_Sound(Lang::MyLang, [this] { Option4->setFocus(); }); }
+void play_all_category_searches::PlayRecord_Yoruba_Sound() {
+    results::PlayRecord_Sound(Lang::Yoruba, [this] { Option4->setFocus(); });
+}
+void play_all_category_searches::PlayRecord_Ibo_Sound() {
+    results::PlayRecord_Sound(Lang::Ibo, [this] { Option4->setFocus(); });
+}
+void play_all_category_searches::PlayRecord_Hausa_Sound() {
+    results::PlayRecord_Sound(Lang::Hausa, [this] { Option4->setFocus(); });
+}
+void play_all_category_searches::PlayRecord_MyLang_Sound() {
+    results::PlayRecord_Sound(Lang::MyLang, [this] { Option4->setFocus(); });
+}
 
 void play_all_category_searches::Command3_Click() {
     app().state<MainState>().FindNext = QStringLiteral("YES");

@@ -29,12 +29,12 @@ public:
 
     void Form_Load() {}
 
-    virtual void Option5_Click() = 0;   // Yoruba
-    virtual void Option6_Click() = 0;   // Ibo
-    virtual void Option7_Click() = 0;   // Hausa
-    virtual void Option8_Click() = 0;   // Other Lang
-    void Option1_Click();               // replay the Yoruba recording
-    void Command1_Click();              // "Find Next"
+    virtual void Option5_Click() = 0;  // Yoruba
+    virtual void Option6_Click() = 0;  // Ibo
+    virtual void Option7_Click() = 0;  // Hausa
+    virtual void Option8_Click() = 0;  // Other Lang
+    void Option1_Click();              // replay the Yoruba recording
+    void Command1_Click();             // "Find Next"
     void DataList1_Click();
 
     QToolButton* Option5 = nullptr;
@@ -48,16 +48,16 @@ public:
 
     QListView* DataList1 = nullptr;
     EntryListModel* DataList1Model = nullptr;
-    QPushButton* Command1 = nullptr;   // "Find Next"
-    QPushButton* Command2 = nullptr;   // "Cancel" (no action)
-    QLabel* Label1 = nullptr;          // "Play Audio"
-    QRadioButton* Option1 = nullptr;   // replay: Yoruba
+    QPushButton* Command1 = nullptr;  // "Find Next"
+    QPushButton* Command2 = nullptr;  // "Cancel" (no action)
+    QLabel* Label1 = nullptr;         // "Play Audio"
+    QRadioButton* Option1 = nullptr;  // replay: Yoruba
     QRadioButton* Option2 = nullptr;
     QRadioButton* Option3 = nullptr;
     QRadioButton* Option4 = nullptr;
     QRadioButton* Option9 = nullptr;
     QRadioButton* Option10 = nullptr;
-    EntryFields* Fields = nullptr;     // txtEnglish ... txtEngID with lblFieldLabel(0..14)
+    EntryFields* Fields = nullptr;  // txtEnglish ... txtEngID with lblFieldLabel(0..14)
 
 protected:
     // Where the further controls go (the audio search window keeps them
@@ -106,7 +106,7 @@ public:
     void Option6_Click() override;
     void Option7_Click() override;
     void Option8_Click() override;
-    void Command3_Click();   // "Find Next": hand "YES" back and close
+    void Command3_Click();  // "Find Next": hand "YES" back and close
 
     void PlayRecord_Yoruba_Sound();
     void PlayRecord_Ibo_Sound();

@@ -83,7 +83,8 @@ bool entryListClick(QListView* list, EntryListModel* model) {
     try {
         const QModelIndex idx = list->currentIndex();
         if (!idx.isValid())
-            throw AppError(err::NoCurrentRecord, QStringLiteral("DataList1"), QStringLiteral("No entry is selected in the list."));
+            throw AppError(err::NoCurrentRecord, QStringLiteral("DataList1"),
+                           QStringLiteral("No entry is selected in the list."));
         app().data().rsCommand1().setBookmark(model->data(idx, Qt::UserRole));
         return true;
     } catch (const AppError& e) {

@@ -22,9 +22,7 @@ QString soundFolder(const LanguageInfo& l) {
 }
 
 // How the questions name a language.
-QString spokenName(Lang lang) {
-    return lang == Lang::MyLang ? QStringLiteral("Other_Lang") : language(lang).name;
-}
+QString spokenName(Lang lang) { return lang == Lang::MyLang ? QStringLiteral("Other_Lang") : language(lang).name; }
 
 }  // namespace
 
@@ -43,7 +41,8 @@ AudioMediaSpec resultAudioSpec(Lang lang, Recording kind) {
         s.column = l.dialogColumn;
         s.flagColumn = l.dialogFlag;
         s.folder = soundFolder(l) + QStringLiteral("dialog\\");
-        s.filePart = lang == Lang::English ? QStringLiteral("dEnglishsound.wav") : QStringLiteral("d") + l.name + QStringLiteral(".wav");
+        s.filePart = lang == Lang::English ? QStringLiteral("dEnglishsound.wav")
+                                           : QStringLiteral("d") + l.name + QStringLiteral(".wav");
         s.question = QStringLiteral("No Audio Data Found, RECORD %1 Dialogue Audio File?").arg(spokenName(lang));
     }
     s.title = QStringLiteral("Play Audio");

@@ -29,8 +29,10 @@ long displayPicture(PictureBox& box, const QString& fullPath) {
     QImage img;
     const long e = loadPicture(fullPath, img);
     if (e != 0) return e;
-    if (img.isNull()) box.clearPicture();
-    else box.setPicture(img);
+    if (img.isNull())
+        box.clearPicture();
+    else
+        box.setPicture(img);
     box.setVisible(true);
     return 0;
 }

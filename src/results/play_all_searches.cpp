@@ -104,15 +104,20 @@ void play_all_searches::buildControls() {
     TextBox2->setReadOnly(true);
     TextBox2->setFont(unicode);
     TextBox2->setMaximumHeight(90);
-    TextBox2->setToolTip(QStringLiteral("Displays detail meaning of the above English Word or Phrase. Comments "
-                                        "regarding remaining Langauges may be inserted here."));
-    TextBox3 = lockedBox(main, QStringLiteral("TextBox3"), QStringLiteral("Yoruba interpretation  of the English words/Phrases"), unicode);
-    TextBox4 = lockedBox(main, QStringLiteral("TextBox4"), QStringLiteral("Igbo interpretation  of the English words/Phrases"), unicode);
-    TextBox5 = lockedBox(main, QStringLiteral("TextBox5"), QStringLiteral("Hausa interpretation  of the English words/Phrases"), unicode);
-    TextBox6 = lockedBox(main, QStringLiteral("TextBox6"),
-                         QStringLiteral("List the Category by which this data can be grouped for searching purpose.  "
-                                        "Note you may use more than one category by inserting a comma (,)  between them."),
-                         unicode);
+    TextBox2->setToolTip(
+        QStringLiteral("Displays detail meaning of the above English Word or Phrase. Comments "
+                       "regarding remaining Langauges may be inserted here."));
+    TextBox3 = lockedBox(main, QStringLiteral("TextBox3"),
+                         QStringLiteral("Yoruba interpretation  of the English words/Phrases"), unicode);
+    TextBox4 = lockedBox(main, QStringLiteral("TextBox4"),
+                         QStringLiteral("Igbo interpretation  of the English words/Phrases"), unicode);
+    TextBox5 = lockedBox(main, QStringLiteral("TextBox5"),
+                         QStringLiteral("Hausa interpretation  of the English words/Phrases"), unicode);
+    TextBox6 =
+        lockedBox(main, QStringLiteral("TextBox6"),
+                  QStringLiteral("List the Category by which this data can be grouped for searching purpose.  "
+                                 "Note you may use more than one category by inserting a comma (,)  between them."),
+                  unicode);
     const QString vTip = QStringLiteral("Version %1 of VovuRerez Information Store Data");
     addText(0, QStringLiteral("English"), QStringLiteral("(V1)"), TextBox1, vTip.arg(1));
     addText(1, QStringLiteral("Eng_Desc/\nComments"), {}, TextBox2, {});
@@ -178,8 +183,9 @@ void play_all_searches::buildControls() {
 
     Picture1 = new PictureBox(main);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setToolTip(QStringLiteral("Displays Picture for graphical illustration.  Double Click on this image to "
-                                        "display it in full."));
+    Picture1->setToolTip(
+        QStringLiteral("Displays Picture for graphical illustration.  Double Click on this image to "
+                       "display it in full."));
     Picture1->setMinimumSize(300, 220);
     middle->addWidget(Picture1, 1);
     col->addLayout(middle, 1);
@@ -340,8 +346,7 @@ void Result_Window_Close_Steps() {
         PictureBox& box = *m->Picture1;
         bool shown = false;
         try {
-            if (!entries().text(u"Englishvideo").isEmpty())
-                shown = results::displayPicture(box, v.Multimedia99) == 0;
+            if (!entries().text(u"Englishvideo").isEmpty()) shown = results::displayPicture(box, v.Multimedia99) == 0;
         } catch (const AppError&) {
         }
         if (!shown) {
@@ -359,8 +364,10 @@ void Result_Window_Close_Steps() {
 }
 
 void closeResultWindow() {
-    if (form<play_all_searches>().isLoaded()) form<play_all_searches>().unload();
-    else Result_Window_Close_Steps();
+    if (form<play_all_searches>().isLoaded())
+        form<play_all_searches>().unload();
+    else
+        Result_Window_Close_Steps();
 }
 
 void play_all_searches::closeStepsOnce() {
@@ -520,7 +527,9 @@ void play_all_searches::PlayRecord_Ibo_Sound() { playRecordSound(Lang::Ibo); }
 void play_all_searches::PlayRecord_Hausa_Sound() { playRecordSound(Lang::Hausa); }
 void play_all_searches::PlayRecord_MyLang_Sound() { playRecordSound(Lang::MyLang); }
 
-void play_all_searches::Replay_Yoruba_Sound() { results::Replay_Sound(Lang::Yoruba, [this] { Option9->setFocus(); }); }
+void play_all_searches::Replay_Yoruba_Sound() {
+    results::Replay_Sound(Lang::Yoruba, [this] { Option9->setFocus(); });
+}
 
 // ---- translated-audio searches ------------------------------------------------------
 
@@ -542,7 +551,9 @@ void play_all_searches::translatedAudioSearch(Lang lang) {
     loop.playTitle = QStringLiteral("Play Audio");
     loop.play = [this](const QString& realPath, const QString&) { PlaySound(realPath); };
     loop.lookAgainAfterPlay = true;
-    const QString who = lang == Lang::Yoruba ? QStringLiteral("yoruba") : lang == Lang::MyLang ? QStringLiteral("Other_Lang") : l.name;
+    const QString who = lang == Lang::Yoruba   ? QStringLiteral("yoruba")
+                        : lang == Lang::MyLang ? QStringLiteral("Other_Lang")
+                                               : l.name;
     loop.recordQuestion = QStringLiteral("PLAY %1 Audio Data?").arg(who);
     loop.recordTitle = QStringLiteral("Play Audio");
     loop.record = [this, lang] { playRecordSound(lang); };

@@ -24,7 +24,7 @@ class PictureBox;
 namespace results {
 class EntryFields;
 enum class Recording;
-}
+}  // namespace results
 
 // The search result window: shows one found entry (the current row of the
 // shared recordset) with its translations, availability boxes and picture,
@@ -48,12 +48,12 @@ public:
     void Form_Load();
 
     // Navigation and hand-back
-    void Command4_Click();   // Find Next
-    void Command3_Click();   // Find Previous
-    void Command5_Click();   // Previous
-    void Command7_Click();   // Exit
-    void Command1_Click();   // Exit
-    void Command6_Click();   // Update Data
+    void Command4_Click();  // Find Next
+    void Command3_Click();  // Find Previous
+    void Command5_Click();  // Previous
+    void Command7_Click();  // Exit
+    void Command1_Click();  // Exit
+    void Command6_Click();  // Update Data
     void DataList1_Click();
 
     // Picture
@@ -62,26 +62,26 @@ public:
     void Clear_Picture();
 
     // Audio: play or record the entry's pronunciation and dialogue
-    void Option13_Click();   // English audio
-    void Option15_Click();   // English dialogue
-    void Option22_Click();   // Yoruba audio
-    void Option19_Click();   // Yoruba dialogue
-    void Option21_Click();   // Ibo audio
-    void Option18_Click();   // Ibo dialogue
-    void Option20_Click();   // Hausa audio
-    void Option17_Click();   // Hausa dialogue
+    void Option13_Click();  // English audio
+    void Option15_Click();  // English dialogue
+    void Option22_Click();  // Yoruba audio
+    void Option19_Click();  // Yoruba dialogue
+    void Option21_Click();  // Ibo audio
+    void Option18_Click();  // Ibo dialogue
+    void Option20_Click();  // Hausa audio
+    void Option17_Click();  // Hausa dialogue
 
     // Multimedia: show, open or import the entry's multimedia file
-    void Option14_Click();   // English
-    void Option16_Click();   // Yoruba
-    void Option11_Click();   // Ibo
-    void Option12_Click();   // Hausa
+    void Option14_Click();  // English
+    void Option16_Click();  // Yoruba
+    void Option11_Click();  // Ibo
+    void Option12_Click();  // Hausa
 
     // Translated-audio searches
-    void Option5_Click();    // Yoruba
-    void Option6_Click();    // Ibo
-    void Option7_Click();    // Hausa
-    void Option8_Click();    // Other Lang
+    void Option5_Click();  // Yoruba
+    void Option6_Click();  // Ibo
+    void Option7_Click();  // Hausa
+    void Option8_Click();  // Other Lang
 
     // Sound-recorder routines of the translated-audio searches
     void PlayRecord_Yoruba_Sound();
@@ -91,24 +91,24 @@ public:
     void Replay_Yoruba_Sound();
 
     // ---- controls ----
-    QLineEdit* TextBox1 = nullptr;        // English
-    QPlainTextEdit* TextBox2 = nullptr;   // English_desc
-    QLineEdit* TextBox3 = nullptr;        // Yoruba
-    QLineEdit* TextBox4 = nullptr;        // Ibo
-    QLineEdit* TextBox5 = nullptr;        // Hausa
-    QLineEdit* TextBox6 = nullptr;        // Lession_Category
+    QLineEdit* TextBox1 = nullptr;       // English
+    QPlainTextEdit* TextBox2 = nullptr;  // English_desc
+    QLineEdit* TextBox3 = nullptr;       // Yoruba
+    QLineEdit* TextBox4 = nullptr;       // Ibo
+    QLineEdit* TextBox5 = nullptr;       // Hausa
+    QLineEdit* TextBox6 = nullptr;       // Lession_Category
 
     // Availability boxes by their numbers (1-3, 7-15; there are no 4-6).
     QCheckBox* CheckBox[16] = {};
     PictureBox* Picture1 = nullptr;
 
-    QPushButton* Command1 = nullptr;   // "Exit"
-    QPushButton* Command2 = nullptr;   // "Cancel" (no action)
-    QPushButton* Command3 = nullptr;   // "Find Previous"
-    QPushButton* Command4 = nullptr;   // "Find Next"
-    QPushButton* Command5 = nullptr;   // "Previous"
-    QPushButton* Command6 = nullptr;   // "Update Data"
-    QPushButton* Command7 = nullptr;   // "Exit"
+    QPushButton* Command1 = nullptr;  // "Exit"
+    QPushButton* Command2 = nullptr;  // "Cancel" (no action)
+    QPushButton* Command3 = nullptr;  // "Find Previous"
+    QPushButton* Command4 = nullptr;  // "Find Next"
+    QPushButton* Command5 = nullptr;  // "Previous"
+    QPushButton* Command6 = nullptr;  // "Update Data"
+    QPushButton* Command7 = nullptr;  // "Exit"
 
     // Media buttons by their numbers (5-8 translated-audio searches, 11-22
     // the media grid) and the neutral focus targets 2, 3, 4, 9, 10.
@@ -121,8 +121,8 @@ public:
 
     QListView* DataList1 = nullptr;
     EntryListModel* DataList1Model = nullptr;
-    results::EntryFields* Fields = nullptr;   // txtEngID, txtEnglish, ...
-    MciDevice* mmcAudio = nullptr;            // plays the entry's recordings
+    results::EntryFields* Fields = nullptr;  // txtEngID, txtEnglish, ...
+    MciDevice* mmcAudio = nullptr;           // plays the entry's recordings
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -22,9 +22,9 @@ using FindOp = db::Recordset::FindOp;
 
 namespace {
 
-constexpr int kQuestion = mb::YesNo + mb::Question;                // 36
-constexpr int kQuestionCancel = mb::YesNoCancel + mb::Question;    // 35
-constexpr int kRefusal = mb::OKOnly + mb::Exclamation;             // 48
+constexpr int kQuestion = mb::YesNo + mb::Question;              // 36
+constexpr int kQuestionCancel = mb::YesNoCancel + mb::Question;  // 35
+constexpr int kRefusal = mb::OKOnly + mb::Exclamation;           // 48
 
 const QString kYes = QStringLiteral("YES");
 const QString kEnd = QStringLiteral("END");
@@ -172,8 +172,10 @@ void SearchEngine::find(const Criterion& c) { finder_(rs(), c); }
 // dictionary then meets the loops' not-found questions instead of an error.
 void SearchEngine::firstRow() {
     db::Recordset& r = rs();
-    if (r.recordCount() > 0) r.MoveFirst();
-    else r.moveTo(r.recordCount());
+    if (r.recordCount() > 0)
+        r.MoveFirst();
+    else
+        r.moveTo(r.recordCount());
 }
 
 // The quiz step: while quiz mode is on, the translations are hidden while the
@@ -197,10 +199,17 @@ void SearchEngine::quizStep(bool hideAll, Lang own) {
         const QString t = view_.translationText(l);
         taken << t;
         switch (l) {
-        case Lang::Ibo: v.Quiz_mode_Ibo = t; break;
-        case Lang::Yoruba: v.Quiz_mode_Yoruba = t; break;
-        case Lang::Hausa: v.Quiz_mode_Hausa = t; break;
-        default: break;
+            case Lang::Ibo:
+                v.Quiz_mode_Ibo = t;
+                break;
+            case Lang::Yoruba:
+                v.Quiz_mode_Yoruba = t;
+                break;
+            case Lang::Hausa:
+                v.Quiz_mode_Hausa = t;
+                break;
+            default:
+                break;
         }
     }
     for (Lang l : hidden) view_.setTranslationText(l, QString());
@@ -292,8 +301,10 @@ void SearchEngine::runSearch(SearchButton button) {
             const SearchPattern p = searchPattern(saved, m.percentPrefix);
             if (p.boxWhileSearching) view_.setSearchText(*p.boxWhileSearching);
             const Criterion c{m.column, FindOp::Like, p.pattern};
-            if (m.wrapping) wrappingLoop(m, c);
-            else guardedLoop(m, c);
+            if (m.wrapping)
+                wrappingLoop(m, c);
+            else
+                guardedLoop(m, c);
         }
     } catch (const AppError& e) {
         const QString text = e.source() + QStringLiteral("-->") + e.description();
@@ -390,17 +401,22 @@ void SearchEngine::runOtherLanguageSearch() {
                     int a;
                     while ((a = ask(QStringLiteral("PLAY Other_Lang audio data?"), kQuestionCancel,
                                     QStringLiteral("Audio Play"))) == mb::Yes) {
-                        const fs::FileCheck f = fs::checkFile(fs::PathResolver(app().programFolder()), stored.toString());
+                        const fs::FileCheck f =
+                            fs::checkFile(fs::PathResolver(app().programFolder()), stored.toString());
                         if (f.ok()) app().audio().playSound(f.path);
                     }
-                    if (a == mb::No) r.MoveNext();
-                    else going = false;
+                    if (a == mb::No)
+                        r.MoveNext();
+                    else
+                        going = false;
                 } else {
                     const int a = ask(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?"),
                                       kQuestionCancel, QStringLiteral("Play Audio"));
                     if (a == mb::Yes) view_.recordOtherLanguage();
-                    if (a == mb::No) r.MoveNext();
-                    else going = false;
+                    if (a == mb::No)
+                        r.MoveNext();
+                    else
+                        going = false;
                 }
             }
         }
@@ -575,8 +591,10 @@ void SearchEngine::runCategoryWalk(const QString& chosen, CategorySource source)
         }
     }
     try {
-        if (source == CategorySource::List) view_.clearCategoryList();
-        else view_.clearCategoryCombo();
+        if (source == CategorySource::List)
+            view_.clearCategoryList();
+        else
+            view_.clearCategoryCombo();
     } catch (const AppError&) {
     }
     v.category_data.clear();

@@ -10,7 +10,7 @@
 namespace orv {
 class BusyCounter;
 class BusyScope;
-}
+}  // namespace orv
 
 // Searching and browsing the dictionary: the search buttons, the other
 // language's search, the walks over entries without media and the category
@@ -28,17 +28,17 @@ namespace orv::search {
 class SearchView {
 public:
     virtual ~SearchView() = default;
-    virtual QString searchText() const = 0;                  // Text3
+    virtual QString searchText() const = 0;  // Text3
     virtual void setSearchText(const QString& text) = 0;
-    virtual QString translationText(Lang lang) const = 0;    // txtYoruba, txtIbo, txtHausa
+    virtual QString translationText(Lang lang) const = 0;  // txtYoruba, txtIbo, txtHausa
     virtual void setTranslationText(Lang lang, const QString& text) = 0;
-    virtual void refreshAvailability() = 0;                  // the twelve availability methods
-    virtual void showPicture() = 0;                          // the picture named by Multimedia99
+    virtual void refreshAvailability() = 0;  // the twelve availability methods
+    virtual void showPicture() = 0;          // the picture named by Multimedia99
     virtual void clearPicture() = 0;
-    virtual BusyCounter& busy() = 0;                         // the window's busy pointer counter
-    virtual void clearCategoryList() = 0;                    // DataList2: no row selected
-    virtual void clearCategoryCombo() = 0;                   // DataCombo1: empty text
-    virtual void recordOtherLanguage() = 0;                  // the Other Lang record action
+    virtual BusyCounter& busy() = 0;         // the window's busy pointer counter
+    virtual void clearCategoryList() = 0;    // DataList2: no row selected
+    virtual void clearCategoryCombo() = 0;   // DataCombo1: empty text
+    virtual void recordOtherLanguage() = 0;  // the Other Lang record action
     // Shows the search result window modally for the current entry, loaded
     // afresh when `unloadFirst`; returns when it closes. FindNext is "NO"
     // when it opens and holds the window's hand-back when it returns.
@@ -52,19 +52,19 @@ enum class SearchButton { English, Yoruba, Ibo, Hausa, Category, EngDesc };
 // The parameter set of one search button.
 struct SearchMember {
     SearchButton button;
-    QString column;            // the column the pattern is matched against
-    QString tag;               // language tag for `exttest`
-    Lang fold;                 // fold of the cleaned text
-    QString pictureColumn;     // picture shown when the search ends
-    bool percentPrefix;        // a typed "%" makes a contains-match ("%" in front)
-    bool keepsOriginal;        // writes `original_data99`
-    bool keepsCategory;        // writes `category_data`
-    bool wrapping;             // wrapping loop (asks at every miss) or guarded loop
+    QString column;         // the column the pattern is matched against
+    QString tag;            // language tag for `exttest`
+    Lang fold;              // fold of the cleaned text
+    QString pictureColumn;  // picture shown when the search ends
+    bool percentPrefix;     // a typed "%" makes a contains-match ("%" in front)
+    bool keepsOriginal;     // writes `original_data99`
+    bool keepsCategory;     // writes `category_data`
+    bool wrapping;          // wrapping loop (asks at every miss) or guarded loop
     QString missTitle;
     QString emptyRefusal;
     QString blankRefusal;
-    bool quizHidesAll;         // hides all three translations, only when one is there
-    bool errorNumberFirst;     // error message starts with the number
+    bool quizHidesAll;      // hides all three translations, only when one is there
+    bool errorNumberFirst;  // error message starts with the number
 };
 
 const SearchMember& searchMember(SearchButton button);
@@ -78,7 +78,7 @@ QString cleanSearchText(QStringView boxText, Lang fold);
 // the search runs.
 struct SearchPattern {
     QString pattern;
-    std::optional<QString> boxWhileSearching;   // set when a typed "%" is shown as "*"
+    std::optional<QString> boxWhileSearching;  // set when a typed "%" is shown as "*"
 };
 SearchPattern searchPattern(QStringView boxText, bool percentPrefix);
 
@@ -90,15 +90,24 @@ QString otherLanguagePattern(QString& cleaned);
 
 // The twelve walks over entries whose media flag column holds "NO".
 enum class MediaWalk {
-    IboAudio, YorubaAudio, HausaAudio, EnglishAudio,
-    IboDialogue, YorubaDialogue, HausaDialogue, EnglishDialogue,
-    IboMultimedia, YorubaMultimedia, HausaMultimedia, EnglishMultimedia,
+    IboAudio,
+    YorubaAudio,
+    HausaAudio,
+    EnglishAudio,
+    IboDialogue,
+    YorubaDialogue,
+    HausaDialogue,
+    EnglishDialogue,
+    IboMultimedia,
+    YorubaMultimedia,
+    HausaMultimedia,
+    EnglishMultimedia,
 };
 
 struct MediaWalkInfo {
     QString flagColumn;
-    QString tag;             // "" for walks that leave `exttest` and the picture alone
-    QString pictureColumn;   // "" likewise
+    QString tag;            // "" for walks that leave `exttest` and the picture alone
+    QString pictureColumn;  // "" likewise
 };
 const MediaWalkInfo& mediaWalkInfo(MediaWalk walk);
 

@@ -65,10 +65,14 @@ public:
 private:
     QLineEdit* box(Lang lang) const {
         switch (lang) {
-        case Lang::Yoruba: return w_.txtYoruba;
-        case Lang::Ibo: return w_.txtIbo;
-        case Lang::Hausa: return w_.txtHausa;
-        default: return nullptr;
+            case Lang::Yoruba:
+                return w_.txtYoruba;
+            case Lang::Ibo:
+                return w_.txtIbo;
+            case Lang::Hausa:
+                return w_.txtHausa;
+            default:
+                return nullptr;
         }
     }
     frmDataEnv& w_;
@@ -83,15 +87,17 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::FocusIn) {
             const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            const bool byUser = r == Qt::MouseFocusReason || r == Qt::TabFocusReason ||
-                                r == Qt::BacktabFocusReason || r == Qt::ShortcutFocusReason;
+            const bool byUser = r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+                                r == Qt::ShortcutFocusReason;
             if (byUser && o == w_.DataList2) w_.DataList2_GotFocus();
             if (byUser && o == w_.DataCombo1) w_.DataCombo1_GotFocus();
         } else if (e->type() == QEvent::KeyPress && o == w_.DataList2) {
             const auto* k = static_cast<QKeyEvent*>(e);
             int keyAscii = 0;
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) keyAscii = 13;
-            else if (!k->text().isEmpty()) keyAscii = k->text().at(0).unicode();
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+                keyAscii = 13;
+            else if (!k->text().isEmpty())
+                keyAscii = k->text().at(0).unicode();
             if (keyAscii != 0) w_.DataList2_KeyPress(keyAscii);
             return keyAscii == 13;
         }
@@ -180,7 +186,8 @@ void frmDataEnv::buildSearchControls() {
     searchArea->addWidget(group);
 
     try {
-        DataList2->setModel(new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), DataList2));
+        DataList2->setModel(
+            new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), DataList2));
     } catch (const AppError&) {
         // Without a database the list stays empty until it gets the focus.
     }
@@ -221,7 +228,9 @@ void frmDataEnv::DataList2_KeyPress(int& KeyAscii) {
     if (KeyAscii == 13) DataList2_DblClick();
 }
 
-void frmDataEnv::DataCombo1_Change() { searchEngine_->runCategoryWalk(DataCombo1->currentText(), CategorySource::Combo); }
+void frmDataEnv::DataCombo1_Change() {
+    searchEngine_->runCategoryWalk(DataCombo1->currentText(), CategorySource::Combo);
+}
 
 // Receiving the focus queries the categories again, so that categories saved
 // or emptied since are shown.

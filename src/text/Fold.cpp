@@ -44,75 +44,64 @@ constexpr FoldStep sDotBelow{u"\u1E63", u's'};
 // kept: the tables are the data the stored keys were made with.
 
 constexpr std::array kMain{
-    aGrave, aAcute, aTilde, aDotBelow,                   // 1-4
-    eAcute, eGrave, eTilde, eOgonek, eCircumflex,        // 5-9
-    iAcute, iGrave,                                      // 10-11
-    nTilde, nAcute,                                      // 12-13
-    oGrave, oAcute, oTilde, oDotBelow,                   // 14-17
-    uAcute, uGrave, uDotBelow,                           // 18-20
-    yAcute, yTilde,                                      // 21-22
-    oDotBelowAcute,                                      // 23 (never matches after 17)
-    eDotBelowGrave, eDotBelowAcute,                      // 24-25
-    bHook, dHook, iDotBelow, kHook,                      // 26-29
-    oDotBelowGrave,                                      // 30 (never matches after 17)
+    aGrave,         aAcute,         aTilde,    aDotBelow,               // 1-4
+    eAcute,         eGrave,         eTilde,    eOgonek,   eCircumflex,  // 5-9
+    iAcute,         iGrave,                                             // 10-11
+    nTilde,         nAcute,                                             // 12-13
+    oGrave,         oAcute,         oTilde,    oDotBelow,               // 14-17
+    uAcute,         uGrave,         uDotBelow,                          // 18-20
+    yAcute,         yTilde,                                             // 21-22
+    oDotBelowAcute,                                                     // 23 (never matches after 17)
+    eDotBelowGrave, eDotBelowAcute,                                     // 24-25
+    bHook,          dHook,          iDotBelow, kHook,                   // 26-29
+    oDotBelowGrave,                                                     // 30 (never matches after 17)
 };
 
 constexpr std::array kShort{
-    aGrave, aAcute, aTilde, aDotBelow,
-    eAcute, eGrave, eTilde, eOgonek, eCircumflex,
-    iAcute, iGrave,
-    nTilde, nAcute,
-    oGrave, oAcute, oTilde, oDotBelow,
-    uAcute, uGrave, uDotBelow,
-    yAcute, yTilde,
+    aGrave, aAcute, aTilde, aDotBelow, eAcute, eGrave,    eTilde, eOgonek, eCircumflex, iAcute, iGrave,
+    nTilde, nAcute, oGrave, oAcute,    oTilde, oDotBelow, uAcute, uGrave,  uDotBelow,   yAcute, yTilde,
 };
 
 constexpr std::array kTranslation{
-    oDotBelowGrave, oDotBelowAcute, sDotBelow,           // 1-3: this table's own
-    aGrave, aAcute, aTilde, aDotBelow,                   // 4-33: the main table
-    eAcute, eGrave, eTilde, eOgonek, eCircumflex,
-    iAcute, iGrave,
-    nTilde, nAcute,
-    oGrave, oAcute, oTilde, oDotBelow,
-    uAcute, uGrave, uDotBelow,
-    yAcute, yTilde,
-    oDotBelowAcute,
-    eDotBelowGrave, eDotBelowAcute,
-    bHook, dHook, iDotBelow, kHook,
-    oDotBelowGrave,
+    oDotBelowGrave, oDotBelowAcute, sDotBelow,             // 1-3: this table's own
+    aGrave,         aAcute,         aTilde,    aDotBelow,  // 4-33: the main table
+    eAcute,         eGrave,         eTilde,    eOgonek,   eCircumflex,    iAcute,         iGrave,
+    nTilde,         nAcute,         oGrave,    oAcute,    oTilde,         oDotBelow,      uAcute,
+    uGrave,         uDotBelow,      yAcute,    yTilde,    oDotBelowAcute, eDotBelowGrave, eDotBelowAcute,
+    bHook,          dHook,          iDotBelow, kHook,     oDotBelowGrave,
 };
 
 constexpr std::array kYorubaKey{
-    aGrave, aAcute, aTilde, aDotBelow,                   // 1-4
-    eAcute, eGrave, eTilde, eOgonek, eCircumflex,        // 5-9
-    iAcute, iGrave,                                      // 10-11
-    nTilde, nAcute,                                      // 12-13
-    oGrave, oAcute, oTilde,                              // 14-16
-    oDotBelowAcute, oDotBelowGrave, oDotBelow,           // 17-19: tone pairs before the bare letter
-    uAcute, uGrave, uDotBelow,                           // 20-22
-    yAcute, yTilde,                                      // 23-24
-    eDotBelowGrave, eDotBelowAcute,                      // 25-26
-    bHook, dHook, iDotBelow, kHook,                      // 27-30
-    oDotBelowGrave,                                      // 31 (never matches)
+    aGrave,         aAcute,         aTilde,    aDotBelow,               // 1-4
+    eAcute,         eGrave,         eTilde,    eOgonek,   eCircumflex,  // 5-9
+    iAcute,         iGrave,                                             // 10-11
+    nTilde,         nAcute,                                             // 12-13
+    oGrave,         oAcute,         oTilde,                             // 14-16
+    oDotBelowAcute, oDotBelowGrave, oDotBelow,                          // 17-19: tone pairs before the bare letter
+    uAcute,         uGrave,         uDotBelow,                          // 20-22
+    yAcute,         yTilde,                                             // 23-24
+    eDotBelowGrave, eDotBelowAcute,                                     // 25-26
+    bHook,          dHook,          iDotBelow, kHook,                   // 27-30
+    oDotBelowGrave,                                                     // 31 (never matches)
 };
 
 constexpr std::array kYorubaAsc77{
-    aGrave, aAcute, aTilde, aDotBelow,                   // 1-4
-    eAcute, eGrave, eTilde, eOgonek, eCircumflex,        // 5-9
-    iAcute, iGrave,                                      // 10-11
-    nTilde, nAcute,                                      // 12-13
-    oGrave, oAcute, oTilde,                              // 14-16
-    oDotBelowAcute, oDotBelowGrave, oDotBelow,           // 17-19
-    uAcute, uGrave, uDotBelow,                           // 20-22
-    yAcute, yTilde,                                      // 23-24
-    oDotBelowAcute,                                      // 25 (never matches)
-    eDotBelowGrave, eDotBelowAcute,                      // 26-27
-    bHook, dHook, iDotBelow, kHook,                      // 28-31
-    oDotBelowGrave,                                      // 32 (never matches)
+    aGrave,         aAcute,         aTilde,    aDotBelow,               // 1-4
+    eAcute,         eGrave,         eTilde,    eOgonek,   eCircumflex,  // 5-9
+    iAcute,         iGrave,                                             // 10-11
+    nTilde,         nAcute,                                             // 12-13
+    oGrave,         oAcute,         oTilde,                             // 14-16
+    oDotBelowAcute, oDotBelowGrave, oDotBelow,                          // 17-19
+    uAcute,         uGrave,         uDotBelow,                          // 20-22
+    yAcute,         yTilde,                                             // 23-24
+    oDotBelowAcute,                                                     // 25 (never matches)
+    eDotBelowGrave, eDotBelowAcute,                                     // 26-27
+    bHook,          dHook,          iDotBelow, kHook,                   // 28-31
+    oDotBelowGrave,                                                     // 32 (never matches)
 };
 
-static_assert(kMain.size() == 30 && kShort.size() == 22 && kTranslation.size() == 33 &&
-              kYorubaKey.size() == 31 && kYorubaAsc77.size() == 32);
+static_assert(kMain.size() == 30 && kShort.size() == 22 && kTranslation.size() == 33 && kYorubaKey.size() == 31 &&
+              kYorubaAsc77.size() == 32);
 
 // Every pattern begins with a letter outside ASCII and every replacement is
 // an ASCII letter, so the steps never bring in a letter that was not there
@@ -135,11 +124,16 @@ quint64 nonAsciiSieve(const QString& s) {
 
 std::span<const FoldStep> foldSteps(FoldTable table) {
     switch (table) {
-    case FoldTable::Main: return kMain;
-    case FoldTable::Short: return kShort;
-    case FoldTable::Translation: return kTranslation;
-    case FoldTable::YorubaKey: return kYorubaKey;
-    case FoldTable::YorubaAsc77: return kYorubaAsc77;
+        case FoldTable::Main:
+            return kMain;
+        case FoldTable::Short:
+            return kShort;
+        case FoldTable::Translation:
+            return kTranslation;
+        case FoldTable::YorubaKey:
+            return kYorubaKey;
+        case FoldTable::YorubaAsc77:
+            return kYorubaAsc77;
     }
     return {};
 }

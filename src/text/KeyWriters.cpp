@@ -23,11 +23,15 @@ const TranslationVars* translationVars(Lang lang) {
     static const TranslationVars ibo{&UpdateState::txtIbo_bakup, &UpdateState::txtIbo_Asc77, FoldTable::Main};
     static const TranslationVars hausa{&UpdateState::txtHausa_bakup, &UpdateState::txtHausa_Asc77, FoldTable::Main};
     switch (lang) {
-    case Lang::Yoruba: return &yoruba;
-    case Lang::Ibo: return &ibo;
-    case Lang::Hausa: return &hausa;
-    case Lang::English:
-    case Lang::MyLang: break;
+        case Lang::Yoruba:
+            return &yoruba;
+        case Lang::Ibo:
+            return &ibo;
+        case Lang::Hausa:
+            return &hausa;
+        case Lang::English:
+        case Lang::MyLang:
+            break;
     }
     return nullptr;
 }

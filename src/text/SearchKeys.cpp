@@ -17,9 +17,7 @@ QString makeSearchKey(QStringView folded, QStringView asPassed) {
     return key;
 }
 
-FoldTable keyFoldTable(Lang lang) {
-    return lang == Lang::Yoruba ? FoldTable::YorubaKey : FoldTable::Main;
-}
+FoldTable keyFoldTable(Lang lang) { return lang == Lang::Yoruba ? FoldTable::YorubaKey : FoldTable::Main; }
 
 QString keyFold(Lang lang, QStringView text) {
     QString s = fold(text, keyFoldTable(lang));
@@ -56,9 +54,7 @@ QString asc77Fold(Lang lang, QStringView text) {
     return s;
 }
 
-QString searchFold(Lang lang, QStringView text) {
-    return lang == Lang::MyLang ? shortFold(text) : noAccentKey(text);
-}
+QString searchFold(Lang lang, QStringView text) { return lang == Lang::MyLang ? shortFold(text) : noAccentKey(text); }
 
 QString translationFold(QStringView text) { return fold(text, FoldTable::Translation); }
 

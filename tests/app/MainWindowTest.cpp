@@ -63,11 +63,18 @@ class EntryListTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        child = addEntry({{"English", "child"}, {"Yoruba", "<1.1> ọmọ"}, {"Ibo", "<1.1> nwa"}, {"Hausa", "<1.1> yaro"},
-                          {"Lession_Category", "family"}, {"Cat_order", 3}, {"English_desc", "#1# a young person"},
+        child = addEntry({{"English", "child"},
+                          {"Yoruba", "<1.1> ọmọ"},
+                          {"Ibo", "<1.1> nwa"},
+                          {"Hausa", "<1.1> yaro"},
+                          {"Lession_Category", "family"},
+                          {"Cat_order", 3},
+                          {"English_desc", "#1# a young person"},
                           {"Yorubasound", "\\Sound\\Yoruba\\1Yoruba.wav"},
                           {"Englishvideo", "\\video\\english\\1_child.JPG"}});
-        water = addEntry({{"English", "water"}, {"Yoruba", "<1.1> omi"}, {"English_desc", QVariant()},
+        water = addEntry({{"English", "water"},
+                          {"Yoruba", "<1.1> omi"},
+                          {"English_desc", QVariant()},
                           {"Englishvideo", "\\Video\\English\\2_notes.doc"}});
         addEntry({{"English", "don't go"}, {"Yoruba", "<1.1> má lọ"}});
         writeWav(QStringLiteral("Sound/Yoruba/1Yoruba.wav"));
@@ -101,16 +108,16 @@ TEST_F(EntryListTest, ClickShowsTheEntryItsMediaAndPicture) {
     EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọ");
     EXPECT_EQ(main->txtLession_Category3->text(), u"family");
     EXPECT_EQ(main->txtCat_order->text(), u"3");
-    EXPECT_TRUE(main->CheckBox[7]->isChecked());    // Yoruba pronunciation on disk
+    EXPECT_TRUE(main->CheckBox[7]->isChecked());  // Yoruba pronunciation on disk
     EXPECT_FALSE(main->CheckBox[1]->isChecked());
-    EXPECT_TRUE(main->CheckBox[3]->isChecked());    // picture found despite the folder's case
+    EXPECT_TRUE(main->CheckBox[3]->isChecked());  // picture found despite the folder's case
     EXPECT_TRUE(main->Picture1->hasPicture());
     EXPECT_EQ(main->vars().Multimedia99, folder() + QStringLiteral("\\video\\english\\1_child.JPG"));
 
     click(QStringLiteral("water"));
     EXPECT_EQ(main->txtEnglish_desc->text(), u"");
     EXPECT_FALSE(main->CheckBox[7]->isChecked());
-    EXPECT_FALSE(main->Picture1->hasPicture());   // a document clears the picture
+    EXPECT_FALSE(main->Picture1->hasPicture());  // a document clears the picture
     ui->verifyDone();
 }
 
@@ -126,7 +133,7 @@ TEST_F(EntryListTest, AnEntryDeletedElsewhereIsReported) {
     click(QStringLiteral("water"));
     ui->verifyDone();
     EXPECT_EQ(ui->asked().back().title, u"Orvanti Teaching Tool");
-    EXPECT_EQ(main->txtEnglish->text(), u"water");   // still held by the snapshot
+    EXPECT_EQ(main->txtEnglish->text(), u"water");  // still held by the snapshot
 }
 
 TEST_F(EntryListTest, QuizHidesTheTranslationsWhileItsWindowIsShown) {
@@ -152,13 +159,13 @@ TEST_F(EntryListTest, AvailabilityPictureStepFollowsTheLanguageTag) {
     EXPECT_EQ(v.Multimedia99, u"");
 
     v.Do_not_display_pic.clear();
-    v.exttest = QStringLiteral("English");   // other letter case: no picture step
+    v.exttest = QStringLiteral("English");  // other letter case: no picture step
     v.Multimedia99 = QStringLiteral("keep");
     refreshAllAvailability();
     EXPECT_EQ(v.Multimedia99, u"keep");
     EXPECT_EQ(v.Do_not_display_pic, u"");
 
-    rs.Find(u"English", db::Recordset::FindOp::Equal, u"don't go"_qs);   // Null Englishvideo
+    rs.Find(u"English", db::Recordset::FindOp::Equal, u"don't go"_qs);  // Null Englishvideo
     rs.MoveFirst();
     rs.Find(u"English", db::Recordset::FindOp::Equal, u"don't go"_qs);
     v.exttest = QStringLiteral("english");

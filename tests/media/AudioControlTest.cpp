@@ -89,7 +89,7 @@ TEST_F(AudioControlTest, OpenTellsWhatIsWrongWithTheFile) {
 
 TEST_F(AudioControlTest, PlaysTheWholeFileFromItsStart) {
     auto owned = make();
-        MciDevice& m = *owned;
+    MciDevice& m = *owned;
     m.FileName = target;
     m.Open();
     m.Play();
@@ -99,7 +99,7 @@ TEST_F(AudioControlTest, PlaysTheWholeFileFromItsStart) {
     EXPECT_EQ(m.mode(), MciDevice::Mode::Playing);
     fake.current->finish();
     EXPECT_EQ(m.mode(), MciDevice::Mode::Stopped);
-    m.Play();   // again from the start
+    m.Play();  // again from the start
     EXPECT_EQ(fake.played.size(), 2u);
     m.Stop();
     EXPECT_EQ(fake.current, nullptr);
@@ -109,7 +109,7 @@ TEST_F(AudioControlTest, PlaysTheWholeFileFromItsStart) {
 TEST_F(AudioControlTest, ASavedTakeReplacesTheFile) {
     fake.takeSeconds = 0.75;
     auto owned = make();
-        MciDevice& m = *owned;
+    MciDevice& m = *owned;
     m.FileName = target;
     m.Open();
     m.Record();
@@ -119,7 +119,7 @@ TEST_F(AudioControlTest, ASavedTakeReplacesTheFile) {
     EXPECT_NEAR(m.takeLength(), 750, 1);
     wav::Info before;
     ASSERT_TRUE(wav::probe(target, &before));
-    EXPECT_EQ(before.frames, 22050);   // nothing written before Save
+    EXPECT_EQ(before.frames, 22050);  // nothing written before Save
 
     m.Save();
     wav::Info after;
@@ -129,12 +129,12 @@ TEST_F(AudioControlTest, ASavedTakeReplacesTheFile) {
     EXPECT_EQ(after.frames, qint64(0.75 * 22050));
     EXPECT_FALSE(m.hasUnsavedTake());
     EXPECT_NEAR(m.Length(), 750, 1);
-    EXPECT_EQ(leftovers(), QStringList{u"7Yoruba.wav"_qs});   // no temporary file left behind
+    EXPECT_EQ(leftovers(), QStringList{u"7Yoruba.wav"_qs});  // no temporary file left behind
 }
 
 TEST_F(AudioControlTest, SaveWhileRecordingEndsTheTakeFirst) {
     auto owned = make();
-        MciDevice& m = *owned;
+    MciDevice& m = *owned;
     m.FileName = target;
     m.Open();
     m.Record();
@@ -157,7 +157,7 @@ TEST_F(AudioControlTest, ATakeThatIsNotSavedLeavesTheFileAsItWas) {
         m.Open();
         m.Record();
         m.Stop();
-        m.Play();   // the take is heard before it is kept
+        m.Play();  // the take is heard before it is kept
         ASSERT_EQ(fake.played.size(), 1u);
         EXPECT_EQ(fake.played[0].frames, qint64(0.5 * 22050));
         m.Close();
@@ -171,7 +171,7 @@ TEST_F(AudioControlTest, ATakeThatIsNotSavedLeavesTheFileAsItWas) {
 TEST_F(AudioControlTest, ATakeKeepsTheFormatTheDeviceGave) {
     fake.inputFormat = PcmFormat{48000, 2};
     auto owned = make();
-        MciDevice& m = *owned;
+    MciDevice& m = *owned;
     m.FileName = target;
     m.Open();
     m.Record();
@@ -188,7 +188,7 @@ TEST_F(AudioControlTest, WithoutASoundDeviceNothingIsPlayedOrChanged) {
     auto ownedNone = make(&none);
     MciDevice& m = *ownedNone;
     m.FileName = target;
-    m.Open();   // the file itself is fine
+    m.Open();  // the file itself is fine
     try {
         m.Play();
         FAIL() << "no error";
@@ -206,7 +206,7 @@ TEST_F(AudioControlTest, WithoutASoundDeviceNothingIsPlayedOrChanged) {
 
 TEST_F(AudioControlTest, AFailedSaveKeepsTheTakeAndTellsWhy) {
     auto owned = make();
-        MciDevice& m = *owned;
+    MciDevice& m = *owned;
     m.FileName = target;
     m.Open();
     m.Record();
@@ -226,9 +226,9 @@ TEST(AudioFileTest, ConvertsRatesAndChannels) {
     const QByteArray up = audio::convertPcm(mono, {1000, 1}, {2000, 2});
     EXPECT_EQ(up.size(), 2000 * 4);
     const auto* u = reinterpret_cast<const qint16*>(up.constData());
-    EXPECT_EQ(u[2 * 10], 5);        // halfway samples interpolated
-    EXPECT_EQ(u[2 * 10 + 1], 5);    // both channels alike
-    EXPECT_EQ(u[2 * 11], 6);        // 5.5 rounds away from zero
+    EXPECT_EQ(u[2 * 10], 5);      // halfway samples interpolated
+    EXPECT_EQ(u[2 * 10 + 1], 5);  // both channels alike
+    EXPECT_EQ(u[2 * 11], 6);      // 5.5 rounds away from zero
     const QByteArray back = audio::convertPcm(up, {2000, 2}, {1000, 1});
     EXPECT_EQ(back.size(), 1000 * 2);
 }

@@ -69,7 +69,7 @@ protected:
     bool focusOnSink() const { return main->focusWidget() == main->Option4; }
     void writePicture(const QString& relative, const char* format) {
         QDir().mkpath(QFileInfo(folder() + u'/' + relative).absolutePath());
-        if (QByteArray(format) == "GIF") {   // Qt reads GIF but does not write it
+        if (QByteArray(format) == "GIF") {  // Qt reads GIF but does not write it
             static const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
                                                 0x00, 0x00, 0xff, 0xff, 0xff, 0x00, 0x00, 0x00, 0x21, 0xf9, 0x04,
                                                 0x01, 0x00, 0x00, 0x00, 0x00, 0x2c, 0x00, 0x00, 0x00, 0x00, 0x01,
@@ -138,7 +138,7 @@ TEST_F(MediaButtonsTest, NoToTheQuestionChangesNothing) {
 }
 
 TEST_F(MediaButtonsTest, YesPreparesTheFileStoresThePathAndRecordsIntoIt) {
-    set({{"Yorubasound", QStringLiteral("\\Sound\\Yoruba\\999Yoruba.wav")}});   // names a file that is gone
+    set({{"Yorubasound", QStringLiteral("\\Sound\\Yoruba\\999Yoruba.wav")}});  // names a file that is gone
     audio->takeSeconds = 0.6;
     open();
     const QString path = QStringLiteral("\\Sound\\Yoruba\\%1Yoruba.wav").arg(n);
@@ -175,13 +175,14 @@ TEST_F(MediaButtonsTest, EachButtonWritesItsOwnColumnsFolderAndFile) {
         const char* flag;
         QString path;
     } cases[] = {
-        {&frmDataEnv::Option3, "RECORD Hausa audio File?", "Hausasound", "Hausa_Multi_Ind", "\\Sound\\Hausa\\%1Hausa.wav"},
+        {&frmDataEnv::Option3, "RECORD Hausa audio File?", "Hausasound", "Hausa_Multi_Ind",
+         "\\Sound\\Hausa\\%1Hausa.wav"},
         {&frmDataEnv::Option13, "RECORD English audio File?", "Englishsound", "English_Multi_Ind",
          "\\sound\\English\\%1English.wav"},
         {&frmDataEnv::Option7, "RECORD Ibo Dialogue Audio File?", "dIbosound", "dIbo_Multi_Ind",
          "\\Sound\\Ibo\\dialog\\%1dIbo.wav"},
-        {&frmDataEnv::Option15, "No audio Data Found, RECORD English audio File?", "dEnglishsound", "dEnglish_Multi_Ind",
-         "\\sound\\English\\dialog\\%1dEnglishsound.wav"},
+        {&frmDataEnv::Option15, "No audio Data Found, RECORD English audio File?", "dEnglishsound",
+         "dEnglish_Multi_Ind", "\\sound\\English\\dialog\\%1dEnglishsound.wav"},
     };
     QDir(folder()).mkpath(QStringLiteral("Sound/English/Dialog"));
     open();
@@ -198,11 +199,11 @@ TEST_F(MediaButtonsTest, EachButtonWritesItsOwnColumnsFolderAndFile) {
 }
 
 TEST_F(MediaButtonsTest, AnExistingTakeIsNeverReplacedByTheBlank) {
-    writeWav(QStringLiteral("Sound/Hausa/%1Hausa.wav").arg(n), 0.7);   // on disk, but the column is empty
+    writeWav(QStringLiteral("Sound/Hausa/%1Hausa.wav").arg(n), 0.7);  // on disk, but the column is empty
     open();
     ui->msg(QStringLiteral("RECORD Hausa audio File?"), mb::Yes);
     ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
-        static_cast<AUDIO&>(d).STOP->click();   // leave without recording
+        static_cast<AUDIO&>(d).STOP->click();  // leave without recording
         return 0;
     });
     main->Option3->click();
@@ -239,7 +240,7 @@ TEST_F(MediaButtonsTest, ARowThatCannotBeSavedKeepsNoFileAndNoClaim) {
     // The entry was deleted elsewhere; the snapshot still shows it.
     app().data().execute(QStringLiteral("DELETE FROM ENGYOR WHERE EngID = ?"), {id});
     ui->msg(QStringLiteral("RECORD English audio File?"), mb::Yes);
-    ui->msg(QString(), mb::OK);   // the save's failure is reported
+    ui->msg(QString(), mb::OK);  // the save's failure is reported
     main->Option13->click();
     ui->verifyDone();
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Sound/English/%1English.wav").arg(n)));
@@ -300,7 +301,7 @@ TEST_F(MediaButtonsTest, WithoutASoundDeviceTheUserIsToldPlainly) {
 }
 
 TEST_F(MediaButtonsTest, AMachineThatCannotRecordPreparesNothing) {
-    audio->input = false;   // a machine that plays but cannot record
+    audio->input = false;  // a machine that plays but cannot record
     open();
     ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::Yes);
     ui->msg(QStringLiteral("No sound device was found"), mb::OK);
@@ -342,7 +343,8 @@ TEST_F(MediaButtonsTest, ClosingTheRecorderWithANewTakeAsks) {
     writeWav(QStringLiteral("Sound/MyLang/%1MyLang.wav").arg(n), 0.3);
     open();
     main->Option5->click();
-    QPointer<frmSoundRecorder> w = frmSoundRecorder::windowFor(folder() + QStringLiteral("/Sound/MyLang/%1MyLang.wav").arg(n));
+    QPointer<frmSoundRecorder> w =
+        frmSoundRecorder::windowFor(folder() + QStringLiteral("/Sound/MyLang/%1MyLang.wav").arg(n));
     ASSERT_TRUE(w);
     w->bar->RecordButton->click();
     w->bar->StopButton->click();
@@ -419,7 +421,8 @@ TEST_F(MediaButtonsTest, OnePictureTestForEveryFileName) {
     const struct {
         const char* name;
         bool picture;
-    } cases[] = {{"a.b.gif", true}, {"photo.jpeg", true}, {"pic.png", true}, {"scan.bmp", true}, {"clip.gif.mp4", false}};
+    } cases[] = {
+        {"a.b.gif", true}, {"photo.jpeg", true}, {"pic.png", true}, {"scan.bmp", true}, {"clip.gif.mp4", false}};
     open();
     for (const auto& c : cases) {
         const QString rel = QStringLiteral("Video/Hausa/%1_%2").arg(n, QString::fromLatin1(c.name));
@@ -469,7 +472,7 @@ TEST_F(MediaButtonsTest, AMissingFileIsImportedUnderTheEntryNumber) {
     MainState& v = app().state<MainState>();
     EXPECT_EQ(v.English_Vfile, u"market day.JPG");
     EXPECT_EQ(v.English_Vpath_name, source);
-    EXPECT_FALSE(main->Picture1->hasPicture());   // the import shows nothing
+    EXPECT_FALSE(main->Picture1->hasPicture());  // the import shows nothing
     EXPECT_TRUE(focusOnSink());
 }
 
@@ -510,7 +513,7 @@ TEST_F(MediaButtonsTest, AStoredPathNamingAFolderIsReportedNotImportedOver) {
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Error Message");
     ui->msg(QStringLiteral("outside the program folder"), mb::OK);
-    main->Option11->click();   // a path that leaves the program folder is never opened
+    main->Option11->click();  // a path that leaves the program folder is never opened
     ui->verifyDone();
     EXPECT_TRUE(shell->documents.isEmpty());
 

@@ -76,7 +76,7 @@ TEST_F(MenusTest, TheMemoIsMadeOnceAndOpenedAsADocument) {
     ASSERT_TRUE(memo.open(QIODevice::Append));
     memo.write("my progress");
     memo.close();
-    main->MemoKey->click();   // the button does the same
+    main->MemoKey->click();  // the button does the same
     ASSERT_TRUE(memo.open(QIODevice::ReadOnly));
     EXPECT_EQ(memo.readAll(), "my progress");
     EXPECT_EQ(shell->documents, (QStringList{real(u"Memo of activities.doc"_qs), real(u"Memo of activities.doc"_qs)}));
@@ -91,7 +91,8 @@ TEST_F(MenusTest, TheWebSiteItemsOpenTheConfiguredAddress) {
     app().settings().Web_Site_Host = QStringLiteral("www.example.org/tutorials");
     main->Velmorax_website->trigger();
     main->Velmorax_website2->trigger();
-    EXPECT_EQ(shell->urls, (QStringList{u"https://www.example.org/tutorials"_qs, u"https://www.example.org/tutorials"_qs}));
+    EXPECT_EQ(shell->urls,
+              (QStringList{u"https://www.example.org/tutorials"_qs, u"https://www.example.org/tutorials"_qs}));
 }
 
 TEST_F(MenusTest, HelpAboutShowsTheProductMessage) {
@@ -118,7 +119,7 @@ TEST_F(MenusTest, PasteReplacesTheSelectionOrInsertsAtTheCaret) {
     docs::pasteInto(&box);
     EXPECT_EQ(box.text(), u"ẹ̀aẹ̀d");
     QPushButton button;
-    docs::pasteInto(&button);   // nothing to paste into
+    docs::pasteInto(&button);  // nothing to paste into
 
     box.setReadOnly(false);
     box.setText(QStringLiteral("water"));
@@ -156,7 +157,7 @@ TEST_F(MenusTest, TheFileSelectionWindowHandsTheChosenFileToTheImportVariables) 
     EXPECT_EQ(v.English_Vpath_name, folder() + QStringLiteral("/pick/one.png"));
 
     DIALOG_FORM& again = form<DIALOG_FORM>().ensureLoaded();
-    again.Command1_Click();   // nothing selected
+    again.Command1_Click();  // nothing selected
     EXPECT_EQ(v.English_Vfile, u"");
     EXPECT_EQ(v.English_Vpath_name, folder() + u'/');
     QDir::setCurrent(cwd);

@@ -87,19 +87,20 @@ TEST_F(PictureTest, AFolderLetsTheFirstPictureColumnOfTheEntryStandIn) {
               {"Yorubavideo", ""},
               {"Ibovideo", "\\Video\\Ibo\\1_notes.doc"},
               {"Hausavideo", "\\Video\\Hausa\\1_h.png"}});
-    addEntry({{"English", "moon"}, {"Ibovideo", "\\Video\\Ibo\\2_notes.doc"}, {"Hausavideo", "\\Video\\Hausa\\2_h.png"}});
+    addEntry(
+        {{"English", "moon"}, {"Ibovideo", "\\Video\\Ibo\\2_notes.doc"}, {"Hausavideo", "\\Video\\Hausa\\2_h.png"}});
     addEntry({{"English", "star"}, {"Yorubavideo", "\\Video\\Yoruba\\3_x.doc"}});
     picture(QStringLiteral("Video/English/1_e.PNG"), "PNG", Qt::red);
     picture(QStringLiteral("Video/Hausa/1_h.png"), "PNG", Qt::yellow);
     picture(QStringLiteral("Video/Hausa/2_h.png"), "PNG", Qt::cyan);
     open(QStringLiteral("sun"));
-    show(app().programFolder());   // what a Null column gives
+    show(app().programFolder());  // what a Null column gives
     EXPECT_EQ(shown(), QColor(Qt::red));
     EXPECT_EQ(app().state<MainState>().Multimedia99, folder() + QStringLiteral("\\Video\\English\\1_e.PNG"));
 
     app().data().rsCommand1().MoveFirst();
     app().data().rsCommand1().Find(u"English", db::Recordset::FindOp::Equal, u"moon"_qs);
-    show(folder() + QStringLiteral("\\Video\\Hausa"));   // a folder
+    show(folder() + QStringLiteral("\\Video\\Hausa"));  // a folder
     EXPECT_EQ(shown(), QColor(Qt::cyan));
 
     // No picture at all: the box ends up empty.

@@ -72,7 +72,7 @@ TEST_F(RecordingWindowTest, ClosingTheWindowSavesNothingAndTheNextShowingLoadsAn
         w.mmcAudioBar->RecordButton->click();
         w.mmcAudioBar->StopButton->click();
         EXPECT_TRUE(w.mmcAudio->hasUnsavedTake());
-        w.close();   // the close box
+        w.close();  // the close box
         return 0;
     });
     form<AUDIO>().showModal();
@@ -87,7 +87,7 @@ TEST_F(RecordingWindowTest, ClosingTheWindowSavesNothingAndTheNextShowingLoadsAn
         auto& w = static_cast<AUDIO&>(d);
         EXPECT_EQ(w.mmcAudio->openPath(), folder() + QStringLiteral("/Sound/Hausa/6Hausa.wav"));
         w.mmcAudioBar->RecordButton->click();
-        w.STOP->click();   // Exit ends the recording and saves it
+        w.STOP->click();  // Exit ends the recording and saves it
         return 0;
     });
     form<AUDIO>().showModal();

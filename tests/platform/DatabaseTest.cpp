@@ -23,7 +23,8 @@ TEST_F(DatabaseTest, SchemaHasEveryEntryColumnAndTheReverseTables) {
     EXPECT_EQ(ensureSchema(c), SchemaState::Created);
     EXPECT_EQ(entryColumns().size(), 47);
     for (const QString& t : {u"Yoruba_reverse"_qs, u"ibo_reverse"_qs, u"Hausa_reverse"_qs, u"MyLang_reverse"_qs})
-        EXPECT_EQ(c.exec(QStringLiteral("INSERT INTO %1 VALUES ('a','a','#1# x',1,' ',1)").arg(t)), 1) << t.toStdString();
+        EXPECT_EQ(c.exec(QStringLiteral("INSERT INTO %1 VALUES ('a','a','#1# x',1,' ',1)").arg(t)), 1)
+            << t.toStdString();
     EXPECT_EQ(ensureSchema(c), SchemaState::Current);
 }
 
@@ -31,11 +32,16 @@ TEST_F(DatabaseTest, LikeAndCollationAreCaseBlindForEveryLetter) {
     Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);
     ensureSchema(c);
     c.exec(QStringLiteral("INSERT INTO ENGYOR (English, Yoruba) VALUES ('child', 'ọmọ'), ('ÉCOLE', 'ilé ẹ̀kọ́')"));
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE Yoruba LIKE ?"), {u"Ọ%"_qs}).toString(), u"child");
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE Yoruba LIKE ?"), {u"_mọ"_qs}).toString(), u"child");
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE Yoruba LIKE ?"), {u"Ọ%"_qs}).toString(),
+              u"child");
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE Yoruba LIKE ?"), {u"_mọ"_qs}).toString(),
+              u"child");
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE Yoruba LIKE ?"), {u"omo"_qs}).toInt(), 0);
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE English = ?"), {u"école"_qs}).toString(), u"ÉCOLE");
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE English LIKE ? ESCAPE '!'"), {u"100!%"_qs}).toInt(), 0);
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE English = ?"), {u"école"_qs}).toString(),
+              u"ÉCOLE");
+    EXPECT_EQ(
+        c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE English LIKE ? ESCAPE '!'"), {u"100!%"_qs}).toInt(),
+        0);
     // The unique English refuses a second spelling that differs only in case.
     try {
         c.exec(QStringLiteral("INSERT INTO ENGYOR (English) VALUES ('CHILD')"));

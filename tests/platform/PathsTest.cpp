@@ -31,13 +31,14 @@ protected:
 TEST_F(PathsTest, MatchesEveryComponentWithoutRegardToCase) {
     const PathResolver r(dir.path());
     const QString expected = dir.path() + QStringLiteral("/Sound/Yoruba/Dialog/57dYoruba.wav");
-    for (const QString& stored : {u"\\Sound\\Yoruba\\Dialog\\57dYoruba.wav"_qs, u"\\sound\\Yoruba\\dialog\\57dYoruba.wav"_qs,
-                                  u"\\SOUND\\YORUBA\\DIALOG\\57DYORUBA.WAV"_qs, u"/Sound/Yoruba/Dialog/57dYoruba.wav"_qs})
+    for (const QString& stored :
+         {u"\\Sound\\Yoruba\\Dialog\\57dYoruba.wav"_qs, u"\\sound\\Yoruba\\dialog\\57dYoruba.wav"_qs,
+          u"\\SOUND\\YORUBA\\DIALOG\\57DYORUBA.WAV"_qs, u"/Sound/Yoruba/Dialog/57dYoruba.wav"_qs})
         EXPECT_EQ(r.existing(stored).value_or(QString()), expected) << stored.toStdString();
 }
 
 TEST_F(PathsTest, PrefersTheExactSpellingThenTheFirstInOrder) {
-    QDir(dir.path()).mkpath(QStringLiteral("sound/Yoruba"));   // a second folder spelt in lower case
+    QDir(dir.path()).mkpath(QStringLiteral("sound/Yoruba"));  // a second folder spelt in lower case
     const PathResolver r(dir.path());
     EXPECT_EQ(r.existing(u"\\sound"_qs).value_or(QString()), dir.path() + QStringLiteral("/sound"));
     EXPECT_EQ(r.existing(u"\\SOUND"_qs).value_or(QString()), dir.path() + QStringLiteral("/Sound"));

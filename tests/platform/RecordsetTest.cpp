@@ -20,19 +20,19 @@ protected:
         conn = std::make_shared<Connection>(Connection::open(path, Connection::Mode::ReadWriteCreate));
         ensureSchema(*conn);
         // Inserted out of order: the recordset sorts by English, case-blind.
-        for (const auto& [en, yo] : std::vector<std::pair<QString, QVariant>>{
-                 {QStringLiteral("water"), QStringLiteral("omi")},
-                 {QStringLiteral("Child"), QStringLiteral("ọmọ")},
-                 {QStringLiteral("bread"), QVariant()},
-                 {QStringLiteral("don't go"), QStringLiteral("má lọ")},
-                 {QStringLiteral("ọba"), QStringLiteral("ọba")},
-                 {QStringLiteral("apple"), QStringLiteral("")}})
+        for (const auto& [en, yo] :
+             std::vector<std::pair<QString, QVariant>>{{QStringLiteral("water"), QStringLiteral("omi")},
+                                                       {QStringLiteral("Child"), QStringLiteral("ọmọ")},
+                                                       {QStringLiteral("bread"), QVariant()},
+                                                       {QStringLiteral("don't go"), QStringLiteral("má lọ")},
+                                                       {QStringLiteral("ọba"), QStringLiteral("ọba")},
+                                                       {QStringLiteral("apple"), QStringLiteral("")}})
             conn->exec(QStringLiteral("INSERT INTO ENGYOR (English, Yoruba) VALUES (?, ?)"), {en, yo});
         rs = open();
     }
     std::unique_ptr<Recordset> open() {
-        return Recordset::open(conn, QStringLiteral("SELECT * FROM ENGYOR ORDER BY English"), {}, QStringLiteral("ENGYOR"),
-                               QStringLiteral("EngID"));
+        return Recordset::open(conn, QStringLiteral("SELECT * FROM ENGYOR ORDER BY English"), {},
+                               QStringLiteral("ENGYOR"), QStringLiteral("EngID"));
     }
     QStringList english() const { return rs->columnTexts(u"english"); }
 
@@ -115,19 +115,18 @@ TEST_P(FindTest, FindsForwardFromTheCurrentRowInclusive) {
 
 INSTANTIATE_TEST_SUITE_P(
     Criteria, FindTest,
-    ::testing::Values(FindCase{"English LIKE 'w*'", "apple", "water"},
-                      FindCase{"English LIKE 'w%'", "apple", "water"},
-                      FindCase{"English LIKE '*a*'", "bread", "bread"},           // current row included
+    ::testing::Values(FindCase{"English LIKE 'w*'", "apple", "water"}, FindCase{"English LIKE 'w%'", "apple", "water"},
+                      FindCase{"English LIKE '*a*'", "bread", "bread"},  // current row included
                       FindCase{"English LIKE '*a*'", "Child", "water"},
-                      FindCase{"English LIKE 'CHILD'", "apple", "Child"},         // case-blind
-                      FindCase{"English LIKE 'Ọ*'", "apple", "ọba"},             // non-ASCII case-blind
-                      FindCase{"English LIKE 'o*'", "apple", nullptr},            // accents matter
-                      FindCase{"English LIKE 'don''t*'", "apple", "don't go"},   // doubled apostrophe
-                      FindCase{"English LIKE 'don_t go'", "apple", nullptr},      // _ is a plain letter here
-                      FindCase{"Yoruba LIKE '*'", "apple", "apple"},              // "" matches a run
-                      FindCase{"Yoruba LIKE '*'", "bread", "Child"},              // Null never matches
+                      FindCase{"English LIKE 'CHILD'", "apple", "Child"},       // case-blind
+                      FindCase{"English LIKE 'Ọ*'", "apple", "ọba"},            // non-ASCII case-blind
+                      FindCase{"English LIKE 'o*'", "apple", nullptr},          // accents matter
+                      FindCase{"English LIKE 'don''t*'", "apple", "don't go"},  // doubled apostrophe
+                      FindCase{"English LIKE 'don_t go'", "apple", nullptr},    // _ is a plain letter here
+                      FindCase{"Yoruba LIKE '*'", "apple", "apple"},            // "" matches a run
+                      FindCase{"Yoruba LIKE '*'", "bread", "Child"},            // Null never matches
                       FindCase{"yoruba = 'ỌMỌ'", "apple", "Child"},
-                      FindCase{"Yoruba >= !", "bread", "Child"},                  // Null excluded
+                      FindCase{"Yoruba >= !", "bread", "Child"},  // Null excluded
                       FindCase{"English LIKE 'zzz*'", "apple", nullptr}));
 
 TEST_F(RecordsetTest, FindTakesPatternTextAsData) {
@@ -161,7 +160,7 @@ TEST_F(RecordsetTest, EditsStayPendingUntilUpdateAndMovingDropsThem) {
     EXPECT_TRUE(rs->editPending());
     EXPECT_EQ(conn->scalar(QStringLiteral("SELECT Yoruba FROM ENGYOR WHERE English='water'")).toString(), u"omi");
 
-    rs->MoveFirst();   // moving never saves
+    rs->MoveFirst();  // moving never saves
     rs->Find(u"English", Recordset::FindOp::Equal, u"water"_qs);
     EXPECT_EQ(rs->text(u"Yoruba"), u"omi");
 
@@ -186,7 +185,7 @@ TEST_F(RecordsetTest, NumbersAreCheckedAndStoredAsNumbers) {
     } catch (const AppError& e) {
         EXPECT_EQ(e.number(), err::TypeMismatch);
     }
-    rs->setValue(u"Cat_order", 40000);   // beyond the stored 16-bit range
+    rs->setValue(u"Cat_order", 40000);  // beyond the stored 16-bit range
     EXPECT_THROW(rs->Update(), AppError);
     rs->CancelUpdate();
     EXPECT_EQ(rs->value(u"cat_order").toLongLong(), 12);
@@ -201,7 +200,7 @@ TEST_F(RecordsetTest, AddNewAppendsAndGetsAKey) {
     rs->Update();
     EXPECT_EQ(rs->recordCount(), before + 1);
     EXPECT_GT(rs->value(u"EngID").toLongLong(), 0);
-    EXPECT_EQ(english().last(), u"aardvark");   // appended, not re-sorted
+    EXPECT_EQ(english().last(), u"aardvark");  // appended, not re-sorted
     const QVariant key = rs->Bookmark();
     rs->MoveFirst();
     rs->setBookmark(key);
@@ -220,7 +219,7 @@ TEST_F(RecordsetTest, CancelledAddNewReturnsToThePreviousRow) {
 
 TEST_F(RecordsetTest, DuplicateEnglishIsRefusedAndValuesStayPending) {
     rs->AddNew();
-    rs->setValue(u"English", u"WATER"_qs);   // equal to "water" without regard to case
+    rs->setValue(u"English", u"WATER"_qs);  // equal to "water" without regard to case
     try {
         rs->Update();
         FAIL();
@@ -236,7 +235,7 @@ TEST_F(RecordsetTest, SnapshotKeepsRowsDeletedElsewhereUntilRequery) {
     rs->Find(u"English", Recordset::FindOp::Equal, u"water"_qs);
     Connection other = Connection::open(path);
     other.exec(QStringLiteral("DELETE FROM ENGYOR WHERE English = ?"), {u"water"_qs});
-    EXPECT_EQ(rs->text(u"Yoruba"), u"omi");   // still in the snapshot
+    EXPECT_EQ(rs->text(u"Yoruba"), u"omi");  // still in the snapshot
     rs->setValue(u"Yoruba", u"x"_qs);
     try {
         rs->Update();

@@ -40,7 +40,7 @@ TEST(VbText, PositionsAreOneBased) {
 struct LikeCase {
     const char16_t* text;
     const char16_t* pattern;
-    bool sql;   // % and _ ; otherwise * and %
+    bool sql;  // % and _ ; otherwise * and %
     bool expected;
 };
 
@@ -56,10 +56,10 @@ TEST_P(LikeTest, Matches) {
 INSTANTIATE_TEST_SUITE_P(Cases, LikeTest,
                          ::testing::Values(LikeCase{u"ọmọ", u"Ọ*", false, true}, LikeCase{u"ọmọ", u"o*", false, false},
                                            LikeCase{u"omo   ọmọ", u"omo*", false, true},
-                                           LikeCase{u"abc", u"a%c", false, true}, LikeCase{u"abc", u"a_c", false, false},
-                                           LikeCase{u"abc", u"a_c", true, true}, LikeCase{u"a", u"**", false, true},
-                                           LikeCase{u"", u"*", false, true}, LikeCase{u"", u"", false, true},
-                                           LikeCase{u"ab", u"*b*b", false, false},
+                                           LikeCase{u"abc", u"a%c", false, true},
+                                           LikeCase{u"abc", u"a_c", false, false}, LikeCase{u"abc", u"a_c", true, true},
+                                           LikeCase{u"a", u"**", false, true}, LikeCase{u"", u"*", false, true},
+                                           LikeCase{u"", u"", false, true}, LikeCase{u"ab", u"*b*b", false, false},
                                            LikeCase{u"mississippi", u"*sip*", false, true},
                                            LikeCase{u"ÉCOLE", u"éc*", false, true}));
 
@@ -69,7 +69,8 @@ namespace {
 
 TEST(Utf8Match, DecodesOnlyAsFarAsItReadsAndAgreesWithUtf16) {
     const QStringList texts = {u"ọmọ kékeré"_qs, u"ÉCOLE"_qs, QString::fromUtf16(u"a\U0001F600b"), u""_qs, u"don't"_qs};
-    const QStringList patterns = {u"Ọ*"_qs, u"*KÉ*"_qs, u"éc%"_qs, u"a*b"_qs, u"a?b"_qs, u"*"_qs, u"DON'T"_qs, u"x*"_qs};
+    const QStringList patterns = {u"Ọ*"_qs,  u"*KÉ*"_qs, u"éc%"_qs,   u"a*b"_qs,
+                                  u"a?b"_qs, u"*"_qs,    u"DON'T"_qs, u"x*"_qs};
     for (const QString& t : texts) {
         const QByteArray u = t.toUtf8();
         const match::Utf8View v{u.constData(), u.size()};

@@ -41,7 +41,7 @@ TEST(AudioLoopPatternTest, ResultWindowSwapsTheWildcardsOfTheLastSearch) {
 TEST(AudioLoopPatternTest, AudioSearchWindowRefusesOrBuildsItsPattern) {
     struct Case {
         const char* text;
-        const char* refusalPart;   // "" when searched
+        const char* refusalPart;  // "" when searched
         int style;
         const char* pattern;
     } cases[] = {
@@ -80,9 +80,9 @@ TEST_F(ResultsTest, TranslatedAudioSearchStepsThroughTheMatchesAndCloses) {
         });
         w.Option[5]->click();
     });
-    ui->msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::No)     // come: file missing
-        .msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::No)    // come back: empty path
-        .msg(QStringLiteral("Play/Replay Audio?"), mb::Yes)        // comet
+    ui->msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::No)   // come: file missing
+        .msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::No)  // come back: empty path
+        .msg(QStringLiteral("Play/Replay Audio?"), mb::Yes)      // comet
         .msg(QStringLiteral("Play/Replay Audio?"), mb::No)
         .msg(QStringLiteral("End of records reached. Start search from begining of records?"), mb::No);
     runResult();
@@ -90,9 +90,9 @@ TEST_F(ResultsTest, TranslatedAudioSearchStepsThroughTheMatchesAndCloses) {
     EXPECT_TRUE(seen.contains(u"comet"_qs));
     ASSERT_EQ(audio->played.size(), 1);
     EXPECT_TRUE(audio->played[0].endsWith(u"Sound/Yoruba/c4Yoruba.wav"));
-    EXPECT_EQ(current(), u"apple");              // No at the end: first row
-    EXPECT_EQ(vars().FindNext, u"END");          // the search that showed the window ends
-    EXPECT_EQ(text3()->text(), u"Come");         // the search box as typed
+    EXPECT_EQ(current(), u"apple");       // No at the end: first row
+    EXPECT_EQ(vars().FindNext, u"END");   // the search that showed the window ends
+    EXPECT_EQ(text3()->text(), u"Come");  // the search box as typed
     EXPECT_EQ(vars().edit999_text, u"come");
     EXPECT_FALSE(form<play_all_searches>().isLoaded());
     EXPECT_EQ(busyOf<play_all_searches>().value(), 0);
@@ -106,11 +106,10 @@ TEST_F(ResultsTest, TranslatedAudioSearchStepsThroughTheMatchesAndCloses) {
 }
 
 TEST_F(ResultsTest, TranslatedAudioSearchWrapsRoundAndCancelKeepsTheEntry) {
-    moveTo("comet");   // the shown entry is not offered first
+    moveTo("comet");  // the shown entry is not offered first
     vars().edit999_text = QStringLiteral("come%");
     expectResult([](play_all_searches& w) { w.Option[6]->click(); });
-    ui->msg(QStringLiteral("End of records reached"), mb::Yes)
-        .msg(QStringLiteral("PLAY Ibo Audio Data?"), mb::Cancel);
+    ui->msg(QStringLiteral("End of records reached"), mb::Yes).msg(QStringLiteral("PLAY Ibo Audio Data?"), mb::Cancel);
     runResult();
     ui->verifyDone();
     EXPECT_EQ(current(), u"come");
@@ -126,7 +125,7 @@ TEST_F(ResultsTest, TranslatedAudioSearchRecordsAMissingFileAndCloses) {
     ui->msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::Yes)
         .msg(QStringLiteral("No Audio Data Found, RECORD Yoruba audio File?"), mb::Yes);
     runResult();
-    ui->verifyDone();   // no further match is offered
+    ui->verifyDone();  // no further match is offered
     EXPECT_EQ(current(), u"come");
     EXPECT_TRUE(QFileInfo::exists(folder() + QStringLiteral("/Sound/Yoruba/gone.wav")));
     ASSERT_EQ(recorderRuns().size(), 1);
@@ -140,8 +139,8 @@ TEST_F(ResultsTest, TranslatedAudioSearchClosesWhateverTheRecordAnswer) {
     moveTo("apple");
     vars().edit999_text = QStringLiteral("come");
     expectResult([](play_all_searches& w) { w.Option[7]->click(); });
-    ui->msg(QStringLiteral("Play/Replay Audio?"), mb::No)          // come: its Hausa recording
-        .msg(QStringLiteral("PLAY Hausa Audio Data?"), mb::Yes)    // come back: none
+    ui->msg(QStringLiteral("Play/Replay Audio?"), mb::No)        // come: its Hausa recording
+        .msg(QStringLiteral("PLAY Hausa Audio Data?"), mb::Yes)  // come back: none
         .msg(QStringLiteral("No Audio Data Found, RECORD Hausa audio File?"), mb::No);
     runResult();
     ui->verifyDone();
@@ -244,7 +243,7 @@ TEST_F(ResultsTest, AudioSearchWindowCancelStaysOnTheEntry) {
     moveTo("dance");
     text3()->setText(QStringLiteral("o"));
     form<Play_all_audio_searches>().show();
-    ui->msg(QStringLiteral("Play/Repeat Audio Play?"), mb::Cancel);   // don't go
+    ui->msg(QStringLiteral("Play/Repeat Audio Play?"), mb::Cancel);  // don't go
     form<Play_all_audio_searches>().loaded()->Option5->click();
     ui->verifyDone();
     EXPECT_EQ(current(), u"don't go");
@@ -303,11 +302,12 @@ TEST_F(ResultsTest, ReplayOpensTheYorubaRecordingUntilDeclined) {
     form<Play_all_audio_searches>().show();
     auto* w = form<Play_all_audio_searches>().loaded();
     moveTo("apple");
-    ui->msg(QStringLiteral("Do you want to replay Audio?"), mb::Yes).msg(QStringLiteral("Do you want to replay Audio?"), mb::No);
+    ui->msg(QStringLiteral("Do you want to replay Audio?"), mb::Yes)
+        .msg(QStringLiteral("Do you want to replay Audio?"), mb::No);
     w->Option1->click();
     EXPECT_EQ(recorderRuns().size(), 2);
 
-    moveTo("egg");   // no recording
+    moveTo("egg");  // no recording
     ui->msg(QStringLiteral("Error Message  "));
     w->Option1->click();
     ui->verifyDone();
@@ -323,8 +323,8 @@ TEST_F(ResultsTest, CategoryAudioSearchPlaysTheCategorysRecordings) {
     form<play_all_category_searches>().show();
     auto* w = form<play_all_category_searches>().loaded();
     EXPECT_EQ(w->windowTitle(), u"Find Next Data");
-    ui->msg(QStringLiteral("Play Audio?"), mb::No)        // come: recording missing
-        .msg(QStringLiteral("Play Audio?"), mb::Yes)      // don't go
+    ui->msg(QStringLiteral("Play Audio?"), mb::No)    // come: recording missing
+        .msg(QStringLiteral("Play Audio?"), mb::Yes)  // don't go
         .msg(QStringLiteral("Play Audio?"), mb::Cancel);
     w->Option5->click();
     ui->verifyDone();
@@ -337,10 +337,10 @@ TEST_F(ResultsTest, CategoryAudioSearchPlaysTheCategorysRecordings) {
 }
 
 TEST_F(ResultsTest, CategoryAudioSearchOffersToRecordAndThenCloses) {
-    vars().category_data.clear();   // every entry with a category
+    vars().category_data.clear();  // every entry with a category
     moveTo("comet");
     form<play_all_category_searches>().show();
-    ui->msg(QStringLiteral("Play Audio?"), mb::Yes)   // dance: no Ibo recording
+    ui->msg(QStringLiteral("Play Audio?"), mb::Yes)  // dance: no Ibo recording
         .msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::No);
     form<play_all_category_searches>().loaded()->Option6->click();
     ui->verifyDone();

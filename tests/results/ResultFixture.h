@@ -62,7 +62,7 @@ protected:
         ctx->setAudio(std::move(a));
         ctx->settings().Sound_Recorder_Program = QStringLiteral("recorder");
 
-        writeWav(QStringLiteral("Sound/myvoice.wav"));   // "\sound\myvoice.wav"
+        writeWav(QStringLiteral("Sound/myvoice.wav"));  // "\sound\myvoice.wav"
         writeWav(QStringLiteral("Sound/Yoruba/a1Yoruba.wav"));
         writeWav(QStringLiteral("Sound/Hausa/c2Hausa.wav"));
         writeWav(QStringLiteral("Sound/Yoruba/c4Yoruba.wav"));
@@ -82,7 +82,8 @@ protected:
         add("come", {{"Yorubasound", "\\Sound\\Yoruba\\gone.wav"},
                      {"Hausasound", "\\sound\\hausa\\c2Hausa.wav"},
                      {"Lession_Category", "children's"}});
-        add("come back", {{"Yorubasound", ""}, {"Englishvideo", "\\Video\\English\\notes.doc"}, {"Lession_Category", "verbs"}});
+        add("come back",
+            {{"Yorubasound", ""}, {"Englishvideo", "\\Video\\English\\notes.doc"}, {"Lession_Category", "verbs"}});
         add("comet", {{"Yorubasound", "\\SOUND\\YORUBA\\c4Yoruba.wav"}, {"Yorubavideo", "\\Video\\Yoruba\\comet.gif"}});
         add("dance", {{"Lession_Category", "verbs"}});
         add("don't go", {{"Yorubasound", "\\Sound\\Yoruba\\d6Yoruba.wav"}, {"Lession_Category", "children's play"}});
@@ -126,7 +127,8 @@ protected:
 
     // Pictures are kept as JPEG, which shifts a colour by a step or two.
     static bool near(const QColor& a, const QColor& b) {
-        return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 && std::abs(a.blue() - b.blue()) < 8;
+        return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 &&
+               std::abs(a.blue() - b.blue()) < 8;
     }
 
     static MainState& vars() { return app().state<MainState>(); }

@@ -20,21 +20,26 @@ struct AudioButton {
     int option;
     const char* column;
     const char* flag;
-    const char* path;   // %1 = entry number
+    const char* path;  // %1 = entry number
     const char* question;
 };
 
 const AudioButton kAudioButtons[] = {
-    {13, "Englishsound", "English_Multi_Ind", "\\sound\\English\\%1English.wav", "No audio Data Found, RECORD English audio File?"},
+    {13, "Englishsound", "English_Multi_Ind", "\\sound\\English\\%1English.wav",
+     "No audio Data Found, RECORD English audio File?"},
     {15, "dEnglishsound", "dEnglish_Multi_Ind", "\\sound\\English\\dialog\\%1dEnglishsound.wav",
      "No Audio Data Found, RECORD English Dialogue Audio File?"},
-    {17, "dHausasound", "dHausa_Multi_Ind", "\\Sound\\Hausa\\dialog\\%1dHausa.wav", "No Audio Data Found, RECORD Hausa Dialogue Audio File?"},
-    {18, "dIbosound", "dIbo_Multi_Ind", "\\Sound\\Ibo\\dialog\\%1dIbo.wav", "No Audio Data Found, RECORD Ibo Dialogue Audio File?"},
+    {17, "dHausasound", "dHausa_Multi_Ind", "\\Sound\\Hausa\\dialog\\%1dHausa.wav",
+     "No Audio Data Found, RECORD Hausa Dialogue Audio File?"},
+    {18, "dIbosound", "dIbo_Multi_Ind", "\\Sound\\Ibo\\dialog\\%1dIbo.wav",
+     "No Audio Data Found, RECORD Ibo Dialogue Audio File?"},
     {19, "dYorubasound", "dYoruba_Multi_Ind", "\\Sound\\Yoruba\\dialog\\%1dYoruba.wav",
      "No Audio Data Found, RECORD Yoruba Dialogue Audio File?"},
-    {20, "Hausasound", "Hausa_Multi_Ind", "\\Sound\\Hausa\\%1Hausa.wav", "No Audio Data Found, RECORD Hausa audio File?"},
+    {20, "Hausasound", "Hausa_Multi_Ind", "\\Sound\\Hausa\\%1Hausa.wav",
+     "No Audio Data Found, RECORD Hausa audio File?"},
     {21, "Ibosound", "Ibo_Multi_Ind", "\\Sound\\Ibo\\%1Ibo.wav", "No Audio Data Found, RECORD Ibo audio File?"},
-    {22, "Yorubasound", "Yoruba_Multi_Ind", "\\Sound\\Yoruba\\%1Yoruba.wav", "No audio Data Found, RECORD Yoruba audio File?"},
+    {22, "Yorubasound", "Yoruba_Multi_Ind", "\\Sound\\Yoruba\\%1Yoruba.wav",
+     "No audio Data Found, RECORD Yoruba audio File?"},
 };
 
 TEST_F(ResultsTest, AudioButtonsRecordAMissingFileThroughTheRecordingWindow) {
@@ -48,11 +53,10 @@ TEST_F(ResultsTest, AudioButtonsRecordAMissingFileThroughTheRecordingWindow) {
             w.Option[b.option]->click();
             w.Command7->click();
         });
-        ui->msg(QString::fromLatin1(b.question), mb::Yes)
-            .modal(QStringLiteral("AUDIO"), [&](QDialog&) {
-                audiodata = app().state<UpdateState>().AUDIODATA;
-                return 0;
-            });
+        ui->msg(QString::fromLatin1(b.question), mb::Yes).modal(QStringLiteral("AUDIO"), [&](QDialog&) {
+            audiodata = app().state<UpdateState>().AUDIODATA;
+            return 0;
+        });
         runResult();
         ui->verifyDone();
         EXPECT_EQ(ui->asked()[ui->asked().size() - 2].title, u"Play Audio");
@@ -67,10 +71,10 @@ TEST_F(ResultsTest, AudioButtonsRecordAMissingFileThroughTheRecordingWindow) {
 TEST_F(ResultsTest, AudioButtonPlaysAnExistingFileAndNoWritesNothing) {
     moveTo("apple");
     expectResult([&](play_all_searches& w) {
-        w.Option[22]->click();   // Yoruba recording on disk
+        w.Option[22]->click();  // Yoruba recording on disk
         EXPECT_EQ(w.mmcAudio->history().mid(0, 3), (QStringList{u"Close"_qs, u"Open"_qs, u"Play"_qs}));
         EXPECT_TRUE(w.mmcAudio->openPath().endsWith(u"Sound/Yoruba/a1Yoruba.wav"));
-        w.Option[13]->click();   // no English recording
+        w.Option[13]->click();  // no English recording
         w.Command7->click();
     });
     ui->msg(QStringLiteral("No audio Data Found, RECORD English audio File?"), mb::No);
@@ -87,7 +91,7 @@ TEST_F(ResultsTest, AudioButtonPlaysAnExistingFileAndNoWritesNothing) {
 TEST_F(ResultsTest, MultimediaButtonShowsAPictureOrOpensADocument) {
     moveTo("come back");
     expectResult([&](play_all_searches& w) {
-        w.Option[16]->click();   // Yoruba: nothing stored, so the import is offered
+        w.Option[16]->click();  // Yoruba: nothing stored, so the import is offered
         w.Command7->click();
     });
     ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::No);
@@ -105,7 +109,7 @@ TEST_F(ResultsTest, MultimediaButtonShowsAPictureOrOpensADocument) {
 
     moveTo("come back");
     showResult([&](play_all_searches& w) {
-        w.Option[14]->click();   // English document
+        w.Option[14]->click();  // English document
         EXPECT_FALSE(w.Picture1->hasPicture());
         EXPECT_EQ(vars().Multimedia99, u"");
         EXPECT_EQ(vars().exttest, u"english");
@@ -123,7 +127,7 @@ TEST_F(ResultsTest, ImportCopiesTheChosenFileAndRecordsIt) {
 
     moveTo("apple");
     expectResult([&](play_all_searches& w) {
-        w.Option[11]->click();   // Ibo
+        w.Option[11]->click();  // Ibo
         w.Command7->click();
     });
     ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes)
@@ -161,7 +165,8 @@ TEST_F(ResultsTest, ImportCancelledOrFailingLeavesTheRowAsItWas) {
     EXPECT_TRUE(rs().isNull(u"Hausavideo"));
     EXPECT_TRUE(rs().isNull(u"mHausa_Multi_Ind"));
     EXPECT_FALSE(rs().editPending());
-    EXPECT_FALSE(QFileInfo::exists(folder() + QStringLiteral("/Video/Hausa/") + QString::number(ids["apple"]) + QStringLiteral("_lost.jpg")));
+    EXPECT_FALSE(QFileInfo::exists(folder() + QStringLiteral("/Video/Hausa/") + QString::number(ids["apple"]) +
+                                   QStringLiteral("_lost.jpg")));
 }
 
 // ---- sound-recorder routines ----------------------------------------------------------------
@@ -181,7 +186,8 @@ TEST_F(ResultsTest, PlayRecordOpensTheRecorderOrMakesTheFileFirst) {
     ui->verifyDone();
     EXPECT_GE(focused, 1);
     ASSERT_EQ(recorderRuns().size(), 2);
-    EXPECT_TRUE(recorderRuns()[1].endsWith(QStringLiteral("Sound/Ibo/") + QString::number(ids["apple"]) + QStringLiteral("Ibo.wav")));
+    EXPECT_TRUE(recorderRuns()[1].endsWith(QStringLiteral("Sound/Ibo/") + QString::number(ids["apple"]) +
+                                           QStringLiteral("Ibo.wav")));
 }
 
 }  // namespace

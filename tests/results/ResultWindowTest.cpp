@@ -98,18 +98,18 @@ TEST_F(ResultsTest, UpdateDataLeavesTheHandBackAndTheWindowAlone) {
     EXPECT_EQ(vars().Rec_add_Indicator, u"");
     EXPECT_EQ(vars().GVENG_TRIM, u"apple");
     EXPECT_EQ(vars().GVYoruba_words, u"<1.1> apu");
-    EXPECT_EQ(vars().GVMyLang_words, u"");   // Null column
+    EXPECT_EQ(vars().GVMyLang_words, u"");  // Null column
     EXPECT_EQ(vars().GVLess_Category, u"fruit");
     EXPECT_EQ(vars().GVEng_desc, u"#1# a fruit");
     EXPECT_EQ(vars().GVCatorder, u"2");
-    EXPECT_EQ(vars().FindNext, u"END");   // closed by the caller afterwards
+    EXPECT_EQ(vars().FindNext, u"END");  // closed by the caller afterwards
 }
 
 TEST_F(ResultsTest, UpdateDataWithoutAnEntrySaysSoAndOpensNothing) {
     int opened = 0;
     app().state<ResultSeams>().showUpdateForUpdate = [&](const UpdateDataRequest&) { ++opened; };
     rs().MoveLast();
-    rs().MoveNext();   // after the last row
+    rs().MoveNext();  // after the last row
     expectResult([](play_all_searches& w) { w.Command6->click(); });
     ui->msg(QStringLiteral("nothing to update"));
     runResult();
@@ -174,9 +174,9 @@ TEST_F(ResultsTest, TheWindowShowsTheEntryAndTheSameAvailabilityAsTheMainWindow)
             EXPECT_EQ(w.CheckBox[b]->isChecked(), main->CheckBox[b]->isChecked());
             EXPECT_EQ(w.CheckBox[b]->isChecked(), app().state<AvailabilityModel>().value(b));
         }
-        EXPECT_TRUE(w.CheckBox[7]->isChecked());     // Yoruba recording
-        EXPECT_FALSE(w.CheckBox[3]->isChecked());    // English path names a folder
-        EXPECT_TRUE(w.CheckBox[15]->isChecked());    // Hausa picture
+        EXPECT_TRUE(w.CheckBox[7]->isChecked());   // Yoruba recording
+        EXPECT_FALSE(w.CheckBox[3]->isChecked());  // English path names a folder
+        EXPECT_TRUE(w.CheckBox[15]->isChecked());  // Hausa picture
         EXPECT_EQ(w.CheckBox[7]->toolTip(), u"Indicates Availability of audio File for Yoruba");
 
         // A change of the model shows on both windows at once.
@@ -202,7 +202,7 @@ TEST_F(ResultsTest, ListClickShowsTheClickedEntryWithItsMedia) {
     moveTo("come back");
     showResult([&](play_all_searches& w) {
         EXPECT_FALSE(w.CheckBox[7]->isChecked());
-        const QModelIndex idx = w.DataList1Model->index(0);   // apple
+        const QModelIndex idx = w.DataList1Model->index(0);  // apple
         w.DataList1->setCurrentIndex(idx);
         w.DataList1_Click();
         EXPECT_EQ(w.TextBox1->text(), u"apple");
@@ -223,10 +223,8 @@ TEST_F(ResultsTest, LoadShowsThePictureOfTheSearchLanguage) {
         bool picture;
         QColor colour;
     } cases[] = {
-        {"apple", "english", "", true, Qt::red},
-        {"apple", "", "english", true, Qt::red},
-        {"comet", "yoruba", "yoruba", true, Qt::green},
-        {"come back", "english", "english", false, {}},
+        {"apple", "english", "", true, Qt::red},        {"apple", "", "english", true, Qt::red},
+        {"comet", "yoruba", "yoruba", true, Qt::green}, {"come back", "english", "english", false, {}},
         {"water", "", "hausa", true, Qt::blue},
     };
     for (const Case& c : cases) {
@@ -234,7 +232,7 @@ TEST_F(ResultsTest, LoadShowsThePictureOfTheSearchLanguage) {
         moveTo(c.entry);
         vars().exttest = QString::fromLatin1(c.exttest);
         vars().Multimedia99 = QString::fromLatin1(c.multimedia99);
-        vars().Do_not_display_pic = QStringLiteral("Yes");   // left over from an earlier entry
+        vars().Do_not_display_pic = QStringLiteral("Yes");  // left over from an earlier entry
         showResult([&](play_all_searches& w) {
             EXPECT_EQ(w.Picture1->hasPicture(), c.picture);
             if (c.picture) {
@@ -257,7 +255,7 @@ TEST_F(ResultsTest, PictureClickShowsMultimedia99OrFallsBackOnTheEntry) {
         vars().Multimedia99 = root + QStringLiteral("\\Video\\Hausa\\w.GIF");
         w.Picture1_Click();
         ASSERT_TRUE(box.hasPicture());
-        EXPECT_EQ(box.picture().size(), QSize(100, 50));   // painted stretched over the box
+        EXPECT_EQ(box.picture().size(), QSize(100, 50));  // painted stretched over the box
         EXPECT_EQ(box.picture().pixelColor(1, 1), QColor(Qt::blue));
 
         // No such file, no path at all, a file that is no picture: the box
@@ -292,20 +290,21 @@ TEST_F(ResultsTest, PictureFallbackWithoutAnyPicture) {
     PictureBox box;
     box.setPicture(QImage(4, 4, QImage::Format_RGB32));
 
-    moveTo("come back");   // a document and three empty columns
+    moveTo("come back");  // a document and three empty columns
     vars().Multimedia99 = root;
     results::showMultimediaPicture(box);
     EXPECT_FALSE(box.hasPicture());
     EXPECT_EQ(vars().Multimedia99, root);
 
-    app().data().execute(QStringLiteral("UPDATE ENGYOR SET Yorubavideo = ?, Ibovideo = ?, Hausavideo = ? WHERE EngID = ?"),
-                         {QStringLiteral("\\Video\\Yoruba\\a.doc"), QStringLiteral("\\Video\\Ibo\\b.jpeg.txt"),
-                          QStringLiteral("\\Video\\Hausa\\c.mp4"), ids["come back"]});
+    app().data().execute(
+        QStringLiteral("UPDATE ENGYOR SET Yorubavideo = ?, Ibovideo = ?, Hausavideo = ? WHERE EngID = ?"),
+        {QStringLiteral("\\Video\\Yoruba\\a.doc"), QStringLiteral("\\Video\\Ibo\\b.jpeg.txt"),
+         QStringLiteral("\\Video\\Hausa\\c.mp4"), ids["come back"]});
     rs().Requery();
     moveTo("come back");
     box.setPicture(QImage(4, 4, QImage::Format_RGB32));
     results::showMultimediaPicture(box);
-    EXPECT_TRUE(box.hasPicture());   // nothing to show: the box keeps its picture
+    EXPECT_TRUE(box.hasPicture());  // nothing to show: the box keeps its picture
     EXPECT_EQ(vars().Multimedia99, root);
 }
 

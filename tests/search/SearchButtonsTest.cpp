@@ -22,16 +22,12 @@ TEST(SearchTextTest, CleanedTextDecidesWhetherASearchRuns) {
         const char16_t* box;
         const char16_t* cleaned;
     } cases[] = {
-        {u"*", u""},               // the leading "%" goes, nothing is left
-        {u"%", u""},
-        {u"**", u"%"},             // a second wildcard stays
-        {u"%%", u"%"},
-        {u"   ", u"   "},          // blanks: the "not a space" refusal
-        {u",;", u""},              // punctuation only
-        {u" , ", u"  "},           // blanks and punctuation
-        {u"come%", u"come%"},
-        {u"*come", u"come"},
-        {u"Ọmọ!", u"Ọmo"},         // capitals are not folded by the tables
+        {u"*", u""},                                                   // the leading "%" goes, nothing is left
+        {u"%", u""},          {u"**", u"%"},                           // a second wildcard stays
+        {u"%%", u"%"},        {u"   ", u"   "},                        // blanks: the "not a space" refusal
+        {u",;", u""},                                                  // punctuation only
+        {u" , ", u"  "},                                               // blanks and punctuation
+        {u"come%", u"come%"}, {u"*come", u"come"}, {u"Ọmọ!", u"Ọmo"},  // capitals are not folded by the tables
         {u"don't", u"dont"},
     };
     for (const Case& c : cases)
@@ -46,7 +42,7 @@ TEST(SearchTextTest, PatternKeepsTheTypedText) {
     EXPECT_EQ(p.boxWhileSearching.value_or(QString()), u"come*");
     EXPECT_EQ(search::searchPattern(u"come%", true).pattern, u"%come*");
     p = search::searchPattern(u"Don't Go!", true);
-    EXPECT_EQ(p.pattern, u"*Don't Go!*");   // no doubling: the pattern is a value
+    EXPECT_EQ(p.pattern, u"*Don't Go!*");  // no doubling: the pattern is a value
     EXPECT_FALSE(p.boxWhileSearching.has_value());
 
     QString cleaned = QStringLiteral("come%");
@@ -65,11 +61,11 @@ class SampleSearchTest : public SampleSearchFixture {};
 // Typed without accents, "omo" finds the entries whose Yoruba holds "ọmọ";
 // Find Next steps through them to the end and offers the restart.
 TEST_F(SampleSearchTest, OmoFindsOmoAndStepsToTheRestart) {
-    press(&play_all_searches::Command4);   // Find Next
+    press(&play_all_searches::Command4);  // Find Next
     press(&play_all_searches::Command4);
     press(&play_all_searches::Command4);
     ui->msg(kNotFound, mb::Yes);
-    press(&play_all_searches::Command7);   // Exit
+    press(&play_all_searches::Command7);  // Exit
     search(main->Command9, QStringLiteral("omo"));
     ui->verifyDone();
 
@@ -104,10 +100,8 @@ TEST_F(SampleSearchTest, EachLanguageFindsItsOwnColumn) {
         const char* typed;
         const char* first;
     } cases[] = {
-        {&frmDataEnv::Command4, "morning", "good morning"},
-        {&frmDataEnv::Command10, "nwa nwoke", "son"},
-        {&frmDataEnv::Command11, "sai gobe", "see you tomorrow"},
-        {&frmDataEnv::Command27, "animals", "chicken"},
+        {&frmDataEnv::Command4, "morning", "good morning"},       {&frmDataEnv::Command10, "nwa nwoke", "son"},
+        {&frmDataEnv::Command11, "sai gobe", "see you tomorrow"}, {&frmDataEnv::Command27, "animals", "chicken"},
         {&frmDataEnv::Command30, "a male child", "son"},
     };
     for (const Case& c : cases) {
@@ -137,7 +131,7 @@ TEST_F(SearchButtonsTest, EnglishStartsWithWildcardShowsStarWhileSearching) {
     EXPECT_EQ(boxDuringHit, (QStringList{"come*", "come*"}));
     EXPECT_EQ(lastPrompt().title, u"Find English Words/Phrases");
     EXPECT_EQ(main->Text3->text(), u"come%");
-    EXPECT_EQ(current(), u"a recipe");   // the first entry after the question
+    EXPECT_EQ(current(), u"a recipe");  // the first entry after the question
     EXPECT_EQ(vars().original_data99, u"come%");
     expectIdle();
 }
@@ -145,7 +139,7 @@ TEST_F(SearchButtonsTest, EnglishStartsWithWildcardShowsStarWhileSearching) {
 TEST_F(SearchButtonsTest, YorubaAndDescriptionMakeATypedPercentAContainsMatch) {
     rs().MoveFirst();
     stop();
-    search(main->Command30, QStringLiteral("move%"));   // "%move*": anywhere in the description
+    search(main->Command30, QStringLiteral("move%"));  // "%move*": anywhere in the description
     EXPECT_EQ(shown, QStringList{"come"});
     EXPECT_EQ(vars().category_data, u"move%");
     shown.clear();
@@ -153,7 +147,7 @@ TEST_F(SearchButtonsTest, YorubaAndDescriptionMakeATypedPercentAContainsMatch) {
     rs().MoveFirst();
     next();
     stop();
-    search(main->Command9, QStringLiteral("mọ%"));       // "%mọ*": ọmọ and ọmọkùnrin
+    search(main->Command9, QStringLiteral("mọ%"));  // "%mọ*": ọmọ and ọmọkùnrin
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"child", "son"}));
     EXPECT_EQ(boxDuringHit, (QStringList{"mọ*", "mọ*"}));
@@ -165,10 +159,10 @@ TEST_F(SearchButtonsTest, TypedSignsAreMatchedAsTyped) {
         const char* typed;
         QStringList hits;
     } cases[] = {
-        {"a_b", {"a_b [c]"}},           // the underscore is no wildcard
-        {"[c]", {"a_b [c]"}},           // brackets are no character class
-        {"don't", {"don't"}},           // an apostrophe is plain text
-        {"a%b", {"axb"}},               // the user's wildcard: begins with a, ends with b
+        {"a_b", {"a_b [c]"}},  // the underscore is no wildcard
+        {"[c]", {"a_b [c]"}},  // brackets are no character class
+        {"don't", {"don't"}},  // an apostrophe is plain text
+        {"a%b", {"axb"}},      // the user's wildcard: begins with a, ends with b
     };
     for (const Case& c : cases) {
         rs().MoveFirst();
@@ -241,7 +235,7 @@ TEST_F(SearchButtonsTest, GuardedMissAsksUntilNo) {
 }
 
 TEST_F(SearchButtonsTest, GuardedSearchWithoutCurrentEntryAsksFirst) {
-    rs().moveTo(rs().recordCount());   // past the last entry
+    rs().moveTo(rs().recordCount());  // past the last entry
     ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::No);
     ui->msg(kEndOfRecords, mb::Yes);
     stop();
@@ -265,10 +259,10 @@ TEST_F(SearchButtonsTest, GuardedSearchWithoutCurrentEntryAsksFirst) {
 
 TEST_F(SearchButtonsTest, SearchStartsAtTheShownEntryAndRestartsOnYes) {
     goTo(QStringLiteral("son"));
-    next();                                 // son
-    ui->msg(kNotFound, mb::Yes);            // nothing after son
-    next();                                 // child
-    next();                                 // son again
+    next();                       // son
+    ui->msg(kNotFound, mb::Yes);  // nothing after son
+    next();                       // child
+    next();                       // son again
     ui->msg(kNotFound, mb::No);
     search(main->Command9, QStringLiteral("omo"));
     ui->verifyDone();
@@ -279,7 +273,7 @@ TEST_F(SearchButtonsTest, SearchStartsAtTheShownEntryAndRestartsOnYes) {
 
 TEST_F(SearchButtonsTest, AnyHandBackButYesEndsTheSearch) {
     goTo(QStringLiteral("a recipe"));
-    hit(QStringLiteral("NO"));   // the window closed without saying anything
+    hit(QStringLiteral("NO"));  // the window closed without saying anything
     search(main->Command9, QStringLiteral("omo"));
     ui->verifyDone();
     EXPECT_EQ(current(), u"child");
@@ -294,7 +288,7 @@ TEST_F(SearchButtonsTest, QuizHidesTranslationsOnlyWhileItsWindowIsShown) {
     vars().Quiz_mode = QStringLiteral("YES");
 
     goTo(QStringLiteral("a recipe"));
-    next();   // no translations, no quiz
+    next();  // no translations, no quiz
     next();
     stop();
     search(main->Command4, QStringLiteral("c"));

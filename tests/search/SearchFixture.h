@@ -123,28 +123,49 @@ protected:
 class SearchFixture : public SearchFixtureT<AppFixture> {
 protected:
     void addEntries() override {
-        addKeyed({{"English", "a recipe"}, {"Lession_Category", "recipes, family"},
+        addKeyed({{"English", "a recipe"},
+                  {"Lession_Category", "recipes, family"},
                   {"English_desc", "#1# how grandmother cooks"}});
         addKeyed({{"English", "a_b [c]"}, {"Lession_Category", "symbols"}});
         addKeyed({{"English", "axb"}, {"Lession_Category", "symbols"}});
-        addKeyed({{"English", "child"}, {"Yoruba", "<1.1> ọmọ"}, {"Ibo", "<1.1> nwa"}, {"Hausa", "<1.1> yaro"},
-                  {"Lession_Category", "family"}, {"English_desc", "#1# a young person"},
-                  {"Yoruba_Multi_Ind", "NO"}, {"Englishvideo", "\\Video\\English\\4_child.JPG"},
+        addKeyed({{"English", "child"},
+                  {"Yoruba", "<1.1> ọmọ"},
+                  {"Ibo", "<1.1> nwa"},
+                  {"Hausa", "<1.1> yaro"},
+                  {"Lession_Category", "family"},
+                  {"English_desc", "#1# a young person"},
+                  {"Yoruba_Multi_Ind", "NO"},
+                  {"Englishvideo", "\\Video\\English\\4_child.JPG"},
                   {"Yorubavideo", "\\video\\yoruba\\4_omo.jpg"}});
-        addKeyed({{"English", "come"}, {"Yoruba", "<1.1> wá"}, {"Lession_Category", "verbs"},
-                  {"English_desc", "#1# move toward the speaker"}, {"Yoruba_Multi_Ind", "YES"},
+        addKeyed({{"English", "come"},
+                  {"Yoruba", "<1.1> wá"},
+                  {"Lession_Category", "verbs"},
+                  {"English_desc", "#1# move toward the speaker"},
+                  {"Yoruba_Multi_Ind", "YES"},
                   {"Englishvideo", "\\Video\\English\\5_notes.doc"}});
-        addKeyed({{"English", "come in"}, {"Yoruba", "<1.1> wọlé"}, {"Lession_Category", "verbs"},
+        addKeyed({{"English", "come in"},
+                  {"Yoruba", "<1.1> wọlé"},
+                  {"Lession_Category", "verbs"},
                   {"English_desc", "#1# enter; move inside"}});
-        addKeyed({{"English", "don't"}, {"Yoruba", "<1.1> má"}, {"Lession_Category", "mother's day"},
+        addKeyed({{"English", "don't"},
+                  {"Yoruba", "<1.1> má"},
+                  {"Lession_Category", "mother's day"},
                   {"English_desc", "#1# do not!"}});
-        addKeyed({{"English", "food"}, {"Hausa", "<1.1> abinci"}, {"Lession_Category", "food"},
+        addKeyed({{"English", "food"},
+                  {"Hausa", "<1.1> abinci"},
+                  {"Lession_Category", "food"},
                   {"Yoruba_Multi_Ind", QVariant()}});
         addKeyed({{"English", "seafood"}, {"Lession_Category", "seafood"}});
-        addKeyed({{"English", "son"}, {"Yoruba", "<1.1> ọmọkùnrin"}, {"Lession_Category", "family"},
+        addKeyed({{"English", "son"},
+                  {"Yoruba", "<1.1> ọmọkùnrin"},
+                  {"Lession_Category", "family"},
                   {"Yoruba_Multi_Ind", "NO"}});
-        addKeyed({{"English", "zebra"}, {"Yoruba", "<1.1> abila"}, {"Lession_Category", "animals"},
-                  {"Yoruba_Multi_Ind", "NO"}, {"MyLang", "zèbre"}, {"MyLang_search", "zebre   zèbre"},
+        addKeyed({{"English", "zebra"},
+                  {"Yoruba", "<1.1> abila"},
+                  {"Lession_Category", "animals"},
+                  {"Yoruba_Multi_Ind", "NO"},
+                  {"MyLang", "zèbre"},
+                  {"MyLang_search", "zebre   zèbre"},
                   {"MyLangsound", "\\Sound\\MyLang\\11MyLang.wav"}});
         writeWav(QStringLiteral("Sound/MyLang/11MyLang.wav"));
         writePicture(QStringLiteral("Video/English/4_child.jpg"));

@@ -24,10 +24,10 @@ class MediaWalkTest : public SearchFixture {};
 TEST_F(MediaWalkTest, VisitsOnlyEntriesFlaggedNoAndWrapsAtTheEnd) {
     goTo(QStringLiteral("a recipe"));
     ui->msg(kPlayData, mb::Yes);
-    next();   // child
-    next();   // son
-    next();   // zebra, the last row: the walk wraps without asking
-    stop();   // child again
+    next();  // child
+    next();  // son
+    next();  // zebra, the last row: the walk wraps without asking
+    stop();  // child again
     main->Yoruba_no_Audio_Menu->trigger();
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"child", "son", "zebra", "child"}));
@@ -44,7 +44,7 @@ TEST_F(MediaWalkTest, VisitsOnlyEntriesFlaggedNoAndWrapsAtTheEnd) {
 TEST_F(MediaWalkTest, FirstHitQuestionNoSkipsCancelEnds) {
     vars().category_data = QStringLiteral("family");
     main->DataCombo1->setCurrentIndex(0);
-    rs().moveTo(rs().recordCount());   // past the last row: the walk begins at the first
+    rs().moveTo(rs().recordCount());  // past the last row: the walk begins at the first
     ui->msg(kPlayData, mb::No);       // child skipped
     ui->msg(kPlayData, mb::Cancel);   // son: the walk ends here
     main->CommandButton3_Click();
@@ -62,7 +62,7 @@ TEST_F(MediaWalkTest, NoMatchAsksUntilNoAndEndsOnTheFirstRow) {
     goTo(QStringLiteral("son"));
     ui->msg(kEndOfRecords, mb::Yes);
     ui->msg(kEndOfRecords, mb::No);
-    main->CommandButton10_Click();   // English with no Multimedia Data: none flagged
+    main->CommandButton10_Click();  // English with no Multimedia Data: none flagged
     ui->verifyDone();
     EXPECT_EQ(lastPrompt().title, u"Audio Search Words/Phrases");
     EXPECT_EQ(current(), u"a recipe");
@@ -83,12 +83,18 @@ TEST_F(MediaWalkTest, EndEntryWithoutPictureColumnHandsTheFolderToThePicture) {
 
 TEST_F(MediaWalkTest, EveryMenuWalkReadsItsOwnFlag) {
     const std::pair<void (frmDataEnv::*)(), const char*> walks[] = {
-        {&frmDataEnv::CommandButton2_Click, "Ibo_Multi_Ind"},     {&frmDataEnv::CommandButton3_Click, "Yoruba_Multi_Ind"},
-        {&frmDataEnv::CommandButton4_Click, "Hausa_Multi_Ind"},   {&frmDataEnv::CommandButton5_Click, "English_Multi_Ind"},
-        {&frmDataEnv::CommandButton6_Click, "dEnglish_Multi_Ind"}, {&frmDataEnv::CommandButton7_Click, "dHausa_Multi_Ind"},
-        {&frmDataEnv::CommandButton8_Click, "dYoruba_Multi_Ind"}, {&frmDataEnv::CommandButton9_Click, "dIbo_Multi_Ind"},
-        {&frmDataEnv::CommandButton10_Click, "mEnglish_Multi_Ind"}, {&frmDataEnv::CommandButton11_Click, "mHausa_Multi_Ind"},
-        {&frmDataEnv::CommandButton12_Click, "mYoruba_Multi_Ind"}, {&frmDataEnv::CommandButton13_Click, "mIbo_Multi_Ind"},
+        {&frmDataEnv::CommandButton2_Click, "Ibo_Multi_Ind"},
+        {&frmDataEnv::CommandButton3_Click, "Yoruba_Multi_Ind"},
+        {&frmDataEnv::CommandButton4_Click, "Hausa_Multi_Ind"},
+        {&frmDataEnv::CommandButton5_Click, "English_Multi_Ind"},
+        {&frmDataEnv::CommandButton6_Click, "dEnglish_Multi_Ind"},
+        {&frmDataEnv::CommandButton7_Click, "dHausa_Multi_Ind"},
+        {&frmDataEnv::CommandButton8_Click, "dYoruba_Multi_Ind"},
+        {&frmDataEnv::CommandButton9_Click, "dIbo_Multi_Ind"},
+        {&frmDataEnv::CommandButton10_Click, "mEnglish_Multi_Ind"},
+        {&frmDataEnv::CommandButton11_Click, "mHausa_Multi_Ind"},
+        {&frmDataEnv::CommandButton12_Click, "mYoruba_Multi_Ind"},
+        {&frmDataEnv::CommandButton13_Click, "mIbo_Multi_Ind"},
     };
     std::vector<search::Criterion> finds;
     main->searchEngine().setFinder([&](db::Recordset& r, const search::Criterion& c) {
@@ -128,8 +134,8 @@ protected:
 TEST_F(CategoryWalkTest, ListWalkVisitsEveryCategoryContainingTheText) {
     goTo(QStringLiteral("a recipe"));
     selectCategory(QStringLiteral("food"));
-    next();   // food
-    next();   // seafood
+    next();  // food
+    next();  // seafood
     ui->msg(kEndOfRecords, mb::No);
     main->DataList2_DblClick();
     ui->verifyDone();
@@ -165,7 +171,7 @@ TEST_F(CategoryWalkTest, EnterInTheListWalksOtherKeysDoNot) {
     stop();
     QTest::keyClick(main->DataList2, Qt::Key_Return);
     ui->verifyDone();
-    EXPECT_EQ(shown, QStringList{"don't"});   // a category with an apostrophe
+    EXPECT_EQ(shown, QStringList{"don't"});  // a category with an apostrophe
     expectIdle();
 }
 
@@ -173,10 +179,10 @@ TEST_F(CategoryWalkTest, ComboAsksBeforeItsFirstEntry) {
     goTo(QStringLiteral("a recipe"));
     const int family = main->DataCombo1->findText(QStringLiteral("family"));
     ASSERT_GE(family, 0);
-    ui->msg(kPlayData, mb::No);    // "a recipe" (recipes, family) is skipped
+    ui->msg(kPlayData, mb::No);  // "a recipe" (recipes, family) is skipped
     ui->msg(kPlayData, mb::Yes);
-    next();                        // child
-    stop();                        // son: no question after the Yes
+    next();  // child
+    stop();  // son: no question after the Yes
     main->DataCombo1->setCurrentIndex(family);
     main->DataCombo1_Change();
     ui->verifyDone();
@@ -196,14 +202,14 @@ TEST_F(CategoryWalkTest, ComboAsksBeforeItsFirstEntry) {
 }
 
 TEST_F(CategoryWalkTest, OnlyTheUsersChoiceInTheComboStartsAWalk) {
-    main->DataCombo1->setCurrentIndex(1);   // the program's own change
+    main->DataCombo1->setCurrentIndex(1);  // the program's own change
     main->DataCombo1->setCurrentIndex(-1);
     EXPECT_TRUE(ui->asked().empty());
 
     goTo(QStringLiteral("a recipe"));
     main->DataCombo1->setFocus();
     ui->msg(kPlayData, mb::Cancel);
-    QTest::keyClick(main->DataCombo1, Qt::Key_Down);   // the user moves to the first category
+    QTest::keyClick(main->DataCombo1, Qt::Key_Down);  // the user moves to the first category
     ui->verifyDone();
     EXPECT_EQ(main->DataCombo1->currentText(), u"");
     expectIdle();
@@ -211,8 +217,8 @@ TEST_F(CategoryWalkTest, OnlyTheUsersChoiceInTheComboStartsAWalk) {
 
 TEST_F(CategoryWalkTest, SpecialValuesChooseTheirWalks) {
     goTo(QStringLiteral("a recipe"));
-    next();   // child
-    stop();   // food
+    next();  // child
+    stop();  // food
     main->searchEngine().runCategoryWalk(search::kAllHausaRecords, search::CategorySource::List);
     EXPECT_EQ(shown, (QStringList{"child", "food"}));
 
@@ -220,8 +226,8 @@ TEST_F(CategoryWalkTest, SpecialValuesChooseTheirWalks) {
     shown.clear();
     goTo(QStringLiteral("a recipe"));
     main->DataList2->selectionModel()->clear();
-    next();   // child
-    stop();   // come
+    next();  // child
+    stop();  // come
     main->DataList2_DblClick();
     EXPECT_EQ(shown, (QStringList{"child", "come"}));
 
@@ -240,9 +246,9 @@ TEST_F(CategoryWalkTest, QuizStepOnlyForEntriesWithATranslation) {
     vars().Quiz_mode = QStringLiteral("YES");
     goTo(QStringLiteral("a recipe"));
     selectCategory(QStringLiteral("family"));
-    next();   // a recipe (recipes, family), shown without a quiz
-    next();   // child
-    stop();   // son
+    next();  // a recipe (recipes, family), shown without a quiz
+    next();  // child
+    stop();  // son
     main->DataList2_DblClick();
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"a recipe", "child", "son"}));
@@ -255,7 +261,7 @@ TEST_F(CategoryWalkTest, CriterionFailureTurnsTheWalkIntoACategoryWalkOnce) {
     main->searchEngine().setFinder([&](db::Recordset& r, const search::Criterion& c) {
         if (++calls == 1) throw AppError(err::BadCriterion, QStringLiteral("Recordset"), QStringLiteral("bad"));
         EXPECT_EQ(c.column, u"Lession_Category");
-        EXPECT_EQ(c.value, u"**");   // no category, and none handed to the maintenance window
+        EXPECT_EQ(c.value, u"**");  // no category, and none handed to the maintenance window
         r.Find(c.column, c.op, c.value);
     });
     goTo(QStringLiteral("child"));
@@ -342,7 +348,7 @@ TEST_F(OtherLanguageSearchTest, PlaysEachHitsRecordingUntilNo) {
     EXPECT_EQ(ui->asked()[4].title, u"Find Other_Lang Words/Phrases");
     ASSERT_EQ(audio->played.size(), 2);
     EXPECT_TRUE(audio->played[0].endsWith(u"Sound/MyLang/11MyLang.wav"));
-    EXPECT_TRUE(rs().atEOF());   // No leaves the recordset past its end
+    EXPECT_TRUE(rs().atEOF());  // No leaves the recordset past its end
     EXPECT_EQ(main->txtEnglish->text(), u"");
     EXPECT_EQ(main->Text3->text(), u"%ze");
     EXPECT_EQ(vars().edit999_text, u"ze");
@@ -352,7 +358,7 @@ TEST_F(OtherLanguageSearchTest, PlaysEachHitsRecordingUntilNo) {
 TEST_F(OtherLanguageSearchTest, PatternComesFromTheCleanedText) {
     goTo(QStringLiteral("a recipe"));
     ui->msg(QStringLiteral("PLAY Other_Lang audio data?"), mb::Cancel);
-    search(main->Command14, QStringLiteral("zé%"));   // folded, then "ze*": keys that begin with ze
+    search(main->Command14, QStringLiteral("zé%"));  // folded, then "ze*": keys that begin with ze
     ui->verifyDone();
     EXPECT_EQ(current(), u"zebra");
     EXPECT_EQ(vars().edit999_text, u"ze*");
@@ -370,7 +376,7 @@ TEST_F(OtherLanguageSearchTest, PatternComesFromTheCleanedText) {
 TEST_F(OtherLanguageSearchTest, RecordQuestionEndsTheSearch) {
     goTo(QStringLiteral("zero"));
     ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?"), mb::Yes);
-    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::No);   // the record action's own
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::No);  // the record action's own
     search(main->Command14, QStringLiteral("zero"));
     ui->verifyDone();
     EXPECT_EQ(current(), u"zero");

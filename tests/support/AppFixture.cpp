@@ -19,8 +19,8 @@ void AppFixture::SetUp() {
         const FolderCheck c = prepareProgramFolder(dir_.path());
         ASSERT_TRUE(c.ok) << c.message.toStdString();
     } else {
-        db::Connection c = db::Connection::open(dir_.path() + QStringLiteral("/Divi_2000.mdb"),
-                                                db::Connection::Mode::ReadWriteCreate);
+        db::Connection c =
+            db::Connection::open(dir_.path() + QStringLiteral("/Divi_2000.mdb"), db::Connection::Mode::ReadWriteCreate);
         db::ensureSchema(c);
         for (const QString& f : mediaFolders()) QDir(dir_.path()).mkpath(f);
     }
@@ -70,6 +70,5 @@ void AppFixture::writeWav(const QString& relative, double seconds) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     wav::writeSilence(path, seconds);
 }
-
 
 }  // namespace orv::test

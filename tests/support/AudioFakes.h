@@ -59,7 +59,8 @@ public:
             auto* s = reinterpret_cast<qint16*>(pcm.data());
             for (qint64 i = 0; i < frames; ++i)
                 for (int c = 0; c < format_.channels; ++c)
-                    s[i * format_.channels + c] = qint16(8000 * std::sin(2 * M_PI * 440.0 * double(i) / format_.sampleRate));
+                    s[i * format_.channels + c] =
+                        qint16(8000 * std::sin(2 * M_PI * 440.0 * double(i) / format_.sampleRate));
             // In two blocks, the way a device hands samples over.
             const qsizetype half = (frames / 2) * format_.bytesPerFrame();
             sink_(pcm.left(half));
@@ -100,7 +101,7 @@ public:
     int soundStops = 0;
     std::vector<Played> played;
     int captures = 0;
-    Output* current = nullptr;   // the sound playing now, if any
+    Output* current = nullptr;  // the sound playing now, if any
 };
 
 // Installs a fake device as the run's sound device and returns it.

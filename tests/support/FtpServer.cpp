@@ -44,8 +44,8 @@ bool FtpServer::start() {
         return false;
     }
     proc_.setProgram(QStringLiteral("/usr/bin/python3"));
-    proc_.setArguments({QStringLiteral("-c"), QString::fromUtf8(kServerScript), dir_.path(),
-                        QString::fromUtf8(kUser), QString::fromUtf8(kPassword)});
+    proc_.setArguments({QStringLiteral("-c"), QString::fromUtf8(kServerScript), dir_.path(), QString::fromUtf8(kUser),
+                        QString::fromUtf8(kPassword)});
     proc_.setProcessChannelMode(QProcess::SeparateChannels);
     proc_.start();
     if (!proc_.waitForStarted(5000)) {

@@ -15,8 +15,8 @@ namespace orv::test {
 class ScriptedUi : public Ui {
 public:
     struct Prompt {
-        QString kind;    // "msg", "input", "open", "modal"
-        QString text;    // prompt text, or the dialog's class name
+        QString kind;  // "msg", "input", "open", "modal"
+        QString text;  // prompt text, or the dialog's class name
         QString title;
         int style = 0;
     };

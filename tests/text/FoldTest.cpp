@@ -16,11 +16,11 @@ using orv::text::FoldTable;
 namespace {
 
 // Readable names for the letters the tests use.
-const QString oDot = QStringLiteral("\u1ECD");      // ọ
-const QString eDot = QStringLiteral("\u1EB9");      // ẹ
-const QString sDot = QStringLiteral("\u1E63");      // ṣ
-const QString grave = QStringLiteral("\u0300");     // combining grave
-const QString acute = QStringLiteral("\u0301");     // combining acute
+const QString oDot = QStringLiteral("\u1ECD");   // ọ
+const QString eDot = QStringLiteral("\u1EB9");   // ẹ
+const QString sDot = QStringLiteral("\u1E63");   // ṣ
+const QString grave = QStringLiteral("\u0300");  // combining grave
+const QString acute = QStringLiteral("\u0301");  // combining acute
 
 // The tables as the dictionary's data were folded with, written in the other
 // direction: one row per pattern with its step numbers in each table (0: the
@@ -72,11 +72,16 @@ const std::vector<GridRow>& grid() {
 
 const std::vector<int>& stepsOf(const GridRow& r, FoldTable t) {
     switch (t) {
-    case FoldTable::Main: return r.main;
-    case FoldTable::Short: return r.shortT;
-    case FoldTable::Translation: return r.translation;
-    case FoldTable::YorubaKey: return r.yorubaKey;
-    case FoldTable::YorubaAsc77: return r.yorubaAsc77;
+        case FoldTable::Main:
+            return r.main;
+        case FoldTable::Short:
+            return r.shortT;
+        case FoldTable::Translation:
+            return r.translation;
+        case FoldTable::YorubaKey:
+            return r.yorubaKey;
+        case FoldTable::YorubaAsc77:
+            return r.yorubaAsc77;
     }
     return r.main;
 }
@@ -149,14 +154,15 @@ const std::vector<FoldCase>& foldCases() {
         {"empty", "", "", "", "", ""},
         {"plain ASCII", "come here", "come here", "come here", "come here", "come here"},
         {"Yoruba omo: bare o with dot below", oDot + "m" + oDot, "omo", "omo", "omo", "omo"},
-        {"Yoruba ore: o-dot+grave, e-dot+acute", oDot + grave + "r" + eDot + acute,
-         "o" + grave + "re", "o" + grave + "r" + eDot + acute, "ore", "ore"},
+        {"Yoruba ore: o-dot+grave, e-dot+acute", oDot + grave + "r" + eDot + acute, "o" + grave + "re",
+         "o" + grave + "r" + eDot + acute, "ore", "ore"},
         {"o-dot+acute: main folds the bare letter first", oDot + acute, "o" + acute, "o" + acute, "o", "o"},
-        {"o-dot+grave in a word: jo+ (please)", "j" + oDot + grave + oDot + acute,
-         "jo" + grave + "o" + acute, "jo" + grave + "o" + acute, "joo", "joo"},
-        {"bare e with dot below stays: e ku", eDot + " k\u00FA", eDot + " ku", eDot + " ku", eDot + " ku", eDot + " ku"},
-        {"e-dot+grave folds (not in the short table)", eDot + grave + "gb" + oDot + acute + "n",
-         "egbo" + acute + "n", eDot + grave + "gbo" + acute + "n", "egbon", "egbon"},
+        {"o-dot+grave in a word: jo+ (please)", "j" + oDot + grave + oDot + acute, "jo" + grave + "o" + acute,
+         "jo" + grave + "o" + acute, "joo", "joo"},
+        {"bare e with dot below stays: e ku", eDot + " k\u00FA", eDot + " ku", eDot + " ku", eDot + " ku",
+         eDot + " ku"},
+        {"e-dot+grave folds (not in the short table)", eDot + grave + "gb" + oDot + acute + "n", "egbo" + acute + "n",
+         eDot + grave + "gbo" + acute + "n", "egbon", "egbon"},
         {"s with dot below only by the translation table", sDot + "\u00E9", sDot + "e", sDot + "e", "se", sDot + "e"},
         {"Hausa hooks with an apostrophe", "\u0257an'uwa ha\u0199uri \u0253", "dan'uwa hakuri b",
          "\u0257an'uwa ha\u0199uri \u0253", "dan'uwa hakuri b", "dan'uwa hakuri b"},

@@ -21,9 +21,9 @@ using namespace orv::text;
 namespace {
 
 const QString sep = QStringLiteral("   ");
-const QString omo = QStringLiteral("\u1ECDm\u1ECD");            // Yoruba: child
-const QString ulo = QStringLiteral("\u1EE5l\u1ECD");            // Igbo: house
-const QString danuwa = QStringLiteral("\u0257an'uwa");          // Hausa: brother
+const QString omo = QStringLiteral("\u1ECDm\u1ECD");    // Yoruba: child
+const QString ulo = QStringLiteral("\u1EE5l\u1ECD");    // Igbo: house
+const QString danuwa = QStringLiteral("\u0257an'uwa");  // Hausa: brother
 
 // A dictionary file with two entries and the shared entry recordset over it,
 // standing on the first entry ("child").
@@ -111,8 +111,8 @@ TEST_F(KeyWriters, AddProcessFlagGuardsTheTranslationWritersExactly) {
         QString english = QStringLiteral("child");
         Store_English_Search(english, *entries, state);
 
-        EXPECT_EQ(ibo, QStringLiteral("ulo"));                  // folded either way
-        EXPECT_EQ(state.txtIbo_Asc77, QStringLiteral("ulo"));   // set either way
+        EXPECT_EQ(ibo, QStringLiteral("ulo"));                 // folded either way
+        EXPECT_EQ(state.txtIbo_Asc77, QStringLiteral("ulo"));  // set either way
         EXPECT_EQ(stored("English_search").toString(), "child" + sep + "child");
         if (c.writes) {
             EXPECT_EQ(stored("Ibo_search").toString(), "ulo" + sep + ulo);

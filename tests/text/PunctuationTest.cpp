@@ -39,8 +39,7 @@ TEST(RemovePunctuation, DeletesTheEightSignsAndNothingElse) {
 TEST(RemovePunctuation, NoticeNamesEachSignFoundOnceInListOrder) {
     QStringList shown;
     QString text = QStringLiteral("~a,b,\"c\"?.");
-    const QString cleaned =
-        orv::text::Remove_Search_Punctuation_Notice(text, [&](const QString& m) { shown << m; });
+    const QString cleaned = orv::text::Remove_Search_Punctuation_Notice(text, [&](const QString& m) { shown << m; });
     EXPECT_EQ(cleaned, QStringLiteral("abc?."));  // the question mark and full stop stay here
     EXPECT_TRUE(text.isEmpty());
     EXPECT_EQ(shown, QStringList({QStringLiteral("Punctuation  symbol , removed from searching"),

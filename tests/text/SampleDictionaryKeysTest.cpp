@@ -84,8 +84,7 @@ TEST_F(SampleKeys, EveryEntryHasTheKeysASaveWouldWrite) {
     for (reread->MoveFirst(); !reread->atEOF(); reread->MoveNext()) {
         QStringList keys;
         for (Lang l : kKeyed) keys << reread->text(orv::language(l).searchColumn);
-        EXPECT_EQ(keys, seeded.value(reread->value(u"EngID").toLongLong()))
-            << reread->text(u"English").toStdString();
+        EXPECT_EQ(keys, seeded.value(reread->value(u"EngID").toLongLong())) << reread->text(u"English").toStdString();
     }
 }
 
@@ -97,10 +96,17 @@ QString typedWithoutAccents(const QString& word) {
     for (const QChar c : word.normalized(QString::NormalizationForm_D)) {
         if (c.category() == QChar::Mark_NonSpacing) continue;
         switch (c.unicode()) {
-        case 0x0253: out += u'b'; break;
-        case 0x0257: out += u'd'; break;
-        case 0x0199: out += u'k'; break;
-        default: out += c;
+            case 0x0253:
+                out += u'b';
+                break;
+            case 0x0257:
+                out += u'd';
+                break;
+            case 0x0199:
+                out += u'k';
+                break;
+            default:
+                out += c;
         }
     }
     return out;

@@ -77,7 +77,7 @@ TEST_F(UpdateCheckTest, AcceptedUpdateOpensTheWebSiteAndReturnsTheMarker) {
     expectUpgradeQuestions(1);
     EXPECT_EQ(ui->asked()[0].text, kFirstQuestion);
     EXPECT_EQ(shell->urls, QStringList{kWebSite});
-    EXPECT_TRUE(shell->programs.isEmpty());   // nothing is run
+    EXPECT_TRUE(shell->programs.isEmpty());  // nothing is run
     EXPECT_TRUE(shell->documents.isEmpty());
     EXPECT_FALSE(has(kLatest));
     EXPECT_TRUE(has(kInstalled));
@@ -136,7 +136,7 @@ TEST_F(UpdateCheckTest, VersionsCompareAsNumbers) {
 
 TEST_F(UpdateCheckTest, MissingInstalledVersionFileTurnsTheNotificationsOff) {
     server.putFile(kLatest, "9.9");
-    writeFile(kLatest, "9.0");   // left by an earlier start
+    writeFile(kLatest, "9.0");  // left by an earlier start
 
     EXPECT_EQ(New_Version_Check(), QStringLiteral("9.0"));
 
@@ -156,8 +156,9 @@ TEST_F(UpdateCheckTest, EmptyInstalledVersionFileAsksNothing) {
 }
 
 TEST_F(UpdateCheckTest, EmptyOrGarbageVersionOnTheServerIsNoNewerVersion) {
-    const QByteArray bodies[] = {"", "\r\n", "   ", "not a version", "<html><body>404</body></html>",
-                                 QByteArray("\x00\x01\xff\xfe", 4), "4..0", "4.0-beta"};
+    const QByteArray bodies[] = {
+        "",     "\r\n",    "   ", "not a version", "<html><body>404</body></html>", QByteArray("\x00\x01\xff\xfe", 4),
+        "4..0", "4.0-beta"};
     writeFile(kInstalled, "3");
     for (const QByteArray& body : bodies) {
         SCOPED_TRACE(body.toStdString());
@@ -258,8 +259,8 @@ TEST_F(UpdateCheckTest, FailedDownloadNamesNoLogin) {
 }
 
 TEST_F(UpdateCheckTest, HostThatIsNotAHostNameIsRefused) {
-    for (const QString& host : {QStringLiteral("user:pw@127.0.0.1"), QStringLiteral("127.0.0.1/x"),
-                               QStringLiteral("bad host")}) {
+    for (const QString& host :
+         {QStringLiteral("user:pw@127.0.0.1"), QStringLiteral("127.0.0.1/x"), QStringLiteral("bad host")}) {
         update::FtpRequest req;
         req.host = host;
         req.port = server.port();
@@ -271,7 +272,7 @@ TEST_F(UpdateCheckTest, HostThatIsNotAHostNameIsRefused) {
 TEST_F(UpdateCheckTest, UnwritableVersionFileEndsTheCheckAndTheMainWindowOpens) {
     writeFile(kInstalled, "3");
     server.putFile(kLatest, "4");
-    ASSERT_TRUE(QDir(folder()).mkdir(kLatest));   // the download cannot be put in place
+    ASSERT_TRUE(QDir(folder()).mkdir(kLatest));  // the download cannot be put in place
 
     try {
         New_Version_Check();

@@ -18,7 +18,7 @@ TEST(VersionNumberTest, ComparesDottedPartsAsNumbers) {
     const Case cases[] = {
         {"4", "3", true, false},
         {"3", "4", false, false},
-        {"1.10", "1.9", true, false},   // as text 1.10 would come first
+        {"1.10", "1.9", true, false},  // as text 1.10 would come first
         {"1.9", "1.10", false, false},
         {"4.0.5.2", "4.0.5.2", false, true},
         {"4.0.5.10", "4.0.5.9", true, false},
@@ -37,8 +37,8 @@ TEST(VersionNumberTest, ComparesDottedPartsAsNumbers) {
         {".4", "3", false, false},
         {"-5", "3", false, false},
         {"5.x", "3", false, false},
-        {"99999999999999999999", "3", false, false},   // out of range: not a version
-        {"abc", "abc", false, true},                   // equal texts are the same version
+        {"99999999999999999999", "3", false, false},  // out of range: not a version
+        {"abc", "abc", false, true},                  // equal texts are the same version
         {"", "", false, true},
     };
     for (const Case& c : cases) {
@@ -57,7 +57,9 @@ TEST(VersionFileTest, TakesTheFirstItemOfTheFile) {
         {"\"4.0.5.3\",x", "4.0.5.3"},
         {"\"4.0, beta\"", "4.0, beta"},
         {"\r\n\r\n5.1\r\n", "5.1"},
-        {"\xEF\xBB\xBF" "4.1", "4.1"},
+        {"\xEF\xBB\xBF"
+         "4.1",
+         "4.1"},
         {"", ""},
         {"   \r\n", ""},
         {",4.0", ""},

@@ -25,7 +25,7 @@ size_t onData(char* ptr, size_t size, size_t nmemb, void* user) {
     const size_t n = size * nmemb;
     if (sink->data.size() + qsizetype(n) > sink->cap) {
         sink->overflow = true;
-        return 0;   // makes curl stop with a write error
+        return 0;  // makes curl stop with a write error
     }
     sink->data.append(ptr, qsizetype(n));
     return n;
@@ -96,7 +96,7 @@ FtpResult ftpDownload(const FtpRequest& r) {
     curl_easy_setopt(c, CURLOPT_USERNAME, account.c_str());
     curl_easy_setopt(c, CURLOPT_PASSWORD, password.c_str());
     curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
-    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);   // binary
+    curl_easy_setopt(c, CURLOPT_TRANSFERTEXT, 0L);  // binary
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, r.connectTimeoutMs);
     curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, r.totalTimeoutMs);

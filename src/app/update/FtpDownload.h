@@ -13,10 +13,10 @@ struct FtpRequest {
     int port = 21;
     QString account;
     QString password;
-    QString remoteFile;              // name in the login's folder
-    long connectTimeoutMs = 5000;    // name look-up and connection
-    long totalTimeoutMs = 15000;     // the whole transfer
-    qsizetype maxBytes = 4096;       // a larger file is refused
+    QString remoteFile;            // name in the login's folder
+    long connectTimeoutMs = 5000;  // name look-up and connection
+    long totalTimeoutMs = 15000;   // the whole transfer
+    qsizetype maxBytes = 4096;     // a larger file is refused
 };
 
 struct FtpResult {

@@ -17,8 +17,7 @@ inline const QString kNewVersionQuestion = QStringLiteral(
 inline const QString kNoNotificationQuestionStart = QStringLiteral(
     "Select Yes NOT TO GET PATCH UPDATE notification to your version of Dalu, Note: you have to perform Patch "
     "Update by downloading from ");
-inline const QString kNoNotificationQuestionEnd =
-    QStringLiteral(" website,   Select Yes to Proceed or No to Cancel ");
+inline const QString kNoNotificationQuestionEnd = QStringLiteral(" website,   Select Yes to Proceed or No to Cancel ");
 
 // The new-version check over an explicit program folder, settings and shell;
 // the questions go through the Ui service.
