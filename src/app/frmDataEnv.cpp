@@ -54,6 +54,7 @@ frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()) {
     buildMenus();
     buildMediaControls();
     buildSearchControls();
+    buildTranslationControls();
 }
 
 frmDataEnv::~frmDataEnv() = default;

@@ -169,6 +169,11 @@ public:
     std::shared_ptr<search::SearchEngine> searchEngine_;
     bool categoryFocusBusy_ = false;
 
+    // ---- translation controls: the translation field and its buttons ----
+    QLineEdit* Text1 = nullptr;        // the sentence to translate
+    QPushButton* Command28 = nullptr;  // "Remove Accents"
+    void Command28_Click();
+
     // ---- further menus ----
     QMenu* EditMenu = nullptr;
     QAction* CopyMenu = nullptr;
@@ -232,6 +237,7 @@ private:
     void buildMenus();
     void buildMediaControls();
     void buildSearchControls();
+    void buildTranslationControls();
 
     bool shuttingDown_ = false;
 };

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/DataEnvironment.h"
+#include "app/frmDataEnv.h"
+#include "support/AppFixture.h"
+
+using namespace orv;
+
+namespace {
+
+class RemoveAccentsTest : public test::AppFixture {};
+
+TEST_F(RemoveAccentsTest, FoldsTheTranslationFieldInPlaceAndNothingElse) {
+    addEntry({{"English", "child"}, {"Yoruba", "<1.1> ọmọ"}});
+    form<frmDataEnv>().show();
+    frmDataEnv* w = form<frmDataEnv>().loaded();
+    // Capitals are kept, tone marks on underdot letters go, the Hausa hooked
+    // letter is folded and the apostrophe stays.
+    w->Text1->setText(QStringLiteral("Ọmọ mi lọ sí ọjà, ụlọ ɗan'uwa"));
+    QTest::mouseClick(w->Command28, Qt::LeftButton);
+    EXPECT_EQ(w->Text1->text(), QStringLiteral("Ọmo mi lo si oja, ulo dan'uwa"));
+    EXPECT_EQ(w->txtYoruba->text(), u"<1.1> ọmọ");
+    EXPECT_FALSE(app().data().rsCommand1().editPending());
+
+    w->Text1->clear();
+    QTest::mouseClick(w->Command28, Qt::LeftButton);
+    EXPECT_EQ(w->Text1->text(), u"");
+    ui->verifyDone();
+}
+
+}  // namespace
