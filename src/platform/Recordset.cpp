@@ -4,7 +4,9 @@
 #include <QStringDecoder>
 #include <cstring>
 #include <limits>
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "platform/AppError.h"
 #include "platform/TextMatch.h"
@@ -200,9 +202,47 @@ std::unique_ptr<Recordset> Recordset::openTable(std::shared_ptr<Connection> conn
     rs->table_ = table;
     rs->orderBy_ = orderBy;
     rs->keyName_ = keyColumn;
-    rs->sql_ = QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(table, orderBy);
+    // Rows are read in storage order, which reads the file front to back,
+    // and put in order here: walking the index would visit the table's pages
+    // in English order, which costs more than the sort.
+    rs->sql_ = QStringLiteral("SELECT * FROM %1").arg(table);
     rs->load();
     return rs;
+}
+
+// Orders the rows by one column the way the database's UNOCASE collation
+// would: Null first, then case-folded text unit by unit, ties in storage
+// order.
+void Recordset::sortRows() {
+    const QStringList parts = orderBy_.simplified().split(u' ');
+    const int field = fieldIndex(parts.value(0));
+    if (field < 0)
+        throw AppError(err::BadStatement, kSource, QStringLiteral("No column %1 to order by.").arg(parts.value(0)));
+    const bool descending = parts.value(1).compare(u"DESC", Qt::CaseInsensitive) == 0;
+    const Column& c = *columns_[size_t(field)];
+    std::u16string keys;
+    std::vector<std::pair<quint32, quint32>> span(order_.size());  // start, length; length ~0 for Null
+    for (quint32 row : order_) {
+        const QString t = c.text(row);
+        if (t.isNull()) {
+            span[row] = {0, std::numeric_limits<quint32>::max()};
+            continue;
+        }
+        span[row] = {quint32(keys.size()), quint32(t.size())};
+        for (QChar ch : t) keys.push_back(match::fold(ch.unicode()));
+    }
+    auto less = [&](quint32 a, quint32 b) {
+        const auto [sa, la] = span[a];
+        const auto [sb, lb] = span[b];
+        const bool na = la == std::numeric_limits<quint32>::max();
+        const bool nb = lb == std::numeric_limits<quint32>::max();
+        if (na || nb) return na && !nb;
+        return std::u16string_view(keys.data() + sa, la) < std::u16string_view(keys.data() + sb, lb);
+    };
+    if (descending)
+        std::stable_sort(order_.begin(), order_.end(), [&](quint32 a, quint32 b) { return less(b, a); });
+    else
+        std::stable_sort(order_.begin(), order_.end(), less);
 }
 
 // Appends the rows of `st` to `cols`, statement column i feeding cols[i].
@@ -254,6 +294,7 @@ void Recordset::load() {
     storedRows_ = n > 0 ? quint32(cols[0]->rows()) : 0;
     order_.reserve(storedRows_);
     for (quint32 r = 0; r < storedRows_; ++r) order_.push_back(r);
+    if (!orderBy_.isEmpty()) sortRows();
     pending_.clear();
     adding_ = false;
     pos_ = 0;  // the first row is current; an empty recordset is at BOF and EOF

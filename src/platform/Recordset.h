@@ -29,8 +29,9 @@ public:
     // or rowid selected as such).
     static std::unique_ptr<Recordset> open(std::shared_ptr<Connection> conn, const QString& sql,
                                            const QVariantList& params, const QString& table, const QString& keyColumn);
-    // Reads all rows of `table` ordered by `orderBy` (e.g. "English ASC"),
-    // with room for them reserved once.
+    // Reads all rows of `table` ordered by `orderBy`, one column and an
+    // optional ASC or DESC ("English ASC"), in the order the UNOCASE
+    // collation gives.
     static std::unique_ptr<Recordset> openTable(std::shared_ptr<Connection> conn, const QString& table,
                                                 const QString& orderBy, const QString& keyColumn);
     ~Recordset() override;
@@ -94,6 +95,7 @@ private:
     struct Column;
     Recordset() = default;
     void load();
+    void sortRows();
     void readRows(Statement& st, const std::vector<Column*>& cols, qsizetype expectedRows);
     const Column& col(int i) const;
     int requireField(QStringView name) const;

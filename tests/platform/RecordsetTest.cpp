@@ -276,3 +276,23 @@ TEST_F(RecordsetTest, WideTextArrivingLaterKeepsEarlierValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordsetTest, TableOrderIsTheDatabasesCaseBlindOrder) {
+    for (const QVariant& en : {QVariant(u"Ọbẹ"_qs), QVariant(), QVariant(u"Zebra"_qs), QVariant(u"àpple"_qs),
+                               QVariant(u"apple pie"_qs), QVariant(u"APPLES"_qs), QVariant(), QVariant(u"ẹ̀kọ́"_qs)})
+        conn->exec(QStringLiteral("INSERT INTO ENGYOR (English) VALUES (?)"), {en});
+    auto table = Recordset::openTable(conn, u"ENGYOR"_qs, u"English ASC"_qs, u"EngID"_qs);
+    QStringList expected;
+    Statement st = conn->prepare(QStringLiteral("SELECT EngID FROM ENGYOR ORDER BY English ASC, EngID ASC"));
+    while (st.step()) expected << st.text(0);
+    EXPECT_EQ(table->columnTexts(u"EngID"), expected);
+
+    auto reversed = Recordset::openTable(conn, u"ENGYOR"_qs, u"English DESC"_qs, u"EngID"_qs);
+    QStringList english = reversed->columnTexts(u"English");
+    EXPECT_EQ(english.first(), u"Ọbẹ");  // ọ (U+1ECD) sorts after ẹ (U+1EB9)
+    EXPECT_TRUE(english.last().isNull());
+}
+
+}  // namespace
