@@ -223,6 +223,11 @@ void frmDataEnv::Form_Load() {
     }
 }
 
+void frmDataEnv::setVisible(bool visible) {
+    if (visible && shuttingDown_) return;
+    QMainWindow::setVisible(visible);
+}
+
 void frmDataEnv::ExitMenu_Click() { form<frmDataEnv>().unload(); }
 
 void frmDataEnv::closeEvent(QCloseEvent* e) {

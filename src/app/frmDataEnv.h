@@ -227,6 +227,10 @@ public:
     QVBoxLayout* translationArea = nullptr;
     QVBoxLayout* toolsArea = nullptr;
 
+    // After an accepted patch update the window is never shown: the program
+    // ends instead.
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
