@@ -5,19 +5,19 @@
 #include <utility>
 #include <vector>
 
+#include "DictionaryGenerator.h"
 #include "app/Languages.h"
 #include "app/SampleDictionary.h"
 #include "platform/VbText.h"
 #include "text/Fold.h"
 #include "text/SearchKeys.h"
 
-// Folding and key building over 100,000 words and phrases, taken from the
-// sample dictionary's alternatives in all four keyed languages (so most of
-// them carry Yoruba, Igbo or Hausa letters) and repeated to the count.
+// Folding and key building over as many words and phrases as the benchmarks
+// have entries (ORVANTI_BENCH_ENTRIES, else 100,000), taken from the sample
+// dictionary's alternatives in all four keyed languages (so most of them carry
+// Yoruba, Igbo or Hausa letters) and repeated to the count.
 
 namespace {
-
-constexpr int kWords = 100000;
 
 const std::vector<std::pair<orv::Lang, QString>>& words() {
     static const std::vector<std::pair<orv::Lang, QString>> all = [] {
@@ -36,36 +36,37 @@ const std::vector<std::pair<orv::Lang, QString>>& words() {
                     if (const QString w = orv::vb::Trim(alt); !w.isEmpty()) distinct.emplace_back(lang, w);
         }
         std::vector<std::pair<orv::Lang, QString>> out;
-        out.reserve(kWords);
-        for (int i = 0; i < kWords; ++i) out.push_back(distinct[size_t(i) % distinct.size()]);
+        const int count = orv::bench::benchEntries();
+        out.reserve(size_t(count));
+        for (int i = 0; i < count; ++i) out.push_back(distinct[size_t(i) % distinct.size()]);
         return out;
     }();
     return all;
 }
 
-void BM_FoldMainTable100k(benchmark::State& state) {
+void BM_FoldMainTable(benchmark::State& state) {
     const auto& ws = words();
     for (auto _ : state)
         for (const auto& [lang, w] : ws) benchmark::DoNotOptimize(orv::text::fold(w, orv::text::FoldTable::Main));
-    state.SetItemsProcessed(state.iterations() * kWords);
+    state.SetItemsProcessed(state.iterations() * qint64(ws.size()));
 }
-BENCHMARK(BM_FoldMainTable100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoldMainTable)->Unit(benchmark::kMillisecond);
 
-void BM_NoAccentKey100k(benchmark::State& state) {
+void BM_NoAccentKey(benchmark::State& state) {
     const auto& ws = words();
     for (auto _ : state)
         for (const auto& [lang, w] : ws) benchmark::DoNotOptimize(orv::text::noAccentKey(w));
-    state.SetItemsProcessed(state.iterations() * kWords);
+    state.SetItemsProcessed(state.iterations() * qint64(ws.size()));
 }
-BENCHMARK(BM_NoAccentKey100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NoAccentKey)->Unit(benchmark::kMillisecond);
 
 // The stored search key of each word in its own language.
-void BM_SearchKey100k(benchmark::State& state) {
+void BM_SearchKey(benchmark::State& state) {
     const auto& ws = words();
     for (auto _ : state)
         for (const auto& [lang, w] : ws) benchmark::DoNotOptimize(orv::text::searchKeyFor(lang, w));
-    state.SetItemsProcessed(state.iterations() * kWords);
+    state.SetItemsProcessed(state.iterations() * qint64(ws.size()));
 }
-BENCHMARK(BM_SearchKey100k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchKey)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/Languages.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
+#include "platform/VbText.h"
 #include "text/SearchKeys.h"
 
 static void initSeed() { Q_INIT_RESOURCE(data); }
@@ -69,15 +70,24 @@ void insertEntries(const db::Connection& c, const QList<SampleEntry>& entries) {
     db::Statement paths = c.prepare(QStringLiteral("UPDATE ENGYOR SET %1 WHERE EngID=?")
                                         .arg(soundCols.join(QStringLiteral("=?,")) + QStringLiteral("=?")));
     auto orNull = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
-    for (const SampleEntry& e : entries) {
+    // Texts are stored lower-cased and trimmed, with the keys a save of the
+    // maintenance window would write for them.
+    auto stored = [](const QString& s) { return vb::LCase(vb::Trim(s)); };
+    for (const SampleEntry& raw : entries) {
+        SampleEntry e = raw;
+        e.English = stored(raw.English);
+        e.Yoruba = stored(raw.Yoruba);
+        e.Ibo = stored(raw.Ibo);
+        e.Hausa = stored(raw.Hausa);
+        const text::EntrySearchKeys keys = text::entrySearchKeys(e.English, e.Yoruba, e.Ibo, e.Hausa);
         QVariantList v = {e.English,
-                          text::searchKeyFor(Lang::English, e.English),
+                          keys.english,
                           orNull(e.Yoruba),
-                          text::searchKeyFor(Lang::Yoruba, e.Yoruba),
+                          keys.yoruba,
                           orNull(e.Ibo),
-                          text::searchKeyFor(Lang::Ibo, e.Ibo),
+                          keys.ibo,
                           orNull(e.Hausa),
-                          text::searchKeyFor(Lang::Hausa, e.Hausa),
+                          keys.hausa,
                           orNull(e.MyLang),
                           orNull(e.Lession_Category),
                           e.Cat_order,

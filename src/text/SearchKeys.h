@@ -45,8 +45,8 @@ QString keyFold(Lang lang, QStringView text);
 // QString.
 QString searchKeyFor(Lang lang, QStringView text);
 
-// The four keys the sample-dictionary loader (and anything else that creates
-// rows without the maintenance window) stores with an entry. Each text is
+// The four keys a row created without the maintenance window (a seeded or
+// generated dictionary, a test fixture) should store with an entry. Each text is
 // taken as the maintenance window passes it to its key writers: lower-cased
 // and trimmed of blanks; pass the texts as they are stored in the row (which
 // the save also stores lower-cased and trimmed), so that the second half of

@@ -1,3 +1,4 @@
+#include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -16,6 +17,7 @@ void frmDataEnv::buildTranslationControls() {
     Text1->setObjectName(QStringLiteral("Text1"));
     Command28 = new QPushButton(QStringLiteral("Remove Accents"), box);
     Command28->setObjectName(QStringLiteral("Command28"));
+    Command28->setFont(QFont(QStringLiteral("Arial Unicode MS")));
     Command28->setToolTip(
         QStringLiteral("This removes all ascents from any character from the Data to be Translated thus enabling "
                        "better consistency in data translation if use of ascented characters is not accurate."));

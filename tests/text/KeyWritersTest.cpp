@@ -11,7 +11,9 @@
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/Schema.h"
+#include "platform/VbText.h"
 #include "text/KeyWriters.h"
+#include "text/SearchKeys.h"
 
 using orv::UpdateState;
 using orv::db::Connection;
@@ -91,6 +93,42 @@ TEST_F(KeyWriters, SaveWritesAllFourKeysAndTheTranslationTexts) {
     EXPECT_EQ(yoruba, QStringLiteral("omo"));
     EXPECT_EQ(ibo, QStringLiteral("n'ulo"));
     EXPECT_EQ(hausa, QStringLiteral("dan'uwa"));
+}
+
+// Rows made without the maintenance window take their keys from
+// entrySearchKeys(); for any box texts they must be the keys a save writes,
+// capitals and outer blanks included.
+TEST_F(KeyWriters, EntrySearchKeysAreTheKeysASaveWrites) {
+    struct Boxes {
+        QString english, yoruba, ibo, hausa;
+    };
+    const std::vector<Boxes> cases = {
+        {"child", omo, ulo, danuwa},
+        {"  Don't Go ", "  \u1ECCM\u1ECC\u0300 ", "N'" + ulo, " \u0181AN'UWA"},
+        {"<1.1> A", "<1.1> \u1EB8 K\u00DA <1.2> j\u1ECD\u0300\u1ECD\u0301", "", "   "},
+    };
+    state.Add_Process_test = QStringLiteral("NO");
+    for (const Boxes& b : cases) {
+        SCOPED_TRACE(b.english.toStdString());
+        auto box = [](const QString& t) { return orv::vb::Trim(orv::vb::LCase(t)); };
+        QString english = box(b.english);
+        Store_English_Search(english, *entries, state);
+        state.txtYoruba_bakup = box(b.yoruba);
+        QString yoruba = state.txtYoruba_bakup;
+        Store_Yoruba_Search(yoruba, *entries, state);
+        state.txtIbo_bakup = box(b.ibo);
+        QString ibo = state.txtIbo_bakup;
+        Store_Ibo_Search(ibo, *entries, state);
+        state.txtHausa_bakup = box(b.hausa);
+        QString hausa = state.txtHausa_bakup;
+        Store_Hausa_Search(hausa, *entries, state);
+
+        const EntrySearchKeys k = entrySearchKeys(b.english, b.yoruba, b.ibo, b.hausa);
+        EXPECT_EQ(stored("English_search").toString(), k.english);
+        EXPECT_EQ(stored("Yoruba_search").toString(), k.yoruba);
+        EXPECT_EQ(stored("Ibo_search").toString(), k.ibo);
+        EXPECT_EQ(stored("Hausa_search").toString(), k.hausa);
+    }
 }
 
 // Only exactly "YES" holds the translation writers back; English always writes.

@@ -26,6 +26,9 @@ TEST_F(RemoveAccentsTest, FoldsTheTranslationFieldInPlaceAndNothingElse) {
     EXPECT_EQ(w->txtYoruba->text(), u"<1.1> ọmọ");
     EXPECT_FALSE(app().data().rsCommand1().editPending());
 
+    EXPECT_EQ(w->Command28->text(), u"Remove Accents");
+    EXPECT_EQ(w->Command28->font().family(), u"Arial Unicode MS");
+
     w->Text1->clear();
     QTest::mouseClick(w->Command28, Qt::LeftButton);
     EXPECT_EQ(w->Text1->text(), u"");
