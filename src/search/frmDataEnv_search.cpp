@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -78,8 +79,9 @@ private:
     frmDataEnv& w_;
 };
 
-// Passes the category list's Enter key and both controls' focus to the
-// window's handlers. Focus acts only when the user gave it.
+// Passes the category list's Enter key, its double clicks beside the rows
+// and both controls' focus to the window's handlers. Focus acts only when the
+// user gave it.
 class CategoryEvents : public QObject {
 public:
     explicit CategoryEvents(frmDataEnv& w) : QObject(&w), w_(w) {}
@@ -91,6 +93,15 @@ public:
                                 r == Qt::ShortcutFocusReason;
             if (byUser && o == w_.DataList2) w_.DataList2_GotFocus();
             if (byUser && o == w_.DataCombo1) w_.DataCombo1_GotFocus();
+        } else if (e->type() == QEvent::MouseButtonDblClick && o == w_.DataList2->viewport()) {
+            // The view reports only double clicks on a row; one beside the
+            // rows walks the selected row's category too, or every Yoruba
+            // entry when no row is selected.
+            const auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton && !w_.DataList2->indexAt(m->position().toPoint()).isValid()) {
+                w_.DataList2_DblClick();
+                return true;
+            }
         } else if (e->type() == QEvent::KeyPress && o == w_.DataList2) {
             const auto* k = static_cast<QKeyEvent*>(e);
             int keyAscii = 0;
@@ -199,6 +210,7 @@ void frmDataEnv::buildSearchControls() {
     connect(DataCombo1, &QComboBox::activated, this, [this] { DataCombo1_Change(); });
     auto* events = new CategoryEvents(*this);
     DataList2->installEventFilter(events);
+    DataList2->viewport()->installEventFilter(events);
     DataCombo1->installEventFilter(events);
 }
 

@@ -161,6 +161,31 @@ TEST_F(CategoryWalkTest, WalkStartsAtTheShownEntryAndGoesOnUntilEnd) {
     expectIdle();
 }
 
+TEST_F(CategoryWalkTest, DoubleClickOnARowOrBesideTheRowsWalksOnce) {
+    // On a row: that row's category, one walk.
+    goTo(QStringLiteral("a recipe"));
+    selectCategory(QStringLiteral("food"));
+    const QRect row = main->DataList2->visualRect(main->DataList2->currentIndex());
+    ASSERT_TRUE(main->DataList2->viewport()->rect().contains(row.center()));
+    next();  // food
+    stop();  // seafood
+    QTest::mouseClick(main->DataList2->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(main->DataList2->viewport(), Qt::LeftButton, {}, row.center());
+    ui->verifyDone();
+    EXPECT_EQ(shown, (QStringList{"food", "seafood"}));
+
+    // Beside the rows with no row selected: every entry with a Yoruba text.
+    shown.clear();
+    goTo(QStringLiteral("a recipe"));
+    main->DataList2->selectionModel()->clear();
+    next();  // child
+    stop();  // come
+    QTest::mouseDClick(main->DataList2->viewport(), Qt::LeftButton, {}, QPoint(4, 100000));
+    ui->verifyDone();
+    EXPECT_EQ(shown, (QStringList{"child", "come"}));
+    expectIdle();
+}
+
 TEST_F(CategoryWalkTest, EnterInTheListWalksOtherKeysDoNot) {
     goTo(QStringLiteral("a recipe"));
     main->DataList2->setFocus();
