@@ -37,7 +37,6 @@ long loadPicture(const QString& full, QImage* out) {
 // the order English, Yoruba, Ibo, Hausa, that names a picture that loads.
 // Other failures leave the box as it was.
 void frmDataEnv::Picture1_Click() {
-    const bool byUser = sender() == Picture1;
     MainState& v = vars();
     if (v.Multimedia99.isEmpty()) {
         Clear_Picture();
@@ -66,11 +65,8 @@ void frmDataEnv::Picture1_Click() {
         Clear_Picture();
         return;
     }
-    if (byUser && why == err::InvalidPicture) {
-        QString name = v.Multimedia99;
-        name = name.mid(std::max(name.lastIndexOf(u'\\'), name.lastIndexOf(u'/')) + 1);
-        ui().MsgBox(QStringLiteral("\"%1\" is not a picture that can be shown.").arg(name), mb::Exclamation);
-    }
+    // Any other failure (no such file, data that is no picture, such as the
+    // entry's video) keeps the box as it was, without a message.
 }
 
 // Opens the shown file with its own program, in full. Only an existing file

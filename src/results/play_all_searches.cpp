@@ -23,6 +23,7 @@
 #include "app/MainState.h"
 #include "app/PictureBox.h"
 #include "app/frmDataEnv.h"
+#include "editing/UpdateState.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
@@ -336,7 +337,7 @@ void play_all_searches::loadSteps() {
     v.Do_not_display_pic.clear();
 }
 
-void Result_Window_Close_Steps() {
+void Result_Window_Close_Steps(play_all_searches* closing) {
     MainState& v = vars();
     if (v.FindNext != u"YES") v.FindNext = QStringLiteral("END");
 
@@ -354,7 +355,9 @@ void Result_Window_Close_Steps() {
             box.setVisible(true);
         }
     }
-    if (play_all_searches* w = form<play_all_searches>().loaded()) {
+    // The window being closed may already have left its slot (an unload
+    // clears the slot before it closes the window).
+    if (play_all_searches* w = closing ? closing : form<play_all_searches>().loaded()) {
         try {
             w->mmcAudio->Stop();
             w->mmcAudio->Close();
@@ -373,7 +376,7 @@ void closeResultWindow() {
 void play_all_searches::closeStepsOnce() {
     if (closeStepsRan_) return;
     closeStepsRan_ = true;
-    Result_Window_Close_Steps();
+    Result_Window_Close_Steps(this);
 }
 
 void play_all_searches::showEvent(QShowEvent* e) {
@@ -456,6 +459,9 @@ void play_all_searches::Command6_Click() {
     v.Rec_add_Indicator.clear();
     UpdateDataRequest request;
     request.catedata = v.category_data;
+    // The category browsing takes it back from here once the maintenance
+    // window has closed, whoever shows that window.
+    app().state<UpdateState>().catedata = v.category_data;
     v.GVENG_TRIM = rs.text(u"English");
     v.GVYoruba_words = rs.text(u"Yoruba");
     v.GVIbo_words = rs.text(u"Ibo");

@@ -151,7 +151,8 @@ private:
 // the window's sound stops.
 void closeResultWindow();
 
-// The close steps themselves.
-void Result_Window_Close_Steps();
+// The close steps themselves; `closing` is the window being closed, when
+// there is one.
+void Result_Window_Close_Steps(play_all_searches* closing = nullptr);
 
 }  // namespace orv

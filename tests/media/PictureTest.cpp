@@ -111,14 +111,21 @@ TEST_F(PictureTest, AFolderLetsTheFirstPictureColumnOfTheEntryStandIn) {
     EXPECT_TRUE(ui->asked().empty());
 }
 
-TEST_F(PictureTest, AClickOnAFileThatIsNoPictureSaysSo) {
+TEST_F(PictureTest, AClickOnAFileThatIsNoPictureKeepsTheBoxWithoutAMessage) {
+    // An entry whose multimedia file is a video, or a broken picture: the
+    // click leaves what the box showed and asks nothing.
     addEntry({{"English", "sun"}});
+    picture(QStringLiteral("Video/English/1_a.png"), "PNG", Qt::red);
     writeFile(QStringLiteral("Video/English/1_text.jpg"), "no picture");
+    writeFile(QStringLiteral("Video/English/1_film.mp4"), "no picture either");
     open(QStringLiteral("sun"));
-    app().state<MainState>().Multimedia99 = folder() + QStringLiteral("\\Video\\English\\1_text.jpg");
-    ui->msg(QStringLiteral("is not a picture that can be shown"), mb::OK);
-    QTest::mouseClick(main->Picture1, Qt::LeftButton);
-    ui->verifyDone();
+    show(folder() + QStringLiteral("\\Video\\English\\1_a.png"));
+    for (const char* file : {"1_text.jpg", "1_film.mp4"}) {
+        app().state<MainState>().Multimedia99 = folder() + QStringLiteral("\\Video\\English\\") + file;
+        QTest::mouseClick(main->Picture1, Qt::LeftButton);
+        EXPECT_EQ(shown(), QColor(Qt::red)) << file;
+    }
+    EXPECT_TRUE(ui->asked().empty());
 }
 
 TEST_F(PictureTest, ADoubleClickOpensOnlyAFileOfTheProgramFolder) {

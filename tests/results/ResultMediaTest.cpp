@@ -1,4 +1,5 @@
 #include <QFileInfo>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -84,6 +85,29 @@ TEST_F(ResultsTest, AudioButtonPlaysAnExistingFileAndNoWritesNothing) {
     EXPECT_TRUE(rs().isNull(u"Englishsound"));
     EXPECT_TRUE(rs().isNull(u"English_Multi_Ind"));
     EXPECT_FALSE(rs().editPending());
+}
+
+// Every way out stops and closes the sound the window was playing, so that
+// it does not run on into the next match.
+TEST_F(ResultsTest, EveryWayOutStopsTheWindowsSound) {
+    const std::pair<const char*, std::function<void(play_all_searches&)>> exits[] = {
+        {"Exit", [](play_all_searches& w) { w.Command7->click(); }},
+        {"Find Next", [](play_all_searches& w) { w.Command4->click(); }},
+        {"close box", [](play_all_searches& w) { w.close(); }},
+    };
+    for (const auto& [name, act] : exits) {
+        SCOPED_TRACE(name);
+        moveTo("apple");
+        QPointer<MciDevice> mmc;
+        showResult([&](play_all_searches& w) {
+            w.Option[22]->click();  // plays the Yoruba recording
+            mmc = w.mmcAudio;
+            act(w);
+        });
+        ASSERT_TRUE(mmc);
+        EXPECT_EQ(mmc->history().mid(mmc->history().size() - 2), (QStringList{u"Stop"_qs, u"Close"_qs}));
+        EXPECT_EQ(mmc->mode(), MciDevice::Mode::NotOpen);
+    }
 }
 
 // ---- multimedia buttons -------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "app/EntryListModel.h"
 #include "results/EntryFields.h"
 #include "app/PictureBox.h"
+#include "editing/UpdateState.h"
 #include "platform/AudioMci.h"
 #include "results/ResultPicture.h"
 #include "results/ResultSeams.h"
@@ -95,6 +96,7 @@ TEST_F(ResultsTest, UpdateDataLeavesTheHandBackAndTheWindowAlone) {
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(openWhileUpdating);
     EXPECT_EQ(seen.catedata, u"fruit");
+    EXPECT_EQ(app().state<UpdateState>().catedata, u"fruit");
     EXPECT_EQ(vars().Rec_add_Indicator, u"");
     EXPECT_EQ(vars().GVENG_TRIM, u"apple");
     EXPECT_EQ(vars().GVYoruba_words, u"<1.1> apu");
