@@ -28,6 +28,13 @@ protected:
         AudioDevice* use = d ? d : &fake;
         return std::make_unique<MciDevice>([use]() -> AudioDevice& { return *use; }, dir.path());
     }
+    // A control opened on the target file, as the recording window opens it.
+    std::unique_ptr<MciDevice> openOnTarget() {
+        auto m = make();
+        m->FileName = target;
+        m->Open();
+        return m;
+    }
     QStringList leftovers() const {
         return QDir(dir.path() + QStringLiteral("/Sound/Yoruba")).entryList(QDir::Files | QDir::Hidden);
     }
@@ -88,10 +95,8 @@ TEST_F(AudioControlTest, OpenTellsWhatIsWrongWithTheFile) {
 }
 
 TEST_F(AudioControlTest, PlaysTheWholeFileFromItsStart) {
-    auto owned = make();
+    auto owned = openOnTarget();
     MciDevice& m = *owned;
-    m.FileName = target;
-    m.Open();
     m.Play();
     ASSERT_EQ(fake.played.size(), 1u);
     EXPECT_EQ(fake.played[0].frames, 22050);
@@ -108,10 +113,8 @@ TEST_F(AudioControlTest, PlaysTheWholeFileFromItsStart) {
 
 TEST_F(AudioControlTest, ASavedTakeReplacesTheFile) {
     fake.takeSeconds = 0.75;
-    auto owned = make();
+    auto owned = openOnTarget();
     MciDevice& m = *owned;
-    m.FileName = target;
-    m.Open();
     m.Record();
     EXPECT_EQ(m.mode(), MciDevice::Mode::Recording);
     m.Stop();
@@ -133,10 +136,8 @@ TEST_F(AudioControlTest, ASavedTakeReplacesTheFile) {
 }
 
 TEST_F(AudioControlTest, SaveWhileRecordingEndsTheTakeFirst) {
-    auto owned = make();
+    auto owned = openOnTarget();
     MciDevice& m = *owned;
-    m.FileName = target;
-    m.Open();
     m.Record();
     m.Save();
     wav::Info after;
@@ -151,10 +152,8 @@ TEST_F(AudioControlTest, ATakeThatIsNotSavedLeavesTheFileAsItWas) {
         return f.readAll();
     }();
     {
-        auto owned = make();
+        auto owned = openOnTarget();
         MciDevice& m = *owned;
-        m.FileName = target;
-        m.Open();
         m.Record();
         m.Stop();
         m.Play();  // the take is heard before it is kept
@@ -170,10 +169,8 @@ TEST_F(AudioControlTest, ATakeThatIsNotSavedLeavesTheFileAsItWas) {
 
 TEST_F(AudioControlTest, ATakeKeepsTheFormatTheDeviceGave) {
     fake.inputFormat = PcmFormat{48000, 2};
-    auto owned = make();
+    auto owned = openOnTarget();
     MciDevice& m = *owned;
-    m.FileName = target;
-    m.Open();
     m.Record();
     m.Save();
     wav::Info after;
@@ -205,10 +202,8 @@ TEST_F(AudioControlTest, WithoutASoundDeviceNothingIsPlayedOrChanged) {
 }
 
 TEST_F(AudioControlTest, AFailedSaveKeepsTheTakeAndTellsWhy) {
-    auto owned = make();
+    auto owned = openOnTarget();
     MciDevice& m = *owned;
-    m.FileName = target;
-    m.Open();
     m.Record();
     m.Stop();
     // The file gives way to a folder with something in it: the take cannot
