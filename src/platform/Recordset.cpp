@@ -98,9 +98,10 @@ struct Recordset::Column {
         if (integer) {
             ints.pop_back();
         } else {
+            // The buffer is left as it is: texts rewritten since the row was
+            // added may lie beyond its end.
             moved.remove(quint32(end.size() - 1));
             end.pop_back();
-            buf.resize(end.empty() ? 0 : (end.back() & ~kNullBit));
         }
     }
 

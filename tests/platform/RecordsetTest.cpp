@@ -296,3 +296,26 @@ TEST_F(RecordsetTest, TableOrderIsTheDatabasesCaseBlindOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordsetTest, ACancelledAddKeepsTheRowsAddedAndChangedBeforeIt) {
+    rs->AddNew();
+    rs->setValue(u"English", u"aardvark"_qs);
+    rs->setValue(u"Yoruba", u"ẹranko"_qs);
+    rs->Update();
+    rs->MoveFirst();
+    rs->Find(u"English", Recordset::FindOp::Equal, u"water"_qs);
+    rs->setValue(u"Yoruba", u"omi tútù"_qs);
+    rs->Update();
+    rs->AddNew();
+    rs->setValue(u"English", u"zebra"_qs);
+    rs->CancelUpdate();
+    rs->Find(u"English", Recordset::FindOp::Equal, u"aardvark"_qs);
+    EXPECT_EQ(rs->text(u"Yoruba"), u"ẹranko");
+    rs->MoveFirst();
+    rs->Find(u"English", Recordset::FindOp::Equal, u"water"_qs);
+    EXPECT_EQ(rs->text(u"Yoruba"), u"omi tútù");
+}
+
+}  // namespace
