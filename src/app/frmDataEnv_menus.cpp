@@ -34,34 +34,45 @@ void frmDataEnv::buildMenus() {
     AdminMenu->setObjectName(QStringLiteral("AdminMenu"));
     Audio_Menu = AdminMenu->addMenu(QStringLiteral("Audio"));
     Audio_Menu->setObjectName(QStringLiteral("Audio_Menu"));
-    Ibo_no_Audio_Menu = act(Audio_Menu, QStringLiteral("Igbo with no Audio Data"), "Ibo_no_Audio_Menu",
-                            &frmDataEnv::CommandButton2_Click);
-    Yoruba_no_Audio_Menu = act(Audio_Menu, QStringLiteral("Yoruba with no Audio Data"), "Yoruba_no_Audio_Menu",
-                               &frmDataEnv::CommandButton3_Click);
-    Hausa_no_Audio_Menu = act(Audio_Menu, QStringLiteral("Hausa with no Audio Data"), "Hausa_no_Audio_Menu",
-                              &frmDataEnv::CommandButton4_Click);
-    English_no_Audio_Menu = act(Audio_Menu, QStringLiteral("English with no Audio Data"), "English_no_Audio_Menu",
-                                &frmDataEnv::CommandButton5_Click);
     Dialogue_Menu = AdminMenu->addMenu(QStringLiteral("Dialogue"));
     Dialogue_Menu->setObjectName(QStringLiteral("Dialogue_Menu"));
-    Ibo_no_Dialogue_Audio_Menu = act(Dialogue_Menu, QStringLiteral("Igbo with no Dialogue Audio Data"),
-                                     "Ibo_no_Dialogue_Audio_Menu", &frmDataEnv::CommandButton9_Click);
-    Yoruba_no_Dialogue_Audio_Menu = act(Dialogue_Menu, QStringLiteral("Yoruba with no Dialogue Audio Data"),
-                                        "Yoruba_no_Dialogue_Audio_Menu", &frmDataEnv::CommandButton8_Click);
-    Hausa_no_Dialogue_Audio_Menu = act(Dialogue_Menu, QStringLiteral("Hausa with no Dialogue Audio Data"),
-                                       "Hausa_no_Dialogue_Audio_Menu", &frmDataEnv::CommandButton7_Click);
-    English_no_Dialogue_Audio_Menu = act(Dialogue_Menu, QStringLiteral("English with no Dialogue Audio Data"),
-                                         "English_no_Dialogue_Audio_Menu", &frmDataEnv::CommandButton6_Click);
     MultiMedia_Menu = AdminMenu->addMenu(QStringLiteral("Multimedia"));
     MultiMedia_Menu->setObjectName(QStringLiteral("MultiMedia_Menu"));
-    Ibo_no_Multimedia_Data_Menu = act(MultiMedia_Menu, QStringLiteral("Igbo with no Multimedia Data"),
-                                      "Ibo_no_Multimedia_Data_Menu", &frmDataEnv::CommandButton13_Click);
-    Yoruba_no_Multimedia_Data_Menu = act(MultiMedia_Menu, QStringLiteral("Yoruba with no Multimedia Data"),
-                                         "Yoruba_no_Multimedia_Data_Menu", &frmDataEnv::CommandButton12_Click);
-    Hausa_no_Multimedia_Data_Menu = act(MultiMedia_Menu, QStringLiteral("Hausa with no Multimedia Data"),
-                                        "Hausa_no_Multimedia_Data_Menu", &frmDataEnv::CommandButton11_Click);
-    English_no_Multimedia_Data_Menu = act(MultiMedia_Menu, QStringLiteral("English with no Multimedia Data"),
-                                          "English_no_Multimedia_Data_Menu", &frmDataEnv::CommandButton10_Click);
+    // One item per language and kind of media, each starting its walk.
+    struct WalkItem {
+        QMenu* menu;
+        QAction* frmDataEnv::*item;
+        const char* caption;
+        const char* name;
+        void (frmDataEnv::*walk)();
+    };
+    const WalkItem walks[] = {
+        {Audio_Menu, &frmDataEnv::Ibo_no_Audio_Menu, "Igbo with no Audio Data", "Ibo_no_Audio_Menu",
+         &frmDataEnv::CommandButton2_Click},
+        {Audio_Menu, &frmDataEnv::Yoruba_no_Audio_Menu, "Yoruba with no Audio Data", "Yoruba_no_Audio_Menu",
+         &frmDataEnv::CommandButton3_Click},
+        {Audio_Menu, &frmDataEnv::Hausa_no_Audio_Menu, "Hausa with no Audio Data", "Hausa_no_Audio_Menu",
+         &frmDataEnv::CommandButton4_Click},
+        {Audio_Menu, &frmDataEnv::English_no_Audio_Menu, "English with no Audio Data", "English_no_Audio_Menu",
+         &frmDataEnv::CommandButton5_Click},
+        {Dialogue_Menu, &frmDataEnv::Ibo_no_Dialogue_Audio_Menu, "Igbo with no Dialogue Audio Data",
+         "Ibo_no_Dialogue_Audio_Menu", &frmDataEnv::CommandButton9_Click},
+        {Dialogue_Menu, &frmDataEnv::Yoruba_no_Dialogue_Audio_Menu, "Yoruba with no Dialogue Audio Data",
+         "Yoruba_no_Dialogue_Audio_Menu", &frmDataEnv::CommandButton8_Click},
+        {Dialogue_Menu, &frmDataEnv::Hausa_no_Dialogue_Audio_Menu, "Hausa with no Dialogue Audio Data",
+         "Hausa_no_Dialogue_Audio_Menu", &frmDataEnv::CommandButton7_Click},
+        {Dialogue_Menu, &frmDataEnv::English_no_Dialogue_Audio_Menu, "English with no Dialogue Audio Data",
+         "English_no_Dialogue_Audio_Menu", &frmDataEnv::CommandButton6_Click},
+        {MultiMedia_Menu, &frmDataEnv::Ibo_no_Multimedia_Data_Menu, "Igbo with no Multimedia Data",
+         "Ibo_no_Multimedia_Data_Menu", &frmDataEnv::CommandButton13_Click},
+        {MultiMedia_Menu, &frmDataEnv::Yoruba_no_Multimedia_Data_Menu, "Yoruba with no Multimedia Data",
+         "Yoruba_no_Multimedia_Data_Menu", &frmDataEnv::CommandButton12_Click},
+        {MultiMedia_Menu, &frmDataEnv::Hausa_no_Multimedia_Data_Menu, "Hausa with no Multimedia Data",
+         "Hausa_no_Multimedia_Data_Menu", &frmDataEnv::CommandButton11_Click},
+        {MultiMedia_Menu, &frmDataEnv::English_no_Multimedia_Data_Menu, "English with no Multimedia Data",
+         "English_no_Multimedia_Data_Menu", &frmDataEnv::CommandButton10_Click},
+    };
+    for (const WalkItem& w : walks) this->*w.item = act(w.menu, QString::fromLatin1(w.caption), w.name, w.walk);
     MemoKey99 = act(AdminMenu, QStringLiteral("Memo"), "MemoKey99", &frmDataEnv::MemoKey99_Click);
 
     DALU_Video = menuBar()->addMenu(QStringLiteral("&Video-Tutorials"));

@@ -429,6 +429,25 @@ void SearchEngine::runOtherLanguageSearch() {
 
 // ---- the media walks --------------------------------------------------------------------
 
+// The walks' end of records: asks whether to start again, and stands on the
+// first row either way. True when the user wants to go on.
+bool SearchEngine::restartAtEnd() {
+    const int a = ask(kEndOfRecords, kQuestion, kAudioSearchTitle);
+    firstRow();
+    return a == mb::Yes;
+}
+
+// The walks' question before their first hit. No skips this entry (the
+// recordset moves past it); Cancel ends the walk.
+SearchEngine::FirstHit SearchEngine::askFirstHit() {
+    const int a = ask(kPlayData, kQuestionCancel, kPlayDataTitle);
+    if (a == mb::No) {
+        rs().MoveNext();
+        return FirstHit::Skip;
+    }
+    return a == mb::Yes ? FirstHit::Play : FirstHit::Stop;
+}
+
 void SearchEngine::runMediaWalk(MediaWalk walk) {
     const MediaWalkInfo& w = mediaWalkInfo(walk);
     MainState& v = app().state<MainState>();
@@ -445,19 +464,14 @@ void SearchEngine::runMediaWalk(MediaWalk walk) {
             if (!r.hasCurrent()) firstRow();
             find(c);
             if (!r.hasCurrent()) {
-                const int a = ask(kEndOfRecords, kQuestion, kAudioSearchTitle);
-                firstRow();
-                if (a == mb::Yes) continue;
+                if (restartAtEnd()) continue;
                 break;
             }
             bool afterYes = false;
             if (!answeredYes) {
-                const int a = ask(kPlayData, kQuestionCancel, kPlayDataTitle);
-                if (a == mb::No) {
-                    r.MoveNext();
-                    continue;
-                }
-                if (a != mb::Yes) break;
+                const FirstHit a = askFirstHit();
+                if (a == FirstHit::Skip) continue;
+                if (a == FirstHit::Stop) break;
                 answeredYes = afterYes = true;
             }
             bool ended = false;
@@ -542,18 +556,13 @@ void SearchEngine::runCategoryWalk(const QString& chosen, CategorySource source)
                     }
                     find(c);
                     if (!r.hasCurrent()) {
-                        const int a = ask(kEndOfRecords, kQuestion, kAudioSearchTitle);
-                        firstRow();
-                        if (a == mb::Yes) continue;
+                        if (restartAtEnd()) continue;
                         break;
                     }
                     if (askFirst && !firstHit) {
-                        const int a = ask(kPlayData, kQuestionCancel, kPlayDataTitle);
-                        if (a == mb::No) {
-                            r.MoveNext();
-                            continue;
-                        }
-                        if (a != mb::Yes) break;
+                        const FirstHit a = askFirstHit();
+                        if (a == FirstHit::Skip) continue;
+                        if (a == FirstHit::Stop) break;
                     }
                     v.FindNext = kNo;
                     {

@@ -151,6 +151,9 @@ private:
     db::Recordset& rs() const;
     void find(const Criterion& c);
     void firstRow();
+    enum class FirstHit { Play, Skip, Stop };
+    bool restartAtEnd();
+    FirstHit askFirstHit();
     bool showHit(const SearchMember& m);
     void quizStep(bool hideAll, Lang own);
     void showResultWindow(bool unloadFirst);
