@@ -27,6 +27,8 @@ struct MainState {
     QString Multi_Choice;
     QString key_search;
     QString key_translation;
+    QString Store_Translation_Data;  // the translation field as the user typed it
+    QString ENGCAPTURE;              // the same with its signs as marker words
 
     // Quiz
     QString Quiz_mode = QStringLiteral("NO");
