@@ -34,8 +34,8 @@ struct ReverseRow {
 //
 // The table is read once for all words of a run instead of marking rows in
 // `searchtag` one word at a time: the result is the same set in the same
-// order, and nothing is left marked if the run fails. reset() still clears
-// any mark another program or an older version may have left.
+// order, and nothing is left marked if the run fails. A mark that another
+// program or an older version left behind is no candidate; reset() clears it.
 class CandidateTagging {
 public:
     CandidateTagging(const db::Connection& connection, const LanguageInfo& language);
@@ -43,6 +43,7 @@ public:
     struct Result {
         std::vector<ReverseRow> candidates;
         std::vector<bool> found;  // per word, in the order given
+        bool marksLeft = false;   // some row's searchtag is not at rest
     };
     Result scan(const QStringList& words) const;
 

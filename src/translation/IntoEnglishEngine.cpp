@@ -119,9 +119,10 @@ private:
     Ui& ui_;
     TranslationPrompts& prompts_;
 
-    QString typed_;       // T0: the field as the run found it
-    QString working_;     // W: the sentence in which phrases are replaced
-    QString typedWords_;  // W as built, before any replacement: the typed text as whole words
+    QString typed_;          // T0: the field as the run found it
+    QString working_;        // W: the sentence in which phrases are replaced
+    QString typedWords_;     // W as built, before any replacement: the typed text as whole words
+    bool marksLeft_ = true;  // until a read of the table shows every row at rest
 };
 
 void Run::go(const IntoEnglishEngine::OpenConnection& open) {
@@ -138,8 +139,10 @@ void Run::go(const IntoEnglishEngine::OpenConnection& open) {
     }
     // No mark may outlive the run, whichever way it ended.
     try {
-        if (!c) c = open();
-        CandidateTagging(*c, lang_).reset();
+        if (marksLeft_) {
+            if (!c) c = open();
+            CandidateTagging(*c, lang_).reset();
+        }
     } catch (const AppError& e) {
         if (!failed) reportError(e);
     }
@@ -160,9 +163,13 @@ void Run::work(const db::Connection& c) {
     QStringList words = walk.split(u' ', Qt::SkipEmptyParts);
     const CandidateTagging tagging(c, lang_);
     CandidateTagging::Result scan = tagging.scan(words);
+    marksLeft_ = scan.marksLeft;
     // The information window can change the dictionary while it is open:
     // the candidates are read after the last notice.
-    if (interactive() && reportMissingWords(words, scan.found) > 0) scan = tagging.scan(words);
+    if (interactive() && reportMissingWords(words, scan.found) > 0) {
+        scan = tagging.scan(words);
+        marksLeft_ = scan.marksLeft;
+    }
     working_ = u' ' + vb::Trim(vb::LCase(PunctuationTokens::workingPass(typed_))) + kSentenceEndMarker.toString();
     typedWords_ = working_;
     for (const ReverseRow& row : scan.candidates) {
