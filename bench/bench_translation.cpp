@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "DictionaryGenerator.h"
-#include "app/TranslationPrompts.h"
+#include "dictionary/TranslationPrompts.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
 #include "platform/Ui.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/DataEnvironment.h"
+#include "dictionary/DataEnvironment.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Ui.h"

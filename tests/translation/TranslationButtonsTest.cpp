@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "IntoEnglishFixture.h"
-#include "app/Seams.h"
-#include "app/frmDataEnv.h"
+#include "dictionary/Seams.h"
+#include "mainwindow/frmDataEnv.h"
 
 using namespace orv;
 
