@@ -133,10 +133,13 @@ AddOutcome ReverseRows::add(Lang lang, const QString& word, const QString& engli
         }
     }
 
+    // The new meaning goes last, then the old one leaves its place, so the
+    // blanks that stood around it stay ("#1# house  #3# dwelling").
     ReverseRow r = rows.first();
-    MeaningList list(r.english);
+    MeaningList list(listBefore);
     const qint64 n = std::max(r.count, list.highestNumber()) + 1;
     list.append(n, e);
+    if (englishChanged) list.remove(g, MeaningList::Cut::Meaning);
     if (!replaced) notifyAppend(lang, vb::Trim(english), r.word, listBefore);
     r.word = w;
     r.key = reverseKey(w);
