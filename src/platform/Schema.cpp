@@ -82,6 +82,14 @@ void createReverseTables(const Connection& c) {
         c.exec(reverseTable(l));
         c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_reverse_original ON %1_reverse(%1_original)").arg(l));
         c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_reverse_no_ascent ON %1_reverse(%1_no_ascent)").arg(l));
+        // The save's clean-up looks for rows left without a list and rows
+        // whose word holds a "<": these small indexes hold only such rows,
+        // so the clean-up need not read the whole table.
+        c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_reverse_empty ON %1_reverse(English) WHERE English = ''")
+                   .arg(l));
+        c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_reverse_tagged ON %1_reverse(%1_original) "
+                              "WHERE %1_original LIKE '%<%'")
+                   .arg(l));
     }
 }
 

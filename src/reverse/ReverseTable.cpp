@@ -49,8 +49,8 @@ QList<ReverseRow> ReverseTable::rowsOf(const QString& word) {
                                .arg(l.reverseOriginal, l.reverseNoAccent, l.reverseTable);
     const bool byKey = lang_ != Lang::MyLang && word.contains(u'\'');
     db::Statement& st =
-        byKey ? prepared(st_->byKey, c_, select + QStringLiteral("WHERE %1 = ? ORDER BY rowid").arg(l.reverseNoAccent))
-              : prepared(st_->byWord, c_, select + QStringLiteral("WHERE %1 = ? ORDER BY rowid").arg(l.reverseOriginal));
+        byKey ? prepared(st_->byKey, c_, select + QStringLiteral("WHERE %1 = ?").arg(l.reverseNoAccent))
+              : prepared(st_->byWord, c_, select + QStringLiteral("WHERE %1 = ?").arg(l.reverseOriginal));
     st.bind(1, byKey ? reverseKey(word) : vb::Trim(word));
     QList<ReverseRow> rows;
     const QString wanted = vb::LCase(vb::Trim(word));

@@ -96,6 +96,14 @@ TEST(FirstRun, LookUpsUseTheIndexesOfBothColumns) {
             while (st.step()) plan += st.text(3);
             EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX"))) << plan.toStdString();
         }
+        // The save's clean-up reads only the rows it deletes.
+        for (const QString& where : {QStringLiteral("English = ''"), l.reverseOriginal + QStringLiteral(" LIKE '%<%'")}) {
+            db::Statement st = c.prepare(
+                QStringLiteral("EXPLAIN QUERY PLAN DELETE FROM %1 WHERE %2").arg(l.reverseTable, where));
+            QString plan;
+            while (st.step()) plan += st.text(3);
+            EXPECT_TRUE(plan.contains(QStringLiteral("USING"))) << plan.toStdString();
+        }
     }
 }
 
@@ -109,8 +117,8 @@ protected:
         for (Lang lang : kReverseLanguages) {
             const LanguageInfo& l = language(lang);
             c.exec(QStringLiteral("DELETE FROM %1").arg(l.reverseTable));
-            c.exec(QStringLiteral("DROP INDEX %1_original").arg(l.reverseTable));
-            c.exec(QStringLiteral("DROP INDEX %1_no_ascent").arg(l.reverseTable));
+            for (const char* index : {"original", "no_ascent", "empty", "tagged"})
+                c.exec(QStringLiteral("DROP INDEX %1_%2").arg(l.reverseTable, QString::fromLatin1(index)));
         }
         test::putReverseRow(c, Lang::Hausa, QStringLiteral("kept"), QStringLiteral("#1# own row"));
         c.exec(QStringLiteral("PRAGMA user_version = 1"));
@@ -126,7 +134,7 @@ TEST_F(Migration, AnEarlierDictionaryIsBroughtUpToDateWhenOpened) {
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE "
                                       "'%reverse%'"))
                   .toInt(),
-              8);
+              16);
     // The table that held a row is left as it was; the others are filled.
     EXPECT_EQ(test::reverseRows(c, Lang::Hausa), QStringList{QStringLiteral("kept|kept|#1# own row|1| |4")});
     EXPECT_GT(ReverseTable(c, Lang::Yoruba).rowCount(), 50);
