@@ -143,7 +143,7 @@ AddOutcome ReverseRows::add(Lang lang, const QString& word, const QString& engli
     if (!replaced) notifyAppend(lang, vb::Trim(english), r.word, listBefore);
     r.word = w;
     r.key = reverseKey(w);
-    r.english = vb::LCase(list.text());
+    r.english = list.text();
     r.count = n;
     if (lang != Lang::MyLang) r.ptag = reversePtag(lang, w);
     t.rewrite(r);
