@@ -10,15 +10,15 @@ namespace orv::bench {
 namespace {
 
 const QStringList& syllables(Lang lang) {
-    static const QStringList yoruba = {u"lé"_qs, u"ọ"_qs,  u"jà"_qs, u"mi"_qs, u"lọ"_qs, u"wá"_qs, u"ẹ̀"_qs,
-                                       u"kọ́"_qs, u"ṣu"_qs, u"ìy"_qs, u"àá"_qs, u"rọ̀"_qs, u"dá"_qs, u"ńl"_qs,
+    static const QStringList yoruba = {u"lé"_qs,  u"ọ"_qs,  u"jà"_qs, u"mi"_qs, u"lọ"_qs, u"wá"_qs, u"ẹ̀"_qs,
+                                       u"kọ́"_qs,  u"ṣu"_qs, u"ìy"_qs, u"àá"_qs, u"rọ̀"_qs, u"dá"_qs, u"ńl"_qs,
                                        u"gbà"_qs, u"pu"_qs, u"ba"_qs, u"sọ"_qs, u"fẹ́"_qs, u"ra"_qs};
-    static const QStringList ibo = {u"ụ"_qs,  u"lọ"_qs, u"ah"_qs, u"ịa"_qs, u"mmi"_qs, u"ri"_qs, u"ga"_qs,
-                                    u"bị"_qs, u"nne"_qs, u"zọ"_qs, u"gbo"_qs, u"ji"_qs, u"tụ"_qs, u"ba"_qs,
-                                    u"lị"_qs, u"ma"_qs, u"kwu"_qs, u"nwa"_qs, u"chi"_qs, u"ọr"_qs};
-    static const QStringList hausa = {u"gi"_qs, u"da"_qs, u"ka"_qs, u"su"_qs, u"wa"_qs, u"ru"_qs, u"ta"_qs,
+    static const QStringList ibo = {u"ụ"_qs,  u"lọ"_qs,  u"ah"_qs,  u"ịa"_qs,  u"mmi"_qs, u"ri"_qs, u"ga"_qs,
+                                    u"bị"_qs, u"nne"_qs, u"zọ"_qs,  u"gbo"_qs, u"ji"_qs,  u"tụ"_qs, u"ba"_qs,
+                                    u"lị"_qs, u"ma"_qs,  u"kwu"_qs, u"nwa"_qs, u"chi"_qs, u"ọr"_qs};
+    static const QStringList hausa = {u"gi"_qs, u"da"_qs, u"ka"_qs, u"su"_qs, u"wa"_qs,  u"ru"_qs, u"ta"_qs,
                                       u"fi"_qs, u"zo"_qs, u"ci"_qs, u"ha"_qs, u"nya"_qs, u"go"_qs, u"na"_qs,
-                                      u"ƙa"_qs, u"ɗa"_qs, u"ba"_qs, u"re"_qs, u"sa"_qs, u"'y"_qs};
+                                      u"ƙa"_qs, u"ɗa"_qs, u"ba"_qs, u"re"_qs, u"sa"_qs,  u"'y"_qs};
     static const QStringList mylang = {u"ma"_qs, u"son"_qs, u"ché"_qs, u"ri"_qs, u"lu"_qs, u"ne"_qs, u"pa"_qs,
                                        u"to"_qs, u"vé"_qs,  u"lo"_qs,  u"di"_qs, u"ga"_qs, u"ré"_qs, u"mi"_qs,
                                        u"bo"_qs, u"su"_qs,  u"fa"_qs,  u"ci"_qs, u"no"_qs, u"té"_qs};

@@ -16,8 +16,8 @@ namespace {
 const db::Connection& reverseDictionary() {
     static QTemporaryDir dir;
     static db::Connection c = [] {
-        db::Connection conn = db::Connection::open(dir.path() + QStringLiteral("/Divi_2000.mdb"),
-                                                   db::Connection::Mode::ReadWriteCreate);
+        db::Connection conn =
+            db::Connection::open(dir.path() + QStringLiteral("/Divi_2000.mdb"), db::Connection::Mode::ReadWriteCreate);
         db::ensureSchema(conn);
         conn.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         bench::generateReverseTables(conn, bench::benchEntries());
@@ -45,7 +45,9 @@ reverse::EntryChange threeAlternativeSave(const db::Connection& c) {
             before << QStringLiteral("<1.%1> ").arg(k + 1) + w;
         }
         after << before[0] << before[1] << QStringLiteral("<1.3> ") + bench::reverseWord(lang, n + 11);
-        reverse::TextChange* t = lang == Lang::Yoruba ? &change.yoruba : lang == Lang::Ibo ? &change.ibo : &change.hausa;
+        reverse::TextChange* t = lang == Lang::Yoruba ? &change.yoruba
+                                 : lang == Lang::Ibo  ? &change.ibo
+                                                      : &change.hausa;
         *t = {u' ' + before.join(u' '), u' ' + after.join(u' ')};
     }
     return change;
@@ -82,7 +84,8 @@ void BM_UpkeepRawBaseline(benchmark::State& state) {
                 look.bind(1, bench::reverseWord(lang, n / 2 + 7 * k + 1));
                 if (look.step()) rowid = look.int64(0);
             }
-            c.exec(QStringLiteral("INSERT INTO %1 (%2, English) VALUES (?, '#1# x')").arg(l.reverseTable, l.reverseOriginal),
+            c.exec(QStringLiteral("INSERT INTO %1 (%2, English) VALUES (?, '#1# x')")
+                       .arg(l.reverseTable, l.reverseOriginal),
                    {bench::reverseWord(lang, n + 11)});
             c.exec(QStringLiteral("UPDATE %1 SET English = '#1# y' WHERE rowid = ?").arg(l.reverseTable), {rowid});
         }

@@ -28,9 +28,9 @@ public:
 
     // How a removal leaves the list.
     enum class Cut {
-        Meaning,            // tag and meaning go, the blanks around them stay, the ends are trimmed
-        MeaningAndBlank,    // tag, meaning and the one character after them go; nothing trimmed
-        TextKeepingTag,     // only the meaning's text goes; its tag and the blanks stay
+        Meaning,          // tag and meaning go, the blanks around them stay, the ends are trimmed
+        MeaningAndBlank,  // tag, meaning and the one character after them go; nothing trimmed
+        TextKeepingTag,   // only the meaning's text goes; its tag and the blanks stay
     };
 
     MeaningList() = default;

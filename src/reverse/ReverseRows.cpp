@@ -172,8 +172,7 @@ CutResult ReverseRows::cut(Lang lang, const QString& word, const QStringList& me
     return out;
 }
 
-bool ReverseRows::deleteRemovedData(Lang lang, const QString& newText, const QString& oldText,
-                                    const QString& english) {
+bool ReverseRows::deleteRemovedData(Lang lang, const QString& newText, const QString& oldText, const QString& english) {
     try {
         const QStringList kept = alternatives(newText);
         // Only the alternatives behind a tag are the old text's words.

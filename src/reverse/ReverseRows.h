@@ -21,12 +21,12 @@ namespace reverse {
 
 // What the adder did for one word.
 enum class AddOutcome {
-    Nothing,        // an empty word or an empty English: no row is touched
-    Inserted,       // the word had no row; it got one with "#1# english"
-    Appended,       // the English was put behind the row's list as its next meaning
-    Replaced,       // the entry's old English gave way to the new one
-    AlreadyMeaning, // the row lists the English already
-    WholeList,      // the row's whole list, without tags, is the English ("Matching ..." message)
+    Nothing,         // an empty word or an empty English: no row is touched
+    Inserted,        // the word had no row; it got one with "#1# english"
+    Appended,        // the English was put behind the row's list as its next meaning
+    Replaced,        // the entry's old English gave way to the new one
+    AlreadyMeaning,  // the row lists the English already
+    WholeList,       // the row's whole list, without tags, is the English ("Matching ..." message)
 };
 
 // What a removal did to the rows of one word.

@@ -48,9 +48,9 @@ QList<ReverseRow> ReverseTable::rowsOf(const QString& word) {
     const QString select = QStringLiteral("SELECT rowid, %1, %2, English, English_type_count, searchtag, ptag FROM %3 ")
                                .arg(l.reverseOriginal, l.reverseNoAccent, l.reverseTable);
     const bool byKey = lang_ != Lang::MyLang && word.contains(u'\'');
-    db::Statement& st =
-        byKey ? prepared(st_->byKey, c_, select + QStringLiteral("WHERE %1 = ?").arg(l.reverseNoAccent))
-              : prepared(st_->byWord, c_, select + QStringLiteral("WHERE %1 = ?").arg(l.reverseOriginal));
+    db::Statement& st = byKey
+                            ? prepared(st_->byKey, c_, select + QStringLiteral("WHERE %1 = ?").arg(l.reverseNoAccent))
+                            : prepared(st_->byWord, c_, select + QStringLiteral("WHERE %1 = ?").arg(l.reverseOriginal));
     st.bind(1, byKey ? reverseKey(word) : vb::Trim(word));
     QList<ReverseRow> rows;
     const QString wanted = vb::LCase(vb::Trim(word));
@@ -95,17 +95,17 @@ void ReverseTable::rewrite(const ReverseRow& row) {
 }
 
 void ReverseTable::writeList(qint64 rowid, const QString& english) {
-    db::Statement& st = prepared(
-        st_->writeList, c_,
-        QStringLiteral("UPDATE %1 SET English = ? WHERE rowid = ?").arg(language(lang_).reverseTable));
+    db::Statement& st =
+        prepared(st_->writeList, c_,
+                 QStringLiteral("UPDATE %1 SET English = ? WHERE rowid = ?").arg(language(lang_).reverseTable));
     st.bindAll({english, rowid});
     st.step();
     st.reset();
 }
 
 void ReverseTable::remove(qint64 rowid) {
-    db::Statement& st = prepared(st_->remove, c_,
-                                 QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(language(lang_).reverseTable));
+    db::Statement& st =
+        prepared(st_->remove, c_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(language(lang_).reverseTable));
     st.bind(1, rowid);
     st.step();
     st.reset();

@@ -15,9 +15,9 @@ namespace orv::reverse {
 // One row of a reverse table, with the rowid that addresses it.
 struct ReverseRow {
     qint64 rowid = 0;
-    QString word;     // column 1: the word or phrase
-    QString key;      // column 2: its no-accent key
-    QString english;  // the meaning list
+    QString word;      // column 1: the word or phrase
+    QString key;       // column 2: its no-accent key
+    QString english;   // the meaning list
     qint64 count = 0;  // English_type_count
     QString searchtag;
     qint64 ptag = 0;

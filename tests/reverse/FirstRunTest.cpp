@@ -97,9 +97,10 @@ TEST(FirstRun, LookUpsUseTheIndexesOfBothColumns) {
             EXPECT_TRUE(plan.contains(QStringLiteral("USING INDEX"))) << plan.toStdString();
         }
         // The save's clean-up reads only the rows it deletes.
-        for (const QString& where : {QStringLiteral("English = ''"), l.reverseOriginal + QStringLiteral(" LIKE '%<%'")}) {
-            db::Statement st = c.prepare(
-                QStringLiteral("EXPLAIN QUERY PLAN DELETE FROM %1 WHERE %2").arg(l.reverseTable, where));
+        for (const QString& where :
+             {QStringLiteral("English = ''"), l.reverseOriginal + QStringLiteral(" LIKE '%<%'")}) {
+            db::Statement st =
+                c.prepare(QStringLiteral("EXPLAIN QUERY PLAN DELETE FROM %1 WHERE %2").arg(l.reverseTable, where));
             QString plan;
             while (st.step()) plan += st.text(3);
             EXPECT_TRUE(plan.contains(QStringLiteral("USING"))) << plan.toStdString();

@@ -17,18 +17,42 @@ TEST_F(RemovalsTest, DroppedAlternativesLoseTheEnglishWithTheBlankBehindIt) {
         std::initializer_list<const char*> start;
         std::initializer_list<const char*> expected;
     } cases[] = {
-        {"only the dropped word", " <1.1> a <1.2> b", " <1.1> a", "home", {"a|#1# home", "b|#1# home #2# house"},
+        {"only the dropped word",
+         " <1.1> a <1.2> b",
+         " <1.1> a",
+         "home",
+         {"a|#1# home", "b|#1# home #2# house"},
          {"a|a|#1# home|1| |1", "b|b|#2# house|2| |1"}},
-        {"the blank before a last meaning stays", " <1.1> b", "", "home", {"b|#1# house #2# home"},
+        {"the blank before a last meaning stays",
+         " <1.1> b",
+         "",
+         "home",
+         {"b|#1# house #2# home"},
          {"b|b|#1# house |2| |1"}},
         {"a list left empty keeps its row", " <1.1> b", "", "home", {"b|#1# home"}, {"b|b||1| |1"}},
-        {"a word inside a kept one is still dropped", " <1.1> ab", " <1.1> abc", "home", {"ab|#1# home #2# x"},
+        {"a word inside a kept one is still dropped",
+         " <1.1> ab",
+         " <1.1> abc",
+         "home",
+         {"ab|#1# home #2# x"},
          {"ab|ab|#2# x|2| |2"}},
-        {"a missing row does not end the walk", " <1.1> a <1.2> b <1.3> c", "", "home", {"a|#1# home", "c|#1# home"},
+        {"a missing row does not end the walk",
+         " <1.1> a <1.2> b <1.3> c",
+         "",
+         "home",
+         {"a|#1# home", "c|#1# home"},
          {"a|a||1| |1", "c|c||1| |1"}},
-        {"a question is cut like any English", " <1.1> b", "", "how are you?", {"b|#1# how are you? #2# x"},
+        {"a question is cut like any English",
+         " <1.1> b",
+         "",
+         "how are you?",
+         {"b|#1# how are you? #2# x"},
          {"b|b|#2# x|2| |1"}},
-        {"a tag from ten on is cut whole", " <1.1> b", "", "home", {"b|#9# a #10# home #11# c"},
+        {"a tag from ten on is cut whole",
+         " <1.1> b",
+         "",
+         "home",
+         {"b|#9# a #10# home #11# c"},
          {"b|b|#9# a #11# c|11| |1"}},
         {"an old text without tags names no word", "b", "", "home", {"b|#1# home"}, {"b|b|#1# home|1| |1"}},
     };
@@ -85,8 +109,8 @@ TEST_F(RemovalsTest, DeleteAllTakesTheMeaningOutOfEveryTableAndKeepsTheTags) {
 
 TEST_F(RemovalsTest, DeleteAllReportsItsFailures) {
     putReverseRows(*conn, Lang::Ibo, {u8("ji|#1# rain")});
-    conn->exec(QStringLiteral(
-        "CREATE TRIGGER refuse BEFORE UPDATE ON Ibo_reverse BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    conn->exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Ibo_reverse BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     {
         ReverseRows rows(*conn, &prompts, &ui);
         ui.msg(u8("Data already exist in Database, enter a different English word/Sentence/Phrase"));

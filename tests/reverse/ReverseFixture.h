@@ -20,8 +20,8 @@ class ReverseFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
-        conn = std::make_unique<db::Connection>(
-            db::Connection::open(dir_.path() + QStringLiteral("/Divi_2000.mdb"), db::Connection::Mode::ReadWriteCreate));
+        conn = std::make_unique<db::Connection>(db::Connection::open(dir_.path() + QStringLiteral("/Divi_2000.mdb"),
+                                                                     db::Connection::Mode::ReadWriteCreate));
         db::ensureSchema(*conn);
     }
     void TearDown() override { ui.verifyDone(); }

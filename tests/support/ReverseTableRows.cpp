@@ -20,9 +20,9 @@ void putReverseRows(const db::Connection& c, Lang lang, const QStringList& rows)
 
 QStringList reverseRows(const db::Connection& c, Lang lang) {
     const LanguageInfo& l = language(lang);
-    db::Statement st = c.prepare(
-        QStringLiteral("SELECT %1, %2, English, English_type_count, searchtag, ptag FROM %3 ORDER BY rowid")
-            .arg(l.reverseOriginal, l.reverseNoAccent, l.reverseTable));
+    db::Statement st =
+        c.prepare(QStringLiteral("SELECT %1, %2, English, English_type_count, searchtag, ptag FROM %3 ORDER BY rowid")
+                      .arg(l.reverseOriginal, l.reverseNoAccent, l.reverseTable));
     QStringList out;
     while (st.step()) {
         QStringList f;

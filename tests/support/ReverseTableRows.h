@@ -17,8 +17,7 @@ namespace orv::test {
 // Inserts a row for `word` with the list `english`, the key and ptag a new
 // row of `lang` gets, searchtag one blank, and `count` (the highest tag
 // number of the list when negative).
-void putReverseRow(const db::Connection& c, Lang lang, const QString& word, const QString& english,
-                   qint64 count = -1);
+void putReverseRow(const db::Connection& c, Lang lang, const QString& word, const QString& english, qint64 count = -1);
 
 // Inserts rows written as "word|English" or "word|English|count".
 void putReverseRows(const db::Connection& c, Lang lang, const QStringList& rows);
