@@ -4,6 +4,7 @@
 
 #include "../text/QStringPrinting.h"
 #include "app/DataEnvironment.h"
+#include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
 #include "reverse/ReverseUpkeep.h"
@@ -61,6 +62,20 @@ TEST_F(SaveTransaction, TheEntryAndItsUpkeepLandTogether) {
 TEST_F(SaveTransaction, ASaveLeftWithoutCommitLeavesNothingBehind) {
     DataEnvironment env(path);
     save(env, false);
+    EXPECT_EQ(storedYoruba(), QStringLiteral(" <1.1> ile"));
+    EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ile|ile|#1# house|1| |3")});
+}
+
+TEST_F(SaveTransaction, AnUpkeepErrorReachesTheSaveAndRollsEverythingBack) {
+    db::Connection::open(path).exec(QStringLiteral(
+        "CREATE TRIGGER refuse BEFORE INSERT ON Yoruba_reverse BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    DataEnvironment env(path);
+    try {
+        save(env, true);
+        FAIL() << "the refused insert did not reach the save";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number(), err::Unspecified);
+    }
     EXPECT_EQ(storedYoruba(), QStringLiteral(" <1.1> ile"));
     EXPECT_EQ(storedRows(), QStringList{QStringLiteral("ile|ile|#1# house|1| |3")});
 }
