@@ -13,13 +13,13 @@ protected:
     void SetUp() override {
         IntoEnglishFixture::SetUp();
         lang = GetParam();
-        addWord(lang, QStringLiteral("ile"), QStringLiteral("ile"), QStringLiteral("#1# house #2# home"), 2);
-        addWord(lang, QStringLiteral("ile iwe"), QStringLiteral("ile iwe"), QStringLiteral("#1# school"));
-        addWord(lang, QStringLiteral("iwe"), QStringLiteral("iwe"), QStringLiteral("#1# book"));
-        addWord(lang, QStringLiteral("ọmọ"), QStringLiteral("omo"), QStringLiteral("#1# child"));
-        addWord(lang, QStringLiteral("aja"), QStringLiteral("aja"), QString());
+        addWord(lang, QStringLiteral("ile"), QStringLiteral("#1# house #2# home"), 2);
+        addWord(lang, QStringLiteral("ile iwe"), QStringLiteral("#1# school"));
+        addWord(lang, QStringLiteral("iwe"), QStringLiteral("#1# book"));
+        addWord(lang, QStringLiteral("ọmọ"), QStringLiteral("#1# child"));
+        addWord(lang, QStringLiteral("aja"), QString());
         addReverse(lang, QStringLiteral("ewu"), QStringLiteral("ewu"), null(), null(), 3);
-        addWord(lang, QStringLiteral("àjà"), QStringLiteral("aja2"), QString());
+        addReverse(lang, QStringLiteral("àjà"), QStringLiteral("aja2"), QString(), 1, 3);
     }
     QString run(const QString& typed) { return translate(lang, Method::Automatic, typed); }
     Lang lang = Lang::Yoruba;
@@ -77,9 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, AutomaticTranslation,
 class AutomaticYoruba : public test::IntoEnglishFixture {};
 
 TEST_F(AutomaticYoruba, StoredTextIsLiteralEverywhere) {
-    addWord(Lang::Yoruba, QStringLiteral("a.b"), QStringLiteral("a.b"), QStringLiteral("#1# dot"));
-    addWord(Lang::Yoruba, QStringLiteral("a(b"), QStringLiteral("a(b"), QStringLiteral("#1# paren"));
-    addWord(Lang::Yoruba, QStringLiteral("ile"), QStringLiteral("ile"), QStringLiteral("#1# $1 \\1 $&"));
+    addWord(Lang::Yoruba, QStringLiteral("a.b"), QStringLiteral("#1# dot"));
+    addWord(Lang::Yoruba, QStringLiteral("a(b"), QStringLiteral("#1# paren"));
+    addWord(Lang::Yoruba, QStringLiteral("ile"), QStringLiteral("#1# $1 \\1 $&"));
     EXPECT_EQ(translate(Lang::Yoruba, Method::Automatic, QStringLiteral("axb ile")), u"axb $1 \\1 $& ");
     fields.t1 = QStringLiteral("a(b");
     engine().translate(Lang::Yoruba, Method::Automatic);
@@ -88,9 +88,8 @@ TEST_F(AutomaticYoruba, StoredTextIsLiteralEverywhere) {
 }
 
 TEST_F(AutomaticYoruba, GreetingAndApostrophes) {
-    addWord(Lang::Yoruba, QStringLiteral("ẹ kú àárọ̀"), QStringLiteral("ẹ ku aaro\u0300"),
-            QStringLiteral("#1# good morning"));
-    addWord(Lang::Ibo, QStringLiteral("n'ulo"), QStringLiteral("nulo"), QStringLiteral("#1# at home"));
+    addWord(Lang::Yoruba, QStringLiteral("ẹ kú àárọ̀"), QStringLiteral("#1# good morning"));
+    addWord(Lang::Ibo, QStringLiteral("n'ulo"), QStringLiteral("#1# at home"));
     EXPECT_EQ(translate(Lang::Yoruba, Method::Automatic, QStringLiteral("ẹ kú àárọ̀")), u"good morning ");
     // The walk drops the apostrophe and finds the key; the sentence keeps it
     // and the stored phrase matches as stored.
@@ -98,7 +97,7 @@ TEST_F(AutomaticYoruba, GreetingAndApostrophes) {
 }
 
 TEST_F(AutomaticYoruba, ErrorsAreReportedAndLeaveNoMarks) {
-    addWord(Lang::Yoruba, QStringLiteral("ile"), QStringLiteral("ile"), QStringLiteral("#1# house"));
+    addWord(Lang::Yoruba, QStringLiteral("ile"), QStringLiteral("#1# house"));
     addReverse(Lang::Yoruba, QStringLiteral("stale"), QStringLiteral("stale"), QStringLiteral("#1# s"), 1, 5,
                QStringLiteral("tagged"));
     fields.t2 = QStringLiteral("before");
@@ -129,7 +128,8 @@ TEST_F(AutomaticYoruba, ErrorsAreReportedAndLeaveNoMarks) {
 // every character taken literally, longest first.
 TEST_F(AutomaticYoruba, CandidatesHoldAWordLiterally) {
     for (const char* w : {"50%", "5000", "a_b", "axb", "[a]", "a", "n'ulo", "nulo", "ẸKỌ"})
-        addWord(Lang::Yoruba, QString::fromUtf8(w), QString::fromUtf8(w).remove(u'\''), QStringLiteral("#1# x"));
+        addReverse(Lang::Yoruba, QString::fromUtf8(w), QString::fromUtf8(w).remove(u'\''), QStringLiteral("#1# x"), 1,
+                   int(QString::fromUtf8(w).size()));
     addReverse(Lang::Yoruba, null(), null(), null(), null(), null());
     const translation::CandidateTagging tagging(*connection, language(Lang::Yoruba));
     auto phrases = [&](const QStringList& words) {

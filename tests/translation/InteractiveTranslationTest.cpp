@@ -32,11 +32,11 @@ class InteractiveTranslation : public test::IntoEnglishFixture {
 protected:
     void SetUp() override {
         IntoEnglishFixture::SetUp();
-        addWord(Lang::Yoruba, QStringLiteral("ile"), QStringLiteral("ile"), QStringLiteral("#1# house #2# home"), 2);
-        addWord(Lang::Yoruba, QStringLiteral("ile iwe"), QStringLiteral("ile iwe"), QStringLiteral("#1# school"));
-        addWord(Lang::Yoruba, QStringLiteral("iwe"), QStringLiteral("iwe"), QStringLiteral("#1# book"));
-        addWord(Lang::Yoruba, QStringLiteral("ọmọ"), QStringLiteral("omo"), QStringLiteral("#1# child"));
-        addWord(Lang::Yoruba, QStringLiteral("aja"), QStringLiteral("aja"), QString());
+        addWord(Lang::Yoruba, QStringLiteral("ile"), QStringLiteral("#1# house #2# home"), 2);
+        addWord(Lang::Yoruba, QStringLiteral("ile iwe"), QStringLiteral("#1# school"));
+        addWord(Lang::Yoruba, QStringLiteral("iwe"), QStringLiteral("#1# book"));
+        addWord(Lang::Yoruba, QStringLiteral("ọmọ"), QStringLiteral("#1# child"));
+        addWord(Lang::Yoruba, QStringLiteral("aja"), QString());
     }
     QString run(const QString& typed) { return translate(Lang::Yoruba, Method::Interactive, typed); }
 
@@ -110,16 +110,16 @@ TEST_F(InteractiveTranslation, AWordInsideALongerWordIsNeitherAskedNorReplaced) 
 }
 
 TEST_F(InteractiveTranslation, ABareTypedPhraseIsAskedForAndReplacedThroughItsKey) {
-    addWord(Lang::Yoruba, QStringLiteral("ọjọ́"), QStringLiteral("ojọ\u0301"), QStringLiteral("#1# day #2# date"), 2);
-    addWord(Lang::Yoruba, QStringLiteral("ọja"), QStringLiteral("oja"), QStringLiteral("#1# market #2# goods"), 2);
+    addWord(Lang::Yoruba, QStringLiteral("ọjọ́"), QStringLiteral("#1# day #2# date"), 2);
+    addWord(Lang::Yoruba, QStringLiteral("ọja"), QStringLiteral("#1# market #2# goods"), 2);
     prompts.answer(QStringLiteral("2"));
     EXPECT_EQ(run(QStringLiteral("oja")), u"goods ");
     EXPECT_EQ(prompts.messages().value(0), early(QStringLiteral("ọja"), QStringLiteral("#1# market #2# goods")));
 }
 
 TEST_F(InteractiveTranslation, AMeaningInsertedEarlierIsAskedForLate) {
-    addWord(Lang::Yoruba, QStringLiteral("marun"), QStringLiteral("marun"), QStringLiteral("#1# 5"));
-    addWord(Lang::Yoruba, QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("#1# five #2# v"), 2);
+    addWord(Lang::Yoruba, QStringLiteral("marun"), QStringLiteral("#1# 5"));
+    addWord(Lang::Yoruba, QStringLiteral("5"), QStringLiteral("#1# five #2# v"), 2);
     // The walk drops the apostrophe and marks "5"; typed, "5" is no whole
     // word, but the meaning of "marun" puts one into the sentence.
     prompts.answer(QStringLiteral("2"));
@@ -156,13 +156,13 @@ TEST_F(InteractiveTranslation, ErrorsAreReportedEvenATypeMismatch) {
 class InteractiveOtherLanguages : public test::IntoEnglishFixture {};
 
 TEST_F(InteractiveOtherLanguages, IgboKeepsApostrophesHausaItsHookedLetters) {
-    addWord(Lang::Ibo, QStringLiteral("n'ulo"), QStringLiteral("nulo"), QStringLiteral("#1# at home #2# indoors"), 2);
+    addWord(Lang::Ibo, QStringLiteral("n'ulo"), QStringLiteral("#1# at home #2# indoors"), 2);
     prompts.answer(QStringLiteral("2"));
     EXPECT_EQ(translate(Lang::Ibo, Method::Interactive, QStringLiteral("n'ulo")), u"indoors ");
     EXPECT_TRUE(prompts.messages().value(0).contains(u"FOR ibo_WORDS/PHRASE:     n'ulo     OPTIONAL"));
 
-    addWord(Lang::Hausa, QStringLiteral("ɓera"), QStringLiteral("bera"), QStringLiteral("#1# mouse"));
-    addWord(Lang::Hausa, QStringLiteral("ƙofa"), QStringLiteral("kofa"), QStringLiteral("#1# door"));
+    addWord(Lang::Hausa, QStringLiteral("ɓera"), QStringLiteral("#1# mouse"));
+    addWord(Lang::Hausa, QStringLiteral("ƙofa"), QStringLiteral("#1# door"));
     EXPECT_EQ(translate(Lang::Hausa, Method::Interactive, QStringLiteral("Ɓera ƙofa")), u"mouse door ");
     EXPECT_EQ(prompts.messages().size(), 3);
 }

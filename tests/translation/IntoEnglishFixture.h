@@ -10,6 +10,7 @@
 #include "platform/Ui.h"
 #include "platform/VbText.h"
 #include "support/AppFixture.h"
+#include "support/ReverseTableRows.h"
 #include "support/ScriptedPrompts.h"
 #include "text/QStringPrinting.h"
 #include "translation/IntoEnglishEngine.h"
@@ -66,9 +67,9 @@ protected:
                          {original, key, english, count, searchtag, ptag});
         return connection->lastInsertId();
     }
-    // A row whose ptag is its length, as the writers store it.
-    qint64 addWord(Lang lang, const QString& original, const QString& key, const QString& english, int count = 1) {
-        return addReverse(lang, original, key, english, count, int(original.size()));
+    // A row as the reverse dictionary's writers store it (their key and ptag).
+    void addWord(Lang lang, const QString& word, const QString& english, int count = 1) {
+        test::putReverseRow(*connection, lang, word, english, count);
     }
 
     int markedRows(Lang lang) const {

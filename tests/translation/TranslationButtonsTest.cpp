@@ -35,9 +35,8 @@ protected:
 };
 
 TEST_F(TranslationButtons, AFirstSentenceAutomaticallyAndInteractively) {
-    addWord(Lang::Yoruba, QStringLiteral("ẹ kú àárọ̀"), QStringLiteral("ẹ ku aaro\u0300"),
-            QStringLiteral("#1# good morning"));
-    addWord(Lang::Yoruba, QStringLiteral("ọmọ"), QStringLiteral("omo"), QStringLiteral("#1# child"));
+    addWord(Lang::Yoruba, QStringLiteral("ẹ kú àárọ̀"), QStringLiteral("#1# good morning"));
+    addWord(Lang::Yoruba, QStringLiteral("ọmọ"), QStringLiteral("#1# child"));
     const int busyBefore = w->busy().value();
 
     type(QStringLiteral("ẹ kú àárọ̀"));
