@@ -2,14 +2,15 @@
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 #include "DictionaryGenerator.h"
+#include "ReverseTableGenerator.h"
 #include "dictionary/TranslationPrompts.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
 #include "platform/Ui.h"
-#include "text/Fold.h"
 #include "translation/IntoEnglishEngine.h"
 
 // An automatic translation of a 30-word Yoruba sentence over a reverse
@@ -21,24 +22,6 @@ using namespace orv;
 
 namespace {
 
-// Words of two or three syllables with tone marks and underdots, as the
-// reverse dictionary's phrases are made of.
-QStringList vocabulary(QRandomGenerator& r, int n) {
-    static const QStringList consonants = {u"b"_qs, u"d"_qs, u"f"_qs, u"g"_qs, u"gb"_qs, u"j"_qs,
-                                           u"k"_qs, u"l"_qs, u"m"_qs, u"n"_qs, u"p"_qs,  u"r"_qs,
-                                           u"s"_qs, u"ṣ"_qs, u"t"_qs, u"w"_qs, u"y"_qs};
-    static const QStringList vowels = {u"a"_qs, u"à"_qs, u"á"_qs, u"e"_qs, u"ẹ"_qs, u"é"_qs, u"i"_qs,
-                                       u"ì"_qs, u"o"_qs, u"ọ"_qs, u"ó"_qs, u"u"_qs, u"ú"_qs, u"ọ̀"_qs};
-    QStringList out;
-    while (out.size() < n) {
-        QString w;
-        for (int s = 0, syllables = 2 + int(r.bounded(2)); s < syllables; ++s)
-            w += consonants[r.bounded(consonants.size())] + vowels[r.bounded(vowels.size())];
-        if (!out.contains(w)) out << w;
-    }
-    return out;
-}
-
 struct ReverseDictionary {
     QTemporaryDir dir;
     QString path;
@@ -48,31 +31,18 @@ struct ReverseDictionary {
         path = dir.path() + QStringLiteral("/Divi_2000.mdb");
         db::Connection c = db::Connection::open(path, db::Connection::Mode::ReadWriteCreate);
         db::ensureSchema(c);
-        QRandomGenerator r(15);
-        const QStringList words = vocabulary(r, 3000);
         const int rows = bench::benchEntries();
-        db::Transaction tx(c);
-        db::Statement st = c.prepare(QStringLiteral(
-            "INSERT INTO Yoruba_reverse (Yoruba_original, Yoruba_no_ascent, English, English_type_count, searchtag, "
-            "ptag) VALUES (?, ?, ?, ?, ' ', ?)"));
-        for (int i = 0; i < rows; ++i) {
-            QStringList phrase;
-            for (int k = 0, n = 1 + int(r.bounded(3)); k < n; ++k) phrase << words[r.bounded(words.size())];
-            const QString original = phrase.join(u' ');
-            const int meanings = 1 + int(r.bounded(3));
-            QString english;
-            for (int m = 1; m <= meanings; ++m)
-                english +=
-                    QStringLiteral("%1#%2# meaning %3").arg(m > 1 ? QStringLiteral(" ") : QString()).arg(m).arg(i);
-            st.reset();
-            st.bindAll(
-                {original, text::fold(original, text::FoldTable::Main), english, meanings, int(original.size())});
-            st.step();
+        bench::generateReverseTables(c, rows);
+        // Thirty words of two or three syllables, some held by the table as
+        // words and phrases, all held inside longer ones.
+        QRandomGenerator r(15);
+        QStringList words;
+        while (words.size() < 30) {
+            const QStringList w =
+                bench::reverseWord(Lang::Yoruba, 20 + int(r.bounded(std::min(rows, 8000) - 20))).split(u' ');
+            words << w.first();
         }
-        tx.commit();
-        QStringList typed;
-        for (int k = 0; k < 30; ++k) typed << words[r.bounded(words.size())];
-        sentence = typed.join(u' ') + QStringLiteral(".");
+        sentence = words.join(u' ') + QStringLiteral(".");
     }
 
     static const ReverseDictionary& shared() {

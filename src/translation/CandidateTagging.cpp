@@ -115,6 +115,8 @@ CandidateTagging::Result CandidateTagging::scan(const QStringList& words) const 
     std::vector<char> lookup(size_t(index.distinctCount()), 0);
     Result r;
     FoldedColumn original, key;
+    // The whole table is read: mapped, its pages are not copied one by one.
+    c_.scalar(QStringLiteral("PRAGMA mmap_size = 268435456"));
     db::Statement st = c_.prepare(
         QStringLiteral("SELECT rowid, %1, %2, ptag, English, English_type_count, searchtag FROM %3 ORDER BY rowid")
             .arg(lang_.reverseOriginal, lang_.reverseNoAccent, lang_.reverseTable));

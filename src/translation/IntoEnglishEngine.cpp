@@ -60,19 +60,6 @@ const Member& member(Lang lang) {
                    QStringLiteral("English has no reverse dictionary to translate from."));
 }
 
-// Lowers the window's busy counter while a translation window is shown and
-// raises it again on every way out.
-class BusyPause {
-public:
-    explicit BusyPause(BusyCounter& c) : c_(c) { c_.Hourglass(false); }
-    ~BusyPause() { c_.Hourglass(true); }
-    BusyPause(const BusyPause&) = delete;
-    BusyPause& operator=(const BusyPause&) = delete;
-
-private:
-    BusyCounter& c_;
-};
-
 // One run: the texts it works on and the services it talks through.
 class Run {
 public:
