@@ -12,6 +12,7 @@
 #include "platform/Database.h"
 #include "platform/Paths.h"
 #include "platform/Schema.h"
+#include "platform/SchemaCheck.h"
 #include "platform/Wav.h"
 
 namespace orv {
@@ -81,6 +82,10 @@ FolderCheck prepareProgramFolder(const QString& folder) {
     if (dbInfo.exists() && !dbInfo.isFile()) {
         r.message = QStringLiteral("\"%1\" is not a file; the dictionary cannot be opened.").arg(dbPath);
         return r;
+    }
+    if (dbInfo.exists()) {
+        r.message = db::checkDictionaryFile(dbPath);
+        if (!r.message.isEmpty()) return r;
     }
     try {
         const bool fresh = !dbInfo.exists();
