@@ -7,10 +7,11 @@
 #include "app/ProgramFolder.h"
 #include "app/frmSplash.h"
 #include "platform/AudioDevice.h"
+#include "platform/GuardedApplication.h"
 #include "platform/Ui.h"
 
 int main(int argc, char** argv) {
-    QApplication qapp(argc, argv);
+    orv::GuardedApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvanti-tutor"));
     QApplication::setApplicationDisplayName(orv::applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral("4.0.5.2"));
