@@ -59,6 +59,10 @@ QString MciDevice::resolve(const QString& fileName, long* why) const {
             *why = c.error;
             return c.path;
         }
+        // A full path outside the program folder names no sound of the
+        // dictionary.
+        *why = err::PathFileAccess;
+        return {};
     }
     const QFileInfo fi(fileName);
     if (fi.isFile()) return fi.absoluteFilePath();
