@@ -13,7 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/Schema.h"
 #include "platform/SchemaCheck.h"
-#include "platform/Wav.h"
+#include "platform/WavFile.h"
 
 namespace orv {
 

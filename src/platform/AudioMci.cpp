@@ -10,7 +10,8 @@
 #include <system_error>
 
 #include "platform/AppError.h"
-#include "platform/AudioFile.h"
+#include "platform/PcmStream.h"
+#include "platform/WavFile.h"
 #include "platform/Paths.h"
 
 namespace orv {
@@ -25,7 +26,7 @@ qint64 framesToMs(qint64 frames, int rate) { return rate > 0 ? frames * 1000 / r
 
 struct MciDevice::TakeWriter {
     TakeWriter(const QString& path, const PcmFormat& f) : writer(path, f) {}
-    audio::WavWriter writer;
+    wav::Writer writer;
     bool failed = false;
     QString failure;
 };
@@ -108,14 +109,13 @@ void MciDevice::Open() {
             throw AppError(err::FileNotFound, kSource,
                            QStringLiteral("The sound file \"%1\" was not found.").arg(shown));
     }
-    PcmFormat f;
-    qint64 frames = 0;
-    if (!audio::probeWav(path, &f, &frames))
+    wav::Info info;
+    if (!wav::probe(path, &info))
         throw AppError(kErrNotWav, kSource,
                        QStringLiteral("\"%1\" is not a WAV sound file.").arg(QFileInfo(path).fileName()));
     path_ = path;
-    format_ = f;
-    frames_ = frames;
+    format_ = info.format();
+    frames_ = info.frames;
     setMode(Mode::Stopped);
 }
 
@@ -127,16 +127,17 @@ void MciDevice::Play() {
     setMode(Mode::Stopped);
     AudioDevice& d = device();
     if (!d.hasOutput()) throw AppError(kErrNoSoundDevice, kSource, noSoundDeviceMessage());
-    PcmFormat f;
-    const QByteArray pcm = audio::readWav(hasUnsavedTake() ? takePath_ : path_, &f);
+    // The file is read as it plays, never whole.
+    auto sound = std::make_unique<wav::Reader>(hasUnsavedTake() ? takePath_ : path_);
+    const bool silent = sound->frames() == 0;
     QPointer<MciDevice> self(this);
     auto finished = [self] {
         if (self && self->mode_ == Mode::Playing) self->setMode(Mode::Stopped);
     };
-    output_ = d.startOutput(f, pcm, finished);
+    output_ = d.startOutput(std::move(sound), finished);
     if (!output_) throw AppError(kErrNoSoundDevice, kSource, noSoundDeviceMessage());
     setMode(Mode::Playing);
-    if (!output_->isActive() && pcm.isEmpty()) setMode(Mode::Stopped);
+    if (!output_->isActive() && silent) setMode(Mode::Stopped);
 }
 
 void MciDevice::Record() {

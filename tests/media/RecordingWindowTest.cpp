@@ -9,7 +9,7 @@
 #include "app/AUDIO.h"
 #include "editing/UpdateState.h"
 #include "platform/AudioMci.h"
-#include "platform/Wav.h"
+#include "platform/WavFile.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
 
