@@ -69,6 +69,8 @@ public:
     void Picture1_Click();
     void Picture1_DblClick();
     void Clear_Picture();
+    // Fits a picture into an image control, aspect kept, centred.
+    void SizeImage(QWidget* imgTarget, const QString& strPictureFileName);
 
     MainState& vars() { return app().state<MainState>(); }
 

@@ -20,6 +20,7 @@
 #include "app/DataEnvironment.h"
 #include "app/EntryListModel.h"
 #include "app/EntryMedia.h"
+#include "app/EntryPicture.h"
 #include "app/MainState.h"
 #include "app/PictureBox.h"
 #include "app/frmDataEnv.h"
@@ -30,7 +31,6 @@
 #include "results/AudioSearchLoop.h"
 #include "results/EntryFields.h"
 #include "results/ResultMedia.h"
-#include "results/ResultPicture.h"
 #include "results/ResultSeams.h"
 
 namespace orv {
@@ -347,7 +347,7 @@ void Result_Window_Close_Steps(play_all_searches* closing) {
         PictureBox& box = *m->Picture1;
         bool shown = false;
         try {
-            if (!entries().text(u"Englishvideo").isEmpty()) shown = results::displayPicture(box, v.Multimedia99) == 0;
+            if (!entries().text(u"Englishvideo").isEmpty()) shown = picture::display(box, v.Multimedia99) == 0;
         } catch (const AppError&) {
         }
         if (!shown) {
@@ -435,7 +435,7 @@ void play_all_searches::DataList1_Click() {
 
 // ---- picture ------------------------------------------------------------------
 
-void play_all_searches::Picture1_Click() { results::showMultimediaPicture(*Picture1); }
+void play_all_searches::Picture1_Click() { picture::showWithFallback(*Picture1, vars().Multimedia99, entries()); }
 
 void play_all_searches::Picture1_DblClick() {
     SEx(QLatin1Char('"') + vars().Multimedia99 + QLatin1Char('"'), app().programFolder(), QStringLiteral("open"));

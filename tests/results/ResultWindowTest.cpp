@@ -10,7 +10,7 @@
 #include "app/PictureBox.h"
 #include "editing/UpdateState.h"
 #include "platform/AudioMci.h"
-#include "results/ResultPicture.h"
+#include "app/EntryPicture.h"
 #include "results/ResultSeams.h"
 #include "ResultFixture.h"
 
@@ -294,7 +294,7 @@ TEST_F(ResultsTest, PictureFallbackWithoutAnyPicture) {
 
     moveTo("come back");  // a document and three empty columns
     vars().Multimedia99 = root;
-    results::showMultimediaPicture(box);
+    picture::showWithFallback(box, vars().Multimedia99, rs());
     EXPECT_FALSE(box.hasPicture());
     EXPECT_EQ(vars().Multimedia99, root);
 
@@ -305,7 +305,7 @@ TEST_F(ResultsTest, PictureFallbackWithoutAnyPicture) {
     rs().Requery();
     moveTo("come back");
     box.setPicture(QImage(4, 4, QImage::Format_RGB32));
-    results::showMultimediaPicture(box);
+    picture::showWithFallback(box, vars().Multimedia99, rs());
     EXPECT_TRUE(box.hasPicture());  // nothing to show: the box keeps its picture
     EXPECT_EQ(vars().Multimedia99, root);
 }
