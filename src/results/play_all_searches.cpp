@@ -71,7 +71,7 @@ play_all_searches::play_all_searches()
     buildControls();
     // The design area; the further controls lie to its right and come into
     // view when the user enlarges the window.
-    resize(782, 558);
+    resize(kDesignWidth, kDesignHeight);
 }
 
 play_all_searches::~play_all_searches() = default;
@@ -262,8 +262,9 @@ void play_all_searches::buildControls() {
     Fields = new results::EntryFields(true, extra);
     ecol->addWidget(Fields);
     outer->addWidget(scroll, 1);
-    // These controls stand outside the window's working area: the user works
-    // with the buttons above, and the program reaches these by name.
+    // These controls stand beyond the window's design area: they come into
+    // view when the user makes the window wider (resizeEvent).
+    extraArea_ = scroll;
     scroll->hide();
 
     // ---- handlers ----
@@ -291,6 +292,11 @@ void play_all_searches::buildControls() {
     connect(&entries(), &db::Recordset::currentChanged, this, &play_all_searches::refreshBoundBoxes);
     for (int b : AvailabilityModel::boxes()) CheckBox[b]->setChecked(false);
     refreshBoundBoxes();
+}
+
+void play_all_searches::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    extraArea_->setVisible(width() > kDesignWidth + kExtraWidth);
 }
 
 void play_all_searches::refreshBoundBoxes() {

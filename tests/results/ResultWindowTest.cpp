@@ -3,6 +3,8 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include "app/Availability.h"
 #include "app/EntryListModel.h"
@@ -323,6 +325,44 @@ TEST_F(ResultsTest, PictureDoubleClickOpensOnlyARealFile) {
     });
     ASSERT_EQ(shell->documents.size(), 1);
     EXPECT_TRUE(shell->documents[0].endsWith(u"Video/English/apple.JPG"));
+}
+
+}  // namespace
+
+namespace {
+
+// The further controls stand beyond the design area: out of view at the
+// window's design size, in view and usable once the user makes it wider,
+// and out of view again when it is made narrow.
+TEST_F(ResultsTest, EnlargingTheWindowBringsTheFurtherControlsIntoView) {
+    moveTo("come");
+    showResult([&](play_all_searches& w) {
+        auto further = [&] {
+            return std::vector<QWidget*>{w.Command3,  w.Command1,  w.Command2,  w.Option[5],
+                                         w.Option[6], w.Option[7], w.Option[8], w.DataList1};
+        };
+        for (QWidget* c : further()) EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
+        EXPECT_TRUE(w.Command4->isVisible());
+
+        w.resize(play_all_searches::kDesignWidth + play_all_searches::kExtraWidth + 300, 700);
+        QCoreApplication::processEvents();
+        for (QWidget* c : further()) EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
+        // The design area keeps its controls in view beside them.
+        EXPECT_TRUE(w.Command4->isVisible());
+        EXPECT_TRUE(w.Picture1->isVisible());
+
+        w.resize(play_all_searches::kDesignWidth, play_all_searches::kDesignHeight);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.Command3->isVisible());
+
+        // Enlarged again, Find Previous is clicked as a user clicks it.
+        w.resize(play_all_searches::kDesignWidth + play_all_searches::kExtraWidth + 300, 700);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+    });
+    EXPECT_EQ(vars().FindNext, u"YES");
+    EXPECT_EQ(vars().prev_data_indicator, u"YES");
+    ui->verifyDone();
 }
 
 }  // namespace
