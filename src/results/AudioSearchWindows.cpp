@@ -19,6 +19,7 @@
 #include "platform/Recordset.h"
 #include "results/AudioSearchLoop.h"
 #include "results/EntryFields.h"
+#include "results/RecordsetRoutines.h"
 #include "results/ResultMedia.h"
 
 namespace orv {
@@ -278,5 +279,15 @@ void play_all_category_searches::Command3_Click() {
     app().state<MainState>().FindNext = QStringLiteral("YES");
     form<play_all_category_searches>().unload();
 }
+
+namespace results {
+
+QString AudioWindowBase::Show_Recordset_Text() { return showRecordsetText(app().data().rsCommand1(), ui()); }
+
+void AudioWindowBase::Add_English_Record(const QString& english) {
+    addEnglishRecord(app().data().rsCommand1(), ui(), english);
+}
+
+}  // namespace results
 
 }  // namespace orv

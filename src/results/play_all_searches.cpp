@@ -30,6 +30,7 @@
 #include "platform/Recordset.h"
 #include "results/AudioSearchLoop.h"
 #include "results/EntryFields.h"
+#include "results/RecordsetRoutines.h"
 #include "results/ResultMedia.h"
 #include "results/ResultSeams.h"
 
@@ -582,5 +583,13 @@ void play_all_searches::Option5_Click() { translatedAudioSearch(Lang::Yoruba); }
 void play_all_searches::Option6_Click() { translatedAudioSearch(Lang::Ibo); }
 void play_all_searches::Option7_Click() { translatedAudioSearch(Lang::Hausa); }
 void play_all_searches::Option8_Click() { translatedAudioSearch(Lang::MyLang); }
+
+// ---- routines nothing calls ---------------------------------------------------------
+
+QString play_all_searches::Show_Recordset_Text() { return results::showRecordsetText(entries(), ui()); }
+
+void play_all_searches::Add_English_Record(const QString& english) {
+    results::addEnglishRecord(entries(), ui(), english);
+}
 
 }  // namespace orv

@@ -95,6 +95,10 @@ public:
     void PlayRecord_MyLang_Sound();
     void Replay_Yoruba_Sound();
 
+    // Routines that nothing in the program calls.
+    QString Show_Recordset_Text();
+    void Add_English_Record(const QString& english);
+
     // ---- controls ----
     QLineEdit* TextBox1 = nullptr;       // English
     QPlainTextEdit* TextBox2 = nullptr;  // English_desc
