@@ -9,6 +9,7 @@
 #include "app/Languages.h"
 #include "app/SampleDictionary.h"
 #include "platform/AppError.h"
+#include "platform/AudioMci.h"
 #include "platform/Database.h"
 #include "platform/Paths.h"
 #include "platform/Schema.h"
@@ -29,6 +30,7 @@ bool folderWritable(const QString& folder) {
 void seedFiles(const QString& folder, bool freshInstall) {
     QDir root(folder);
     for (const QString& f : mediaFolders()) root.mkpath(f);
+    MciDevice::removeStaleTakes(folder);
     const fs::PathResolver resolver(folder);
     const QString templ = QString::fromLatin1(kRecordingTemplate);
     if (!resolver.existing(templ)) wav::writeSilence(*resolver.forWrite(templ), 1.0);

@@ -1,6 +1,9 @@
 #include "platform/AudioMci.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -8,6 +11,10 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
+
+#include <cerrno>
+#include <climits>
+#include <signal.h>
 
 #include "platform/AppError.h"
 #include "platform/PcmStream.h"
@@ -150,7 +157,9 @@ void MciDevice::Record() {
     // A new take replaces the one not yet saved.
     dropTake();
     const QFileInfo target(path_);
-    QTemporaryFile tmp(target.absolutePath() + QStringLiteral("/.take-XXXXXX.wav"));
+    // The copy's process number is in the name, so a later start can tell
+    // a take a crash left behind from one another copy is recording.
+    QTemporaryFile tmp(target.absolutePath() + QStringLiteral("/.take-%1-XXXXXX.wav").arg(QCoreApplication::applicationPid()));
     tmp.setAutoRemove(false);
     if (!tmp.open())
         throw AppError(
@@ -269,6 +278,22 @@ void MciDevice::Close() {
     path_.clear();
     frames_ = 0;
     setMode(Mode::NotOpen);
+}
+
+int MciDevice::removeStaleTakes(const QString& folder) {
+    static const QRegularExpression takeName(QStringLiteral(R"(^\.take-(\d+)-[^/]+\.wav$)"));
+    int removed = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const auto m = takeName.match(it.fileName());
+        if (!m.hasMatch()) continue;
+        const qint64 pid = m.captured(1).toLongLong();
+        // A copy still running keeps its take; kill(pid, 0) only asks.
+        const bool running = pid > 0 && pid <= INT_MAX && (kill(pid_t(pid), 0) == 0 || errno == EPERM);
+        if (!running && QFile::remove(it.filePath())) ++removed;
+    }
+    return removed;
 }
 
 void MciDevice::dropTake() {
