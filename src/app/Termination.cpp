@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "app/AppContext.h"
+#include "dictionary/AppContext.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Processes.h"

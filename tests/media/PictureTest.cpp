@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "app/DataEnvironment.h"
-#include "app/EntryPicture.h"
-#include "app/PictureBox.h"
-#include "app/frmDataEnv.h"
+#include "dictionary/DataEnvironment.h"
+#include "mainwindow/frmDataEnv.h"
+#include "media/EntryPicture.h"
+#include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"

@@ -6,15 +6,15 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/Availability.h"
-#include "app/EntryListModel.h"
-#include "results/EntryFields.h"
-#include "app/PictureBox.h"
-#include "editing/UpdateState.h"
+#include "dictionary/Availability.h"
+#include "dictionary/EntryListModel.h"
+#include "dictionary/UpdateState.h"
+#include "media/PictureBox.h"
 #include "platform/AudioMci.h"
-#include "app/EntryPicture.h"
-#include "results/ResultSeams.h"
 #include "ResultFixture.h"
+#include "media/EntryPicture.h"
+#include "results/EntryFields.h"
+#include "results/ResultSeams.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/DataEnvironment.h"
+#include "dictionary/DataEnvironment.h"
 #include "platform/AppError.h"
-#include "results/AudioSearchWindows.h"
+#include "results/Play_all_audio_searches.h"
+#include "results/play_all_category_searches.h"
 #include "results/RecordsetRoutines.h"
 #include "search/SearchFixture.h"
 
