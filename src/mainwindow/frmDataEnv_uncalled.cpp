@@ -31,8 +31,8 @@ void frmDataEnv::Play_All_Searches_Prompt() {
                 ui().MsgBox(QStringLiteral("Enter a Word/Sentence/Phrase to search for"), mb::Exclamation,
                             QStringLiteral("Orvanti Teaching Tool"));
             } else if (text == u" ") {
-                ui().MsgBox(QStringLiteral("Enter a Word/Sentence/Phrase to search for, not a space"),
-                            mb::Exclamation, QStringLiteral("Orvanti Teaching Tool"));
+                ui().MsgBox(QStringLiteral("Enter a Word/Sentence/Phrase to search for, not a space"), mb::Exclamation,
+                            QStringLiteral("Orvanti Teaching Tool"));
             } else if (ui().MsgBox(QStringLiteral("Play All Searches by Audio"), mb::YesNo | mb::Question,
                                    QStringLiteral("Play Audio")) == mb::Yes) {
                 form<Play_all_audio_searches>().show();
@@ -53,8 +53,7 @@ void frmDataEnv::Play_All_Searches_Prompt() {
 // The Igbo audio walk written with two conditions in one criterion, which
 // the recordset's find does not take: the walk reports that and ends.
 void frmDataEnv::Walk_Ibo_Audio_Entries() {
-    searchEngine().runMediaWalk(search::MediaWalk::IboAudio,
-                                QStringLiteral("ibo_search >= ! and Ibo_Multi_Ind =YES"));
+    searchEngine().runMediaWalk(search::MediaWalk::IboAudio, QStringLiteral("ibo_search >= ! and Ibo_Multi_Ind =YES"));
 }
 
 // Runs the statement text the program keeps in English1_file.

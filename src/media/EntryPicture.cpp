@@ -20,6 +20,10 @@ namespace {
 
 const QString kSource = QStringLiteral("Picture");
 
+// The picture's file name as the user knows it, from a full path in either
+// slash form.
+QString shownName(const QString& fullPath) { return QFileInfo(QString(fullPath).replace(u'\\', u'/')).fileName(); }
+
 }  // namespace
 
 long load(const QString& programFolder, const QString& fullPath, QSize shownAt, QImage* out) {
@@ -53,8 +57,7 @@ long display(PictureBox& box, const QString& fullPath) {
     const QSize shownAt = box.size().expandedTo(box.minimumSize()) * box.devicePixelRatioF();
     const long e = load(app().programFolder(), fullPath, shownAt, &img);
     if (e == kErrTooLarge) {
-        ui().MsgBox(QStringLiteral("The picture \"%1\" is too large to show.")
-                        .arg(QFileInfo(QString(fullPath).replace(u'\\', u'/')).fileName()),
+        ui().MsgBox(QStringLiteral("The picture \"%1\" is too large to show.").arg(shownName(fullPath)),
                     mb::Exclamation, QStringLiteral("Picture"));
         return e;
     }
@@ -111,9 +114,7 @@ void sizeInto(QWidget& target, const QString& fullPath) {
     QImage img;
     const long e = load(app().programFolder(), fullPath, {}, &img);
     if (e != 0)
-        throw AppError(e, kSource,
-                       QStringLiteral("The picture \"%1\" cannot be shown.")
-                           .arg(QFileInfo(QString(fullPath).replace(u'\\', u'/')).fileName()));
+        throw AppError(e, kSource, QStringLiteral("The picture \"%1\" cannot be shown.").arg(shownName(fullPath)));
     const QSize container = target.parentWidget() ? target.parentWidget()->size() : target.size();
     const QRect r = fitInto(img.size(), container);
     if (auto* label = qobject_cast<QLabel*>(&target)) {

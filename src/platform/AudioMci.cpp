@@ -159,7 +159,8 @@ void MciDevice::Record() {
     const QFileInfo target(path_);
     // The copy's process number is in the name, so a later start can tell
     // a take a crash left behind from one another copy is recording.
-    QTemporaryFile tmp(target.absolutePath() + QStringLiteral("/.take-%1-XXXXXX.wav").arg(QCoreApplication::applicationPid()));
+    QTemporaryFile tmp(target.absolutePath() +
+                       QStringLiteral("/.take-%1-XXXXXX.wav").arg(QCoreApplication::applicationPid()));
     tmp.setAutoRemove(false);
     if (!tmp.open())
         throw AppError(

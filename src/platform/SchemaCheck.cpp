@@ -36,8 +36,8 @@ int eachRow(sqlite3* db, const char* sql, Row row) {
 }
 
 QStringList reverseColumns(const QString& lang) {
-    return {lang + QStringLiteral("_original"), lang + QStringLiteral("_no_ascent"), QStringLiteral("English"),
-            QStringLiteral("English_type_count"), QStringLiteral("searchtag"), QStringLiteral("ptag")};
+    return {lang + QStringLiteral("_original"),   lang + QStringLiteral("_no_ascent"), QStringLiteral("English"),
+            QStringLiteral("English_type_count"), QStringLiteral("searchtag"),         QStringLiteral("ptag")};
 }
 
 // The columns of `table` the file lacks ("" table missing: all of them).

@@ -13,7 +13,7 @@ struct FtpRequest {
     int port = 21;
     QString account;
     QString password;
-    QString remoteFile;            // name in the login's folder
+    QString remoteFile;  // name in the login's folder
     // A silent or slow server keeps the user waiting a few seconds at most.
     long connectTimeoutMs = 3000;  // name look-up and connection
     long totalTimeoutMs = 5000;    // the whole transfer

@@ -64,9 +64,9 @@ TEST_F(DamagedDatabaseTest, EachMissingColumnIsNamed) {
     for (const QString& c : db::entryColumns()) cases.push_back({QStringLiteral("ENGYOR"), c});
     for (const char* lang : {"Yoruba", "Ibo", "Hausa", "Mylang"}) {
         const QString l = QString::fromLatin1(lang);
-        for (const QString& c : {l + QStringLiteral("_original"), l + QStringLiteral("_no_ascent"),
-                                 QStringLiteral("English"), QStringLiteral("English_type_count"),
-                                 QStringLiteral("searchtag"), QStringLiteral("ptag")})
+        for (const QString& c :
+             {l + QStringLiteral("_original"), l + QStringLiteral("_no_ascent"), QStringLiteral("English"),
+              QStringLiteral("English_type_count"), QStringLiteral("searchtag"), QStringLiteral("ptag")})
             cases.push_back({l + QStringLiteral("_reverse"), c});
     }
     for (const Case& c : cases) {

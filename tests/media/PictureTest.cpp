@@ -158,7 +158,6 @@ TEST_F(PictureTest, ADoubleClickOpensOnlyAFileOfTheProgramFolder) {
 
 }  // namespace
 
-
 namespace {
 
 // The header of a BMP picture of the given size, without its pixels: enough
@@ -210,10 +209,10 @@ TEST(FitPictureTest, KeepsTheAspectAndCentres) {
         {{200, 100}, {400, 400}, {0, 100, 400, 200}},  // wider than the container: full width
         {{100, 200}, {400, 400}, {100, 0, 200, 400}},  // taller: full height
         {{50, 50}, {300, 100}, {100, 0, 100, 100}},
-        {{3, 1}, {5, 5}, {0, 2, 5, 2}},    // 5 / 3 = 1.67 -> 2; top (5 - 2) / 2 = 1.5 -> 2
-        {{1, 1}, {5, 4}, {0, 0, 4, 4}},    // left (5 - 4) / 2 = 0.5 -> 0
-        {{1, 1}, {7, 4}, {2, 0, 4, 4}},    // left 1.5 -> 2
-        {{1, 0}, {100, 100}, {}},           // no height: nothing to place
+        {{3, 1}, {5, 5}, {0, 2, 5, 2}},  // 5 / 3 = 1.67 -> 2; top (5 - 2) / 2 = 1.5 -> 2
+        {{1, 1}, {5, 4}, {0, 0, 4, 4}},  // left (5 - 4) / 2 = 0.5 -> 0
+        {{1, 1}, {7, 4}, {2, 0, 4, 4}},  // left 1.5 -> 2
+        {{1, 0}, {100, 100}, {}},        // no height: nothing to place
     };
     for (const Case& c : cases) EXPECT_EQ(picture::fitInto(c.picture, c.container), c.placed) << c.placed.x();
 }

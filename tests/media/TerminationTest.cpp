@@ -71,8 +71,8 @@ TEST(StaleTakeTest, TakesLeftByACrashAreRemovedAtTheNextStart) {
     ASSERT_TRUE(prepareProgramFolder(dir.path()).ok);
     const QString sound = dir.path() + QStringLiteral("/Sound/Yoruba/Dialog");
     const QString ours = QStringLiteral(".take-%1-a1b2c3.wav").arg(QCoreApplication::applicationPid());
-    for (const QString& name : {QStringLiteral(".take-2147483600-x1y2z3.wav"), ours,
-                                QStringLiteral(".take-notes.wav"), QStringLiteral("5dYoruba.wav")}) {
+    for (const QString& name : {QStringLiteral(".take-2147483600-x1y2z3.wav"), ours, QStringLiteral(".take-notes.wav"),
+                                QStringLiteral("5dYoruba.wav")}) {
         QFile f(sound + u'/' + name);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }

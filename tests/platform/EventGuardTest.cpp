@@ -32,7 +32,8 @@ TEST(EventGuardTest, AHandlerThatThrowsIsReportedAndTheProgramGoesOn) {
     int clicks = 0;
     QObject::connect(&button, &QPushButton::clicked, [&] {
         ++clicks;
-        if (clicks == 1) throw AppError(err::NoCurrentRecord, QStringLiteral("Test"), QStringLiteral("No entry is shown."));
+        if (clicks == 1)
+            throw AppError(err::NoCurrentRecord, QStringLiteral("Test"), QStringLiteral("No entry is shown."));
         if (clicks == 2) throw std::runtime_error("the list ran out");
         if (clicks == 3) throw 42;
     });

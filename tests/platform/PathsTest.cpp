@@ -112,7 +112,8 @@ TEST_F(PathsTest, LinksOutOfTheProgramFolderAreRefused) {
     secret.write("private");
     secret.close();
     const QString root = dir.path();
-    ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/secret.wav"), root + QStringLiteral("/Sound/Yoruba/1Yoruba.wav")));
+    ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/secret.wav"),
+                            root + QStringLiteral("/Sound/Yoruba/1Yoruba.wav")));
     ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/pictures"), root + QStringLiteral("/Video/Out")));
     ASSERT_TRUE(QFile::link(outside.path(), root + QStringLiteral("/Sound/Yoruba/Dialog/up")));
     ASSERT_TRUE(QFile::link(root + QStringLiteral("/Sound/Yoruba"), root + QStringLiteral("/Video/Alias")));
@@ -123,10 +124,8 @@ TEST_F(PathsTest, LinksOutOfTheProgramFolderAreRefused) {
         bool inside;
     };
     const Case cases[] = {
-        {u"\\Sound\\Yoruba\\1Yoruba.wav"_qs, false},
-        {u"\\Video\\Out"_qs, false},
-        {u"\\video\\out\\new.jpg"_qs, false},
-        {u"\\Sound\\Yoruba\\Dialog\\up\\secret.wav"_qs, false},
+        {u"\\Sound\\Yoruba\\1Yoruba.wav"_qs, false}, {u"\\Video\\Out"_qs, false},
+        {u"\\video\\out\\new.jpg"_qs, false},        {u"\\Sound\\Yoruba\\Dialog\\up\\secret.wav"_qs, false},
         {u"\\Video\\Alias\\57Yoruba.wav"_qs, true},
     };
     for (const Case& c : cases) {

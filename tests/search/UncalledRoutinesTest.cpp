@@ -104,8 +104,7 @@ TEST_F(UncalledRoutinesTest, RecordsetTextAndAddEnglishRecordOnEveryResultWindow
     // Nothing is saved until someone calls Update.
     rs().CancelUpdate();
     EXPECT_EQ(rs().recordCount(), before);
-    EXPECT_EQ(app().data().query(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE English = 'market'"))->value(0),
-              0);
+    EXPECT_EQ(app().data().query(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE English = 'market'"))->value(0), 0);
     form<play_all_category_searches>().unload();
 
     // Past the last row there is nothing to show.
