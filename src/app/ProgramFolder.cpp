@@ -15,6 +15,7 @@
 #include "platform/Schema.h"
 #include "platform/SchemaCheck.h"
 #include "platform/WavFile.h"
+#include "reverse/ReverseFill.h"
 
 namespace orv {
 
@@ -83,7 +84,9 @@ FolderCheck prepareProgramFolder(const QString& folder) {
         const bool fresh = !dbInfo.exists();
         db::Connection c = db::Connection::open(
             dbPath, fresh ? db::Connection::Mode::ReadWriteCreate : db::Connection::Mode::ReadWrite);
-        const db::SchemaState state = db::ensureSchema(c);
+        // An earlier version's dictionary gets its reverse tables filled.
+        const db::SchemaState state =
+            db::ensureSchema(c, [](const db::Connection& up) { reverse::fillEmptyReverseTables(up); });
         c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         if (state == db::SchemaState::Created) {
