@@ -4,6 +4,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "dictionary/Forms.h"
 #include "mainwindow/frmDataEnv.h"
@@ -303,12 +309,6 @@ TEST_F(UpdateCheckTest, AcceptedUpdateEndsTheProgramBeforeTheMainWindowIsUsed) {
 }
 
 }  // namespace
-
-#include <QTimer>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace {
 
