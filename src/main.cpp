@@ -8,6 +8,7 @@
 #include "app/frmSplash.h"
 #include "platform/AudioDevice.h"
 #include "platform/Ui.h"
+#include "translation/TranslationWindowPrompts.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     orv::AppContext context(folder, orv::Settings::load(orv::Settings::defaultPath()));
     // A run without a screen has no one to listen: keep the null device there.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());
+    orv::installTranslationPrompts();
     orv::form<orv::frmSplash>().show();
     return qapp.exec();
 }
