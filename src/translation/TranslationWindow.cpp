@@ -123,14 +123,13 @@ void TranslationWindow::buildMessageArea() {
     Option11 = pictureOption(this, QStringLiteral("Option11"), QStyle::SP_MediaPlay,
                              QStringLiteral("Play back Translated Audio File"));
     Option11->setGeometry(twips(960 + dx, 4080 + dy, 375, 320));
-    CheckBox7 =
-        lockedBox(this, QStringLiteral("CheckBox7"), QStringLiteral("Indicates Availability of audio File"));
+    CheckBox7 = lockedBox(this, QStringLiteral("CheckBox7"), QStringLiteral("Indicates Availability of audio File"));
     CheckBox7->setGeometry(twips(1035 + dx, 4410 + dy, 255, 255));
     Option12 = pictureOption(this, QStringLiteral("Option12"), QStyle::SP_MediaSeekForward,
                              QStringLiteral("Play back Translated Dialogue File"));
     Option12->setGeometry(twips(1485 + dx, 4095 + dy, 375, 320));
-    CheckBox8 = lockedBox(this, QStringLiteral("CheckBox8"),
-                          QStringLiteral("Indicates Availability of Dialogue audio File"));
+    CheckBox8 =
+        lockedBox(this, QStringLiteral("CheckBox8"), QStringLiteral("Indicates Availability of Dialogue audio File"));
     CheckBox8->setGeometry(twips(1560 + dx, 4410 + dy, 255, 255));
 
     // Focus given by the user confirms; focus the window gives itself does not.
@@ -260,7 +259,8 @@ void TranslationWindow::DataList1_Click() {
     frmDataEnv* main = form<frmDataEnv>().loaded();
     if (!main || !main->DataList1 || !main->DataList1->currentIndex().isValid()) return;
     try {
-        app().data().rsCommand1().setBookmark(main->DataList1Model->data(main->DataList1->currentIndex(), Qt::UserRole));
+        app().data().rsCommand1().setBookmark(
+            main->DataList1Model->data(main->DataList1->currentIndex(), Qt::UserRole));
     } catch (const AppError& e) {
         ui().MsgBox(e.description(), mb::Exclamation, QStringLiteral("Error"));
     }

@@ -21,8 +21,7 @@ MediaResult Play_Translated_Audio(const QString& stored, const MediaWindow& w) {
     return MediaResult::Declined;
 }
 
-EntrySound::EntrySound(db::Recordset& rs, QString programFolder, std::function<void()> focusSink,
-                       RecorderLaunch launch)
+EntrySound::EntrySound(db::Recordset& rs, QString programFolder, std::function<void()> focusSink, RecorderLaunch launch)
     : rs_(rs), programFolder_(std::move(programFolder)), focusSink_(std::move(focusSink)), launch_(std::move(launch)) {}
 
 void EntrySound::focus() const {
@@ -46,9 +45,9 @@ void EntrySound::speak(Lang lang) {
     }
     // An empty path names the program folder itself: there is no file to make.
     if (vb::Trim(stored).isEmpty())
-        throw AppError(err::PathFileAccess, QStringLiteral("Speak"),
-                       QStringLiteral("The entry has no %1 sound path; no recording was made.")
-                           .arg(language(lang).caption));
+        throw AppError(
+            err::PathFileAccess, QStringLiteral("Speak"),
+            QStringLiteral("The entry has no %1 sound path; no recording was made.").arg(language(lang).caption));
     Prepare_Recording_File(stored);
     focus();
     if (lang != Lang::Yoruba) launch_(stored);

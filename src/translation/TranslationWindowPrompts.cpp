@@ -73,8 +73,6 @@ std::optional<QString> TranslationWindowPrompts::choice(const QString& message, 
     return v.Multi_Choice;
 }
 
-void installTranslationPrompts() {
-    app().state<Seams>().translationPrompts = &app().state<TranslationWindowPrompts>();
-}
+void installTranslationPrompts() { app().state<Seams>().translationPrompts = &app().state<TranslationWindowPrompts>(); }
 
 }  // namespace orv

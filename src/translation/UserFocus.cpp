@@ -10,8 +10,7 @@ bool isUserFocusReason(Qt::FocusReason reason) {
            reason == Qt::ShortcutFocusReason;
 }
 
-UserFocusAction::UserFocusAction(QWidget* target, std::function<void()> act)
-    : QObject(target), act_(std::move(act)) {
+UserFocusAction::UserFocusAction(QWidget* target, std::function<void()> act) : QObject(target), act_(std::move(act)) {
     target->installEventFilter(this);
 }
 

@@ -18,8 +18,8 @@ namespace {
 const QString kPlay = QStringLiteral("Play/Repeat Audio Play?");
 const QString kWrap = QStringLiteral(
     "End of records reached. Start search from begining of records? If * used for searching, replace with %");
-const QString kRecordYoruba = QStringLiteral(
-    "Select Yes to Record Yoruba audio data. Note: use UPDATE button to record/change translated data?");
+const QString kRecordYoruba =
+    QStringLiteral("Select Yes to Record Yoruba audio data. Note: use UPDATE button to record/change translated data?");
 const QString kRecord = QStringLiteral("No Audio Data exist, Record Audio?");
 const QString kSpeak = QStringLiteral("   Not Found, please create audio file displayed and save in path specified");
 const QString kFailed = QStringLiteral("Record does not exist, Please enter new parameter to search for");
@@ -75,8 +75,7 @@ protected:
     // The prompts asked so far, with their titles and styles.
     QStringList asked() {
         QStringList out;
-        for (const auto& p : ui->asked())
-            out << QStringLiteral("%1 | %2 | %3").arg(p.text, p.title).arg(p.style);
+        for (const auto& p : ui->asked()) out << QStringLiteral("%1 | %2 | %3").arg(p.text, p.title).arg(p.style);
         return out;
     }
 
@@ -120,10 +119,10 @@ TEST_F(AudioSearchTest, TheWalkStartsAfterTheShownEntryAndWrapsOnlyWhenAsked) {
     moveTo("come");  // matches, but is shown already
     ui->msg(kPlay, mb::Yes).msg(kPlay, mb::No).msg(kWrap, mb::Yes).msg(kRecordYoruba, mb::Cancel);
     EXPECT_EQ(search(Lang::Yoruba, QStringLiteral("wa")), LoopEnd::Cancelled);
-    EXPECT_EQ(asked(), (QStringList{kPlay + QStringLiteral(" | Play Audio | 35"),
-                                    kPlay + QStringLiteral(" | Play Audio | 35"),
-                                    kWrap + QStringLiteral(" | Audio Search Words/Phrases | 36"),
-                                    kRecordYoruba + QStringLiteral(" | Data Maintenance | 35")}));
+    EXPECT_EQ(asked(),
+              (QStringList{kPlay + QStringLiteral(" | Play Audio | 35"), kPlay + QStringLiteral(" | Play Audio | 35"),
+                           kWrap + QStringLiteral(" | Audio Search Words/Phrases | 36"),
+                           kRecordYoruba + QStringLiteral(" | Data Maintenance | 35")}));
     // comet played once in the recorder; the walk ended on "come".
     EXPECT_EQ(recorderRuns(), QStringList{real(QStringLiteral("Sound/Yoruba/tYoruba.wav"))});
     EXPECT_EQ(current(), u"come");
@@ -161,7 +160,8 @@ TEST_F(AudioSearchTest, AMissingRecordingIsMadeFromTheBlankAndThenOfferedAgain) 
     EXPECT_EQ(bytes(QStringLiteral("Sound/Hausa/aHausa.wav")), templ);
     EXPECT_EQ(recorderRuns(), QStringList{real(QStringLiteral("Sound/Hausa/aHausa.wav"))});
     const auto& speak = ui->asked()[1];
-    EXPECT_EQ(speak.text, QStringLiteral("Audio File: ") + folder() + QStringLiteral("\\Sound\\Hausa\\aHausa.wav") + kSpeak);
+    EXPECT_EQ(speak.text,
+              QStringLiteral("Audio File: ") + folder() + QStringLiteral("\\Sound\\Hausa\\aHausa.wav") + kSpeak);
     EXPECT_EQ(speak.title, u"Speak");
     EXPECT_EQ(current(), u"apple");
     EXPECT_FALSE(rs().editPending());
@@ -196,9 +196,9 @@ struct Failure {
 
 TEST_F(AudioSearchTest, AFailureEndsTheSearchToldOnlyByHausaAndMyLang) {
     const Failure failures[] = {
-        {Lang::Hausa, "burodi", mb::Yes, true},  // no path: the program folder is no file
-        {Lang::MyLang, "kom", mb::Yes, true},    // MyLang's folder is made away below
-        {Lang::Ibo, "bia", mb::Yes, false},      // the folder does not exist
+        {Lang::Hausa, "burodi", mb::Yes, true},   // no path: the program folder is no file
+        {Lang::MyLang, "kom", mb::Yes, true},     // MyLang's folder is made away below
+        {Lang::Ibo, "bia", mb::Yes, false},       // the folder does not exist
         {Lang::Yoruba, "buredi", mb::No, false},  // the recorder refuses a missing file
     };
     QDir(real(QStringLiteral("Sound/MyLang"))).removeRecursively();
@@ -256,7 +256,8 @@ TEST_F(AudioSearchTest, EntrySoundOpensOrMakesARecordingAndNeverReplacesOne) {
         moveTo(c.english);
         if (c.answer) ui->msg(kSpeak, c.answer);
         int focused = 0;
-        translation::EntrySound sound(rs(), folder(), [&] { ++focused; }, Sound_Recorder_Launch);
+        translation::EntrySound sound(
+            rs(), folder(), [&] { ++focused; }, Sound_Recorder_Launch);
         bool failed = false;
         try {
             sound.speak(c.lang);
@@ -265,8 +266,12 @@ TEST_F(AudioSearchTest, EntrySoundOpensOrMakesARecordingAndNeverReplacesOne) {
         }
         EXPECT_EQ(failed, c.fails);
         EXPECT_EQ(recorderRuns().size(), c.runs);
-        if (c.made) EXPECT_EQ(bytes(QString::fromLatin1(c.made)), templ);
-        if (!c.fails) EXPECT_GT(focused, 0);
+        if (c.made) {
+            EXPECT_EQ(bytes(QString::fromLatin1(c.made)), templ);
+        }
+        if (!c.fails) {
+            EXPECT_GT(focused, 0);
+        }
         ui->verifyDone();
     }
     EXPECT_EQ(bytes(QStringLiteral("Sound/Hausa/cHausa.wav")), before);
@@ -292,7 +297,8 @@ TEST_F(AudioSearchTest, WindowsSearchFromTheMainSearchBoxAndReplayInTheRecorder)
         w.close();
     });
     ui->msg(kWrap, mb::No);
-    ui->msg(QStringLiteral("Do you want to replay Audio?"), mb::Yes).msg(QStringLiteral("Do you want to replay Audio?"), mb::No);
+    ui->msg(QStringLiteral("Do you want to replay Audio?"), mb::Yes)
+        .msg(QStringLiteral("Do you want to replay Audio?"), mb::No);
     prompts.choice(QStringLiteral("Pick"));
     EXPECT_EQ(recorderRuns(), (QStringList{real(QStringLiteral("Sound/Yoruba/aYoruba.wav")),
                                            real(QStringLiteral("Sound/Yoruba/aYoruba.wav"))}));

@@ -46,8 +46,8 @@ TEST_F(TranslationWindowTest, ChoiceHandsBackExactlyWhatOkConfirmedAndNothingOth
         {"Enter in the number box", "2", [](Choice& w) { pressEnterIn(w.Text2); }, QStringLiteral("2")},
         {"Enter in the message", "4", [](Choice& w) { pressEnterIn(w.TextBox1); }, QStringLiteral("4")},
         {"Tab from the number box", "5", [](Choice& w) { tabFrom(w.Text2); }, QStringLiteral("5")},
-        {"a click that gives OK the focus", "6",
-         [](Choice& w) { QTest::mouseClick(w.Command2, Qt::LeftButton); }, QStringLiteral("6")},
+        {"a click that gives OK the focus", "6", [](Choice& w) { QTest::mouseClick(w.Command2, Qt::LeftButton); },
+         QStringLiteral("6")},
         {"close box", "7", [](Choice& w) { w.close(); }, std::nullopt},
         {"Esc", "8", [](Choice& w) { QTest::keyClick(&w, Qt::Key_Escape); }, std::nullopt},
         // Focus the window gives itself (shown, activated) is not a choice.
