@@ -231,10 +231,19 @@ void TranslationWindow::Form_KeyUp(int KeyCode) {
     Command2_Click();
 }
 
+// Enter confirms when it is let go, but only when it was pressed here too:
+// the Enter that answered a message box must not close the window beneath.
 bool TranslationWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto* k = static_cast<QKeyEvent*>(event);
-        if (!k->isAutoRepeat() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) Form_KeyUp(13);
+        if (!k->isAutoRepeat() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+            if (event->type() == QEvent::KeyPress) {
+                enterDown_ = true;
+            } else if (enterDown_) {
+                enterDown_ = false;
+                Form_KeyUp(13);
+            }
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -130,6 +130,7 @@ private:
     QWidget* entryArea_ = nullptr;
     std::unique_ptr<translation::EntrySound> sound_;
     bool okRunning_ = false;
+    bool enterDown_ = false;
     bool unloading_ = false;
 };
 

@@ -49,6 +49,14 @@ TEST_F(TranslationWindowTest, ChoiceHandsBackExactlyWhatOkConfirmedAndNothingOth
         {"a click that gives OK the focus", "6", [](Choice& w) { QTest::mouseClick(w.Command2, Qt::LeftButton); },
          QStringLiteral("6")},
         {"close box", "7", [](Choice& w) { w.close(); }, std::nullopt},
+        // The Enter that answered a message box is let go over the window.
+        {"a key-up whose key-down went elsewhere", "3",
+         [](Choice& w) {
+             QTest::keyRelease(w.Text2, Qt::Key_Return);
+             EXPECT_TRUE(w.isVisible());
+             w.close();
+         },
+         std::nullopt},
         {"Esc", "8", [](Choice& w) { QTest::keyClick(&w, Qt::Key_Escape); }, std::nullopt},
         // Focus the window gives itself (shown, activated) is not a choice.
         {"focus given by the program", "9",
