@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/EntryListModel.h"
@@ -307,3 +308,46 @@ TEST_F(TranslationWindowTest, EachPlaybackClickStartsTheFileAgainFromTheStart) {
 }
 
 }  // namespace
+
+// ---- the real modal loop ------------------------------------------------------------------
+
+// Runs `act` on the modal window once its loop is running.
+template <typename W>
+void onceShown(std::function<void(W&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* w = qobject_cast<W*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        act(*w);
+    });
+}
+
+TEST_F(TranslationWindowTest, TheWindowsRunInTheirOwnModalLoopAndAreGoneAfterwards) {
+    std::unique_ptr<Ui> scripted = Ui::install(std::make_unique<QtUi>());
+    onceShown<Choice>([](Choice& w) {
+        w.Text2->setText(QStringLiteral(" 2"));
+        QTest::keyClick(w.Text2, Qt::Key_Return);
+    });
+    EXPECT_EQ(prompts.choice(QStringLiteral("Pick")), u" 2");
+    EXPECT_FALSE(form<Choice>().isLoaded());
+
+    onceShown<Choice>([](Choice& w) { w.close(); });
+    EXPECT_EQ(prompts.choice(QStringLiteral("Pick")), std::nullopt);
+
+    // A message due while the information window is open, in its own loop.
+    QPointer<Info> inner;
+    onceShown<Info>([&](Info& outer) {
+        onceShown<Info>([&](Info& w) {
+            inner = &w;
+            EXPECT_NE(&w, &outer);
+            w.Command2->click();
+        });
+        prompts.info(QStringLiteral("second"));
+        EXPECT_TRUE(outer.isVisible());
+        outer.Command2->click();
+    });
+    prompts.info(QStringLiteral("first"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(inner.isNull());
+    EXPECT_FALSE(form<Info>().isLoaded());
+    Ui::install(std::move(scripted));
+}
