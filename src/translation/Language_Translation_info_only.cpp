@@ -7,9 +7,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/MainState.h"
-#include "app/PictureBox.h"
-#include "app/Seams.h"
+#include "dictionary/MainState.h"
+#include "media/PictureBox.h"
+#include "dictionary/Seams.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "results/ResultPicture.h"

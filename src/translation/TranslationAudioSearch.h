@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/Languages.h"
+#include "dictionary/Languages.h"
 #include "results/AudioSearchLoop.h"
 #include "translation/TranslationWindowMedia.h"
 

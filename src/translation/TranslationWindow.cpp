@@ -15,10 +15,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/DataEnvironment.h"
-#include "app/EntryListModel.h"
-#include "app/MainState.h"
-#include "app/frmDataEnv.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/EntryListModel.h"
+#include "dictionary/MainState.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
@@ -261,19 +260,9 @@ void TranslationWindow::unloadOnce() {
 
 // ---- the entry list ------------------------------------------------------------------
 
-// The clicked entry becomes the current row, and then the main window's
-// selected entry, which follows the current row.
-void TranslationWindow::DataList1_Click() {
-    if (!results::entryListClick(DataList1, DataList1Model)) return;
-    frmDataEnv* main = form<frmDataEnv>().loaded();
-    if (!main || !main->DataList1 || !main->DataList1->currentIndex().isValid()) return;
-    try {
-        app().data().rsCommand1().setBookmark(
-            main->DataList1Model->data(main->DataList1->currentIndex(), Qt::UserRole));
-    } catch (const AppError& e) {
-        ui().MsgBox(e.description(), mb::Exclamation, QStringLiteral("Error"));
-    }
-}
+// The clicked entry becomes the current row. The main window's list follows
+// the current row, so its selected entry is the clicked one as well.
+void TranslationWindow::DataList1_Click() { results::entryListClick(DataList1, DataList1Model); }
 
 // ---- media ---------------------------------------------------------------------------
 

@@ -1,7 +1,7 @@
 #include "translation/TranslationWindowMedia.h"
 
-#include "app/AppContext.h"
-#include "app/Availability.h"
+#include "dictionary/AppContext.h"
+#include "dictionary/Availability.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"

@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "app/EntryMedia.h"
-#include "app/Languages.h"
+#include "media/EntryMedia.h"
+#include "dictionary/Languages.h"
 
 namespace orv {
 

@@ -4,8 +4,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 
-#include "app/MainState.h"
-#include "app/Seams.h"
+#include "dictionary/MainState.h"
+#include "dictionary/Seams.h"
 #include "translation/Language_Translation_Option.h"
 #include "translation/Language_Translation_info_only.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TranslationPrompts.h"
+#include "dictionary/TranslationPrompts.h"
 
 namespace orv {
 

@@ -4,7 +4,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "app/EntryMedia.h"
+#include "media/EntryMedia.h"
 #include "platform/AppError.h"
 #include "translation/TranslationAudioSearch.h"
 #include "TranslationWindowFixture.h"

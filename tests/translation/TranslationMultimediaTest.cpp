@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "app/PictureBox.h"
+#include "media/PictureBox.h"
 #include "TranslationWindowFixture.h"
 
 using namespace orv;

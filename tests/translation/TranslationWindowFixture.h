@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QMap>
 
-#include "app/DataEnvironment.h"
-#include "app/MainState.h"
-#include "app/frmDataEnv.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
+#include "mainwindow/frmDataEnv.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"

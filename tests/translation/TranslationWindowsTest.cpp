@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/EntryListModel.h"
-#include "app/Seams.h"
+#include "dictionary/EntryListModel.h"
+#include "dictionary/Seams.h"
 #include "platform/AudioMci.h"
 #include "results/EntryFields.h"
 #include "TranslationWindowFixture.h"
