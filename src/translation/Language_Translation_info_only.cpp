@@ -12,7 +12,7 @@
 #include "dictionary/Seams.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
-#include "results/ResultPicture.h"
+#include "media/EntryPicture.h"
 
 namespace orv {
 
@@ -102,7 +102,7 @@ void Language_Translation_info_only::Show_Multimedia_Picture() {
         Picture1->clearPicture();
         return;
     }
-    if (results::displayPicture(*Picture1, name) != 0) return;
+    if (picture::display(*Picture1, name) != 0) return;
     // The picture lies below the message: enlarge the window to show it.
     const QRect r(Picture1->mapTo(this, QPoint(0, 0)), Picture1->size());
     if (r.bottom() >= height()) resize(std::max(width(), r.right() + 10), r.bottom() + 10);
