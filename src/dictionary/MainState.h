@@ -31,6 +31,10 @@ struct MainState {
     QString key_translation;
     QString Store_Translation_Data;  // the translation field as the user typed it
     QString ENGCAPTURE;              // the same with its signs as marker words
+    // Stored paths of the pronunciation and the dialogue of the entry whose
+    // translation is being shown; the translation windows play them.
+    QString Langfilepath;
+    QString Langfilepath2;
 
     // Quiz
     QString Quiz_mode = QStringLiteral("NO");

@@ -16,6 +16,7 @@
 #include "translation/FallbackPrompts.h"
 #include "translation/IntoEnglishEngine.h"
 #include "translation/PunctuationMarkerWords.h"
+#include "translation/UserFocus.h"
 
 namespace orv {
 
@@ -53,10 +54,7 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
-        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-        const bool byUser = r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                            r == Qt::ShortcutFocusReason;
-        if (!byUser || busy_) return false;
+        if (!isUserFocusReason(static_cast<QFocusEvent*>(e)->reason()) || busy_) return false;
         busy_ = true;
         const bool in = e->type() == QEvent::FocusIn;
         if (o == w_.Text1) in ? w_.Text1_GotFocus() : w_.Text1_LostFocus();
