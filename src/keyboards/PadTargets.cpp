@@ -1,0 +1,60 @@
+#include "keyboards/PadTargets.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+#include "app/AppContext.h"
+
+namespace orv::keyboards {
+
+QString fieldText(const QWidget* field) {
+    if (auto* e = qobject_cast<const QLineEdit*>(field)) return e->text();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(field)) return e->toPlainText();
+    if (auto* e = qobject_cast<const QTextEdit*>(field)) return e->toPlainText();
+    return {};
+}
+
+void setFieldText(QWidget* field, const QString& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(field))
+        e->setText(text);
+    else if (auto* e = qobject_cast<QPlainTextEdit*>(field))
+        e->setPlainText(text);
+    else if (auto* e = qobject_cast<QTextEdit*>(field))
+        e->setPlainText(text);
+}
+
+namespace {
+
+QString key(const QString& window, const QString& control) { return window + u'/' + control; }
+
+}  // namespace
+
+void PadTargets::provide(const QString& window, const QString& control, QWidget* widget) {
+    provided_.insert(key(window, control), widget);
+}
+
+QWidget* PadTargets::window(const QString& name) const {
+    for (auto it = provided_.cbegin(); it != provided_.cend(); ++it)
+        if (it.value() && it.key().startsWith(name + u'/')) return it.value()->window();
+    QWidget* hidden = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() != name) continue;
+        if (w->isVisible()) return w;
+        if (!hidden) hidden = w;
+    }
+    return hidden;
+}
+
+QWidget* PadTargets::control(const QString& window, const QString& control) const {
+    if (QWidget* w = provided_.value(key(window, control))) return w;
+    QWidget* host = this->window(window);
+    if (!host) return nullptr;
+    if (host->objectName() == control) return host;
+    return host->findChild<QWidget*>(control);
+}
+
+PadTargets& padTargets() { return app().state<PadTargets>(); }
+
+}  // namespace orv::keyboards
