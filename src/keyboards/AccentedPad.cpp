@@ -132,8 +132,7 @@ void AccentedPad::commitOnce() {
 }
 
 bool AccentedPad::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == OKAY && event->type() == QEvent::FocusIn &&
-        givenByUser(static_cast<QFocusEvent*>(event)->reason()))
+    if (watched == OKAY && event->type() == QEvent::FocusIn && givenByUser(static_cast<QFocusEvent*>(event)->reason()))
         OKAY_GotFocus();
     return QDialog::eventFilter(watched, event);
 }

@@ -17,12 +17,12 @@ QString fieldText(const QWidget* field) {
 }
 
 void setFieldText(QWidget* field, const QString& text) {
-    if (auto* e = qobject_cast<QLineEdit*>(field))
-        e->setText(text);
-    else if (auto* e = qobject_cast<QPlainTextEdit*>(field))
-        e->setPlainText(text);
-    else if (auto* e = qobject_cast<QTextEdit*>(field))
-        e->setPlainText(text);
+    if (auto* line = qobject_cast<QLineEdit*>(field))
+        line->setText(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+        plain->setPlainText(text);
+    else if (auto* rich = qobject_cast<QTextEdit*>(field))
+        rich->setPlainText(text);
 }
 
 namespace {

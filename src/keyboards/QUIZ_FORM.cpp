@@ -28,8 +28,8 @@ QUIZ_FORM::QUIZ_FORM() : FormRoutines(busyOf<QUIZ_FORM>()) {
     Text1->setFont(f);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
-    Text1->setToolTip(
-        QStringLiteral("Enter the correct Translation in Yoruba or Igbo or Hausa.  Note: Do not enter the Prefix <> data."));
+    Text1->setToolTip(QStringLiteral(
+        "Enter the correct Translation in Yoruba or Igbo or Hausa.  Note: Do not enter the Prefix <> data."));
     Command13 = new QPushButton(QStringLiteral("K"), this);
     Command13->setObjectName(QStringLiteral("Command13"));
     Command13->setToolTip(QStringLiteral("This will launch keyboard with accented characters "));

@@ -77,15 +77,17 @@ protected:
         keyboards::installKeyboardSeams();
     }
 
-    // A modal pad showing: `act` drives it.
-    void onPad(std::function<void(AccentedPad&)> act) {
-        ui->modal(QStringLiteral("AccentedPad"), [act](QDialog& d) {
-            auto* p = qobject_cast<AccentedPad*>(&d);
-            EXPECT_NE(p, nullptr);
-            if (p) act(*p);
+    // A modal showing of window class W: `act` drives it.
+    template <typename W>
+    void onModal(const QString& className, std::function<void(W&)> act) {
+        ui->modal(className, [act](QDialog& d) {
+            auto* w = qobject_cast<W*>(&d);
+            EXPECT_NE(w, nullptr);
+            if (w) act(*w);
             return 0;
         });
     }
+    void onPad(std::function<void(AccentedPad&)> act) { onModal<AccentedPad>(QStringLiteral("AccentedPad"), act); }
 };
 
 }  // namespace orv::test

@@ -130,8 +130,9 @@ TEST(PadClassesTest, LayoutsHoldEachKeyOfTheirSetOnce) {
         EXPECT_EQ(std::set<int>(focusOrder(set).begin(), focusOrder(set).end()).size(), expected.size() + 1);
     }
     for (int k : {27, 29, 30}) EXPECT_FALSE(keySetHas(KeySet::Reduced, k));
-    EXPECT_EQ(std::ranges::count_if(accentedKeys(), [](const AccentedKey& k) { return keySetHas(KeySet::Reduced, k.index); }),
-              28);
+    EXPECT_EQ(
+        std::ranges::count_if(accentedKeys(), [](const AccentedKey& k) { return keySetHas(KeySet::Reduced, k.index); }),
+        28);
 }
 
 TEST(PadClassesTest, OnlyBlanksMakeABlankPad) {

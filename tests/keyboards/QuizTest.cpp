@@ -8,9 +8,9 @@
 
 using namespace orv;
 using namespace orv::test;
-using keyboards::QUIZ_FORM;
 using keyboards::Quiz;
 using keyboards::Quiz_Answer_Rule;
+using keyboards::QUIZ_FORM;
 
 namespace {
 
@@ -38,8 +38,8 @@ TEST(QuizRuleTest, AnAnswerIsOneWholeAlternativeAsStored) {
         {u"   ", adeBola, false},
         {u".*", adeBola, false},
         {u"ọmọ", marked, true},
-        {u"omo", marked, false},                 // no folding
-        {u"o\u0323mo\u0323", marked, false},     // no normalisation
+        {u"omo", marked, false},              // no folding
+        {u"o\u0323mo\u0323", marked, false},  // no normalisation
         {u"ọmọ\u0301", marked, true},
         {u"a+b", signs, true},
         {u"(x", signs, true},
@@ -88,14 +88,7 @@ TEST(QuizSwitchTest, YesStartsTheCountNoReportsAndKeepsIt) {
 class QuizWindowTest : public KeyboardFixture {
 protected:
     // A question that `act` answers through the window.
-    void onQuiz(std::function<void(QUIZ_FORM&)> act) {
-        ui->modal(QStringLiteral("QUIZ_FORM"), [act](QDialog& d) {
-            auto* q = qobject_cast<QUIZ_FORM*>(&d);
-            EXPECT_NE(q, nullptr);
-            if (q) act(*q);
-            return 0;
-        });
-    }
+    void onQuiz(std::function<void(QUIZ_FORM&)> act) { onModal<QUIZ_FORM>(QStringLiteral("QUIZ_FORM"), act); }
     static void answer(QUIZ_FORM& q, const QString& text) {
         q.Text1->setPlainText(text);
         q.Command2->click();
