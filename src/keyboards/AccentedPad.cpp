@@ -34,7 +34,6 @@ AccentedPad::AccentedPad(PadClass pad, Commit commit) : config_(padConfig(pad)),
     setModal(false);
     setStyleSheet(QStringLiteral("QDialog { background-color: #ffd6e0; }"));
     const bool full = config_.keys == KeySet::Full;
-    const int columnWidth = full ? 64 : 100;
     resize(full ? 460 : 675, 480);
 
     auto* col = new QVBoxLayout(this);
@@ -43,6 +42,7 @@ AccentedPad::AccentedPad(PadClass pad, Commit commit) : config_(padConfig(pad)),
     Text1->setFont(padFont(18));
     Text1->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: #ccffcc; }"));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setTabChangesFocus(true);
     Text1->setToolTip(
         QStringLiteral("Enter words/phrases here, you may use accented characters mixed with normal keyboard entry"));
@@ -50,7 +50,7 @@ AccentedPad::AccentedPad(PadClass pad, Commit commit) : config_(padConfig(pad)),
     col->addWidget(Text1);
 
     auto* grid = new QGridLayout();
-    grid->setHorizontalSpacing(columnWidth - 41);
+    grid->setHorizontalSpacing(full ? 12 : 24);
     Cancel = new QPushButton(QStringLiteral("Cancel"), this);
     Cancel->setObjectName(QStringLiteral("Cancel"));
     OKAY = new QPushButton(QStringLiteral("OK"), this);
@@ -72,8 +72,10 @@ AccentedPad::AccentedPad(PadClass pad, Commit commit) : config_(padConfig(pad)),
             connect(b, &QPushButton::clicked, this, [this, i = k.index] { Command1_Click(i); });
         }
         b->setAutoDefault(false);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         grid->addWidget(b, p.row, p.column, 1, p.span);
     }
+    for (int c = 0; c < 7; ++c) grid->setColumnStretch(c, 1);
     col->addLayout(grid);
     connect(Cancel, &QPushButton::clicked, this, &AccentedPad::Cancel_Click);
     connect(OKAY, &QPushButton::clicked, this, &AccentedPad::OKAY_Click);

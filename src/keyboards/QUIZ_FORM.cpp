@@ -27,6 +27,7 @@ QUIZ_FORM::QUIZ_FORM() : FormRoutines(busyOf<QUIZ_FORM>()) {
     f.setPointSize(14);
     Text1->setFont(f);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setTabChangesFocus(true);
     Text1->setToolTip(QStringLiteral(
         "Enter the correct Translation in Yoruba or Igbo or Hausa.  Note: Do not enter the Prefix <> data."));
