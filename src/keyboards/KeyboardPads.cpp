@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "app/DataEnvironment.h"
-#include "app/Forms.h"
-#include "app/MainState.h"
-#include "app/Seams.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/Forms.h"
+#include "dictionary/MainState.h"
+#include "dictionary/Seams.h"
 #include "keyboards/AccentedPad.h"
 #include "keyboards/PadTargets.h"
 #include "keyboards/QUIZ_FORM.h"

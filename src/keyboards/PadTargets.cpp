@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-#include "app/AppContext.h"
+#include "dictionary/AppContext.h"
 
 namespace orv::keyboards {
 

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/MainState.h"
+#include "dictionary/MainState.h"
 #include "keyboards/KeyboardPads.h"
 #include "keyboards/Quiz.h"
 

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "app/Forms.h"
+#include "dictionary/Forms.h"
 
 class QPlainTextEdit;
 class QPushButton;

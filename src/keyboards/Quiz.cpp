@@ -1,6 +1,6 @@
 #include "keyboards/Quiz.h"
 
-#include "app/MainState.h"
+#include "dictionary/MainState.h"
 #include "platform/Ui.h"
 #include "platform/VbText.h"
 

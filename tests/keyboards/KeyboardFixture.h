@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "app/Seams.h"
+#include "dictionary/Seams.h"
 #include "keyboards/AccentedPad.h"
 #include "keyboards/KeyboardPads.h"
 #include "platform/WindowSlot.h"
