@@ -17,9 +17,12 @@ QString fieldText(const QWidget* field) {
 }
 
 void setFieldText(QWidget* field, const QString& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(field))
-        line->setText(text);
-    else if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+    // A line edit is written as the user's typing would be, so that a window
+    // that follows its boxes' edits (textEdited) takes the pad's text in.
+    if (auto* line = qobject_cast<QLineEdit*>(field)) {
+        line->selectAll();
+        line->insert(text);
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
         plain->setPlainText(text);
     else if (auto* rich = qobject_cast<QTextEdit*>(field))
         rich->setPlainText(text);

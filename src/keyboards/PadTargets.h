@@ -9,7 +9,8 @@ namespace orv::keyboards {
 
 // The text of a field a pad reads and writes: a line edit, a plain-text edit
 // or a text edit (as plain text). Other widgets read as "" and are not
-// written.
+// written. A line edit is written as typing would write it: its textEdited
+// signal reports the new text.
 QString fieldText(const QWidget* field);
 void setFieldText(QWidget* field, const QString& text);
 

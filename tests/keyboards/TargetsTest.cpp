@@ -195,6 +195,27 @@ TEST_F(MaintenancePadsTest, ModalPadsServeTheirFields) {
     }
 }
 
+// A window that keeps its own copy of what the user types into its boxes
+// (textEdited) learns the pad's text as if the user had typed it; a blank
+// pad tells it nothing.
+TEST_F(MaintenancePadsTest, PadWritesAsTheUserWould) {
+    QStringList edited;
+    QObject::connect(update->field("txtHausa"), &QLineEdit::textEdited, [&](const QString& t) { edited << t; });
+    update->field("txtHausa")->setText(QStringLiteral("<1.1> yaro"));
+    onPad([](AccentedPad& p) {
+        p.Command1[28]->click();
+        p.OKAY->click();
+    });
+    onPad([](AccentedPad& p) {
+        p.setText(QStringLiteral("  "));
+        p.OKAY->click();
+    });
+    open("Keyboard9H");
+    open("Keyboard9H");
+    ui->verifyDone();
+    EXPECT_EQ(edited, QStringList{QStringLiteral("<1.1> yaro") + QString::fromUtf16(u"\u0199")});
+}
+
 TEST_F(MaintenancePadsTest, BlankYorubaPadKeepsTheFieldButCancelsThePendingEdit) {
     update->field("txtYoruba")->setText(QStringLiteral("<1.1> ọmọ"));
     rs().setValue(u"Yoruba", QStringLiteral("pending"));
