@@ -12,12 +12,17 @@ DataEnvironment::~DataEnvironment() = default;
 
 db::Recordset& DataEnvironment::rsCommand1() {
     if (!entries_) {
-        if (!shared_) shared_ = openConnection();
+        connection();
         // kEntriesQuery, with room for all rows reserved once.
         entries_ = db::Recordset::openTable(shared_, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"),
                                             QStringLiteral("EngID"));
     }
     return *entries_;
+}
+
+db::Connection& DataEnvironment::connection() {
+    if (!shared_) shared_ = openConnection();
+    return *shared_;
 }
 
 db::Recordset& DataEnvironment::categories() {

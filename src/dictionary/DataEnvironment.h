@@ -29,6 +29,13 @@ public:
     db::Recordset& categories();
     void reopenCategories();
 
+    // The one connection that rsCommand1 writes through. A save opens its
+    // transaction here (db::Transaction) and runs the entry row, its keys,
+    // the reverse upkeep and the clean-ups on it, so that they land together
+    // or not at all; a second connection would wait for this one's write
+    // lock and fail with "database is locked".
+    db::Connection& connection();
+
     // Open_Database_Connection: a fresh connection for one statement, closed
     // when it goes out of scope.
     std::shared_ptr<db::Connection> openConnection() const;
