@@ -6,6 +6,7 @@
 #include "app/Forms.h"
 #include "app/ProgramFolder.h"
 #include "app/frmSplash.h"
+#include "editing/Update.h"
 #include "platform/AudioDevice.h"
 #include "platform/Ui.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
     orv::AppContext context(folder, orv::Settings::load(orv::Settings::defaultPath()));
     // A run without a screen has no one to listen: keep the null device there.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());
+    orv::installEntryEditor();
     orv::form<orv::frmSplash>().show();
     return qapp.exec();
 }

@@ -174,6 +174,16 @@ public:
     QPushButton* Command28 = nullptr;  // "Remove Accents"
     void Command28_Click();
 
+    // ---- entry editing: the openers of the maintenance window ----
+    QPushButton* Command1 = nullptr;   // "Update"
+    QPushButton* Command2 = nullptr;   // "Add"
+    QPushButton* Command29 = nullptr;  // "Copy/Add"
+    QPushButton* Command7 = nullptr;   // "Delete!"
+    void Command1_Click();
+    void Command2_Click();
+    void Command29_Click();
+    void Command7_Click();
+
     // ---- further menus ----
     QMenu* EditMenu = nullptr;
     QAction* CopyMenu = nullptr;
@@ -242,6 +252,7 @@ private:
     void buildMediaControls();
     void buildSearchControls();
     void buildTranslationControls();
+    void buildEditControls();
 
     bool shuttingDown_ = false;
 };
