@@ -13,6 +13,7 @@
 #include "platform/Paths.h"
 #include "platform/Schema.h"
 #include "platform/Wav.h"
+#include "reverse/ReverseFill.h"
 
 namespace orv {
 
@@ -86,7 +87,9 @@ FolderCheck prepareProgramFolder(const QString& folder) {
         const bool fresh = !dbInfo.exists();
         db::Connection c = db::Connection::open(
             dbPath, fresh ? db::Connection::Mode::ReadWriteCreate : db::Connection::Mode::ReadWrite);
-        const db::SchemaState state = db::ensureSchema(c);
+        // An earlier version's dictionary gets its reverse tables filled.
+        const db::SchemaState state =
+            db::ensureSchema(c, [](const db::Connection& up) { reverse::fillEmptyReverseTables(up); });
         c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         if (state == db::SchemaState::Created) {

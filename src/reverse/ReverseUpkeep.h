@@ -81,6 +81,8 @@ public:
     enum class Notices { Show, Quiet };
 
     ReverseUpkeep(const db::Connection& c, TranslationPrompts& prompts, Ui& ui, Notices notices = Notices::Show);
+    // A quiet upkeep that shows nothing.
+    explicit ReverseUpkeep(const db::Connection& c);
     ~ReverseUpkeep();
     ReverseUpkeep(const ReverseUpkeep&) = delete;
     ReverseUpkeep& operator=(const ReverseUpkeep&) = delete;
