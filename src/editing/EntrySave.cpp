@@ -199,13 +199,14 @@ EntrySave::Outcome EntrySave::runSave() {
     }
     if (s.Add_Indicator_test == u"YES") s.Add_Indicator = QStringLiteral("YES");
 
-    // Only the English being saved is limited: an entry stored longer can
+    // Only an English being changed is limited: an entry stored longer can
     // still be corrected (or deleted).
     const std::pair<Ctl, const char*> limits[] = {{Ctl::English_dummy, "English"},
                                                   {Ctl::txtYoruba, "Yoruba"},
                                                   {Ctl::txtIbo, "Ibo"},
                                                   {Ctl::txtHausa, "Hausa"}};
     for (const auto& [c, name] : limits) {
+        if (c == Ctl::English_dummy && box(c) == m.GVENG_TRIM) continue;  // the English is not being changed
         const qsizetype n = box(c).size();
         if (n > 254) {
             ui.MsgBox(QStringLiteral("%1 Data Length of %2 longer than 254. Please TRIM data")
@@ -333,8 +334,8 @@ EntrySave::Outcome EntrySave::runSave() {
             MessageBoxPrompts boxes(c_.ui);
             reverse::ReverseUpkeep upkeep(conn, prompts_ ? *prompts_ : boxes, c_.ui);
             for (Lang lang : {Lang::Ibo, Lang::Hausa, Lang::Yoruba}) {
-                write(writes);
                 upkeepLang = int(lang);
+                write(writes);
                 upkeep.maintain(lang, change);
             }
             upkeepLang = -1;
@@ -386,8 +387,8 @@ EntrySave::Outcome EntrySave::runDelete() {
         MessageBoxPrompts boxes(c_.ui);
         reverse::ReverseUpkeep upkeep(conn, prompts_ ? *prompts_ : boxes, c_.ui);
         for (Lang lang : {Lang::Ibo, Lang::Hausa, Lang::Yoruba}) {
-            write(writes);
             upkeepLang = int(lang);
+            write(writes);
             upkeep.maintain(lang, change);
         }
         upkeepLang = -1;
