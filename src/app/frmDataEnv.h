@@ -183,6 +183,19 @@ public:
     void Command2_Click();
     void Command29_Click();
     void Command7_Click();
+    // The administrator's batch jobs (all but RUN hidden).
+    QPushButton* Command12 = nullptr;        // "System Reset"
+    QPushButton* Command8 = nullptr;         // "Reset 2"
+    QPushButton* Command20 = nullptr;        // "DESC_RESET"
+    QPushButton* Command21 = nullptr;        // "RESET_ENGYOR"
+    QPushButton* Command22 = nullptr;        // "COUNTER RESET"
+    QPushButton* CommandButton14 = nullptr;  // "RUN"
+    void Command12_Click();
+    void Command8_Click();
+    void Command20_Click();
+    void Command21_Click();
+    void Command22_Click();
+    void CommandButton14_Click();
 
     // ---- further menus ----
     QMenu* EditMenu = nullptr;
