@@ -3,7 +3,7 @@
 #include <QList>
 #include <vector>
 
-#include "app/EntryDefaults.h"
+#include "dictionary/EntryDefaults.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Ui.h"

@@ -1,9 +1,9 @@
 #include "editing/EditActivation.h"
 
-#include "app/DataEnvironment.h"
-#include "app/MainState.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
 #include "editing/UpdateForm.h"
-#include "editing/UpdateState.h"
+#include "dictionary/UpdateState.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 #include "platform/VbText.h"

@@ -1,8 +1,8 @@
 #include "editing/EditCancel.h"
 
-#include "app/MainState.h"
+#include "dictionary/MainState.h"
 #include "editing/UpdateForm.h"
-#include "editing/UpdateState.h"
+#include "dictionary/UpdateState.h"
 #include "platform/Recordset.h"
 
 namespace orv {

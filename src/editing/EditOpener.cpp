@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "app/MainState.h"
+#include "dictionary/MainState.h"
 #include "editing/UpdateForm.h"
-#include "editing/UpdateState.h"
+#include "dictionary/UpdateState.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "editing/EditContext.h"
-#include "editing/EntryEditMode.h"
+#include "dictionary/EntryEditMode.h"
 
 namespace orv {
 

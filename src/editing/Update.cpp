@@ -10,19 +10,18 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "app/DataEnvironment.h"
-#include "app/EntryMedia.h"
-#include "app/MainState.h"
-#include "app/Seams.h"
-#include "app/TranslationPrompts.h"
-#include "app/frmDataEnv.h"
+#include "dictionary/DataEnvironment.h"
+#include "media/EntryMedia.h"
+#include "dictionary/MainState.h"
+#include "dictionary/Seams.h"
+#include "dictionary/TranslationPrompts.h"
 #include "editing/EditActivation.h"
 #include "editing/EditCancel.h"
 #include "editing/EditOpener.h"
 #include "editing/EntryAdd.h"
 #include "editing/EntrySave.h"
 #include "editing/UpdateMedia.h"
-#include "editing/UpdateState.h"
+#include "dictionary/UpdateState.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
 #include "platform/WindowActivation.h"
@@ -314,10 +313,6 @@ void Update::keyboardButton_Click(Ctl button) {
         if (p.copySlot == 1) s.Ibo_cap = s.Ibo_words;
         if (p.copySlot == 2) s.Hausa_cap = s.Hausa_words;
         if (p.copySlot >= 0) s.padCopyTaken[size_t(p.copySlot)] = true;
-        // The description pad starts from the description the opener kept.
-        if (button == Ctl::Command8)
-            if (auto* main = form<frmDataEnv>().loaded())
-                main->txtEnglish_desc->setText(app().state<MainState>().GVEng_desc);
         if (auto& open = app().state<Seams>().openKeyboardPad) open(QString::fromLatin1(p.padClass));
         return;
     }
@@ -359,11 +354,6 @@ void openEntryEditor(EntryEditMode mode, QWidget* owner) {
     WindowSlot<Update>& slot = form<Update>();
     // An open window (Copy/Add) is closed and opened anew in the new layout.
     if (slot.isLoaded()) slot.unload();
-    if (mode == EntryEditMode::Update)
-        if (auto* main = form<frmDataEnv>().loaded()) {
-            main->mmcAudio->command(QStringLiteral("Stop"));
-            main->mmcAudio->command(QStringLiteral("Close"));
-        }
     Update& w = slot.ensureLoaded();
     w.copyAdd = mode == EntryEditMode::CopyAdd;
     EditContext c = w.context();

@@ -4,9 +4,9 @@
 #include <array>
 #include <memory>
 
-#include "app/Forms.h"
+#include "dictionary/Forms.h"
 #include "editing/EditContext.h"
-#include "editing/EntryEditMode.h"
+#include "dictionary/EntryEditMode.h"
 #include "editing/UpdateForm.h"
 
 namespace orv {

@@ -1,7 +1,7 @@
 #include "editing/UpdateMedia.h"
 
-#include "app/DataEnvironment.h"
-#include "app/Forms.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/Forms.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EntryMedia.h"
+#include "media/EntryMedia.h"
 #include "editing/UpdateForm.h"
 
 namespace orv {

@@ -1,6 +1,6 @@
 #include "reverse/ReverseRows.h"
 
-#include "app/TranslationPrompts.h"
+#include "dictionary/TranslationPrompts.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Ui.h"

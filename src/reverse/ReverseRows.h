@@ -5,7 +5,7 @@
 #include <map>
 #include <memory>
 
-#include "app/Languages.h"
+#include "dictionary/Languages.h"
 #include "reverse/MeaningList.h"
 #include "reverse/ReverseTable.h"
 

@@ -4,7 +4,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/Languages.h"
+#include "dictionary/Languages.h"
 
 namespace orv::db {
 class Connection;

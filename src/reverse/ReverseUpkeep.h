@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "app/Languages.h"
+#include "dictionary/Languages.h"
 
 namespace orv {
 

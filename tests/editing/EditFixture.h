@@ -5,10 +5,10 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include "app/DataEnvironment.h"
-#include "app/MainState.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
 #include "editing/Update.h"
-#include "editing/UpdateState.h"
+#include "dictionary/UpdateState.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QPushButton>
 
-#include "app/Seams.h"
+#include "dictionary/Seams.h"
 #include "editing/EditContext.h"
 #include "editing/EntryAdd.h"
 #include "editing/EditOpener.h"

@@ -1,6 +1,6 @@
 #include "../text/QStringPrinting.h"
 #include "EditFixture.h"
-#include "app/Seams.h"
+#include "dictionary/Seams.h"
 #include "editing/EntryAdd.h"
 #include "editing/EntrySave.h"
 #include "platform/AppError.h"

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "../text/QStringPrinting.h"
-#include "app/DataEnvironment.h"
+#include "dictionary/DataEnvironment.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"

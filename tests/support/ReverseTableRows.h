@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/Languages.h"
+#include "dictionary/Languages.h"
 
 namespace orv::db {
 class Connection;
