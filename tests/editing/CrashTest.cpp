@@ -42,7 +42,9 @@ const int kKills = 25;
 // Answers Yes to every question.
 class YesUi : public Ui {
 public:
-    int MsgBox(const QString&, int style, const QString&) override { return (style & 7) == mb::YesNo ? mb::Yes : mb::OK; }
+    int MsgBox(const QString&, int style, const QString&) override {
+        return (style & 7) == mb::YesNo ? mb::Yes : mb::OK;
+    }
     QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
     FileChoice ShowOpen(const QString&, const QString&) override { return {}; }
     int showModal(QDialog&) override { return 0; }
@@ -100,7 +102,8 @@ void expectConsistent(const db::Connection& c, const char* table, const char* co
         c.prepare(QStringLiteral("SELECT %1_original, English FROM %2").arg(QLatin1String(column), QLatin1String(table)));
     while (r.step()) {
         QStringList list;
-        for (const auto& m : reverse::MeaningList(r.text(1)).meanings()) list << m.text;
+        const reverse::MeaningList meanings(r.text(1));
+        for (const auto& m : meanings.meanings()) list << m.text;
         meaningsOf[r.text(0)] += list;
     }
     for (auto it = wordsOf.cbegin(); it != wordsOf.cend(); ++it)
@@ -145,7 +148,7 @@ TEST(CrashTest, AKilledSaveLeavesEachEntryWholeBeforeOrAfter) {
             while (child.canReadLine() && seen < target) {
                 const QByteArray line = child.readLine();
                 if (line.startsWith("refused")) ADD_FAILURE() << "a save was refused";
-                ++seen;
+                if (line.startsWith("ready") || line.startsWith("saved")) ++seen;
             }
         }
         ASSERT_EQ(seen, target) << "the child stopped reporting";
