@@ -116,6 +116,22 @@ void EntrySave::write(int& counter) {
     if (beforeWrite) beforeWrite(counter);
 }
 
+// The reverse upkeep of Igbo, Hausa and Yoruba, then the clean-ups, on the
+// save's connection and inside its transaction. `lang` names the language
+// whose upkeep is running, for the error message; -1 after it.
+void EntrySave::runUpkeep(const reverse::EntryChange& change, int& writes, int& lang) {
+    MessageBoxPrompts boxes(c_.ui);
+    reverse::ReverseUpkeep upkeep(c_.data.connection(), prompts_ ? *prompts_ : boxes, c_.ui);
+    for (Lang l : {Lang::Ibo, Lang::Hausa, Lang::Yoruba}) {
+        lang = int(l);
+        write(writes);
+        upkeep.maintain(l, change);
+    }
+    lang = -1;
+    write(writes);
+    upkeep.cleanUp();
+}
+
 EntrySave::Outcome EntrySave::Command1_Click() {
     UpdateState& s = c_.st;
     // A notice shown during the save must not make the window rebuild its
@@ -331,16 +347,7 @@ EntrySave::Outcome EntrySave::runSave() {
                                change.hausa.before + change.hausa.after)
                                   .isEmpty();
         if (anyText || change.englishBefore != change.english) {
-            MessageBoxPrompts boxes(c_.ui);
-            reverse::ReverseUpkeep upkeep(conn, prompts_ ? *prompts_ : boxes, c_.ui);
-            for (Lang lang : {Lang::Ibo, Lang::Hausa, Lang::Yoruba}) {
-                upkeepLang = int(lang);
-                write(writes);
-                upkeep.maintain(lang, change);
-            }
-            upkeepLang = -1;
-            write(writes);
-            upkeep.cleanUp();
+            runUpkeep(change, writes, upkeepLang);
         }
 
         // New entries become visible to the walks over missing media.
@@ -384,16 +391,7 @@ EntrySave::Outcome EntrySave::runDelete() {
     int upkeepLang = -1;
     try {
         db::Transaction tx(conn);
-        MessageBoxPrompts boxes(c_.ui);
-        reverse::ReverseUpkeep upkeep(conn, prompts_ ? *prompts_ : boxes, c_.ui);
-        for (Lang lang : {Lang::Ibo, Lang::Hausa, Lang::Yoruba}) {
-            upkeepLang = int(lang);
-            write(writes);
-            upkeep.maintain(lang, change);
-        }
-        upkeepLang = -1;
-        write(writes);
-        upkeep.cleanUp();
+        runUpkeep(change, writes, upkeepLang);
         write(writes);
         rs.Delete();
         tx.commit();

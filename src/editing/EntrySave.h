@@ -10,6 +10,9 @@ namespace orv {
 
 class TranslationPrompts;
 class AppError;
+namespace reverse {
+struct EntryChange;
+}
 
 // The checks of the save on the sense tags of one translation text (the
 // Yoruba, Igbo or Hausa box as the save has normalised it): each tag's
@@ -52,7 +55,6 @@ public:
     std::function<void(int write)> beforeWrite;
 
 private:
-    struct Impl;
     Outcome runSave();
     Outcome runDelete();
     Outcome runVovuRerezNo();
@@ -61,6 +63,7 @@ private:
     void wrapUp();
     void exitSteps();
     void write(int& counter);
+    void runUpkeep(const reverse::EntryChange& change, int& writes, int& lang);
     EditContext c_;
     TranslationPrompts* prompts_;
 };
