@@ -197,6 +197,10 @@ bool EditOpener::prepare(EntryEditMode mode) {
     }
     if (mode == EntryEditMode::Delete) m.DELETE_PROCESS = QStringLiteral("YES");
     s.editedEngID = c_.currentEngID();
+    // A new opening never continues an add that was left without its save:
+    // the entry it opens on is not new.
+    s.Add_Indicator_test = QStringLiteral("NO");
+    s.Add_Indicator.clear();
 
     applyLayout(c_.form, mode);
     if (mode == EntryEditMode::CopyAdd) c_.form.setText(Ctl::English_dummy, m.GVENG_TRIM);

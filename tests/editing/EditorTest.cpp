@@ -217,6 +217,24 @@ TEST_F(AddTest, RefusalsWriteNothingAndKeepTheAddLayout) {
     for (const QString& row : before) EXPECT_TRUE(dump().contains(row)) << row.toStdString();
 }
 
+// An add left without its save does not make the next opening treat its
+// entry as new.
+TEST_F(AddTest, AnUnsavedAddLeavesNoStaleFlags) {
+    show(QStringLiteral("water"));
+    open(EntryEditMode::Add, [&] {
+        f().setText(Ctl::English_dummy, QStringLiteral("stone"));
+        ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
+        EXPECT_EQ(press(), EntryAdd::Result::Added);
+    });
+    form<Update>().unload();  // the close box
+    show(QStringLiteral("child"));
+    open(EntryEditMode::Update, [&] {
+        EXPECT_EQ(st().Add_Indicator_test, u"NO");
+        EXPECT_EQ(f().text(Ctl::No_Desc), u"1");
+        window().Command6_Click();
+    });
+}
+
 TEST_F(AddTest, FirstEntryOfAnEmptyDictionary) {
     app().data().connection().exec(QStringLiteral("DELETE FROM ENGYOR"));
     app().data().rsCommand1().Requery();
