@@ -398,3 +398,22 @@ TEST(ReportUpkeepError, ShowsTheUpkeepsMessageForEachError) {
     EXPECT_FALSE(reportUpkeepError(ui, Lang::Ibo, auth, stop, true));
     ui.verifyDone();
 }
+
+TEST_F(ReverseFixture, OneSaveLeavesNothingBehindForTheNext) {
+    putReverseRows(*conn, Lang::Yoruba, {u8("ile|#1# house #2# home"), u8("oko|#1# farm #2# home")});
+    ReverseUpkeep upkeep(*conn, prompts, ui);
+    EntryChange first;
+    first.englishBefore = u8("home");
+    first.english = u8("dwelling");
+    first.yoruba = {u8(" <1.1> ile"), u8(" <1.1> ile")};
+    upkeep.maintain(Lang::Yoruba, first);
+    // Another entry, saved unchanged: its own rows only, and nothing of the
+    // first save's English reaches them.
+    EntryChange second;
+    second.englishBefore = second.english = u8("farm");
+    second.yoruba = {u8(" <1.1> oko"), u8(" <1.1> oko")};
+    upkeep.maintain(Lang::Yoruba, second);
+    EXPECT_EQ(reverseRows(*conn, Lang::Yoruba),
+              u8({"ile|ile|#1# house  #3# dwelling|3| |3", "oko|oko|#1# farm #2# home|2| |3"}));
+    EXPECT_TRUE(prompts.messages().isEmpty());
+}
