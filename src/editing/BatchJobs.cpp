@@ -14,7 +14,8 @@ namespace orv {
 namespace {
 
 const QString kSource = QStringLiteral("Batch Job");
-const QString kAllEntries = QStringLiteral("SELECT EngID, English, English_desc, ENGDESC, DESCCOUNTER FROM ENGYOR ORDER BY English ASC");
+const QString kAllEntries =
+    QStringLiteral("SELECT EngID, English, English_desc, ENGDESC, DESCCOUNTER FROM ENGYOR ORDER BY English ASC");
 
 struct Row {
     qint64 id;
@@ -28,8 +29,7 @@ struct Row {
 std::vector<Row> readAll(const db::Connection& c) {
     std::vector<Row> rows;
     db::Statement st = c.prepare(kAllEntries);
-    while (st.step())
-        rows.push_back({st.int64(0), st.text(1), st.isNull(1), st.text(2), st.text(3), st.value(4)});
+    while (st.step()) rows.push_back({st.int64(0), st.text(1), st.isNull(1), st.text(2), st.text(3), st.value(4)});
     return rows;
 }
 
@@ -69,9 +69,9 @@ bool BatchJobs::inTransaction(Job job, bool runStyle) {
 bool BatchJobs::systemReset() {
     return inTransaction([&] {
         const QStringList columns = defaultSoundColumns().mid(0, 4);
-        db::Statement up = c_.prepare(
-            QStringLiteral("UPDATE ENGYOR SET ptag=?, English=?, %1=?, %2=?, %3=?, %4=? WHERE EngID=?")
-                .arg(columns[0], columns[1], columns[2], columns[3]));
+        db::Statement up =
+            c_.prepare(QStringLiteral("UPDATE ENGYOR SET ptag=?, English=?, %1=?, %2=?, %3=?, %4=? WHERE EngID=?")
+                           .arg(columns[0], columns[1], columns[2], columns[3]));
         for (const Row& r : readAll(c_)) {
             const QString s = vb::Trim(vb::LCase(r.english));
             const int count = wordAndBlankCount(s);
@@ -125,8 +125,7 @@ bool BatchJobs::descReset() {
             size_t end = begin + 1;
             while (end < rows.size() && rows[end].english == rows[begin].english) ++end;
             QString merged;
-            for (size_t i = begin; i < end; ++i)
-                merged += QStringLiteral(" #%1# ").arg(i - begin + 1) + rows[i].desc;
+            for (size_t i = begin; i < end; ++i) merged += QStringLiteral(" #%1# ").arg(i - begin + 1) + rows[i].desc;
             for (size_t i = begin; i < end; ++i) {
                 up.reset();
                 up.bindAll({merged, rows[begin].english, qlonglong(end - begin), rows[i].id});
@@ -140,7 +139,8 @@ bool BatchJobs::descReset() {
 
 bool BatchJobs::resetEngyor() {
     return inTransaction([&] {
-        db::Statement up = c_.prepare(QStringLiteral("UPDATE ENGYOR SET English_desc=?, eng_desc_count=? WHERE EngID=?"));
+        db::Statement up =
+            c_.prepare(QStringLiteral("UPDATE ENGYOR SET English_desc=?, eng_desc_count=? WHERE EngID=?"));
         for (const Row& r : readAll(c_)) {
             // A row the merge has not reached keeps its description.
             if (r.engdesc.isEmpty()) continue;

@@ -99,9 +99,7 @@ void EditActivation::Command10_Click() {
     }
 }
 
-void EditActivation::DataCombo1_GotFocus() {
-    c_.data.reopenCategories();
-}
+void EditActivation::DataCombo1_GotFocus() { c_.data.reopenCategories(); }
 
 void EditActivation::DataCombo1_LostFocus() {
     const QString t = c_.form.text(Ctl::DataCombo1);
@@ -110,8 +108,8 @@ void EditActivation::DataCombo1_LostFocus() {
 
 void EditActivation::txtEnglish_LostFocus() {
     if (vb::Trim(c_.form.text(Ctl::txtEnglish)).isEmpty()) {
-        c_.ui.MsgBox(QStringLiteral("You MUST enter a value for English to proceed with this process"),
-                     mb::Exclamation, QStringLiteral("UPDATE/ADD Data"));
+        c_.ui.MsgBox(QStringLiteral("You MUST enter a value for English to proceed with this process"), mb::Exclamation,
+                     QStringLiteral("UPDATE/ADD Data"));
         return;
     }
     c_.rs().CancelUpdate();

@@ -129,13 +129,13 @@ void EditOpener::applyLayout(UpdateForm& f, EntryEditMode mode) {
 }
 
 void EditOpener::applyCancelSettings(UpdateForm& f) {
-    const L boxes{Ctl::txtEnglish_desc, Ctl::txtHausa, Ctl::txtCat_order,
-                  Ctl::txtIbo,          Ctl::txtMylang, Ctl::txtYoruba};
+    const L boxes{Ctl::txtEnglish_desc, Ctl::txtHausa, Ctl::txtCat_order, Ctl::txtIbo, Ctl::txtMylang, Ctl::txtYoruba};
     lock(f, boxes, false);
     show(f, boxes, true);
     f.setVisible(Ctl::No_Desc, true);
-    show(f, {Ctl::lblFieldLabel1, Ctl::lblFieldLabel2, Ctl::lblFieldLabel3, Ctl::lblFieldLabel4, Ctl::lblFieldLabel5,
-             Ctl::lblFieldLabel6, Ctl::lblFieldLabel7, Ctl::Label1},
+    show(f,
+         {Ctl::lblFieldLabel1, Ctl::lblFieldLabel2, Ctl::lblFieldLabel3, Ctl::lblFieldLabel4, Ctl::lblFieldLabel5,
+          Ctl::lblFieldLabel6, Ctl::lblFieldLabel7, Ctl::Label1},
          true);
     show(f, kPadButtons, true);
     f.setVisible(Ctl::txtLession_Category, true);
@@ -167,8 +167,8 @@ bool EditOpener::prepare(EntryEditMode mode) {
     MainState& m = c_.main;
     const bool row = c_.rs().hasCurrent();
     if (!row && (mode == EntryEditMode::Update || mode == EntryEditMode::Delete || mode == EntryEditMode::CopyAdd)) {
-        c_.ui.MsgBox(QStringLiteral("There is no entry to open. Select an entry in the list first."),
-                     mb::Exclamation, QStringLiteral("Data Maintenance"));
+        c_.ui.MsgBox(QStringLiteral("There is no entry to open. Select an entry in the list first."), mb::Exclamation,
+                     QStringLiteral("Data Maintenance"));
         return false;
     }
     if (mode == EntryEditMode::Delete &&

@@ -49,10 +49,10 @@ void EntryAdd::applyAfterAddLayout(UpdateForm& f) {
     f.setEnabled(Ctl::Command2, false);
     f.setEnabled(Ctl::English_dummy, false);
     f.setEnabled(Ctl::Command6, false);
-    for (Ctl c : {Ctl::txtEnglish_desc, Ctl::txtHausa, Ctl::txtCat_order, Ctl::txtIbo, Ctl::txtMylang, Ctl::txtYoruba,
-                  Ctl::No_Desc, Ctl::txtLession_Category, Ctl::lblFieldLabel1, Ctl::lblFieldLabel2, Ctl::lblFieldLabel3,
-                  Ctl::lblFieldLabel4, Ctl::lblFieldLabel5, Ctl::lblFieldLabel6, Ctl::lblFieldLabel7, Ctl::Label1,
-                  Ctl::Label2})
+    for (Ctl c :
+         {Ctl::txtEnglish_desc, Ctl::txtHausa, Ctl::txtCat_order, Ctl::txtIbo, Ctl::txtMylang, Ctl::txtYoruba,
+          Ctl::No_Desc, Ctl::txtLession_Category, Ctl::lblFieldLabel1, Ctl::lblFieldLabel2, Ctl::lblFieldLabel3,
+          Ctl::lblFieldLabel4, Ctl::lblFieldLabel5, Ctl::lblFieldLabel6, Ctl::lblFieldLabel7, Ctl::Label1, Ctl::Label2})
         f.setVisible(c, true);
     for (Ctl c : {Ctl::Command13, Ctl::Command3, Ctl::Command4, Ctl::Command5, Ctl::Command8}) {
         f.setEnabled(c, true);

@@ -81,9 +81,10 @@ std::optional<PrefixRefusal> checkTranslationPrefixes(const QString& text, const
             const qsizetype g = vb::InStr(R, u">");
             const qsizetype l = vb::InStr(R, u"<");
             // A ">" before any "<" leaves no content to take.
-            if (g - 2 < 0) return PrefixRefusal{QStringLiteral("Generic Error Detected, Please Check use of Bracket <> "
-                                                               "and other Formats "),
-                                                true};
+            if (g - 2 < 0)
+                return PrefixRefusal{QStringLiteral("Generic Error Detected, Please Check use of Bracket <> "
+                                                    "and other Formats "),
+                                     true};
             const QString content = vb::Mid(R, l + 1, g - 2);
             if (const auto fault = contentFault(content))
                 return PrefixRefusal{fault->arg(word) + u'<' + content + u'>'};
@@ -93,7 +94,8 @@ std::optional<PrefixRefusal> checkTranslationPrefixes(const QString& text, const
         }
     }
     if (text.count(u'<') != text.count(u'>'))
-        return PrefixRefusal{QStringLiteral(" PLEASE ADD/REMOVE extra < or > Bracket appropriately to %1 Data").arg(word)};
+        return PrefixRefusal{
+            QStringLiteral(" PLEASE ADD/REMOVE extra < or > Bracket appropriately to %1 Data").arg(word)};
     for (const QString& content : contents) {
         const QString n = content.section(u'.', 0, 0);
         const QString mark = u'#' + n + u'#';
@@ -144,8 +146,9 @@ EntrySave::Outcome EntrySave::Command1_Click() {
 
     const bool deleteLayout = c_.form.text(Ctl::Command1) == u"DELETE";
     if (!c_.goToEditedRow()) {
-        c_.ui.MsgBox(QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
-                     mb::Exclamation, kTool);
+        c_.ui.MsgBox(
+            QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
+            mb::Exclamation, kTool);
         exitSteps();
         return Outcome::Closed;
     }
@@ -196,7 +199,8 @@ EntrySave::Outcome EntrySave::runSave() {
         if (g >= 0 && g == text.size() - 1) f.setText(t.box, QString());
     }
     for (const Translation& t : {kYoruba, kIbo, kHausa}) {
-        if (const auto r = checkTranslationPrefixes(box(t.box), box(Ctl::txtEnglish_desc), QString::fromLatin1(t.word))) {
+        if (const auto r =
+                checkTranslationPrefixes(box(t.box), box(Ctl::txtEnglish_desc), QString::fromLatin1(t.word))) {
             ui.MsgBox(r->message, mb::Exclamation, r->generic ? QStringLiteral("Error Information") : kTool);
             exitSteps();
             return Outcome::Open;
@@ -217,10 +221,8 @@ EntrySave::Outcome EntrySave::runSave() {
 
     // Only an English being changed is limited: an entry stored longer can
     // still be corrected (or deleted).
-    const std::pair<Ctl, const char*> limits[] = {{Ctl::English_dummy, "English"},
-                                                  {Ctl::txtYoruba, "Yoruba"},
-                                                  {Ctl::txtIbo, "Ibo"},
-                                                  {Ctl::txtHausa, "Hausa"}};
+    const std::pair<Ctl, const char*> limits[] = {
+        {Ctl::English_dummy, "English"}, {Ctl::txtYoruba, "Yoruba"}, {Ctl::txtIbo, "Ibo"}, {Ctl::txtHausa, "Hausa"}};
     for (const auto& [c, name] : limits) {
         if (c == Ctl::English_dummy && box(c) == m.GVENG_TRIM) continue;  // the English is not being changed
         const qsizetype n = box(c).size();
@@ -352,9 +354,10 @@ EntrySave::Outcome EntrySave::runSave() {
 
         // New entries become visible to the walks over missing media.
         write(writes);
-        const std::pair<Ctl, Lang> flagLangs[] = {
-            {Ctl::txtIbo, Lang::Ibo}, {Ctl::txtYoruba, Lang::Yoruba}, {Ctl::txtHausa, Lang::Hausa},
-            {Ctl::txtEnglish, Lang::English}};
+        const std::pair<Ctl, Lang> flagLangs[] = {{Ctl::txtIbo, Lang::Ibo},
+                                                  {Ctl::txtYoruba, Lang::Yoruba},
+                                                  {Ctl::txtHausa, Lang::Hausa},
+                                                  {Ctl::txtEnglish, Lang::English}};
         for (const auto& [c, lang] : flagLangs) {
             if (box(c).isEmpty()) continue;
             const LanguageInfo& info = language(lang);
@@ -456,8 +459,8 @@ void EntrySave::refreshCopies() {
     MainState& m = c_.main;
     f.setText(Ctl::English_dummy, QString());
     f.setEnabled(Ctl::English_dummy, true);
-    const QString t[8] = {f.text(Ctl::txtEnglish),  f.text(Ctl::txtYoruba),          f.text(Ctl::txtIbo),
-                          f.text(Ctl::txtHausa),    f.text(Ctl::txtMylang),          f.text(Ctl::txtLession_Category),
+    const QString t[8] = {f.text(Ctl::txtEnglish),      f.text(Ctl::txtYoruba),   f.text(Ctl::txtIbo),
+                          f.text(Ctl::txtHausa),        f.text(Ctl::txtMylang),   f.text(Ctl::txtLession_Category),
                           f.text(Ctl::txtEnglish_desc), f.text(Ctl::txtCat_order)};
     s.UPENG_TRIM = t[0];
     s.UPYoruba_words = t[1];

@@ -17,8 +17,8 @@ struct TidiedText {
 };
 
 inline const QString kDefaultSenseTag = QStringLiteral(" <1.1> ");
-inline const QString kTwoApostrophesNotice = QStringLiteral(
-    "The system does not currently support two apostrophe in a phrase; please RE-INSERT one of them");
+inline const QString kTwoApostrophesNotice =
+    QStringLiteral("The system does not currently support two apostrophe in a phrase; please RE-INSERT one of them");
 
 // `noticesPerPair`: the Yoruba and Igbo boxes show the notice once per
 // apostrophe found (twice), the Hausa box once.

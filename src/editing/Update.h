@@ -35,9 +35,9 @@ public:
     QWidget* widget(Ctl c) const { return widgets_[size_t(c)]; }
 
     // Handlers.
-    void Command1_Click();  // the save
-    void Command2_Click();  // the add
-    void Command6_Click();  // Cancel
+    void Command1_Click();   // the save
+    void Command2_Click();   // the add
+    void Command6_Click();   // Cancel
     void Command10_Click();  // Load Copy
     // The keyboard buttons Command13, Command3, Command4, Command5, Command7, Command8.
     void keyboardButton_Click(Ctl button);

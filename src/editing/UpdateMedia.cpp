@@ -32,8 +32,8 @@ constexpr Button kButtons[] = {
      u"RECORD Hausa audio File?"},
     {Ctl::Option13, Kind::Record, u"Englishsound", u"English_Multi_Ind", u"\\sound\\English\\", u"English.wav",
      u"RECORD English Audio File?"},
-    {Ctl::Option6, Kind::Record, u"dYorubasound", u"dYoruba_Multi_Ind", u"\\sound\\Yoruba\\dialog\\",
-     u"dYoruba.wav", u"RECORD Yoruba Dialogue Audio File?"},
+    {Ctl::Option6, Kind::Record, u"dYorubasound", u"dYoruba_Multi_Ind", u"\\sound\\Yoruba\\dialog\\", u"dYoruba.wav",
+     u"RECORD Yoruba Dialogue Audio File?"},
     {Ctl::Option7, Kind::Record, u"dIbosound", u"dIbo_Multi_Ind", u"\\sound\\Ibo\\dialog\\", u"dIbo.wav",
      u"RECORD Ibo Dialogue Audio File?"},
     {Ctl::Option8, Kind::Record, u"dHausasound", u"dHausa_Multi_Ind", u"\\sound\\Hausa\\dialog\\", u"dHausa.wav",
@@ -74,8 +74,8 @@ MediaResult Update_Media_Button(Ctl button, const MediaWindow& w) {
     switch (b->kind) {
         case Kind::Record: {
             if (!asked(str(b->question), maintenance, w)) return MediaResult::Declined;
-            AudioMediaSpec spec{str(b->column), str(b->flag), str(b->folder), str(b->ending), str(b->question),
-                                maintenance};
+            AudioMediaSpec spec{str(b->column), str(b->flag),     str(b->folder),
+                                str(b->ending), str(b->question), maintenance};
             return Record_Audio_File(spec, w);
         }
         case Kind::Import: {

@@ -16,7 +16,8 @@ namespace orv {
 // entry in its four layouts.
 void frmDataEnv::buildEditControls() {
     auto* row = new QHBoxLayout();
-    auto add = [&](QPushButton*& b, const char* name, const char* caption, const char* tip, void (frmDataEnv::*slot)()) {
+    auto add = [&](QPushButton*& b, const char* name, const char* caption, const char* tip,
+                   void (frmDataEnv::*slot)()) {
         b = new QPushButton(QString::fromLatin1(caption), this);
         b->setObjectName(QString::fromLatin1(name));
         b->setToolTip(QString::fromLatin1(tip));

@@ -20,7 +20,8 @@ protected:
         c = db::Connection::open(dir.path() + QStringLiteral("/d.db"), db::Connection::Mode::ReadWriteCreate);
         db::ensureSchema(c);
         auto add = [&](qint64 id, const QVariant& english, const QVariant& desc) {
-            c.exec(QStringLiteral("INSERT INTO ENGYOR (EngID, English, English_desc) VALUES (?,?,?)"), {id, english, desc});
+            c.exec(QStringLiteral("INSERT INTO ENGYOR (EngID, English, English_desc) VALUES (?,?,?)"),
+                   {id, english, desc});
         };
         add(512, QStringLiteral("  Hello World "), QStringLiteral("#1# a #2# b"));
         add(513, QStringLiteral("don't stop"), QStringLiteral("#1# a #2"));
@@ -29,7 +30,8 @@ protected:
         add(516, QStringLiteral("e\u0301"), QStringLiteral("#1# accent"));
     }
     QString at(qint64 id, const char* column) {
-        const QVariant v = c.scalar(QStringLiteral("SELECT %1 FROM ENGYOR WHERE EngID=?").arg(QLatin1String(column)), {id});
+        const QVariant v =
+            c.scalar(QStringLiteral("SELECT %1 FROM ENGYOR WHERE EngID=?").arg(QLatin1String(column)), {id});
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
     }
     bool job(bool (BatchJobs::*j)()) {
@@ -105,7 +107,8 @@ TEST_F(BatchJobsTest, AFailedJobChangesNothing) {
 
 TEST(BatchJobsEmpty, AnEmptyTableIsLeftAsItIs) {
     QTemporaryDir dir;
-    db::Connection c = db::Connection::open(dir.path() + QStringLiteral("/d.db"), db::Connection::Mode::ReadWriteCreate);
+    db::Connection c =
+        db::Connection::open(dir.path() + QStringLiteral("/d.db"), db::Connection::Mode::ReadWriteCreate);
     db::ensureSchema(c);
     test::ScopedScriptedUi ui;
     BusyCounter busy;

@@ -78,8 +78,8 @@ TEST(CrashChild, SavesUntilKilled) {
         EditActivation(c).Form_Activate();
         // Alternatives come and go, so that rows are added, cut and deleted.
         const QString w = QStringLiteral("w%1x%2").arg(seed).arg(n);
-        form.setText(Ctl::txtYoruba, n % 3 == 0 ? QStringLiteral("<1.1> %1").arg(w)
-                                                : QStringLiteral("<1.1> %1 <1.2> shared").arg(w));
+        form.setText(Ctl::txtYoruba,
+                     n % 3 == 0 ? QStringLiteral("<1.1> %1").arg(w) : QStringLiteral("<1.1> %1 <1.2> shared").arg(w));
         form.setText(Ctl::txtHausa, n % 2 ? QStringLiteral("<1.1> h%1").arg(w) : QString());
         EntrySave save(c, &prompts);
         if (save.Command1_Click() != EntrySave::Outcome::Closed) {
@@ -98,8 +98,8 @@ void expectConsistent(const db::Connection& c, const char* table, const char* co
     db::Statement e = c.prepare(QStringLiteral("SELECT English, %1 FROM ENGYOR").arg(QLatin1String(column)));
     while (e.step()) wordsOf[e.text(0)] = reverse::alternatives(e.text(1));
     QMap<QString, QStringList> meaningsOf;  // word -> its meanings
-    db::Statement r =
-        c.prepare(QStringLiteral("SELECT %1_original, English FROM %2").arg(QLatin1String(column), QLatin1String(table)));
+    db::Statement r = c.prepare(
+        QStringLiteral("SELECT %1_original, English FROM %2").arg(QLatin1String(column), QLatin1String(table)));
     while (r.step()) {
         QStringList list;
         const reverse::MeaningList meanings(r.text(1));
@@ -108,12 +108,13 @@ void expectConsistent(const db::Connection& c, const char* table, const char* co
     }
     for (auto it = wordsOf.cbegin(); it != wordsOf.cend(); ++it)
         for (const QString& w : it.value())
-            EXPECT_TRUE(meaningsOf.value(w).contains(it.key()))
-                << "kill " << kill << ": " << table << " lacks " << w.toStdString() << " for " << it.key().toStdString();
+            EXPECT_TRUE(meaningsOf.value(w).contains(it.key())) << "kill " << kill << ": " << table << " lacks "
+                                                                << w.toStdString() << " for " << it.key().toStdString();
     for (auto it = meaningsOf.cbegin(); it != meaningsOf.cend(); ++it)
         for (const QString& english : it.value())
             EXPECT_TRUE(wordsOf.value(english).contains(it.key()))
-                << "kill " << kill << ": " << table << " keeps " << english.toStdString() << " for " << it.key().toStdString();
+                << "kill " << kill << ": " << table << " keeps " << english.toStdString() << " for "
+                << it.key().toStdString();
 }
 
 TEST(CrashTest, AKilledSaveLeavesEachEntryWholeBeforeOrAfter) {

@@ -36,7 +36,8 @@ protected:
                           {"Cat_order", 3},
                           {"English_desc", "#1# a young person"},
                           {"eng_desc_count", 1}});
-        water = addEntry({{"English", "water"}, {"Yoruba", "<1.1> omi"}, {"Lession_Category", "drinks"}, {"Cat_order", 7}});
+        water =
+            addEntry({{"English", "water"}, {"Yoruba", "<1.1> omi"}, {"Lession_Category", "drinks"}, {"Cat_order", 7}});
     }
     void TearDown() override {
         form<Update>().unload();

@@ -154,11 +154,17 @@ TEST_F(AddTest, CreatesTheEntryWithItsPathsKeyAndAfterAddLayout) {
         f().setText(Ctl::txtCat_order, QString());  // leave without saving
         window().Command6_Click();
     });
-    const qint64 id = app().data().connection().scalar(QStringLiteral("SELECT EngID FROM ENGYOR WHERE English='big dog'")).toLongLong();
+    const qint64 id = app()
+                          .data()
+                          .connection()
+                          .scalar(QStringLiteral("SELECT EngID FROM ENGYOR WHERE English='big dog'"))
+                          .toLongLong();
     ASSERT_GT(id, 0);
     const QString n = QString::number(id);
-    EXPECT_EQ(stored(id, QStringLiteral("Hausasound")), QStringLiteral("\\Sound\\Hausa\\") + n + QStringLiteral("Hausa.wav"));
-    EXPECT_EQ(stored(id, QStringLiteral("dHausasound")), QStringLiteral("\\Sound\\Hausa\\Dialog\\") + n + QStringLiteral("dHausa.wav"));
+    EXPECT_EQ(stored(id, QStringLiteral("Hausasound")),
+              QStringLiteral("\\Sound\\Hausa\\") + n + QStringLiteral("Hausa.wav"));
+    EXPECT_EQ(stored(id, QStringLiteral("dHausasound")),
+              QStringLiteral("\\Sound\\Hausa\\Dialog\\") + n + QStringLiteral("dHausa.wav"));
     EXPECT_EQ(stored(id, QStringLiteral("English_desc")), u"#1# big dog");
     EXPECT_EQ(stored(id, QStringLiteral("eng_desc_count")), u"1");
     EXPECT_EQ(stored(id, QStringLiteral("ptag")), u"7");
@@ -181,7 +187,8 @@ TEST_F(AddTest, RefusalsWriteNothingAndKeepTheAddLayout) {
         const char* message;
     };
     const Case cases[] = {
-        {combining + QStringLiteral("x"), QStringLiteral("1"), "English Data Length of 255 is longer than expected 254"},
+        {combining + QStringLiteral("x"), QStringLiteral("1"),
+         "English Data Length of 255 is longer than expected 254"},
         {QStringLiteral("WATER"), QStringLiteral("1"), "already exist in the database"},
         {QStringLiteral("child"), QStringLiteral("1"), "Enter a different English"},
         {QStringLiteral("?!,"), QStringLiteral("1"), "You MUST enter an English"},
@@ -272,7 +279,8 @@ TEST_F(AddTest, CopyAddCopiesTheOpenedEntryWhateverTheListShows) {
 TEST(AddEnglishRecord, BeginsARowForTheCallerToSaveOrDrop) {
     test::ScopedScriptedUi ui;
     QTemporaryDir dir;
-    db::Connection c = db::Connection::open(dir.path() + QStringLiteral("/d.db"), db::Connection::Mode::ReadWriteCreate);
+    db::Connection c =
+        db::Connection::open(dir.path() + QStringLiteral("/d.db"), db::Connection::Mode::ReadWriteCreate);
     db::ensureSchema(c);
     auto conn = std::make_shared<db::Connection>(db::Connection::open(dir.path() + QStringLiteral("/d.db")));
     auto rs = db::Recordset::openTable(conn, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"),
@@ -309,7 +317,7 @@ TEST_F(EditorTest, CancelWritesNothingAndDisarmsADelete) {
     // The next opening starts from what Cancel left.
     ASSERT_TRUE(st().cancelSettingsPending);
     open(EntryEditMode::Update, [&] {
-        EXPECT_FALSE(f().visible(Ctl::Label2));  // the Update layout does not set it again
+        EXPECT_FALSE(f().visible(Ctl::Label2));    // the Update layout does not set it again
         EXPECT_TRUE(f().enabled(Ctl::Command13));  // it does set this one
         window().Command6_Click();
     });
@@ -385,7 +393,8 @@ TEST_F(MediaTest, RecordWritesTheRowOnlyAfterItsFileIsThere) {
         ui->modal(QStringLiteral("AUDIO"), [&](QDialog&) {
             // The recording window opens on a file that is already there.
             EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/Sound/Ibo/") + n + QStringLiteral("Ibo.wav")));
-            EXPECT_EQ(stored(child, QStringLiteral("Ibosound")), QStringLiteral("\\Sound\\Ibo\\") + n + QStringLiteral("Ibo.wav"));
+            EXPECT_EQ(stored(child, QStringLiteral("Ibosound")),
+                      QStringLiteral("\\Sound\\Ibo\\") + n + QStringLiteral("Ibo.wav"));
             EXPECT_EQ(stored(child, QStringLiteral("Ibo_Multi_Ind")), u"YES");
             return 0;
         });
@@ -402,7 +411,8 @@ TEST_F(MediaTest, RecordWritesTheRowOnlyAfterItsFileIsThere) {
         ui->msg(QStringLiteral("IMPORT New Multimedia File?"), mb::Yes);
         ui->open(FileChoice{mask, QStringLiteral("mask.jpg")});
         EXPECT_EQ(Update_Media_Button(Ctl::Option10, window().mediaWindow()), MediaResult::Imported);
-        EXPECT_EQ(stored(child, QStringLiteral("Ibovideo")), QStringLiteral("\\Video\\Ibo\\") + n + QStringLiteral("_mask.jpg"));
+        EXPECT_EQ(stored(child, QStringLiteral("Ibovideo")),
+                  QStringLiteral("\\Video\\Ibo\\") + n + QStringLiteral("_mask.jpg"));
         EXPECT_EQ(stored(child, QStringLiteral("mIbo_Multi_Ind")), u"YES");
         EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/Video/Ibo/") + n + QStringLiteral("_mask.jpg")));
         EXPECT_EQ(window().focusWidget(), window().widget(Ctl::Option4));

@@ -17,22 +17,22 @@ struct Case {
 
 // The tidy rules, each as the user meets it while typing or pasting.
 const Case kCases[] = {
-    {"", "", 0},                                 // an emptied box stays empty, without a tag
-    {"a", " <1.1> a", 0},                        // the first letter gets the default tag
-    {" ", " <1.1> ", 0},                         // blanks only are not empty
-    {"<2.1> ola", "<2.1> ola", 0},               // a tag already there
-    {" <1.1> ade <x", " <1.1> ade <x", 0},       // a blank before the tag; later tags do not matter
-    {"   <1.1> a", " <1.1> a", 0},               // three leading blanks are one double blank
-    {"<1.1> a'b'c", "<1.1> abc", 2},             // exactly two apostrophes go
-    {"<1.1> n'ile", "<1.1> n'ile", 0},           // one stays
-    {"<1.1> a'b'c'd", "<1.1> a'b'c'd", 0},       // three stay
-    {"<1.1> a  b", "<1.1> a b", 0},              // one double blank
-    {"<1.1> a   b", "<1.1> a b", 0},             // three blanks, reduced in two runs
-    {"<1.1> a    b", "<1.1> a    b", 0},         // four blanks count twice: left alone
-    {"<1.1> a  b  c", "<1.1> a  b  c", 0},       // two separate pairs: left alone
-    {"< 1.1 > x", "<1.1> x", 0},                 // blanks inside the brackets
-    {"<  1.1> x", "<1.1> x", 0},                 // two blanks after "<"
-    {"ade  ola", " <1.1> ade ola", 0},           // tag, then the double blank
+    {"", "", 0},                            // an emptied box stays empty, without a tag
+    {"a", " <1.1> a", 0},                   // the first letter gets the default tag
+    {" ", " <1.1> ", 0},                    // blanks only are not empty
+    {"<2.1> ola", "<2.1> ola", 0},          // a tag already there
+    {" <1.1> ade <x", " <1.1> ade <x", 0},  // a blank before the tag; later tags do not matter
+    {"   <1.1> a", " <1.1> a", 0},          // three leading blanks are one double blank
+    {"<1.1> a'b'c", "<1.1> abc", 2},        // exactly two apostrophes go
+    {"<1.1> n'ile", "<1.1> n'ile", 0},      // one stays
+    {"<1.1> a'b'c'd", "<1.1> a'b'c'd", 0},  // three stay
+    {"<1.1> a  b", "<1.1> a b", 0},         // one double blank
+    {"<1.1> a   b", "<1.1> a b", 0},        // three blanks, reduced in two runs
+    {"<1.1> a    b", "<1.1> a    b", 0},    // four blanks count twice: left alone
+    {"<1.1> a  b  c", "<1.1> a  b  c", 0},  // two separate pairs: left alone
+    {"< 1.1 > x", "<1.1> x", 0},            // blanks inside the brackets
+    {"<  1.1> x", "<1.1> x", 0},            // two blanks after "<"
+    {"ade  ola", " <1.1> ade ola", 0},      // tag, then the double blank
 };
 
 TEST(FieldRules, TidyIsAFixedPoint) {

@@ -35,8 +35,9 @@ TEST(PrefixChecks, EachFormGetsItsMessage) {
         {"<12.> a", "BETWEEN the numerals e.g. 1.1 for YORUBA data:  <12.>"},
         {"<a.b> a", "Please enter NUMERIC data between the <> brackets for YORUBA data:  <a.b>"},
         {"<1.1 ade", " PLEASE ADD/REMOVE extra < or > Bracket appropriately to YORUBA Data"},
-        {"<1.1> ade <2.1> ola", "#2#  NOT FOUND in Eng_Desc/Comments Data, Please Enter a Valid Eng_Desc/Comments "
-                                "Number e.g. #1#, BEFORE THE DECIMAL for YORUBA data:  <2.1>"},
+        {"<1.1> ade <2.1> ola",
+         "#2#  NOT FOUND in Eng_Desc/Comments Data, Please Enter a Valid Eng_Desc/Comments "
+         "Number e.g. #1#, BEFORE THE DECIMAL for YORUBA data:  <2.1>"},
         {"<2.1> ola <1.1> ade", "#2#  NOT FOUND"},  // every tag is checked, not only the last
         {"ade <1.1>", "Please enter NUMERIC data between the <> brackets for YORUBA data:  <1.1>>"},
         {"> ade", "Generic Error Detected"},
