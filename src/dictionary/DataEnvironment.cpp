@@ -1,5 +1,7 @@
 #include "dictionary/DataEnvironment.h"
 
+#include "platform/AppError.h"
+
 namespace orv {
 
 const QString DataEnvironment::kEntriesQuery = QStringLiteral("SELECT * FROM ENGYOR  order by  English ASC");
@@ -45,6 +47,13 @@ std::shared_ptr<db::Connection> DataEnvironment::openConnection() const {
 
 int DataEnvironment::execute(const QString& sql, const QVariantList& params) const {
     return openConnection()->exec(sql, params);
+}
+
+QString DataEnvironment::Run_SQL_Text(const QString& sql) const {
+    if (sql.trimmed().isEmpty())
+        throw AppError(err::BadStatement, QStringLiteral("Database"), QStringLiteral("There is no statement to run."));
+    execute(sql);
+    return {};
 }
 
 std::unique_ptr<db::Recordset> DataEnvironment::query(const QString& sql, const QVariantList& params,

@@ -40,6 +40,9 @@ public:
     // when it goes out of scope.
     std::shared_ptr<db::Connection> openConnection() const;
     int execute(const QString& sql, const QVariantList& params = {}) const;
+    // Runs one statement the program itself wrote (never text a user typed);
+    // returns "". Errors reach the caller; an empty text is refused.
+    QString Run_SQL_Text(const QString& sql) const;
     std::unique_ptr<db::Recordset> query(const QString& sql, const QVariantList& params = {}, const QString& table = {},
                                          const QString& keyColumn = {}) const;
 
