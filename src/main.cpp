@@ -7,6 +7,7 @@
 #include "dictionary/Forms.h"
 #include "editing/Update.h"
 #include "mainwindow/frmSplash.h"
+#include "keyboards/KeyboardPads.h"
 #include "platform/AudioDevice.h"
 #include "app/Termination.h"
 #include "platform/GuardedApplication.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());
     orv::installTranslationPrompts();
     orv::installEntryEditor();
+    orv::keyboards::installKeyboardSeams();
     // Another copy's shut-down ends this one the way the user's Exit does.
     const orv::TerminationWatcher onTerm(orv::endOnRequest);
     orv::form<orv::frmSplash>().show();
