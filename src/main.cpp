@@ -5,6 +5,7 @@
 #include "app/ProgramFolder.h"
 #include "dictionary/AppContext.h"
 #include "dictionary/Forms.h"
+#include "editing/Update.h"
 #include "mainwindow/frmSplash.h"
 #include "keyboards/KeyboardPads.h"
 #include "platform/AudioDevice.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     // A run without a screen has no one to listen: keep the null device there.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());
     orv::installTranslationPrompts();
+    orv::installEntryEditor();
     orv::keyboards::installKeyboardSeams();
     // Another copy's shut-down ends this one the way the user's Exit does.
     const orv::TerminationWatcher onTerm(orv::endOnRequest);

@@ -53,7 +53,9 @@ struct MainState {
     QString GVEng_desc;
     QString GVLess_Category;
     QString GVCatorder;
-    QString Rec_add_Indicator;
+    QString Rec_add_Indicator;  // "YES" once the maintenance window's add created the shown entry
+    QString GV_CopyADD;         // "YES" lets the maintenance window's Load Copy act
+    QString DELETE_PROCESS;     // "YES": the save of a delete layout deletes its entry
 
     // The description selector's input (nothing sets them yet)
     QString txtEnglishSEL;

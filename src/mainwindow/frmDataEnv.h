@@ -216,6 +216,28 @@ public:
     std::shared_ptr<translation::IntoEnglishEngine> intoEnglish_;
     QString lastText1Rewrite_;  // what Text1_LostFocus last left in the field
 
+    // ---- entry editing: the openers of the maintenance window ----
+    QPushButton* Command1 = nullptr;   // "Update"
+    QPushButton* Command2 = nullptr;   // "Add"
+    QPushButton* Command29 = nullptr;  // "Copy/Add"
+    QPushButton* Command7 = nullptr;   // "Delete!"
+    void Command1_Click();
+    void Command2_Click();
+    void Command29_Click();
+    void Command7_Click();
+    // The administrator's batch jobs (all but RUN hidden).
+    QPushButton* Command12 = nullptr;        // "System Reset"
+    QPushButton* Command8 = nullptr;         // "Reset 2"
+    QPushButton* Command20 = nullptr;        // "DESC_RESET"
+    QPushButton* Command21 = nullptr;        // "RESET_ENGYOR"
+    QPushButton* Command22 = nullptr;        // "COUNTER RESET"
+    QPushButton* CommandButton14 = nullptr;  // "RUN"
+    void Command12_Click();
+    void Command8_Click();
+    void Command20_Click();
+    void Command21_Click();
+    void Command22_Click();
+    void CommandButton14_Click();
     // ---- accented keyboards and quiz ----
     // The "K" buttons open a pad over the search box or the translation
     // field, whichever last had the focus.
@@ -300,6 +322,7 @@ private:
     void buildMediaControls();
     void buildSearchControls();
     void buildTranslationControls();
+    void buildEditControls();
     void buildKeyboardControls();
 
     bool shuttingDown_ = false;

@@ -65,7 +65,11 @@ QString message(sqlite3* db, int rc) {
             number = err::BadStatement;
             break;
         case SQLITE_CONSTRAINT:
-            number = err::Unspecified;
+            // A value out of a column's range is refused as a failed
+            // multiple-step write; a duplicate key (and any other rule) as
+            // the unspecified failure the callers answer with "already
+            // exists".
+            number = rc == SQLITE_CONSTRAINT_CHECK ? err::ErrorsOccurred : err::Unspecified;
             break;
         case SQLITE_AUTH:
         case SQLITE_PERM:

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Ui.h"
+#include "platform/WindowActivation.h"
 
 namespace orv {
 
@@ -30,21 +31,35 @@ public:
         return *w_;
     }
 
-    // Shows the window modally; returns when it closes.
+    // Shows the window modally; returns when it closes. Its Activate step
+    // (Form_Activate, where the window has one) runs as it is shown and
+    // again whenever a window of the program shown above it closes; when it
+    // closes, the window below it runs its own.
     int showModal() {
         W& w = ensureLoaded();
-        return ui().showModal(w);
+        activation::shown(&w, activateStep(&w));
+        const int r = ui().showModal(w);
+        activation::closed(&w);
+        return r;
     }
 
-    void show() {
+    // Shows the window without waiting. With an `owner` (a modal window that
+    // is open), the window belongs to it and takes input beside it.
+    void show(QWidget* owner = nullptr) {
         W& w = ensureLoaded();
+        if (owner && w.parentWidget() != owner) w.setParent(owner, w.windowFlags() | Qt::Window);
+        const bool wasVisible = w.isVisible();
         w.show();
         w.raise();
         w.activateWindow();
+        if (!wasVisible) activation::shown(&w, activateStep(&w));
     }
 
     void hide() {
-        if (W* w = loaded()) w->hide();
+        if (W* w = loaded()) {
+            w->hide();
+            activation::closed(w);
+        }
     }
 
     // Closes the window (its close handlers run) and lets it be destroyed
@@ -54,6 +69,7 @@ public:
         W* w = loaded();
         if (!w) return;
         w_.clear();
+        activation::closed(w);
         w->close();
         w->deleteLater();
     }
@@ -66,6 +82,17 @@ public:
     }
 
 private:
+    static std::function<void()> activateStep(W* w) {
+        if constexpr (requires { w->Form_Activate(); }) {
+            QPointer<W> p(w);
+            return [p] {
+                if (p) p->Form_Activate();
+            };
+        } else {
+            return {};
+        }
+    }
+
     QPointer<W> w_;
     std::function<W*()> factory_;
 };

@@ -71,6 +71,27 @@ TEST_F(DatabaseTest, StatementErrorsCarryTheirNumbers) {
     }
 }
 
+// A value out of a column's range and a duplicate key are told apart, so
+// that a bad sort order is not reported as an existing entry.
+TEST_F(DatabaseTest, RangeAndDuplicateRefusalsHaveTheirOwnNumbers) {
+    Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);
+    ensureSchema(c);
+    c.exec(QStringLiteral("INSERT INTO ENGYOR (English) VALUES ('a')"));
+    const std::pair<QString, long> cases[] = {
+        {QStringLiteral("INSERT INTO ENGYOR (English, Cat_order) VALUES ('b', 40000)"), err::ErrorsOccurred},
+        {QStringLiteral("INSERT INTO ENGYOR (English, eng_desc_count) VALUES ('b', -40000)"), err::ErrorsOccurred},
+        {QStringLiteral("INSERT INTO ENGYOR (English) VALUES ('A')"), err::Unspecified},
+    };
+    for (const auto& [sql, number] : cases) {
+        try {
+            c.exec(sql);
+            ADD_FAILURE() << sql.toStdString();
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number(), number) << sql.toStdString();
+        }
+    }
+}
+
 TEST_F(DatabaseTest, RefusesForeignAndNewerDatabasesWithoutChangingThem) {
     {
         Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);

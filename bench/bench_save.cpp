@@ -1,0 +1,159 @@
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "DictionaryGenerator.h"
+#include "ReverseTableGenerator.h"
+#include "dictionary/AppContext.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
+#include "dictionary/TranslationPrompts.h"
+#include "dictionary/UpdateState.h"
+#include "editing/BatchJobs.h"
+#include "editing/EditActivation.h"
+#include "editing/EditOpener.h"
+#include "editing/EntrySave.h"
+#include "editing/UpdateForm.h"
+#include "platform/Database.h"
+#include "platform/Recordset.h"
+#include "platform/Ui.h"
+
+using namespace orv;
+
+namespace {
+
+class YesUi : public Ui {
+public:
+    int MsgBox(const QString&, int style, const QString&) override {
+        return (style & 7) == mb::YesNo ? mb::Yes : mb::OK;
+    }
+    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
+    FileChoice ShowOpen(const QString&, const QString&) override { return {}; }
+    int showModal(QDialog&) override { return 0; }
+    void setBusyPointer(bool) override {}
+};
+
+class QuietPrompts : public TranslationPrompts {
+public:
+    void info(const QString&, const PromptAudio&) override {}
+    std::optional<QString> choice(const QString&, const PromptAudio&) override { return std::nullopt; }
+};
+
+// A copy of the run's dictionary with reverse tables of as many rows, so
+// that the saves do not change what the other benchmarks read.
+const QString& saveFolder() {
+    static QTemporaryDir dir;
+    static const bool made = [] {
+        QFile::copy(bench::sharedDictionary() + QStringLiteral("/Divi_2000.mdb"),
+                    dir.path() + QStringLiteral("/Divi_2000.mdb"));
+        db::Connection c = db::Connection::open(dir.path() + QStringLiteral("/Divi_2000.mdb"));
+        bench::generateReverseTables(c, bench::benchEntries());
+        c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        return true;
+    }();
+    (void)made;
+    static const QString folder = dir.path();
+    return folder;
+}
+
+// One save of an entry in the maintenance window: a changed alternative in
+// each of Yoruba, Igbo and Hausa, with their reverse upkeep; the texts swap
+// back and forth between iterations.
+void BM_SaveWithUpkeep(benchmark::State& state) {
+    AppContext ctx(saveFolder());
+    YesUi ui;
+    QuietPrompts prompts;
+    UpdateState& st = ctx.state<UpdateState>();
+    MainState& main = ctx.state<MainState>();
+    db::Recordset& rs = ctx.data().rsCommand1();
+    rs.MoveFirst();
+    rs.moveTo(rs.recordCount() / 2);
+    const qint64 id = rs.value(u"EngID").toLongLong();
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        rs.setBookmark(id);
+        UpdateForm form(st, ui);
+        form.showRow(rs);
+        EditContext c{form, st, main, ctx.data(), ui};
+        EditOpener(c).prepare(EntryEditMode::Update);
+        EditActivation(c).Form_Activate();
+        const QString w = n++ % 2 ? QStringLiteral("alpha") : QStringLiteral("beta");
+        form.setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọ %1 <1.2> ilé").arg(w));
+        form.setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa %1 <1.2> ụlọ").arg(w));
+        form.setText(Ctl::txtHausa, QStringLiteral("<1.1> yaro %1 <1.2> gida").arg(w));
+        EntrySave save(c, &prompts);
+        state.ResumeTiming();
+        if (save.Command1_Click() != EntrySave::Outcome::Closed) state.SkipWithError("the save was refused");
+    }
+    state.counters["entries"] = double(rs.recordCount());
+}
+BENCHMARK(BM_SaveWithUpkeep)->Unit(benchmark::kMillisecond);
+
+// Baseline: the least a save writes, by hand, in one committed transaction:
+// the entry row with its keys, and per language a look-up, an insert and a
+// delete in the reverse table.
+void BM_SaveRawBaseline(benchmark::State& state) {
+    const QString path = saveFolder() + QStringLiteral("/Divi_2000.mdb");
+    db::Connection c = db::Connection::open(path);
+    c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    const qint64 id = c.scalar(QStringLiteral("SELECT EngID FROM ENGYOR ORDER BY EngID LIMIT 1 OFFSET ?"),
+                               {bench::benchEntries() / 3})
+                          .toLongLong();
+    int n = 0;
+    for (auto _ : state) {
+        const QString w = n++ % 2 ? QStringLiteral("alpha") : QStringLiteral("beta");
+        db::Transaction tx(c);
+        c.exec(QStringLiteral("UPDATE ENGYOR SET Yoruba=?, Ibo=?, Hausa=?, Yoruba_search=?, Ibo_search=?, "
+                              "Hausa_search=? WHERE EngID=?"),
+               {w, w, w, w, w, w, id});
+        for (const char* t : {"Yoruba", "Ibo", "Hausa"}) {
+            const QString table = QString::fromLatin1(t);
+            c.scalar(QStringLiteral("SELECT English FROM %1_reverse WHERE %1_original = ?").arg(table), {w});
+            c.exec(QStringLiteral("INSERT INTO %1_reverse (%1_original, English) VALUES (?, '#1# x')").arg(table),
+                   {w + u'x'});
+            c.exec(QStringLiteral("DELETE FROM %1_reverse WHERE %1_original = ?").arg(table), {w + u'x'});
+        }
+        tx.commit();
+    }
+}
+BENCHMARK(BM_SaveRawBaseline)->Unit(benchmark::kMillisecond);
+
+// The administrator's jobs over the whole entry table, each one committed
+// transaction, beside the one set-based statement they amount to at least.
+void runJob(benchmark::State& state, bool (BatchJobs::*job)()) {
+    db::Connection c = db::Connection::open(saveFolder() + QStringLiteral("/Divi_2000.mdb"));
+    YesUi ui;
+    BusyCounter busy;
+    for (auto _ : state) {
+        BatchJobs jobs(c, ui, busy);
+        if (!(jobs.*job)()) state.SkipWithError("the job failed");
+    }
+    state.counters["entries"] = bench::benchEntries();
+}
+void BM_SystemReset(benchmark::State& s) { runJob(s, &BatchJobs::systemReset); }
+void BM_Reset2(benchmark::State& s) { runJob(s, &BatchJobs::reset2); }
+void BM_Run(benchmark::State& s) { runJob(s, &BatchJobs::run); }
+void BM_DescReset(benchmark::State& s) { runJob(s, &BatchJobs::descReset); }
+void BM_ResetEngyor(benchmark::State& s) { runJob(s, &BatchJobs::resetEngyor); }
+void BM_CounterReset(benchmark::State& s) { runJob(s, &BatchJobs::counterReset); }
+BENCHMARK(BM_SystemReset)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Reset2)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Run)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DescReset)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ResetEngyor)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CounterReset)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_BatchRawBaseline(benchmark::State& state) {
+    db::Connection c = db::Connection::open(saveFolder() + QStringLiteral("/Divi_2000.mdb"));
+    for (auto _ : state) {
+        db::Transaction tx(c);
+        c.exec(QStringLiteral("UPDATE ENGYOR SET ptag = length(English)"));
+        tx.commit();
+    }
+    state.counters["entries"] = bench::benchEntries();
+}
+BENCHMARK(BM_BatchRawBaseline)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+namespace orv {
+
+class Ui;
+class BusyCounter;
+namespace db {
+class Connection;
+}
+
+// The administrator's jobs that rebuild derived columns of every entry.
+// Each runs in one transaction on a connection of its own: it lands whole
+// or, when any row is refused, not at all, and the failure is reported.
+// The busy pointer shows while a job runs.
+class BatchJobs {
+public:
+    BatchJobs(db::Connection& c, Ui& ui, BusyCounter& busy) : c_(c), ui_(ui), busy_(busy) {}
+
+    // System Reset: English lower-cased and trimmed, ptag = its ASCII word
+    // characters plus its blanks, the four pronunciation paths.
+    bool systemReset();
+    // Reset 2: the four dialogue paths.
+    bool reset2();
+    // RUN: ptag = the length of the stored English (UTF-16 units); a row
+    // without English gets none.
+    bool run();
+    // DESC_RESET: the descriptions of the rows that share one English text
+    // merged (" #1# a #2# b") into ENGDESC of each of those rows, with
+    // ENGCHAR the English and DESCCOUNTER the number merged.
+    bool descReset();
+    // RESET_ENGYOR: English_desc and eng_desc_count from ENGDESC and
+    // DESCCOUNTER, for the rows that have a merged description.
+    bool resetEngyor();
+    // COUNTER RESET: eng_desc_count recounted from English_desc.
+    bool counterReset();
+
+    // ptag as System Reset counts it.
+    static int wordAndBlankCount(const QString& s);
+
+private:
+    template <typename Job>
+    bool inTransaction(Job job, bool runStyle = false);
+    db::Connection& c_;
+    Ui& ui_;
+    BusyCounter& busy_;
+};
+
+}  // namespace orv

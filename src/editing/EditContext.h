@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace orv {
+
+class UpdateForm;
+struct UpdateState;
+struct MainState;
+class DataEnvironment;
+class Ui;
+namespace db {
+class Recordset;
+}
+
+// What the maintenance window's engines work on: the window's controls (as
+// data), its public variables and the main window's, the data environment
+// with the shared entry recordset, and the prompts.
+struct EditContext {
+    UpdateForm& form;
+    UpdateState& st;
+    MainState& main;
+    DataEnvironment& data;
+    Ui& ui;
+
+    db::Recordset& rs() const;
+
+    // Makes the entry the window edits current again when the main window
+    // moved the shared recordset meanwhile (the Copy/Add window does not
+    // block the main window). Returns false when there is no such entry.
+    bool goToEditedRow() const;
+    // EngID of the current row, 0 when there is none.
+    qint64 currentEngID() const;
+};
+
+// The main window's boxes bound to the current row, read as the window
+// shows them: a column of the current row, "" when there is none.
+QString shownColumn(const EditContext& c, const char16_t* column);
+
+}  // namespace orv

@@ -1,0 +1,494 @@
+#include "editing/EntrySave.h"
+
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/EntryDefaults.h"
+#include "dictionary/MainState.h"
+#include "dictionary/TranslationPrompts.h"
+#include "editing/UpdateForm.h"
+#include "dictionary/UpdateState.h"
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "platform/Recordset.h"
+#include "platform/Ui.h"
+#include "platform/VbText.h"
+#include "reverse/ReverseUpkeep.h"
+#include "text/KeyWriters.h"
+#include "text/TextRoutines.h"
+
+namespace orv {
+
+namespace {
+
+const QString kTool = QStringLiteral("Orvanti Teaching Tool");
+const QString kUpdateAdd = QStringLiteral("UPDATE/ADD Data");
+const QString kMaintenance = QStringLiteral("Data Maintenance");
+
+QString lowTrim(const QString& s) { return vb::Trim(vb::LCase(s)); }
+QString spaced(QString s) { return lowTrim(text::Space_Markers(s)); }
+
+// The three translation boxes with their words in the messages.
+struct Translation {
+    Lang lang;
+    Ctl box;
+    const char* word;
+};
+constexpr Translation kYoruba{Lang::Yoruba, Ctl::txtYoruba, "YORUBA"};
+constexpr Translation kIbo{Lang::Ibo, Ctl::txtIbo, "IBO"};
+constexpr Translation kHausa{Lang::Hausa, Ctl::txtHausa, "HAUSA"};
+
+// Shows the upkeep's notices as message boxes where no information window
+// is installed.
+class MessageBoxPrompts : public TranslationPrompts {
+public:
+    explicit MessageBoxPrompts(Ui& ui) : ui_(ui) {}
+    void info(const QString& message, const PromptAudio&) override {
+        ui_.MsgBox(message, mb::OKOnly, QStringLiteral("Language Translation Information"));
+    }
+    std::optional<QString> choice(const QString&, const PromptAudio&) override { return std::nullopt; }
+
+private:
+    Ui& ui_;
+};
+
+// A content between "<" and ">" must be a number of three or four
+// characters with a "." inside it.
+std::optional<QString> contentFault(const QString& content) {
+    bool numeric = false;
+    content.toDouble(&numeric);
+    if (!numeric) return QStringLiteral("Please enter NUMERIC data between the <> brackets for %1 data:  ");
+    if (content.size() > 4)
+        return QStringLiteral(
+            "Please reduce the length of the  NUMERIC data to 4 digits including the decimal indicator for %1 data:  ");
+    if (content.size() < 3)
+        return QStringLiteral(
+            "Please Ensure the length of the  NUMERIC data is either 3 or 4 digits including the decimal indicator for "
+            "%1 data:  ");
+    if (content.startsWith(u'.') || content.endsWith(u'.'))
+        return QStringLiteral("Please Enter a decimal indicator BETWEEN the numerals e.g. 1.1 for %1 data:  ");
+    if (!content.contains(u'.'))
+        return QStringLiteral("Please Enter a decimal indicator in the NUMERIC data e.g. 1.1 for %1 data:  ");
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PrefixRefusal> checkTranslationPrefixes(const QString& text, const QString& description,
+                                                      const QString& word, bool walk) {
+    QStringList contents;
+    if (walk && text.contains(u'>')) {
+        QString R = text;
+        while (R.contains(u'>')) {
+            const qsizetype g = vb::InStr(R, u">");
+            const qsizetype l = vb::InStr(R, u"<");
+            // A ">" before any "<" leaves no content to take.
+            if (g - 2 < 0)
+                return PrefixRefusal{QStringLiteral("Generic Error Detected, Please Check use of Bracket <> "
+                                                    "and other Formats "),
+                                     true};
+            const QString content = vb::Mid(R, l + 1, g - 2);
+            if (const auto fault = contentFault(content))
+                return PrefixRefusal{fault->arg(word) + u'<' + content + u'>'};
+            contents << content;
+            const QString T = vb::Mid(R, g + 1);
+            R = T.contains(u'>') && T.contains(u'<') ? vb::Mid(T, vb::InStr(T, u"<")) : T;
+        }
+    }
+    if (text.count(u'<') != text.count(u'>'))
+        return PrefixRefusal{
+            QStringLiteral(" PLEASE ADD/REMOVE extra < or > Bracket appropriately to %1 Data").arg(word)};
+    for (const QString& content : contents) {
+        const QString n = content.section(u'.', 0, 0);
+        const QString mark = u'#' + n + u'#';
+        if (!description.contains(mark))
+            return PrefixRefusal{mark +
+                                 QStringLiteral("  NOT FOUND in Eng_Desc/Comments Data, Please Enter a Valid "
+                                                "Eng_Desc/Comments Number e.g. #1#, BEFORE THE DECIMAL for %1 data:  ")
+                                     .arg(word) +
+                                 u'<' + content + u'>'};
+    }
+    return std::nullopt;
+}
+
+EntrySave::EntrySave(const EditContext& c, TranslationPrompts* prompts) : c_(c), prompts_(prompts) {}
+
+EntrySave::~EntrySave() = default;
+
+void EntrySave::write(int& counter) {
+    ++counter;
+    if (beforeWrite) beforeWrite(counter);
+}
+
+// The reverse upkeep of Igbo, Hausa and Yoruba, then the clean-ups, on the
+// save's connection and inside its transaction. `lang` names the language
+// whose upkeep is running, for the error message; -1 after it.
+void EntrySave::runUpkeep(const reverse::EntryChange& change, int& writes, int& lang) {
+    MessageBoxPrompts boxes(c_.ui);
+    reverse::ReverseUpkeep upkeep(c_.data.connection(), prompts_ ? *prompts_ : boxes, c_.ui);
+    for (Lang l : {Lang::Ibo, Lang::Hausa, Lang::Yoruba}) {
+        lang = int(l);
+        write(writes);
+        upkeep.maintain(l, change);
+    }
+    lang = -1;
+    write(writes);
+    upkeep.cleanUp();
+}
+
+EntrySave::Outcome EntrySave::Command1_Click() {
+    UpdateState& s = c_.st;
+    // A notice shown during the save must not make the window rebuild its
+    // working copy from the half-written row.
+    s.saving = true;
+    struct Done {
+        UpdateState& s;
+        ~Done() { s.saving = false; }
+    } done{s};
+
+    const bool deleteLayout = c_.form.text(Ctl::Command1) == u"DELETE";
+    if (!c_.goToEditedRow()) {
+        c_.ui.MsgBox(
+            QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
+            mb::Exclamation, kTool);
+        exitSteps();
+        return Outcome::Closed;
+    }
+    if (deleteLayout) {
+        if (c_.main.DELETE_PROCESS == u"YES") return runDelete();
+        // A delete layout that is no longer armed stores nothing.
+        exitSteps();
+        return Outcome::Closed;
+    }
+    return runSave();
+}
+
+EntrySave::Outcome EntrySave::runSave() {
+    UpdateState& s = c_.st;
+    UpdateForm& f = c_.form;
+    MainState& m = c_.main;
+    Ui& ui = c_.ui;
+    auto box = [&](Ctl c) { return f.text(c); };
+
+    s.error_indicator = QStringLiteral("NO");
+    if (!box(Ctl::txtIbo).isEmpty() || !box(Ctl::txtYoruba).isEmpty() || !box(Ctl::txtHausa).isEmpty())
+        s.error_indicator = QStringLiteral("YES");
+
+    // The choice between a translation entry and VovuRerez Information.
+    bool keepNoTranslations = false;
+    if (box(Ctl::txtYoruba).isEmpty() && box(Ctl::txtIbo).isEmpty() && box(Ctl::txtHausa).isEmpty()) {
+        s.Lifestyle_info = QStringLiteral("YES");
+    } else if (ui.MsgBox(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez "
+                                        "Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data will be "
+                                        "removed"),
+                         mb::YesNo | mb::Question, kMaintenance) == mb::Yes) {
+        s.Lifestyle_info = QStringLiteral("NO");
+    } else {
+        // The entry keeps its stored English and loses its translations.
+        s.Lifestyle_info = QStringLiteral("YES");
+        keepNoTranslations = true;
+        for (const Translation& t : {kYoruba, kIbo, kHausa}) f.setText(t.box, QString());
+        f.setText(Ctl::English_dummy, s.UPENG_TRIM);
+    }
+
+    s.Add_Process_test = QStringLiteral("NO");
+    m.GV_CopyADD.clear();
+
+    for (const Translation& t : {kYoruba, kIbo, kHausa}) f.setText(t.box, spaced(box(t.box)));
+    for (const Translation& t : {kYoruba, kHausa, kIbo}) {
+        const QString text = box(t.box);
+        const qsizetype g = text.indexOf(u'>');
+        if (g >= 0 && g == text.size() - 1) f.setText(t.box, QString());
+    }
+    for (const Translation& t : {kYoruba, kIbo, kHausa}) {
+        if (const auto r =
+                checkTranslationPrefixes(box(t.box), box(Ctl::txtEnglish_desc), QString::fromLatin1(t.word))) {
+            ui.MsgBox(r->message, mb::Exclamation, r->generic ? QStringLiteral("Error Information") : kTool);
+            exitSteps();
+            return Outcome::Open;
+        }
+    }
+
+    s.txtHausa_Asc77.clear();
+    s.txtYoruba_Asc77.clear();
+    s.txtIbo_Asc77.clear();
+    s.Ibo_words.clear();
+    s.Yoruba_words.clear();
+    s.Hausa_words.clear();
+    for (Ctl c : {Ctl::txtIbo, Ctl::English_dummy, Ctl::txtHausa, Ctl::txtYoruba}) {
+        QString t = box(c);
+        f.setText(c, text::removeallpunctuation(t));
+    }
+    if (s.Add_Indicator_test == u"YES") s.Add_Indicator = QStringLiteral("YES");
+
+    // Only an English being changed is limited: an entry stored longer can
+    // still be corrected (or deleted).
+    const std::pair<Ctl, const char*> limits[] = {
+        {Ctl::English_dummy, "English"}, {Ctl::txtYoruba, "Yoruba"}, {Ctl::txtIbo, "Ibo"}, {Ctl::txtHausa, "Hausa"}};
+    for (const auto& [c, name] : limits) {
+        if (c == Ctl::English_dummy && box(c) == m.GVENG_TRIM) continue;  // the English is not being changed
+        const qsizetype n = box(c).size();
+        if (n > 254) {
+            ui.MsgBox(QStringLiteral("%1 Data Length of %2 longer than 254. Please TRIM data")
+                          .arg(QString::fromLatin1(name))
+                          .arg(n),
+                      mb::Exclamation, kTool);
+            exitSteps();
+            return Outcome::Open;
+        }
+    }
+    s.English_Update_only = box(Ctl::English_dummy) != m.GVENG_TRIM ? QStringLiteral("YES") : QStringLiteral("NO");
+
+    if (box(Ctl::English_dummy) != m.GVENG_TRIM && f.enabled(Ctl::Command1) && s.Add_Indicator.isEmpty() &&
+        (box(Ctl::txtYoruba) != m.GVYoruba_words || box(Ctl::txtIbo) != m.GVIbo_words ||
+         box(Ctl::txtHausa) != m.GVHausa_words)) {
+        ui.MsgBox(QStringLiteral("You CAN NOT change ENGLISH DATA and the other part of the database at the SAME time "
+                                 "please CHANGE ONE AFTER THE OTHER"),
+                  mb::Exclamation, kMaintenance);
+        // Neither change is written; the stored entry shows again.
+        c_.rs().CancelUpdate();
+        f.showRow(c_.rs());
+        refreshCopies();
+        wrapUp();
+        exitSteps();
+        return Outcome::Closed;
+    }
+
+    // Everything the save refuses is refused before anything is written.
+    if (!keepNoTranslations) {
+        if (box(Ctl::txtEnglish_desc).isEmpty()) {
+            f.setText(Ctl::txtEnglish_desc, QStringLiteral("#1# ") + box(Ctl::English_dummy));
+            ui.MsgBox(QStringLiteral("#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the "
+                                     "SYSTEM"),
+                      mb::Exclamation, kUpdateAdd);
+        }
+        const QString d = vb::Trim(box(Ctl::txtEnglish_desc));
+        if (!d.isEmpty() && !d.startsWith(QStringLiteral("#1#"))) {
+            ui.MsgBox(QStringLiteral("#1# APPENDED to Eng_Desc DATA as required by the SYSTEM  "), mb::Exclamation,
+                      kUpdateAdd);
+            f.setText(Ctl::txtEnglish_desc, QStringLiteral("#1# ") + d);
+        }
+    }
+    if (vb::Trim(box(Ctl::txtLession_Category)).isEmpty()) {
+        ui.MsgBox(QStringLiteral("Enter value for: Current Category"), mb::OKOnly);
+        exitSteps();
+        return Outcome::Open;
+    }
+    if (vb::Trim(box(Ctl::txtCat_order)).isEmpty()) {
+        ui.MsgBox(QStringLiteral("Enter value for: Category Sort Order"), mb::OKOnly);
+        exitSteps();
+        return Outcome::Open;
+    }
+    bool orderOk = false;
+    const int order = vb::Trim(box(Ctl::txtCat_order)).toInt(&orderOk);
+    if (!orderOk || order < -32768 || order > 32767) {
+        ui.MsgBox(QStringLiteral("Err.Number %1 ,  %2")
+                      .arg(orderOk ? 6 : err::TypeMismatch)
+                      .arg(orderOk ? QStringLiteral("Overflow") : QStringLiteral("Type mismatch")),
+                  mb::Exclamation, QStringLiteral("Error"));
+        exitSteps();
+        return Outcome::Open;
+    }
+    const QString english = lowTrim(box(Ctl::English_dummy));
+    if (english.isEmpty()) {
+        ui.MsgBox(QStringLiteral("You MUST enter an English word/Sentence/Phrase"), mb::Exclamation, kUpdateAdd);
+        exitSteps();
+        return Outcome::Open;
+    }
+    f.setEnabled(Ctl::Command2, false);
+    f.setText(Ctl::txtEnglish, box(Ctl::English_dummy));
+    const int count = descriptionCount(box(Ctl::txtEnglish_desc));
+
+    // The old texts the reverse upkeep replaces: the stored ones, except for
+    // an entry just added, which has no reverse rows yet.
+    const bool fresh = s.Add_Indicator == u"YES";
+    db::Recordset& rs = c_.rs();
+    reverse::EntryChange change;
+    change.englishBefore = fresh ? QString() : rs.text(u"English");
+    change.english = english;
+    change.yoruba.before = fresh ? QString() : rs.text(u"Yoruba");
+    change.ibo.before = fresh ? QString() : rs.text(u"Ibo");
+    change.hausa.before = fresh ? QString() : rs.text(u"Hausa");
+
+    db::Connection& conn = c_.data.connection();
+    int writes = 0;
+    int upkeepLang = -1;
+    try {
+        db::Transaction tx(conn);
+        write(writes);
+        rs.setValue(u"ptag", int(vb::Trim(box(Ctl::txtEnglish)).size()));
+        rs.setValue(u"English", lowTrim(box(Ctl::txtEnglish)));
+        rs.setValue(u"Yoruba", spaced(box(Ctl::txtYoruba)));
+        rs.setValue(u"Ibo", spaced(box(Ctl::txtIbo)));
+        rs.setValue(u"Hausa", spaced(box(Ctl::txtHausa)));
+        rs.setValue(u"MyLang", spaced(box(Ctl::txtMylang)));
+        rs.setValue(u"Lession_Category", lowTrim(box(Ctl::txtLession_Category)));
+        rs.setValue(u"English_desc", lowTrim(box(Ctl::txtEnglish_desc)));
+        rs.setValue(u"Cat_order", order);
+        rs.setValue(u"eng_desc_count", count);
+        rs.Update();
+
+        // The keys are made from the texts as stored.
+        write(writes);
+        QString e = lowTrim(rs.text(u"English"));
+        text::Store_English_Search(e, rs, s);
+        s.txtYoruba_bakup = lowTrim(rs.text(u"Yoruba"));
+        QString y = s.txtYoruba_bakup;
+        text::Store_Yoruba_Search(y, rs, s);
+        s.txtIbo_bakup = lowTrim(rs.text(u"Ibo"));
+        QString i = s.txtIbo_bakup;
+        text::Store_Ibo_Search(i, rs, s);
+        s.txtHausa_bakup = lowTrim(rs.text(u"Hausa"));
+        QString h = s.txtHausa_bakup;
+        text::Store_Hausa_Search(h, rs, s);
+
+        change.yoruba.after = s.txtYoruba_bakup;
+        change.ibo.after = s.txtIbo_bakup;
+        change.hausa.after = s.txtHausa_bakup;
+        // The upkeep runs whenever a translation is there or was there, so
+        // that translations a save removes lose the entry's meaning too.
+        const bool anyText = !(change.yoruba.before + change.yoruba.after + change.ibo.before + change.ibo.after +
+                               change.hausa.before + change.hausa.after)
+                                  .isEmpty();
+        if (anyText || change.englishBefore != change.english) {
+            runUpkeep(change, writes, upkeepLang);
+        }
+
+        // New entries become visible to the walks over missing media.
+        write(writes);
+        const std::pair<Ctl, Lang> flagLangs[] = {{Ctl::txtIbo, Lang::Ibo},
+                                                  {Ctl::txtYoruba, Lang::Yoruba},
+                                                  {Ctl::txtHausa, Lang::Hausa},
+                                                  {Ctl::txtEnglish, Lang::English}};
+        for (const auto& [c, lang] : flagLangs) {
+            if (box(c).isEmpty()) continue;
+            const LanguageInfo& info = language(lang);
+            for (const QString& flag : {info.soundFlag, info.dialogFlag, info.videoFlag})
+                if (rs.text(flag).isEmpty()) rs.setValue(flag, QStringLiteral("NO"));
+        }
+        rs.Update();
+        tx.commit();
+    } catch (const AppError& e) {
+        return failed(e, upkeepLang);
+    }
+
+    if (hide) hide();
+    f.showRow(rs);
+    refreshCopies();
+    wrapUp();
+    exitSteps();
+    return Outcome::Closed;
+}
+
+EntrySave::Outcome EntrySave::runDelete() {
+    db::Recordset& rs = c_.rs();
+    rs.CancelUpdate();
+    // The entry's meanings leave the reverse dictionaries with it; its row is
+    // never rewritten with emptied texts first.
+    reverse::EntryChange change;
+    change.englishBefore = rs.text(u"English");
+    change.english = change.englishBefore;
+    change.yoruba.before = rs.text(u"Yoruba");
+    change.ibo.before = rs.text(u"Ibo");
+    change.hausa.before = rs.text(u"Hausa");
+    db::Connection& conn = c_.data.connection();
+    int writes = 0;
+    int upkeepLang = -1;
+    try {
+        db::Transaction tx(conn);
+        runUpkeep(change, writes, upkeepLang);
+        write(writes);
+        rs.Delete();
+        tx.commit();
+    } catch (const AppError& e) {
+        return failed(e, upkeepLang);
+    }
+    c_.st.editedEngID = 0;
+    if (hide) hide();
+    wrapUp();
+    exitSteps();
+    return Outcome::Closed;
+}
+
+EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
+    UpdateState& s = c_.st;
+    Ui& ui = c_.ui;
+    // Nothing of the save stays: the transaction is rolled back and the
+    // entry list re-reads what is stored; the window keeps the user's edits.
+    db::Recordset& rs = c_.rs();
+    rs.CancelUpdate();
+    rs.Requery();
+    if (!c_.goToEditedRow()) {
+        ui.MsgBox(QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
+                  mb::Exclamation, kTool);
+        exitSteps();
+        return Outcome::Closed;
+    }
+    const long n = e.number();
+    const bool keepsTranslations = s.error_indicator == u"YES" && s.Lifestyle_info != u"YES";
+    bool told = false;
+    if (lang >= 0) told = reverse::reportUpkeepError(ui, Lang(lang), e, s.Stop_error, keepsTranslations);
+    if (!told) {
+        if (n == err::AuthFailed && keepsTranslations && s.Stop_error != u"NO") {
+            ui.MsgBox(QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start Application, "
+                                     "Search for data and RUN UPDATE Command again to complete this process"),
+                      mb::Exclamation, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz"));
+            s.Stop_error = QStringLiteral("NO");
+        } else if (n == err::RowChanged) {
+            ui.MsgBox(
+                QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
+                mb::Exclamation, kTool);
+            exitSteps();
+            return Outcome::Closed;
+        } else if (n == err::Unspecified) {
+            ui.MsgBox(QStringLiteral("Data already exist in Database, enter a different English word/Sentence/Phrase"),
+                      mb::Exclamation, kTool);
+        } else if (n == 5) {
+            ui.MsgBox(QStringLiteral("Generic Error Detected, Please Check use of Bracket <> and other Formats "),
+                      mb::Exclamation, QStringLiteral("Error Information"));
+        } else {
+            ui.MsgBox(QStringLiteral("Err.Number %1 ,  %2").arg(n).arg(e.description()), mb::Exclamation,
+                      QStringLiteral("Error"));
+        }
+    }
+    exitSteps();
+    return Outcome::Open;
+}
+
+void EntrySave::refreshCopies() {
+    UpdateForm& f = c_.form;
+    UpdateState& s = c_.st;
+    MainState& m = c_.main;
+    f.setText(Ctl::English_dummy, QString());
+    f.setEnabled(Ctl::English_dummy, true);
+    const QString t[8] = {f.text(Ctl::txtEnglish),      f.text(Ctl::txtYoruba),   f.text(Ctl::txtIbo),
+                          f.text(Ctl::txtHausa),        f.text(Ctl::txtMylang),   f.text(Ctl::txtLession_Category),
+                          f.text(Ctl::txtEnglish_desc), f.text(Ctl::txtCat_order)};
+    s.UPENG_TRIM = t[0];
+    s.UPYoruba_words = t[1];
+    s.UPIbo_words = t[2];
+    s.UPHausa_words = t[3];
+    s.UPMyLang_words = t[4];
+    s.UPLess_Category = t[5];
+    s.UPEng_desc = t[6];
+    s.UPCatorder = t[7];
+    m.GVENG_TRIM = t[0];
+    m.GVYoruba_words = t[1];
+    m.GVIbo_words = t[2];
+    m.GVHausa_words = t[3];
+    m.GVMyLang_words = t[4];
+    m.GVLess_Category = t[5];
+    m.GVEng_desc = t[6];
+    m.GVCatorder = t[7];
+}
+
+void EntrySave::wrapUp() {
+    UpdateState& s = c_.st;
+    s.English_Update_only = QStringLiteral("NO");
+    s.Add_Indicator_test = QStringLiteral("NO");
+}
+
+void EntrySave::exitSteps() {
+    c_.main.DELETE_PROCESS = QStringLiteral("NO");
+    c_.main.English_Vfile.clear();
+}
+
+}  // namespace orv

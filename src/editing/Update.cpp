@@ -1,0 +1,394 @@
+#include "editing/Update.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "dictionary/DataEnvironment.h"
+#include "media/EntryMedia.h"
+#include "dictionary/MainState.h"
+#include "dictionary/Seams.h"
+#include "dictionary/TranslationPrompts.h"
+#include "editing/EditActivation.h"
+#include "editing/EditCancel.h"
+#include "editing/EditOpener.h"
+#include "editing/EntryAdd.h"
+#include "editing/EntrySave.h"
+#include "editing/UpdateMedia.h"
+#include "dictionary/UpdateState.h"
+#include "platform/AudioMci.h"
+#include "platform/Recordset.h"
+#include "platform/WindowActivation.h"
+#include "results/ResultSeams.h"
+
+namespace orv {
+
+const QString Update::kCaption = QStringLiteral("Data Update/Add ");
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+struct Tip {
+    Ctl c;
+    const char* tip;
+};
+
+const Tip kTips[] = {
+    {Ctl::English_dummy, "English word/phrase"},
+    {Ctl::txtEnglish, "English Word and Phrase"},
+    {Ctl::txtEnglish_desc,
+     "English Description or Tranlated Langauge's comments may be inserted here. Always start English Description "
+     "with #1# etc. Press \"Ctrl + Enter\" keys together to move to new line."},
+    {Ctl::txtYoruba, "Enter data to Update or Add here"},
+    {Ctl::txtIbo, "Enter data to Update or Add here"},
+    {Ctl::txtHausa, "Enter data to Update or Add here"},
+    {Ctl::txtMylang, "Enter data to Update or Add here"},
+    {Ctl::txtLession_Category, "Select new data using New Category Drop Down or enter new data."},
+    {Ctl::txtCat_order, "Enter the Category Sort order here. Note: you may not enter a unique number."},
+    {Ctl::No_Desc, "Number of different English Words/Phrase's descriptions"},
+    {Ctl::DataCombo1,
+     "Select from existing Category in database, or enter a new data and click other field to accept new data.  DO "
+     "NOT press ENTER key."},
+    {Ctl::Command1, "This will update an existing record in the database"},
+    {Ctl::Command2, "This will create a new record in the database"},
+    {Ctl::Command6, "Cancels any data update by undoing any update made to data."},
+    {Ctl::Command9,
+     "This is used to DELETE above Data.  NOTE: There is NO UNDO ensure that you really intend to delete this data "
+     "or if not, SELECT CANCEL button"},
+    {Ctl::Command10,
+     "When Adding new data to database that is similar to last displayed data, this button will copy last displayed "
+     "data (before starting the Add process) to the current form except the audio and multimedia files."},
+    {Ctl::Command11,
+     "This button will display the Prefix Number that can be used for finding the actual filename used for storing "
+     "the electronic document/multimedia for this item in Windows Explorer."},
+    {Ctl::Command13, "This will launch keyboard with character accent for Yoruba language"},
+    {Ctl::Command3, "This will launch keyboard with character accent for Ibo  language"},
+    {Ctl::Command4, "This will launch keyboard with character accent for Hausa  language"},
+    {Ctl::Command5, "This will launch keyboard with character accent"},
+    {Ctl::Command7, "This will launch keyboard with character accent for English  language"},
+    {Ctl::Command8, "This will launch keyboard with character accent for English Language Description"},
+    {Ctl::Option1, "Add/Update Yoruba audio file"},
+    {Ctl::Option2, "Add/Update Ibo audio file"},
+    {Ctl::Option3, "Add/Update Hausa audio file"},
+    {Ctl::Option13, "Add/Update English audio file"},
+    {Ctl::Option6, "Add/Update Yoruba Dialogue audio file"},
+    {Ctl::Option7, "Add/Update Ibo Dialogue audio file"},
+    {Ctl::Option8, "Add/Update Hausa Dialogue audio file"},
+    {Ctl::Option15, "Add/Update English Dialogue audio file"},
+    {Ctl::Option5, "Add/Update Other lang audio file"},
+    {Ctl::Option9, "Add/Update Other Lang Dialogue audio file"},
+    {Ctl::Option14, "Play/Import Multimedia File for Yoruba"},
+    {Ctl::Option10, "Play/Import Multimedia File for Ibo"},
+    {Ctl::Option11, "Play/Import Multimedia File for Hausa"},
+    {Ctl::Option12, "Play/Import Multimedia File for English"},
+};
+
+// The keyboard button of each pad: class name and whether the window waits.
+struct Pad {
+    Ctl button;
+    Ctl target;
+    const char* padClass;
+    int copySlot;  // Yoruba 0, Ibo 1, Hausa 2; -1 for none
+    bool modal;
+};
+constexpr Pad kPads[] = {
+    {Ctl::Command13, Ctl::txtYoruba, "Keyboard9Y", 0, true},
+    {Ctl::Command3, Ctl::txtIbo, "Keyboard9I", 1, true},
+    {Ctl::Command4, Ctl::txtHausa, "Keyboard9H", 2, true},
+    {Ctl::Command5, Ctl::txtMylang, "Keyboard9O", -1, false},
+    {Ctl::Command7, Ctl::English_dummy, "Keyboard9E", -1, true},
+    {Ctl::Command8, Ctl::txtEnglish_desc, "Keyboard9E_Desc", -1, true},
+};
+
+bool isOption(Ctl c) { return int(c) >= int(Ctl::Option1) && int(c) <= int(Ctl::Option15); }
+bool isButton(Ctl c) { return int(c) >= int(Ctl::Command1) && int(c) <= int(Ctl::Command8); }
+
+}  // namespace
+
+Update::Update() : FormRoutines(busyOf<Update>()) {
+    setObjectName(QStringLiteral("Update"));
+    setWindowTitle(kCaption);
+    model_ = std::make_unique<UpdateForm>(app().state<UpdateState>(), ui());
+    build();
+}
+
+Update::~Update() = default;
+
+EditContext Update::context() {
+    return EditContext{*model_, app().state<UpdateState>(), app().state<MainState>(), app().data(), ui()};
+}
+
+void Update::build() {
+    auto* grid = new QGridLayout(this);
+    for (int i = 0; i < int(Ctl::Count); ++i) {
+        const Ctl c = Ctl(i);
+        QWidget* w = nullptr;
+        if (c == Ctl::DataCombo1) {
+            auto* combo = new QComboBox(this);
+            combo->setEditable(true);
+            connect(combo, &QComboBox::editTextChanged, this, [this](const QString& t) {
+                if (!syncing_) model_->setText(Ctl::DataCombo1, t);
+            });
+            w = combo;
+        } else if (isTextBox(c)) {
+            auto* edit = new QLineEdit(this);
+            connect(edit, &QLineEdit::textEdited, this, [this, c](const QString& t) { model_->setText(c, t); });
+            w = edit;
+        } else if (c == Ctl::Option4) {
+            w = new QRadioButton(model_->text(c), this);
+        } else if (isOption(c)) {
+            auto* b = new QToolButton(this);
+            b->setText(ctlName(c).mid(6));
+            w = b;
+            if (c == Ctl::Option1)
+                onUserFocus(b, [this] { mediaButton_Click(Ctl::Option1); });
+            else
+                connect(b, &QToolButton::clicked, this, [this, c] { mediaButton_Click(c); });
+        } else if (isButton(c)) {
+            auto* b = new QPushButton(model_->text(c), this);
+            b->setAutoDefault(false);
+            b->setDefault(false);
+            w = b;
+        } else {
+            w = new QLabel(model_->text(c), this);
+        }
+        w->setObjectName(ctlName(c));
+        widgets_[size_t(i)] = w;
+    }
+    for (const Tip& t : kTips) widgets_[size_t(t.c)]->setToolTip(QString::fromLatin1(t.tip));
+    for (Ctl c : {Ctl::English_dummy, Ctl::txtEnglish_desc, Ctl::txtYoruba, Ctl::txtIbo, Ctl::txtHausa})
+        widget(c)->setFont(QFont(QStringLiteral("Arial Unicode MS")));
+
+    auto btn = [this](Ctl c) { return static_cast<QPushButton*>(widget(c)); };
+    connect(btn(Ctl::Command1), &QPushButton::clicked, this, &Update::Command1_Click);
+    connect(btn(Ctl::Command2), &QPushButton::clicked, this, &Update::Command2_Click);
+    connect(btn(Ctl::Command6), &QPushButton::clicked, this, &Update::Command6_Click);
+    connect(btn(Ctl::Command10), &QPushButton::clicked, this, &Update::Command10_Click);
+    for (const Pad& p : kPads) {
+        const Ctl c = p.button;
+        connect(btn(c), &QPushButton::clicked, this, [this, c] { keyboardButton_Click(c); });
+    }
+    for (Ctl c : {Ctl::txtEnglish, Ctl::DataCombo1}) widget(c)->installEventFilter(this);
+
+    // Rows: label, box, keyboard button.
+    auto row = [&](int r, Ctl label, Ctl box, Ctl pad) {
+        grid->addWidget(widget(label), r, 0);
+        grid->addWidget(widget(box), r, 1, 1, 4);
+        if (pad != Ctl::Count) grid->addWidget(widget(pad), r, 5);
+    };
+    row(0, Ctl::lblFieldLabel0, Ctl::English_dummy, Ctl::Command7);
+    row(1, Ctl::lblFieldLabel1, Ctl::txtYoruba, Ctl::Command13);
+    row(2, Ctl::lblFieldLabel2, Ctl::txtIbo, Ctl::Command3);
+    row(3, Ctl::lblFieldLabel3, Ctl::txtHausa, Ctl::Command4);
+    row(4, Ctl::lblFieldLabel4, Ctl::txtMylang, Ctl::Command5);
+    row(5, Ctl::lblFieldLabel5, Ctl::txtEnglish_desc, Ctl::Command8);
+    row(6, Ctl::lblFieldLabel6, Ctl::txtLession_Category, Ctl::Count);
+    row(7, Ctl::lblFieldLabel7, Ctl::txtCat_order, Ctl::Count);
+    row(8, Ctl::Label1, Ctl::DataCombo1, Ctl::Count);
+    row(9, Ctl::Label2, Ctl::No_Desc, Ctl::Count);
+    auto* media = new QHBoxLayout();
+    for (int i = int(Ctl::Option1); i <= int(Ctl::Option15); ++i)
+        if (Ctl(i) != Ctl::Option4) media->addWidget(widget(Ctl(i)));
+    grid->addLayout(media, 10, 0, 1, 6);
+    auto* buttons = new QHBoxLayout();
+    for (Ctl c : {Ctl::Command1, Ctl::Command2, Ctl::Command6, Ctl::Command10, Ctl::Command11, Ctl::Command9})
+        buttons->addWidget(widget(c));
+    grid->addLayout(buttons, 11, 0, 1, 6);
+    // Out of sight, as designed: the stored English and the neutral button.
+    grid->addWidget(widget(Ctl::txtEnglish), 12, 1);
+    grid->addWidget(widget(Ctl::Option4), 12, 2);
+    widget(Ctl::txtEnglish)->setFixedSize(1, 1);
+    static_cast<QRadioButton*>(widget(Ctl::Option4))->setFixedSize(1, 1);
+
+    model_->changed = [this](Ctl c) { refresh(c); };
+    for (int i = 0; i < int(Ctl::Count); ++i) refresh(Ctl(i));
+    refresh(Ctl::Count);
+}
+
+void Update::refresh(Ctl c) {
+    if (c == Ctl::Count) {
+        resize(model_->width / kTwipsPerPixel, model_->height / kTwipsPerPixel);
+        return;
+    }
+    QWidget* w = widget(c);
+    const ControlState& s = (*model_)[c];
+    syncing_ = true;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != s.text) {
+            // Keep the insertion point where it was, counted from the end.
+            const int fromEnd = int(e->text().size()) - e->cursorPosition();
+            e->setText(s.text);
+            e->setCursorPosition(std::max(0, int(s.text.size()) - fromEnd));
+        }
+        e->setReadOnly(s.locked);
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        if (cb->currentText() != s.text) cb->setEditText(s.text);
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        b->setText(s.text);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(s.text);
+    }
+    syncing_ = false;
+    w->setEnabled(s.enabled);
+    if (c != Ctl::txtEnglish && c != Ctl::Option4) w->setVisible(s.visible);
+    if (s.height > 0 && c == Ctl::English_dummy) w->setMinimumHeight(std::min(s.height / kTwipsPerPixel, 120));
+}
+
+void Update::Form_Load() {
+    UpdateState& s = app().state<UpdateState>();
+    db::Recordset& rs = app().data().rsCommand1();
+    model_->showRow(rs);
+    if (s.cancelSettingsPending) {
+        EditOpener::applyCancelSettings(*model_);
+        s.cancelSettingsPending = false;
+    }
+}
+
+void Update::Form_Activate() { EditActivation(context()).Form_Activate(); }
+
+void Update::Form_Unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    app().state<MainState>().DELETE_PROCESS = QStringLiteral("NO");
+}
+
+void Update::close_() {
+    Form_Unload();
+    form<Update>().unload();
+}
+
+void Update::closeEvent(QCloseEvent* e) {
+    Form_Unload();
+    QDialog::closeEvent(e);
+}
+
+void Update::keyReleaseEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        widget(Ctl::Command1)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    QDialog::keyReleaseEvent(e);
+}
+
+bool Update::eventFilter(QObject* o, QEvent* e) {
+    if (o == widget(Ctl::txtEnglish) && e->type() == QEvent::FocusOut) txtEnglish_LostFocus();
+    if (o == widget(Ctl::DataCombo1)) {
+        if (e->type() == QEvent::FocusIn) DataCombo1_GotFocus();
+        if (e->type() == QEvent::FocusOut) DataCombo1_LostFocus();
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void Update::Command1_Click() {
+    EntrySave save(context(), app().state<Seams>().translationPrompts);
+    save.hide = [this] { hide(); };
+    if (save.Command1_Click() == EntrySave::Outcome::Closed) close_();
+}
+
+void Update::Command2_Click() {
+    EntryAdd add(context());
+    add.copyTranslations = copyAdd;
+    add.Command2_Click();
+}
+
+void Update::Command6_Click() {
+    EditCancel(context()).Command6_Click();
+    close_();
+}
+
+void Update::Command10_Click() { EditActivation(context()).Command10_Click(); }
+
+void Update::keyboardButton_Click(Ctl button) {
+    UpdateState& s = app().state<UpdateState>();
+    for (const Pad& p : kPads) {
+        if (p.button != button) continue;
+        if (p.copySlot == 0) s.Yoruba_cap = s.Yoruba_words;
+        if (p.copySlot == 1) s.Ibo_cap = s.Ibo_words;
+        if (p.copySlot == 2) s.Hausa_cap = s.Hausa_words;
+        if (p.copySlot >= 0) s.padCopyTaken[size_t(p.copySlot)] = true;
+        if (auto& open = app().state<Seams>().openKeyboardPad) open(QString::fromLatin1(p.padClass));
+        return;
+    }
+}
+
+MediaWindow Update::mediaWindow() {
+    MediaWindow w;
+    w.focusSink = [this] {
+        QWidget* sink = widget(Ctl::Option4);
+        if (sink->isEnabled()) sink->setFocus(Qt::OtherFocusReason);
+    };
+    return w;
+}
+
+void Update::mediaButton_Click(Ctl button) {
+    if (!context().goToEditedRow()) return;
+    Update_Media_Button(button, mediaWindow());
+}
+
+void Update::DataCombo1_GotFocus() {
+    BusyScope busy(this->busy());
+    EditActivation(context()).DataCombo1_GotFocus();
+    auto* combo = static_cast<QComboBox*>(widget(Ctl::DataCombo1));
+    const QString typed = combo->currentText();
+    syncing_ = true;
+    combo->clear();
+    combo->addItems(app().data().categories().columnTexts(u"Lession_Category"));
+    combo->setEditText(typed);
+    syncing_ = false;
+}
+
+void Update::DataCombo1_LostFocus() { EditActivation(context()).DataCombo1_LostFocus(); }
+
+void Update::txtEnglish_LostFocus() { EditActivation(context()).txtEnglish_LostFocus(); }
+
+// ---- openers ------------------------------------------------------------------
+
+void openEntryEditor(EntryEditMode mode, QWidget* owner) {
+    WindowSlot<Update>& slot = form<Update>();
+    // An open window (Copy/Add) is closed and opened anew in the new layout.
+    if (slot.isLoaded()) slot.unload();
+    Update& w = slot.ensureLoaded();
+    w.copyAdd = mode == EntryEditMode::CopyAdd;
+    EditContext c = w.context();
+    EditOpener opener(c);
+    if (!opener.prepare(mode)) {
+        slot.unload();
+        return;
+    }
+    if (mode == EntryEditMode::CopyAdd) {
+        slot.show(owner);
+        opener.afterShown(mode);
+        return;
+    }
+    slot.showModal();
+    if (mode == EntryEditMode::Add) app().state<MainState>().GV_CopyADD = QStringLiteral("YES");
+}
+
+void installEntryEditor() {
+    app().state<Seams>().openEntryEditor = [](EntryEditMode mode) { openEntryEditor(mode); };
+    app().state<ResultSeams>().showUpdateForUpdate = [](const UpdateDataRequest& r) {
+        app().state<UpdateState>().catedata = r.catedata;
+        openEntryEditor(EntryEditMode::Update);
+    };
+}
+
+Ctl padTarget(const QString& padClass) {
+    for (const Pad& p : kPads)
+        if (padClass == QLatin1String(p.padClass)) return p.target;
+    return Ctl::Count;
+}
+
+UpdateForm* maintenanceForm() {
+    if (!AppContext::exists()) return nullptr;
+    Update* w = form<Update>().loaded();
+    return w ? &w->model() : nullptr;
+}
+
+}  // namespace orv

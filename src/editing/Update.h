@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+#include "dictionary/Forms.h"
+#include "editing/EditContext.h"
+#include "dictionary/EntryEditMode.h"
+#include "editing/UpdateForm.h"
+
+namespace orv {
+
+struct MediaWindow;
+
+// The maintenance window `Update` (caption "Data Update/Add "): a thin view
+// over UpdateForm. Its public variables are UpdateState
+// (app().state<UpdateState>()); what its handlers do lives in the engines
+// EditOpener, EditActivation, EntryAdd, EditCancel, EntrySave and
+// Update_Media_Button.
+class Update : public QDialog, public FormRoutines {
+    Q_OBJECT
+public:
+    Update();
+    ~Update() override;
+
+    static const QString kCaption;
+
+    void Form_Load();
+    void Form_Activate();
+    void Form_Unload();
+
+    UpdateForm& model() { return *model_; }
+    EditContext context();
+    QWidget* widget(Ctl c) const { return widgets_[size_t(c)]; }
+
+    // Handlers.
+    void Command1_Click();   // the save
+    void Command2_Click();   // the add
+    void Command6_Click();   // Cancel
+    void Command10_Click();  // Load Copy
+    // The keyboard buttons Command13, Command3, Command4, Command5, Command7, Command8.
+    void keyboardButton_Click(Ctl button);
+    // The media buttons Option1 .. Option15 (Option4 has none).
+    void mediaButton_Click(Ctl button);
+    void DataCombo1_GotFocus();
+    void DataCombo1_LostFocus();
+    void txtEnglish_LostFocus();
+
+    // Whether the Add layout came from Copy/Add (the add then keeps the
+    // copied translations).
+    bool copyAdd = false;
+
+    MediaWindow mediaWindow();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void build();
+    void refresh(Ctl c);
+    void close_();
+
+    std::unique_ptr<UpdateForm> model_;
+    std::array<QWidget*, size_t(Ctl::Count)> widgets_{};
+    bool syncing_ = false;
+    bool unloaded_ = false;
+};
+
+// The routine every opener of the maintenance window calls: the main
+// window's Update, Add, Copy/Add and Delete!, the result window's Update
+// Data and the information window's buttons. Sets the window up for `mode`
+// over the current entry and shows it: modally, except Copy/Add, which
+// leaves it open beside the main window (owned by `owner` when given).
+void openEntryEditor(EntryEditMode mode, QWidget* owner = nullptr);
+
+// Installs the program's openers into the seams the other windows call.
+void installEntryEditor();
+
+// The field a keyboard pad of the maintenance window writes back to
+// (Keyboard9Y -> txtYoruba, Keyboard9I -> txtIbo, Keyboard9H -> txtHausa,
+// Keyboard9O -> txtMylang, Keyboard9E -> English_dummy, Keyboard9E_Desc ->
+// txtEnglish_desc); Ctl::Count for other pads.
+Ctl padTarget(const QString& padClass);
+// The controls of the open maintenance window, or null when it is not
+// loaded. A pad reads its start text with text(padTarget(...)) and writes
+// back with setText(...), which runs the box's rules.
+UpdateForm* maintenanceForm();
+
+}  // namespace orv

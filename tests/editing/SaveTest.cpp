@@ -1,0 +1,292 @@
+#include "../text/QStringPrinting.h"
+#include "EditFixture.h"
+#include "dictionary/Seams.h"
+#include "editing/EntryAdd.h"
+#include "editing/EntrySave.h"
+#include "platform/AppError.h"
+#include "support/ReverseTableRows.h"
+#include "support/ScriptedPrompts.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+// The prefix checks as a table: the text of a translation box, the
+// description, and the message that refuses it (nullptr: it passes).
+TEST(PrefixChecks, EachFormGetsItsMessage) {
+    struct Case {
+        const char* text;
+        const char* refusal;
+    };
+    const QString desc = QStringLiteral("#1# greeting #10# old");
+    const Case cases[] = {
+        {"<1.1> ade", nullptr},
+        {"<10.1> ade", nullptr},
+        {"<1.1> ade <1.12> ola", nullptr},
+        {"", nullptr},
+        {"<1> a", "either 3 or 4 digits including the decimal indicator for YORUBA data:  <1>"},
+        {"<1.> a", "either 3 or 4 digits including the decimal indicator for YORUBA data:  <1.>"},
+        {"<12> a", "either 3 or 4 digits including the decimal indicator for YORUBA data:  <12>"},
+        {"<12345> a", "reduce the length of the  NUMERIC data to 4 digits including the decimal indicator for YORUBA"},
+        {"<123> a", "Please Enter a decimal indicator in the NUMERIC data e.g. 1.1 for YORUBA data:  <123>"},
+        {"<1234> a", "Please Enter a decimal indicator in the NUMERIC data e.g. 1.1 for YORUBA data:  <1234>"},
+        {"<.12> a", "BETWEEN the numerals e.g. 1.1 for YORUBA data:  <.12>"},
+        {"<12.> a", "BETWEEN the numerals e.g. 1.1 for YORUBA data:  <12.>"},
+        {"<a.b> a", "Please enter NUMERIC data between the <> brackets for YORUBA data:  <a.b>"},
+        {"<1.1 ade", " PLEASE ADD/REMOVE extra < or > Bracket appropriately to YORUBA Data"},
+        {"<1.1> ade <2.1> ola",
+         "#2#  NOT FOUND in Eng_Desc/Comments Data, Please Enter a Valid Eng_Desc/Comments "
+         "Number e.g. #1#, BEFORE THE DECIMAL for YORUBA data:  <2.1>"},
+        {"<2.1> ola <1.1> ade", "#2#  NOT FOUND"},  // every tag is checked, not only the last
+        {"ade <1.1>", "Please enter NUMERIC data between the <> brackets for YORUBA data:  <1.1>>"},
+        {"> ade", "Generic Error Detected"},
+    };
+    for (const Case& c : cases) {
+        const auto r = checkTranslationPrefixes(QString::fromUtf8(c.text), desc, QStringLiteral("YORUBA"));
+        if (!c.refusal) {
+            EXPECT_FALSE(r) << c.text << " -> " << (r ? r->message.toStdString() : "");
+            continue;
+        }
+        ASSERT_TRUE(r) << c.text;
+        EXPECT_TRUE(r->message.startsWith(QString::fromUtf8(c.refusal)) ||
+                    r->message.contains(QString::fromUtf8(c.refusal)))
+            << c.text << " -> " << r->message.toStdString();
+    }
+    // The delete layout only counts brackets.
+    EXPECT_FALSE(checkTranslationPrefixes(QStringLiteral("<9.9> x"), desc, QStringLiteral("IBO"), false));
+}
+
+class SaveTest : public EditFixture {
+protected:
+    void SetUp() override {
+        EditFixture::SetUp();
+        db::Connection& c = app().data().connection();
+        putReverseRows(c, Lang::Yoruba, {QStringLiteral("ọmọ|#1# child"), QStringLiteral("omi|#1# water")});
+        putReverseRows(c, Lang::Ibo, {QStringLiteral("nwa|#1# child #2# offspring")});
+        putReverseRows(c, Lang::Hausa, {QStringLiteral("yaro|#1# child")});
+        app().state<Seams>().translationPrompts = &prompts;
+    }
+    // Presses "Update" (or "DELETE") in the open window.
+    EntrySave::Outcome save() {
+        EntrySave s(window().context(), &prompts);
+        s.beforeWrite = beforeWrite;
+        return s.Command1_Click();
+    }
+    QStringList yoruba() { return reverseRows(app().data().connection(), Lang::Yoruba); }
+    QStringList ibo() { return reverseRows(app().data().connection(), Lang::Ibo); }
+
+    ScriptedPrompts prompts;
+    std::function<void(int)> beforeWrite;
+};
+
+TEST_F(SaveTest, ChangingTheYorubaUpdatesTheEntryItsKeysAndTheReverseRows) {
+    show(QStringLiteral("child"));
+    open(EntryEditMode::Update, [&] {
+        f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> Ọmọdé"));
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update"), mb::Yes);
+        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+    });
+    EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"<1.1> ọmọdé");
+    EXPECT_TRUE(stored(child, QStringLiteral("Yoruba_search")).contains(u"omode"));
+    EXPECT_TRUE(yoruba().filter(QStringLiteral("ọmọdé|")).first().contains(u"#1# child"));
+    EXPECT_TRUE(yoruba().filter(QStringLiteral("ọmọ|")).isEmpty());  // its only meaning went
+    EXPECT_EQ(main().GVYoruba_words, u"<1.1> ọmọdé");
+    EXPECT_EQ(main().DELETE_PROCESS, u"NO");
+    EXPECT_EQ(st().Add_Indicator_test, u"NO");
+    // A Yoruba search now finds the entry by the new word.
+    db::Recordset& rs = app().data().rsCommand1();
+    rs.MoveFirst();
+    rs.Find(u"Yoruba_search", db::Recordset::FindOp::Like, QStringLiteral("*omode*"));
+    ASSERT_TRUE(rs.hasCurrent());
+    EXPECT_EQ(rs.text(u"English"), u"child");
+    ui->verifyDone();
+}
+
+// Every way a save can fail part-way: nothing of it is stored, the window
+// stays open with the user's edits, and the user is told what happened.
+TEST_F(SaveTest, AFailureAtAnyWriteRollsEverythingBack) {
+    struct Case {
+        int write;  // 1 row, 2 keys, 3-5 upkeep Igbo/Hausa/Yoruba, 6 clean-up, 7 media flags
+        long number;
+        const char* message;
+        EntrySave::Outcome outcome;
+    };
+    const Case cases[] = {
+        {1, err::Unspecified, "Data already exist in Database", EntrySave::Outcome::Open},
+        {1, err::AuthFailed, "System in VovuRerez Information Data Update Mode", EntrySave::Outcome::Open},
+        {2, 5, "Generic Error Detected, Please Check use of Bracket", EntrySave::Outcome::Open},
+        {3, 3704, "Err.Number 3704 ,  broken", EntrySave::Outcome::Open},  // silent in the upkeep, told here
+        {4, err::ErrorsOccurred, "Error Message: -2147217887 ,  broken", EntrySave::Outcome::Open},
+        {5, err::Unspecified, "Data already exist in Database", EntrySave::Outcome::Open},
+        {6, 3704, "Err.Number 3704 ,  broken", EntrySave::Outcome::Open},
+        {7, err::ErrorsOccurred, "Err.Number -2147217887 ,  broken", EntrySave::Outcome::Open},
+        {2, err::RowChanged, "Data already DELETED", EntrySave::Outcome::Closed},
+    };
+    show(QStringLiteral("child"));
+    const QStringList before = dump();
+    for (const Case& c : cases) {
+        beforeWrite = [c](int k) {
+            if (k == c.write) throw AppError(c.number, QStringLiteral("Test"), QStringLiteral("broken"));
+        };
+        open(EntryEditMode::Update, [&] {
+            f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọ <1.2> ẹni"));
+            f().setText(Ctl::txtHausa, QStringLiteral("<1.1> dan"));
+            ui->msg(QStringLiteral("Select YES"), mb::Yes);
+            ui->msg(QString::fromLatin1(c.message));
+            EXPECT_EQ(save(), c.outcome) << c.write << " " << c.number;
+            EXPECT_EQ(dump(), before) << c.write << " " << c.number;
+            if (c.outcome == EntrySave::Outcome::Open) {
+                EXPECT_EQ(f().text(Ctl::txtYoruba), u"<1.1> ọmọ <1.2> ẹni") << c.write;
+            }
+            window().Command6_Click();
+        });
+        ui->verifyDone();
+    }
+    // The VovuRerez-mode notice is shown once.
+    EXPECT_EQ(st().Stop_error, u"NO");
+}
+
+// Refusals come before anything is written and keep the window open.
+TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
+    QString combining;  // 255 UTF-16 units: 127 letters with a combining mark and one more
+    for (int i = 0; i < 127; ++i) combining += QStringLiteral("a\u0300");
+    struct Case {
+        Ctl box;
+        QString text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {Ctl::English_dummy, combining + u'x', "English Data Length of 255 longer than 254. Please TRIM data"},
+        {Ctl::txtYoruba, QStringLiteral("<2.1> ọmọ"), "#2#  NOT FOUND"},
+        {Ctl::txtHausa, QStringLiteral("<1.1 yaro"), "extra < or > Bracket appropriately to HAUSA Data"},
+        {Ctl::txtLession_Category, QStringLiteral(" "), "Enter value for: Current Category"},
+        {Ctl::txtCat_order, QStringLiteral("ten"), "Err.Number 13 ,  Type mismatch"},
+    };
+    show(QStringLiteral("child"));
+    const QStringList before = dump();
+    for (const Case& c : cases) {
+        open(EntryEditMode::Update, [&] {
+            f().setText(c.box, c.text);
+            ui->msg(QStringLiteral("Select YES"), mb::Yes);
+            ui->msg(QString::fromLatin1(c.message));
+            EXPECT_EQ(save(), EntrySave::Outcome::Open) << c.message;
+            EXPECT_EQ(dump(), before) << c.message;
+            window().Command6_Click();
+        });
+        ui->verifyDone();
+    }
+    // 254 units pass.
+    open(EntryEditMode::Update, [&] {
+        f().setText(Ctl::English_dummy, combining);
+        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+    });
+    EXPECT_EQ(stored(child, QStringLiteral("English")), combining);
+    // The Igbo row keeps its other meaning and takes the new English.
+    EXPECT_TRUE(ibo().first().contains(QStringLiteral("#2# offspring")));
+    EXPECT_TRUE(ibo().first().contains(combining));
+}
+
+// An entry stored with an English longer than the limit can still be
+// changed (and deleted).
+TEST_F(SaveTest, AnOverlongStoredEnglishCanStillBeSaved) {
+    const QString longEnglish(300, u'z');
+    const qint64 id = addEntry({{"English", longEnglish}, {"Hausa", "<1.1> tsayi"}, {"English_desc", "#1# tall"}});
+    app().data().rsCommand1().Requery();
+    show(longEnglish);
+    open(EntryEditMode::Update, [&] {
+        f().setText(Ctl::txtHausa, QStringLiteral("<1.1> dogo"));
+        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+    });
+    EXPECT_EQ(stored(id, QStringLiteral("Hausa")), u"<1.1> dogo");
+}
+
+TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
+    show(QStringLiteral("child"));
+    const QStringList before = dump();
+    open(EntryEditMode::Update, [&] {
+        f().setText(Ctl::English_dummy, QStringLiteral("kid"));
+        f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
+        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("You CAN NOT change ENGLISH DATA"));
+        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+    });
+    EXPECT_EQ(dump(), before);
+    ui->verifyDone();
+}
+
+// Delete: the entry and its meanings go, another entry's meaning stays, and
+// the row is never rewritten with emptied texts first.
+TEST_F(SaveTest, DeleteRemovesTheEntryAndItsMeanings) {
+    show(QStringLiteral("child"));
+    ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+    open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), EntrySave::Outcome::Closed); });
+    EXPECT_EQ(entries(), 2);
+    EXPECT_TRUE(stored(child, QStringLiteral("English")).isEmpty());
+    EXPECT_EQ(yoruba(), QStringList{QStringLiteral("omi|omi|#1# water|1| |3")}) << yoruba().join(u'\n').toStdString();
+    ASSERT_EQ(ibo().size(), 1);
+    EXPECT_FALSE(ibo().first().contains(u"child"));
+    EXPECT_TRUE(ibo().first().contains(u"offspring"));
+    EXPECT_EQ(main().DELETE_PROCESS, u"NO");
+
+    // A failed delete keeps everything.
+    show(QStringLiteral("water"));
+    const QStringList before = dump();
+    beforeWrite = [](int k) {
+        if (k == 5) throw AppError(err::AuthFailed, QStringLiteral("Test"), QStringLiteral("denied"));
+    };
+    ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+    open(EntryEditMode::Delete, [&] {
+        ui->msg(QStringLiteral("Err.Number -2147217843"));
+        EXPECT_EQ(save(), EntrySave::Outcome::Open);
+        window().Command6_Click();
+    });
+    EXPECT_EQ(dump(), before);
+}
+
+// No to the question: the translations go, and so do their meanings in the
+// reverse dictionaries.
+TEST_F(SaveTest, KeepingNoTranslationsRemovesTheirMeanings) {
+    show(QStringLiteral("child"));
+    open(EntryEditMode::Update, [&] {
+        f().setText(Ctl::English_dummy, QStringLiteral("kid"));  // not carried into the row
+        ui->msg(QStringLiteral("Select YES"), mb::No);
+        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+    });
+    EXPECT_EQ(stored(child, QStringLiteral("English")), u"child");
+    EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"");
+    EXPECT_EQ(stored(child, QStringLiteral("MyLang")), u"kid");
+    EXPECT_TRUE(yoruba().filter(QStringLiteral("child")).isEmpty());
+    EXPECT_TRUE(reverseRows(app().data().connection(), Lang::Hausa).isEmpty());
+    EXPECT_EQ(st().Lifestyle_info, u"YES");
+}
+
+// After an add the save completes the entry: its keys, its reverse rows and
+// "NO" in the empty media flags of the languages it has.
+TEST_F(SaveTest, SaveAfterAddCompletesTheNewEntry) {
+    addEntry({{"English", "zebra"}, {"Yoruba_Multi_Ind", "YES"}});
+    app().data().rsCommand1().Requery();
+    show(QStringLiteral("water"));
+    qint64 id = 0;
+    open(EntryEditMode::Add, [&] {
+        f().setText(Ctl::English_dummy, QStringLiteral("river"));
+        ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
+        ASSERT_EQ(EntryAdd(window().context()).Command2_Click(), EntryAdd::Result::Added);
+        id = st().editedEngID;
+        f().setText(Ctl::txtYoruba, QStringLiteral("odo"));
+        EXPECT_EQ(f().text(Ctl::txtYoruba), u" <1.1> odo");
+        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+    });
+    EXPECT_EQ(stored(id, QStringLiteral("Yoruba")), u"<1.1> odo");
+    EXPECT_EQ(stored(id, QStringLiteral("Lession_Category")), u"no_category_setup");
+    for (const char* flag : {"Yoruba_Multi_Ind", "dYoruba_Multi_Ind", "mYoruba_Multi_Ind", "English_Multi_Ind"})
+        EXPECT_EQ(stored(id, QString::fromLatin1(flag)), u"NO") << flag;
+    EXPECT_EQ(stored(id, QStringLiteral("Hausa_Multi_Ind")), u"");  // no Hausa text
+    EXPECT_TRUE(yoruba().filter(QStringLiteral("odo|")).first().contains(u"#1# river"));
+    ui->verifyDone();
+}
+
+}  // namespace
