@@ -27,6 +27,10 @@ struct MainState {
     QString Multi_Choice;
     QString key_search;
     QString key_translation;
+    QString langindicator;    // target of the last interactive run from English: "Yoruba", "Ibo" or "Hausa"
+    QString Englislangtrans;  // English of the entry whose recordings were looked up last
+    QString Langfilepath;     // its pronunciation recording (stored relative path)
+    QString Langfilepath2;    // its dialogue recording (stored relative path)
 
     // Quiz
     QString Quiz_mode = QStringLiteral("NO");
