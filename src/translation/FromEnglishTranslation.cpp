@@ -99,7 +99,7 @@ std::optional<QString> FromEnglishTranslation::translate(Lang target, Translatio
             ui_.MsgBox(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to ") + word, mb::OKOnly, {});
             return std::nullopt;
         }
-        r.endWord = QString(kSentenceEndMarker);
+        r.endWord = kSentenceEndMarker.toString();
         return run(r, vb::Trim(encoded + u' ' + r.endWord));
     } catch (const AppError& e) {
         report(r, e.number(), e.description());

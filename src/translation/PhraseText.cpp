@@ -51,7 +51,7 @@ QString collapseBlankPairs(QStringView text) {
 }
 
 QString noTranslationMark(QStringView english) {
-    return QStringLiteral(" ( ") + english + QStringLiteral(" )* ");
+    return QStringLiteral(" ( ") + english.toString() + QStringLiteral(" )* ");
 }
 
 QString firstTranslationChoice(QStringView translation) {

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QVariant>
+#include <QVariantMap>
+#include <memory>
+#include <optional>
+
+#include "app/DataEnvironment.h"
+#include "app/MainState.h"
+#include "platform/Ui.h"
+#include "support/AppFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "text/SearchKeys.h"
+#include "translation/FromEnglishTranslation.h"
+#include "translation/TranslationAudio.h"
+
+namespace orv::test {
+
+// Scripted translation windows that also note the main window's busy
+// counter at every showing, so a test can tell that the busy pointer is off
+// while a window waits for the user.
+class CountingPrompts : public ScriptedPrompts {
+public:
+    explicit CountingPrompts(const BusyCounter& busy) : busy_(busy) {}
+    void info(const QString& message, const PromptAudio& audio = {}) override {
+        busyWhileShown.push_back(busy_.value());
+        ScriptedPrompts::info(message, audio);
+    }
+    std::optional<QString> choice(const QString& message, const PromptAudio& audio = {}) override {
+        busyWhileShown.push_back(busy_.value());
+        return ScriptedPrompts::choice(message, audio);
+    }
+    std::vector<int> busyWhileShown;
+
+private:
+    const BusyCounter& busy_;
+};
+
+// An empty dictionary, entries stored the way a save stores them (lower
+// case, search keys, `ptag` = length, `searchtag` one blank), and a
+// translation engine over it with scripted windows.
+class FromEnglishFixture : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        audio = std::make_unique<translation::TranslationAudio>(ctx->data(), folder(), app().state<MainState>());
+        engine = std::make_unique<translation::FromEnglishTranslation>(ctx->data(), prompts, *ui, busy, *audio);
+    }
+
+    // A null translation is passed as std::nullopt; "" is stored as "".
+    struct Texts {
+        std::optional<QString> yoruba, ibo, hausa, mylang;
+        QString description;
+    };
+    qint64 entry(const QString& english, const Texts& t) {
+        auto v = [](const std::optional<QString>& s) { return s ? QVariant(*s) : QVariant(); };
+        const text::EntrySearchKeys keys =
+            text::entrySearchKeys(english, t.yoruba.value_or(QString()), t.ibo.value_or(QString()),
+                                  t.hausa.value_or(QString()));
+        return addEntry({{QStringLiteral("English"), english},
+                         {QStringLiteral("English_search"), keys.english},
+                         {QStringLiteral("Yoruba"), v(t.yoruba)},
+                         {QStringLiteral("Ibo"), v(t.ibo)},
+                         {QStringLiteral("Hausa"), v(t.hausa)},
+                         {QStringLiteral("MyLang"), v(t.mylang)},
+                         {QStringLiteral("English_desc"), t.description},
+                         {QStringLiteral("ptag"), english.size()},
+                         {QStringLiteral("searchtag"), QStringLiteral(" ")}});
+    }
+    qint64 yoruba(const QString& english, const QString& translation) { return entry(english, {translation}); }
+
+    std::optional<QString> translate(Lang target, translation::TranslationMethod method, const QString& input) {
+        return engine->translate(target, method, input);
+    }
+    std::optional<QString> automatic(Lang target, const QString& input) {
+        return translate(target, translation::TranslationMethod::Automatic, input);
+    }
+    std::optional<QString> interactive(Lang target, const QString& input) {
+        return translate(target, translation::TranslationMethod::Interactive, input);
+    }
+
+    BusyCounter busy;
+    CountingPrompts prompts{busy};
+    std::unique_ptr<translation::TranslationAudio> audio;
+    std::unique_ptr<translation::FromEnglishTranslation> engine;
+};
+
+}  // namespace orv::test
