@@ -113,7 +113,7 @@ TEST_F(EnglishCandidatesTest, AnEntryNoWordOfTheSentenceTagsIsNoCandidate) {
 TEST_F(EnglishCandidatesTest, AStoredMarkMakesNoCandidate) {
     // A mark a failed run of an older program left behind.
     const qint64 id = entry(QStringLiteral("cat"), {std::nullopt});
-    db::Connection::open(folder() + QStringLiteral("/Divi_2000.mdb"))
+    db::Connection::open(databasePath())
         .exec(QStringLiteral("UPDATE ENGYOR SET searchtag = 'tagged' WHERE EngID = ?"), {id});
     EXPECT_TRUE(walk(QStringLiteral("Yoruba"), true, {QStringLiteral("cat")}, QStringLiteral(" cat .... ")).isEmpty());
 }

@@ -118,7 +118,7 @@ TEST_F(FromEnglishAutomaticTest, AFailureIsReportedAndWritesNothing) {
 
 TEST_F(FromEnglishAutomaticTest, ARunWritesNoRow) {
     auto snapshot = [&] {
-        db::Connection c = db::Connection::open(folder() + QStringLiteral("/Divi_2000.mdb"));
+        db::Connection c = db::Connection::open(databasePath());
         return c.scalar(QStringLiteral("SELECT group_concat(EngID || ':' || searchtag, ',') FROM ENGYOR")).toString();
     };
     const QString before = snapshot();

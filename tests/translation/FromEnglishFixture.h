@@ -7,6 +7,7 @@
 
 #include "app/DataEnvironment.h"
 #include "app/MainState.h"
+#include "platform/Database.h"
 #include "platform/Ui.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedPrompts.h"
@@ -43,6 +44,9 @@ class FromEnglishFixture : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        // Entries go in without waiting for the disk at every row.
+        writer.emplace(db::Connection::open(databasePath()));
+        writer->exec(QStringLiteral("PRAGMA synchronous=OFF"));
         audio = std::make_unique<translation::TranslationAudio>(ctx->data(), folder(), app().state<MainState>());
         engine = std::make_unique<translation::FromEnglishTranslation>(ctx->data(), prompts, *ui, busy, *audio);
     }
@@ -57,16 +61,13 @@ protected:
         const text::EntrySearchKeys keys =
             text::entrySearchKeys(english, t.yoruba.value_or(QString()), t.ibo.value_or(QString()),
                                   t.hausa.value_or(QString()));
-        return addEntry({{QStringLiteral("English"), english},
-                         {QStringLiteral("English_search"), keys.english},
-                         {QStringLiteral("Yoruba"), v(t.yoruba)},
-                         {QStringLiteral("Ibo"), v(t.ibo)},
-                         {QStringLiteral("Hausa"), v(t.hausa)},
-                         {QStringLiteral("MyLang"), v(t.mylang)},
-                         {QStringLiteral("English_desc"), t.description},
-                         {QStringLiteral("ptag"), english.size()},
-                         {QStringLiteral("searchtag"), QStringLiteral(" ")}});
+        writer->exec(QStringLiteral("INSERT INTO ENGYOR (English, English_search, Yoruba, Ibo, Hausa, MyLang, "
+                                    "English_desc, ptag, searchtag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ' ')"),
+                     {english, keys.english, v(t.yoruba), v(t.ibo), v(t.hausa), v(t.mylang), t.description,
+                      english.size()});
+        return writer->lastInsertId();
     }
+    QString databasePath() const { return folder() + QStringLiteral("/Divi_2000.mdb"); }
     qint64 yoruba(const QString& english, const QString& translation) { return entry(english, {translation}); }
 
     std::optional<QString> translate(Lang target, translation::TranslationMethod method, const QString& input) {
@@ -79,6 +80,7 @@ protected:
         return translate(target, translation::TranslationMethod::Interactive, input);
     }
 
+    std::optional<db::Connection> writer;
     BusyCounter busy;
     CountingPrompts prompts{busy};
     std::unique_ptr<translation::TranslationAudio> audio;
