@@ -27,6 +27,8 @@ struct MainState {
     QString Multi_Choice;
     QString key_search;
     QString key_translation;
+    QString Store_Translation_Data;  // the translation field as the user typed it
+    QString ENGCAPTURE;              // the same with its signs as marker words
     QString langindicator;    // target of the last interactive run from English: "Yoruba", "Ibo" or "Hausa"
     QString Englislangtrans;  // English of the entry whose recordings were looked up last
     QString Langfilepath;     // its pronunciation recording (stored relative path)
