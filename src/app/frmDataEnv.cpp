@@ -55,6 +55,7 @@ frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()) {
     buildMediaControls();
     buildSearchControls();
     buildTranslationControls();
+    buildFromEnglishControls();
 }
 
 frmDataEnv::~frmDataEnv() = default;

@@ -4,6 +4,7 @@
 
 #include "platform/TextMatch.h"
 #include "translation/PhraseText.h"
+#include "translation/WholeWords.h"
 
 namespace orv::translation {
 
@@ -67,7 +68,7 @@ std::optional<EnglishCandidate> EnglishCandidates::next(QStringView workText) {
         last_ = first->first;
         EnglishCandidate c = std::move(first->second);
         pending_.erase(first);
-        if (hasOccurrence(workText, c.english)) return c;
+        if (standsIn(workText, c.english)) return c;
     }
     return std::nullopt;
 }

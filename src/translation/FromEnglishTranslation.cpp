@@ -7,7 +7,10 @@
 #include "platform/VbText.h"
 #include "translation/EnglishCandidates.h"
 #include "translation/FromEnglishWording.h"
+#include "translation/MeaningList.h"
 #include "translation/PhraseText.h"
+#include "translation/PunctuationMarkerWords.h"
+#include "translation/WholeWords.h"
 #include "translation/PunctuationTokens.h"
 #include "translation/TranslationAudio.h"
 
@@ -31,27 +34,13 @@ private:
     BusyCounter& c_;
 };
 
-// The words the translation field writes in place of fifteen signs; a
-// sentence holds them like words, but they are punctuation.
-bool isMarkerWord(QStringView word) {
-    static const QStringList words = {
-        QStringLiteral("ashcharater"),      QStringLiteral("artcharacter"),      QStringLiteral("andcharacter"),
-        QStringLiteral("exclamcharacter"),  QStringLiteral("wigglecharacter"),   QStringLiteral("dbfowrdcharacter"),
-        QStringLiteral("onefowrdcharacter"), QStringLiteral("coloncharacter"),   QStringLiteral("equalcharacter"),
-        QStringLiteral("fullstopcharacter"), QStringLiteral("semicolcharacter"), QStringLiteral("questionmarkchar"),
-        QStringLiteral("asteriskchar"),     QStringLiteral("percentagechar"),    QStringLiteral("commachar")};
-    for (const QString& w : words)
-        if (w == word) return true;
-    return false;
-}
-
 }  // namespace
 
 // What one run keeps while it lasts.
 struct FromEnglishTranslation::Run {
-    Run(Lang t, TranslationMethod m) : target(t), method(m), lang(language(t)), wording(fromEnglishWording(t)) {}
+    Run(Lang t, Method m) : target(t), method(m), lang(language(t)), wording(fromEnglishWording(t)) {}
 
-    bool interactive() const { return method == TranslationMethod::Interactive; }
+    bool interactive() const { return method == Method::Interactive; }
     bool myLang() const { return target == Lang::MyLang; }
 
     // True when `word` is the English of an entry.
@@ -64,7 +53,7 @@ struct FromEnglishTranslation::Run {
     }
 
     Lang target;
-    TranslationMethod method;
+    Method method;
     const LanguageInfo& lang;
     const FromEnglishWording& wording;
     QString rawInput;                 // the field's text as read
@@ -83,10 +72,10 @@ FromEnglishTranslation::FromEnglishTranslation(DataEnvironment& data, Translatio
 FromEnglishTranslation::~FromEnglishTranslation() = default;
 
 bool FromEnglishTranslation::isExemptWord(QStringView word) {
-    return PunctuationTokens::isNonWordToken(word) || isMarkerWord(word);
+    return PunctuationTokens::isNonWordToken(word) || PunctuationMarkerWords::isMarkerWord(word);
 }
 
-std::optional<QString> FromEnglishTranslation::translate(Lang target, TranslationMethod method, const QString& input) {
+std::optional<QString> FromEnglishTranslation::translate(Lang target, Method method, const QString& input) {
     Run r(target, method);
     std::optional<BusyScope> busy;
     try {
@@ -297,14 +286,14 @@ void FromEnglishTranslation::markWords(Run& r) {
         // a restored sign joined to it); it is neither looked up nor marked.
         if (blank < 0) break;
         QString word = walk.left(blank);
-        const bool markerWord = isMarkerWord(word);
+        const bool markerWord = PunctuationMarkerWords::isMarkerWord(word);
         if (!markerWord && !PunctuationTokens::isNonWordToken(word) && !r.isEntry(word)) {
             if (word == u")*" || word == u"(") word = QStringLiteral("NO_IGBO_DATA");
             raw = u' ' + raw + u' ';
-            if (hasOccurrence(raw, word)) {
+            if (standsIn(raw, word)) {
                 work = u' ' + vb::LCase(work) + u' ';
                 const QString lower = vb::LCase(word);
-                if (hasOccurrence(work, lower)) {
+                if (standsIn(work, lower)) {
                     if (r.interactive()) {
                         PromptAudio none;
                         none.audioAvailable = false;
@@ -324,7 +313,7 @@ void FromEnglishTranslation::markWords(Run& r) {
         work = u' ' + vb::LCase(vb::Trim(work)) + u' ';
         raw = u' ' + vb::LCase(raw) + u' ';
         const QString lower = vb::LCase(word);
-        if (!markerWord && hasOccurrence(work, lower) && hasOccurrence(raw, lower)) {
+        if (!markerWord && standsIn(work, lower) && standsIn(raw, lower)) {
             if (r.interactive()) inform(QStringLiteral("WORD :     ") + word + r.wording.untranslatedWord);
             work = replaceOccurrences(work, lower, QStringLiteral(" **") + word + u' ');
         }

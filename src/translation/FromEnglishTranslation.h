@@ -7,6 +7,7 @@
 
 #include "app/Languages.h"
 #include "app/TranslationPrompts.h"
+#include "translation/IntoEnglishEngine.h"
 
 namespace orv {
 
@@ -18,8 +19,6 @@ namespace translation {
 
 class TranslationAudio;
 struct EnglishCandidate;
-
-enum class TranslationMethod { Automatic, Interactive };
 
 // Translating an English sentence into Yoruba, Igbo, Hausa or MyLang over
 // the entry table: the sentence's punctuation is set apart as marker
@@ -46,7 +45,7 @@ public:
     // an empty input or a failure). Every failure is reported to the user
     // here and never reaches the caller; the busy counter ends where it
     // started.
-    std::optional<QString> translate(Lang target, TranslationMethod method, const QString& input);
+    std::optional<QString> translate(Lang target, Method method, const QString& input);
 
     // Punctuation_Marker_Words and Non_Word_Tokens: words that are never
     // marked or reported as missing.

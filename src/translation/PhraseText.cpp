@@ -20,8 +20,6 @@ qsizetype findOccurrence(QStringView text, QStringView word, qsizetype from) {
 
 }  // namespace
 
-bool hasOccurrence(QStringView text, QStringView word) { return findOccurrence(text, word, 0) >= 0; }
-
 QString replaceOccurrences(QStringView text, QStringView word, QStringView with) {
     qsizetype at = findOccurrence(text, word, 0);
     if (at < 0) return text.toString();
@@ -48,10 +46,6 @@ QString collapseBlankPairs(QStringView text) {
     QString out = text.toString();
     out.replace(QStringLiteral("  "), QStringLiteral(" "));
     return out;
-}
-
-QString noTranslationMark(QStringView english) {
-    return QStringLiteral(" ( ") + english.toString() + QStringLiteral(" )* ");
 }
 
 QString firstTranslationChoice(QStringView translation) {

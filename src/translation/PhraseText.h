@@ -10,11 +10,10 @@
 // in upper case can no longer be matched by a later, shorter phrase).
 namespace orv::translation {
 
-// True when `text` holds a blank, `word` and a blank.
-bool hasOccurrence(QStringView text, QStringView word);
-
-// Replaces every occurrence of `word`, with its two blanks, by `with`, from
-// left to right. An occurrence may begin on the blank that ended the
+// Replaces every occurrence of `word` (a blank, the word and a blank, as
+// standsIn() finds it), with its two blanks, by `with`, from left to right.
+// Unlike replaceWhole(), the blanks go with the word: `with` brings its own,
+// and their number is kept as it comes. An occurrence may begin on the blank that ended the
 // previous one ("very very"): that blank, the last unit of the previous
 // replacement, goes with the next occurrence. The text put in is not
 // searched again.
@@ -23,11 +22,6 @@ QString replaceOccurrences(QStringView text, QStringView word, QStringView with)
 // Each pair of blanks becomes one, pairs taken from left to right in a
 // single pass: three blanks become two, four become two.
 QString collapseBlankPairs(QStringView text);
-
-// What stands in a phrase's place when its entry has no translation:
-// " ( phrase )* ". The phrase keeps its case, so shorter phrases can still be
-// translated inside it.
-QString noTranslationMark(QStringView english);
 
 // The first alternative of a stored translation that holds "<", with the
 // blank before it and the blank after it: "<1.1> aaa <1.2> bbb" gives

@@ -4,6 +4,7 @@
 #include "platform/Database.h"
 #include "text/QStringPrinting.h"
 #include "translation/EnglishCandidates.h"
+#include "translation/MeaningList.h"
 #include "translation/PhraseText.h"
 
 using namespace orv;

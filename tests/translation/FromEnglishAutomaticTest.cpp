@@ -7,7 +7,6 @@
 #include "text/QStringPrinting.h"
 
 using namespace orv;
-using translation::TranslationMethod;
 
 namespace {
 

@@ -70,14 +70,14 @@ protected:
     QString databasePath() const { return folder() + QStringLiteral("/Divi_2000.mdb"); }
     qint64 yoruba(const QString& english, const QString& translation) { return entry(english, {translation}); }
 
-    std::optional<QString> translate(Lang target, translation::TranslationMethod method, const QString& input) {
+    std::optional<QString> translate(Lang target, translation::Method method, const QString& input) {
         return engine->translate(target, method, input);
     }
     std::optional<QString> automatic(Lang target, const QString& input) {
-        return translate(target, translation::TranslationMethod::Automatic, input);
+        return translate(target, translation::Method::Automatic, input);
     }
     std::optional<QString> interactive(Lang target, const QString& input) {
-        return translate(target, translation::TranslationMethod::Interactive, input);
+        return translate(target, translation::Method::Interactive, input);
     }
 
     std::optional<db::Connection> writer;

@@ -49,10 +49,6 @@ TEST(CollapseBlankPairs, TakesPairsOnceFromTheLeft) {
     EXPECT_EQ(collapseBlankPairs(u" a b "), QStringLiteral(" a b "));
 }
 
-TEST(NoTranslationMark, KeepsThePhraseMatchable) {
-    EXPECT_EQ(noTranslationMark(u"good day"), QStringLiteral(" ( good day )* "));
-}
-
 struct CutCase {
     const char16_t* translation;
     const char16_t* expected;
