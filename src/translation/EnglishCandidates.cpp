@@ -10,7 +10,8 @@ namespace orv::translation {
 
 EnglishCandidates::EnglishCandidates(const db::Connection& connection, const QString& translationColumn,
                                      bool requireTranslation, const QStringList& words)
-    : byEnglish_(connection.prepare(
+    : connection_(connection),
+      byEnglish_(connection.prepare(
           QStringLiteral("SELECT EngID, English, English_search, %1, English_desc, ptag FROM ENGYOR WHERE English = ?")
               .arg(translationColumn))),
       requireTranslation_(requireTranslation) {
@@ -28,6 +29,7 @@ bool EnglishCandidates::tagged(QStringView englishSearch) const {
 }
 
 void EnglishCandidates::lookUpStretches(QStringView workText) {
+    const db::ReadTransaction snapshot(connection_);
     QList<qsizetype> blanks;
     for (qsizetype i = 0; i < workText.size(); ++i)
         if (workText[i] == u' ') blanks << i;

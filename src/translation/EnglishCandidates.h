@@ -55,6 +55,7 @@ private:
 
     void lookUpStretches(QStringView workText);
 
+    const db::Connection& connection_;
     db::Statement byEnglish_;
     bool requireTranslation_;
     QStringList foldedWords_;

@@ -114,7 +114,13 @@ QString FromEnglishTranslation::run(Run& r, const QString& encoded) {
         replaceMyLangInteractively(r);
     else
         replaceInteractively(r);
-    if (!r.myLang()) markWords(r);
+    if (!r.myLang()) {
+        // Automatic runs look their words up in one go; interactive ones
+        // wait for the user between words.
+        std::optional<db::ReadTransaction> snapshot;
+        if (!r.interactive()) snapshot.emplace(*r.connection);
+        markWords(r);
+    }
 
     QString out = PunctuationTokens::decode(vb::LCase(vb::Trim(r.workText)));
     // Only the end word goes: four full stops of a translation stay.
