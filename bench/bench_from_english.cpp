@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "DictionaryGenerator.h"
-#include "app/AppContext.h"
-#include "app/DataEnvironment.h"
-#include "app/MainState.h"
-#include "app/TranslationPrompts.h"
+#include "dictionary/AppContext.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
+#include "dictionary/TranslationPrompts.h"
 #include "platform/Database.h"
 #include "platform/Ui.h"
 #include "translation/FromEnglishTranslation.h"

@@ -3,11 +3,11 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "dictionary/AppContext.h"
+#include "dictionary/Availability.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
 #include "DictionaryGenerator.h"
-#include "app/AppContext.h"
-#include "app/Availability.h"
-#include "app/DataEnvironment.h"
-#include "app/MainState.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"

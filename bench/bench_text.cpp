@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "DictionaryGenerator.h"
-#include "app/Languages.h"
 #include "app/SampleDictionary.h"
+#include "dictionary/Languages.h"
+#include "DictionaryGenerator.h"
 #include "platform/VbText.h"
 #include "text/Fold.h"
 #include "text/SearchKeys.h"

@@ -2,10 +2,10 @@
 #include <QCommandLineParser>
 #include <QDir>
 
-#include "app/AppContext.h"
-#include "app/Forms.h"
 #include "app/ProgramFolder.h"
-#include "app/frmSplash.h"
+#include "dictionary/AppContext.h"
+#include "dictionary/Forms.h"
+#include "mainwindow/frmSplash.h"
 #include "platform/AudioDevice.h"
 #include "platform/Ui.h"
 

@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
-#include "app/Languages.h"
 #include "app/SampleDictionary.h"
+#include "dictionary/Languages.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Paths.h"
@@ -50,16 +50,6 @@ void seedFiles(const QString& folder, bool freshInstall) {
 
 QString defaultProgramFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/orvanti-tutor");
-}
-
-QStringList mediaFolders() {
-    QStringList out;
-    for (Lang l : allLanguages()) {
-        const LanguageInfo& info = language(l);
-        out << QStringLiteral("Sound/%1").arg(info.name) << QStringLiteral("Sound/%1/Dialog").arg(info.name);
-        if (!info.videoColumn.isEmpty()) out << QStringLiteral("Video/%1").arg(info.name);
-    }
-    return out;
 }
 
 FolderCheck prepareProgramFolder(const QString& folder) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "dictionary/FolderLayout.h"
+
 namespace orv {
 
 // Makes a program folder ready for a run: creates it and its media folders
@@ -18,11 +20,5 @@ FolderCheck prepareProgramFolder(const QString& folder);
 
 // The user's data folder, used when no --data option names one.
 QString defaultProgramFolder();
-
-// The media folders of the layout, relative to the program folder.
-QStringList mediaFolders();
-
-// The blank recording template, as stored paths name it.
-inline const char* kRecordingTemplate = "\\sound\\myvoice.wav";
 
 }  // namespace orv

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "app/EntryDefaults.h"
-#include "app/Languages.h"
+#include "dictionary/EntryDefaults.h"
+#include "dictionary/Languages.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/VbText.h"

@@ -1,6 +1,6 @@
 #include "results/AudioSearchLoop.h"
 
-#include "app/AppContext.h"
+#include "dictionary/AppContext.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/Recordset.h"

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QListView>
 
-#include "app/AppContext.h"
-#include "app/DataEnvironment.h"
-#include "app/EntryListModel.h"
+#include "dictionary/AppContext.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/EntryListModel.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"

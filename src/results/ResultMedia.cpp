@@ -2,14 +2,14 @@
 
 #include <QLineEdit>
 
-#include "app/AppContext.h"
-#include "app/Availability.h"
-#include "app/DataEnvironment.h"
-#include "app/Forms.h"
-#include "app/frmDataEnv.h"
+#include "dictionary/AppContext.h"
+#include "dictionary/Availability.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/Forms.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
+#include "results/ResultSeams.h"
 
 namespace orv::results {
 
@@ -108,8 +108,8 @@ void refreshAvailabilityQuietly() {
 }
 
 QLineEdit* mainSearchBox() {
-    frmDataEnv* m = form<frmDataEnv>().loaded();
-    return m ? m->findChild<QLineEdit*>(QStringLiteral("Text3")) : nullptr;
+    const auto& hook = app().state<ResultSeams>().mainSearchBox;
+    return hook ? hook() : nullptr;
 }
 
 QString mainSearchBoxText() {

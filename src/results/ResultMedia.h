@@ -3,8 +3,8 @@
 #include <QString>
 #include <functional>
 
-#include "app/EntryMedia.h"
-#include "app/Languages.h"
+#include "dictionary/Languages.h"
+#include "media/EntryMedia.h"
 
 class QLineEdit;
 

@@ -3,7 +3,11 @@
 #include <QString>
 #include <functional>
 
+class QLineEdit;
+
 namespace orv {
+
+class PictureBox;
 
 // What the result window's "Update Data" hands to the maintenance window
 // `Update`, besides the copy of the entry it leaves in MainState
@@ -28,6 +32,11 @@ struct ResultSeams {
     // Sets up the maintenance window as the request says and shows it modally
     // over the result window; returns when it has closed.
     std::function<void(const UpdateDataRequest&)> showUpdateForUpdate;
+
+    // The main window's search box (`Text3`) and picture box (`Picture1`)
+    // while the main window is loaded; null otherwise or when not installed.
+    std::function<QLineEdit*()> mainSearchBox;
+    std::function<PictureBox*()> mainPicture;
 };
 
 }  // namespace orv

@@ -16,14 +16,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/Availability.h"
-#include "app/DataEnvironment.h"
-#include "app/EntryListModel.h"
-#include "app/EntryMedia.h"
-#include "app/MainState.h"
-#include "app/PictureBox.h"
-#include "app/frmDataEnv.h"
-#include "editing/UpdateState.h"
+#include "dictionary/Availability.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/EntryListModel.h"
+#include "dictionary/MainState.h"
+#include "dictionary/UpdateState.h"
+#include "media/EntryMedia.h"
+#include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
@@ -343,8 +342,9 @@ void Result_Window_Close_Steps(play_all_searches* closing) {
 
     // The main window's picture box shows the closing entry's picture; any
     // failure leaves it empty rather than showing an earlier entry's.
-    if (frmDataEnv* m = form<frmDataEnv>().loaded(); m && m->Picture1) {
-        PictureBox& box = *m->Picture1;
+    const auto& mainPicture = app().state<ResultSeams>().mainPicture;
+    if (PictureBox* picture = mainPicture ? mainPicture() : nullptr) {
+        PictureBox& box = *picture;
         bool shown = false;
         try {
             if (!entries().text(u"Englishvideo").isEmpty()) shown = results::displayPicture(box, v.Multimedia99) == 0;

@@ -2,9 +2,9 @@
 
 #include <QDialog>
 
-#include "app/EntryMedia.h"
-#include "app/Forms.h"
-#include "app/Languages.h"
+#include "dictionary/Forms.h"
+#include "dictionary/Languages.h"
+#include "media/EntryMedia.h"
 
 class QCheckBox;
 class QLabel;

@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "app/AppContext.h"
-#include "app/Availability.h"
-#include "app/DataEnvironment.h"
-#include "app/MainState.h"
-#include "app/Seams.h"
-#include "editing/UpdateState.h"
+#include "dictionary/AppContext.h"
+#include "dictionary/Availability.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
+#include "dictionary/Seams.h"
+#include "dictionary/UpdateState.h"
 #include "platform/AppError.h"
 #include "platform/AudioDevice.h"
 #include "platform/Paths.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/Languages.h"
+#include "dictionary/Languages.h"
 #include "platform/Recordset.h"
 
 namespace orv {

@@ -1,6 +1,6 @@
 #include "text/KeyWriters.h"
 
-#include "editing/UpdateState.h"
+#include "dictionary/UpdateState.h"
 #include "platform/Recordset.h"
 #include "platform/VbText.h"
 #include "text/Fold.h"

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringView>
 
-#include "app/Languages.h"
+#include "dictionary/Languages.h"
 #include "text/Fold.h"
 
 // Search keys and no-accent keys, as values.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/Languages.h"
+#include "dictionary/Languages.h"
 
 namespace orv::db {
 class Connection;

@@ -1,6 +1,6 @@
 #include "translation/FallbackPrompts.h"
 
-#include "app/TranslationPrompts.h"
+#include "dictionary/TranslationPrompts.h"
 #include "platform/Ui.h"
 
 namespace orv::translation {

@@ -1,6 +1,6 @@
 #include "translation/FromEnglishTranslation.h"
 
-#include "app/DataEnvironment.h"
+#include "dictionary/DataEnvironment.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Ui.h"

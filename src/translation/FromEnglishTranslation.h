@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/Languages.h"
-#include "app/TranslationPrompts.h"
+#include "dictionary/Languages.h"
+#include "dictionary/TranslationPrompts.h"
 #include "translation/IntoEnglishEngine.h"
 
 namespace orv {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/Languages.h"
+#include "dictionary/Languages.h"
 
 namespace orv::translation {
 

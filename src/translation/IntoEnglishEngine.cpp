@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "app/TranslationPrompts.h"
+#include "dictionary/TranslationPrompts.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Ui.h"

@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/Languages.h"
+#include "dictionary/Languages.h"
 
 namespace orv {
 class BusyCounter;

@@ -1,7 +1,7 @@
 #include "translation/TranslationAudio.h"
 
-#include "app/DataEnvironment.h"
-#include "app/MainState.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 

@@ -3,9 +3,9 @@
 #include <QString>
 #include <optional>
 
-#include "app/Availability.h"
-#include "app/Languages.h"
-#include "app/TranslationPrompts.h"
+#include "dictionary/Availability.h"
+#include "dictionary/Languages.h"
+#include "dictionary/TranslationPrompts.h"
 
 namespace orv {
 

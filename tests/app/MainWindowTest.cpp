@@ -8,12 +8,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/Availability.h"
-#include "app/DataEnvironment.h"
-#include "app/PictureBox.h"
-#include "app/Seams.h"
-#include "app/frmDataEnv.h"
-#include "app/frmSplash.h"
+#include "dictionary/Availability.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/Seams.h"
+#include "mainwindow/frmDataEnv.h"
+#include "mainwindow/frmSplash.h"
+#include "media/PictureBox.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"

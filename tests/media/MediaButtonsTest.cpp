@@ -8,12 +8,14 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/AUDIO.h"
-#include "app/DataEnvironment.h"
-#include "app/EntryMedia.h"
-#include "app/PictureBox.h"
-#include "app/frmDataEnv.h"
-#include "editing/UpdateState.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/UpdateState.h"
+#include "mainwindow/frmDataEnv.h"
+#include "media/AUDIO.h"
+#include "media/EntryMedia.h"
+#include "media/frmSoundRecorder.h"
+#include "media/MciControlBar.h"
+#include "media/PictureBox.h"
 #include "platform/AudioMci.h"
 #include "platform/Paths.h"
 #include "platform/Recordset.h"

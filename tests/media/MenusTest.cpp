@@ -10,11 +10,12 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "app/Documents.h"
 #include "app/ProgramFolder.h"
-#include "app/SelectionDialogs.h"
-#include "app/frmDataEnv.h"
+#include "mainwindow/Documents.h"
+#include "mainwindow/frmDataEnv.h"
+#include "media/DIALOG_FORM.h"
 #include "support/AppFixture.h"
+#include "translation/DESC_SELECTOR.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QTest>
 
-#include "app/DataEnvironment.h"
-#include "app/PictureBox.h"
-#include "app/frmDataEnv.h"
+#include "dictionary/DataEnvironment.h"
+#include "mainwindow/frmDataEnv.h"
+#include "media/PictureBox.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"
 

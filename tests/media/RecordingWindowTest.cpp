@@ -6,8 +6,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/AUDIO.h"
-#include "editing/UpdateState.h"
+#include "dictionary/UpdateState.h"
+#include "media/AUDIO.h"
+#include "media/MciControlBar.h"
 #include "platform/AudioMci.h"
 #include "platform/Wav.h"
 #include "support/AppFixture.h"

@@ -4,9 +4,10 @@
 #include <QToolButton>
 
 #include "platform/AppError.h"
-#include "results/AudioSearchLoop.h"
-#include "results/AudioSearchWindows.h"
 #include "ResultFixture.h"
+#include "results/AudioSearchLoop.h"
+#include "results/Play_all_audio_searches.h"
+#include "results/play_all_category_searches.h"
 
 using namespace orv;
 using namespace orv::test;

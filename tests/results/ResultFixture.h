@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "app/DataEnvironment.h"
-#include "app/MainState.h"
-#include "app/frmDataEnv.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
+#include "mainwindow/frmDataEnv.h"
 #include "platform/AudioDevice.h"
 #include "platform/Recordset.h"
 #include "results/play_all_searches.h"

@@ -3,12 +3,12 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "app/PictureBox.h"
-#include "platform/Paths.h"
-#include "editing/UpdateState.h"
+#include "dictionary/UpdateState.h"
+#include "media/PictureBox.h"
 #include "platform/AudioMci.h"
-#include "results/ResultMedia.h"
+#include "platform/Paths.h"
 #include "ResultFixture.h"
+#include "results/ResultMedia.h"
 
 using namespace orv;
 using namespace orv::test;

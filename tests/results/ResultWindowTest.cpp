@@ -4,15 +4,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/Availability.h"
-#include "app/EntryListModel.h"
-#include "results/EntryFields.h"
-#include "app/PictureBox.h"
-#include "editing/UpdateState.h"
+#include "dictionary/Availability.h"
+#include "dictionary/EntryListModel.h"
+#include "dictionary/UpdateState.h"
+#include "media/PictureBox.h"
 #include "platform/AudioMci.h"
+#include "ResultFixture.h"
+#include "results/EntryFields.h"
 #include "results/ResultPicture.h"
 #include "results/ResultSeams.h"
-#include "ResultFixture.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -2,8 +2,8 @@
 
 #include <QPushButton>
 
-#include "app/PictureBox.h"
-#include "app/Seams.h"
+#include "dictionary/Seams.h"
+#include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "search/SearchFixture.h"
 

@@ -4,8 +4,8 @@
 #include <QAction>
 #include <QTest>
 
-#include "app/PictureBox.h"
-#include "app/Seams.h"
+#include "dictionary/Seams.h"
+#include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "search/SearchFixture.h"
 

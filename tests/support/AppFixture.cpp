@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/DataEnvironment.h"
 #include "app/ProgramFolder.h"
+#include "dictionary/DataEnvironment.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
 #include "platform/Wav.h"

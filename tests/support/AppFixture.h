@@ -6,7 +6,7 @@
 #include <QVariantMap>
 #include <memory>
 
-#include "app/AppContext.h"
+#include "dictionary/AppContext.h"
 #include "platform/Processes.h"
 #include "platform/Shell.h"
 #include "support/ScriptedUi.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/AppContext.h"
+#include "dictionary/AppContext.h"
 #include "platform/AudioDevice.h"
 
 namespace orv::test {

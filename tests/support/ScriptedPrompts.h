@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/TranslationPrompts.h"
+#include "dictionary/TranslationPrompts.h"
 
 namespace orv::test {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "editing/UpdateState.h"
+#include "dictionary/UpdateState.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"

@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/Languages.h"
 #include "app/SampleDictionary.h"
-#include "editing/UpdateState.h"
+#include "dictionary/Languages.h"
+#include "dictionary/UpdateState.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/Schema.h"

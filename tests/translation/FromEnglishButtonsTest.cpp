@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "app/Seams.h"
-#include "app/frmDataEnv.h"
+#include "dictionary/Seams.h"
+#include "mainwindow/frmDataEnv.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "text/QStringPrinting.h"

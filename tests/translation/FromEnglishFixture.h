@@ -5,8 +5,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/DataEnvironment.h"
-#include "app/MainState.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
 #include "platform/Database.h"
 #include "platform/Ui.h"
 #include "support/AppFixture.h"

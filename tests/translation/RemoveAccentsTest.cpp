@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/DataEnvironment.h"
-#include "app/frmDataEnv.h"
+#include "dictionary/DataEnvironment.h"
+#include "mainwindow/frmDataEnv.h"
 #include "support/AppFixture.h"
 
 using namespace orv;

@@ -5,14 +5,14 @@
 #include <QDirIterator>
 #include <QFile>
 
-#include "app/Forms.h"
-#include "app/Seams.h"
-#include "app/frmDataEnv.h"
-#include "app/update/FtpDownload.h"
-#include "app/update/UpdateCheck.h"
+#include "dictionary/Forms.h"
+#include "mainwindow/frmDataEnv.h"
 #include "platform/AppError.h"
 #include "support/AppFixture.h"
 #include "support/FtpServer.h"
+#include "update/FtpDownload.h"
+#include "update/UpdateCheck.h"
+#include "update/VersionCheck.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/update/VersionFile.h"
-#include "app/update/VersionNumber.h"
+#include "update/VersionFile.h"
+#include "update/VersionNumber.h"
 
 using namespace orv::update;
 

@@ -1,0 +1,50 @@
+#include "dictionary/DataEnvironment.h"
+
+namespace orv {
+
+const QString DataEnvironment::kEntriesQuery = QStringLiteral("SELECT * FROM ENGYOR  order by  English ASC");
+const QString DataEnvironment::kCategoriesQuery = QStringLiteral(
+    "SELECT Distinct(Lession_Category) FROM ENGYOR where Lession_Category is not NULL order by Lession_Category ASC");
+
+DataEnvironment::DataEnvironment(QString databasePath) : path_(std::move(databasePath)) {}
+
+DataEnvironment::~DataEnvironment() = default;
+
+db::Recordset& DataEnvironment::rsCommand1() {
+    if (!entries_) {
+        if (!shared_) shared_ = openConnection();
+        // kEntriesQuery, with room for all rows reserved once.
+        entries_ = db::Recordset::openTable(shared_, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"),
+                                            QStringLiteral("EngID"));
+    }
+    return *entries_;
+}
+
+db::Recordset& DataEnvironment::categories() {
+    if (!categories_) reopenCategories();
+    return *categories_;
+}
+
+void DataEnvironment::reopenCategories() {
+    if (!shared_) shared_ = openConnection();
+    if (categories_)
+        categories_->Requery();
+    else
+        categories_ = db::Recordset::open(shared_, kCategoriesQuery, {}, {}, {});
+}
+
+std::shared_ptr<db::Connection> DataEnvironment::openConnection() const {
+    auto c = std::make_shared<db::Connection>(db::Connection::open(path_, db::Connection::Mode::ReadWrite));
+    return c;
+}
+
+int DataEnvironment::execute(const QString& sql, const QVariantList& params) const {
+    return openConnection()->exec(sql, params);
+}
+
+std::unique_ptr<db::Recordset> DataEnvironment::query(const QString& sql, const QVariantList& params,
+                                                      const QString& table, const QString& keyColumn) const {
+    return db::Recordset::open(openConnection(), sql, params, table, keyColumn);
+}
+
+}  // namespace orv

@@ -1,0 +1,294 @@
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/EntryListModel.h"
+#include "mainwindow/frmDataEnv.h"
+#include "platform/AppError.h"
+#include "platform/Recordset.h"
+#include "results/play_all_searches.h"
+#include "search/SearchEngine.h"
+
+namespace orv {
+
+namespace {
+
+using search::CategorySource;
+using search::MediaWalk;
+using search::SearchButton;
+
+// The search engine's view of the main window.
+class MainSearchView : public search::SearchView {
+public:
+    explicit MainSearchView(frmDataEnv& w) : w_(w) {}
+
+    QString searchText() const override { return w_.Text3->text(); }
+    void setSearchText(const QString& text) override { w_.Text3->setText(text); }
+    QString translationText(Lang lang) const override {
+        const QLineEdit* b = box(lang);
+        return b ? b->text() : QString();
+    }
+    void setTranslationText(Lang lang, const QString& text) override {
+        if (QLineEdit* b = box(lang)) b->setText(text);
+    }
+    void refreshAvailability() override { w_.runAvailability(); }
+    void showPicture() override { w_.Picture1_Click(); }
+    void clearPicture() override { w_.Clear_Picture(); }
+    BusyCounter& busy() override { return w_.busy(); }
+    void clearCategoryList() override {
+        const QSignalBlocker block(w_.DataList2);
+        if (auto* sel = w_.DataList2->selectionModel()) sel->clear();
+    }
+    void clearCategoryCombo() override {
+        const QSignalBlocker block(w_.DataCombo1);
+        w_.DataCombo1->setCurrentIndex(-1);
+    }
+    void recordOtherLanguage() override { w_.Option5_Click(); }
+    void showResultWindow(bool unloadFirst) override {
+        // Closing runs the window's close steps (whether or not it is
+        // showing), which leave "END"; the showing starts from "NO" again.
+        if (unloadFirst) closeResultWindow();
+        app().state<MainState>().FindNext = QStringLiteral("NO");
+        form<play_all_searches>().showModal();
+    }
+
+private:
+    QLineEdit* box(Lang lang) const {
+        switch (lang) {
+            case Lang::Yoruba:
+                return w_.txtYoruba;
+            case Lang::Ibo:
+                return w_.txtIbo;
+            case Lang::Hausa:
+                return w_.txtHausa;
+            default:
+                return nullptr;
+        }
+    }
+    frmDataEnv& w_;
+};
+
+// Passes the category list's Enter key, its double clicks beside the rows
+// and both controls' focus to the window's handlers. Focus acts only when the
+// user gave it.
+class CategoryEvents : public QObject {
+public:
+    explicit CategoryEvents(frmDataEnv& w) : QObject(&w), w_(w) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn) {
+            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+            const bool byUser = r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
+                                r == Qt::ShortcutFocusReason;
+            if (byUser && o == w_.DataList2) w_.DataList2_GotFocus();
+            if (byUser && o == w_.DataCombo1) w_.DataCombo1_GotFocus();
+        } else if (e->type() == QEvent::MouseButtonDblClick && o == w_.DataList2->viewport()) {
+            // The view reports only double clicks on a row; one beside the
+            // rows walks the selected row's category too, or every Yoruba
+            // entry when no row is selected.
+            const auto* m = static_cast<QMouseEvent*>(e);
+            if (m->button() == Qt::LeftButton && !w_.DataList2->indexAt(m->position().toPoint()).isValid()) {
+                w_.DataList2_DblClick();
+                return true;
+            }
+        } else if (e->type() == QEvent::KeyPress && o == w_.DataList2) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            int keyAscii = 0;
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+                keyAscii = 13;
+            else if (!k->text().isEmpty())
+                keyAscii = k->text().at(0).unicode();
+            if (keyAscii != 0) w_.DataList2_KeyPress(keyAscii);
+            return keyAscii == 13;
+        }
+        return false;
+    }
+
+private:
+    frmDataEnv& w_;
+};
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    return b;
+}
+
+// The combo lists the categories as the category query last gave them, with
+// no category chosen.
+void fillCategoryCombo(QComboBox* combo) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    try {
+        combo->addItems(app().data().categories().columnTexts(u"Lession_Category"));
+    } catch (const AppError&) {
+        // The list stays empty; the next focus asks again.
+    }
+    combo->setCurrentIndex(-1);
+}
+
+}  // namespace
+
+// The search box and the search, browse and walk buttons.
+void frmDataEnv::buildSearchControls() {
+    searchView_ = std::make_shared<MainSearchView>(*this);
+    searchEngine_ = std::make_shared<search::SearchEngine>(*searchView_);
+
+    auto* group = new QGroupBox(QStringLiteral("Search"), this);
+    auto* col = new QVBoxLayout(group);
+
+    Text3 = new QLineEdit(group);
+    Text3->setObjectName(QStringLiteral("Text3"));
+    Text3->setToolTip(QStringLiteral(
+        "Enter data to search for words/phrases; To search for word starting with e.g come  Enter come%"));
+    col->addWidget(Text3);
+
+    auto* buttons = new QHBoxLayout();
+    Command4 = makeButton(group, "Command4", QStringLiteral("English (V1)"),
+                          QStringLiteral("Search for English words/phrases OR VovuRerez Information Data Version 1"));
+    Command9 = makeButton(group, "Command9", QStringLiteral("Yoruba (V2)"),
+                          QStringLiteral("Search for Yoruba words/phrases OR VovuRerez Information Data Version 2"));
+    Command10 = makeButton(group, "Command10", QStringLiteral("Igbo (V3)"),
+                           QStringLiteral("Search for Ibo  words/phrases OR VovuRerez Information Data Version 3"));
+    Command11 = makeButton(group, "Command11", QStringLiteral("Hausa (V4)"),
+                           QStringLiteral("Search for Hausa words/phrases  OR VovuRerez Information Data Version 4"));
+    Command27 = makeButton(group, "Command27", QStringLiteral("Category"), QStringLiteral("Search for Category "));
+    Command30 = makeButton(group, "Command30", QStringLiteral("Eng_Desc"),
+                           QStringLiteral("Search for English Description or Comments"));
+    Command14 = makeButton(group, "Command14", QStringLiteral("Other Lang"),
+                           QStringLiteral("Search for Other Lang words/phrases"));
+    for (QPushButton* b : {Command4, Command9, Command10, Command11, Command27, Command30, Command14})
+        buttons->addWidget(b);
+    col->addLayout(buttons);
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
+    connect(Command27, &QPushButton::clicked, this, [this] { Command27_Click(); });
+    connect(Command30, &QPushButton::clicked, this, [this] { Command30_Click(); });
+    connect(Command14, &QPushButton::clicked, this, [this] { Command14_Click(); });
+
+    auto* categories = new QHBoxLayout();
+    categories->addWidget(new QLabel(QStringLiteral("Categories"), group));
+    DataList2 = new QListView(group);
+    DataList2->setObjectName(QStringLiteral("DataList2"));
+    DataList2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DataList2->setMaximumHeight(110);
+    DataCombo1 = new QComboBox(group);
+    DataCombo1->setObjectName(QStringLiteral("DataCombo1"));
+    DataCombo1->setToolTip(QStringLiteral("Use only  MOUSE  to Select a Category to search for."));
+    DataCombo1->setEditable(false);
+    DataCombo1->setMinimumContentsLength(18);
+    categories->addWidget(DataList2, 1);
+    categories->addWidget(DataCombo1, 1, Qt::AlignTop);
+    col->addLayout(categories);
+    searchArea->addWidget(group);
+
+    try {
+        DataList2->setModel(
+            new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), DataList2));
+    } catch (const AppError&) {
+        // Without a database the list stays empty until it gets the focus.
+    }
+    fillCategoryCombo(DataCombo1);
+
+    connect(DataList2, &QListView::doubleClicked, this, [this] { DataList2_DblClick(); });
+    // Only a choice the user makes starts a walk; the program's own changes
+    // of the combo (emptying it after a walk, refilling it) never do.
+    connect(DataCombo1, &QComboBox::activated, this, [this] { DataCombo1_Change(); });
+    auto* events = new CategoryEvents(*this);
+    DataList2->installEventFilter(events);
+    DataList2->viewport()->installEventFilter(events);
+    DataCombo1->installEventFilter(events);
+}
+
+search::SearchEngine& frmDataEnv::searchEngine() { return *searchEngine_; }
+
+// ---- search buttons -------------------------------------------------------------
+
+void frmDataEnv::Command4_Click() { searchEngine_->runSearch(SearchButton::English); }
+void frmDataEnv::Command9_Click() { searchEngine_->runSearch(SearchButton::Yoruba); }
+void frmDataEnv::Command10_Click() { searchEngine_->runSearch(SearchButton::Ibo); }
+void frmDataEnv::Command11_Click() { searchEngine_->runSearch(SearchButton::Hausa); }
+void frmDataEnv::Command27_Click() { searchEngine_->runSearch(SearchButton::Category); }
+void frmDataEnv::Command30_Click() { searchEngine_->runSearch(SearchButton::EngDesc); }
+void frmDataEnv::Command14_Click() { searchEngine_->runOtherLanguageSearch(); }
+
+// ---- category browsing ------------------------------------------------------------
+
+void frmDataEnv::DataList2_DblClick() {
+    QString chosen;
+    const QModelIndex idx = DataList2->currentIndex();
+    if (idx.isValid() && DataList2->selectionModel() && DataList2->selectionModel()->isSelected(idx))
+        chosen = idx.data().toString();
+    searchEngine_->runCategoryWalk(chosen, CategorySource::List);
+}
+
+void frmDataEnv::DataList2_KeyPress(int& KeyAscii) {
+    if (KeyAscii == 13) DataList2_DblClick();
+}
+
+void frmDataEnv::DataCombo1_Change() {
+    searchEngine_->runCategoryWalk(DataCombo1->currentText(), CategorySource::Combo);
+}
+
+// Receiving the focus queries the categories again, so that categories saved
+// or emptied since are shown.
+void frmDataEnv::DataList2_GotFocus() {
+    if (categoryFocusBusy_) return;
+    categoryFocusBusy_ = true;
+    BusyScope busyOn(busy());
+    try {
+        app().data().reopenCategories();
+        if (!DataList2->model())
+            DataList2->setModel(
+                new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), DataList2));
+    } catch (const AppError& e) {
+        reportError(e);
+    }
+    DataList2->viewport()->update();
+    categoryFocusBusy_ = false;
+}
+
+void frmDataEnv::DataCombo1_GotFocus() {
+    if (categoryFocusBusy_) return;
+    categoryFocusBusy_ = true;
+    BusyScope busyOn(busy());
+    try {
+        app().data().reopenCategories();
+    } catch (const AppError& e) {
+        reportError(e);
+    }
+    fillCategoryCombo(DataCombo1);
+    DataCombo1->update();
+    categoryFocusBusy_ = false;
+}
+
+// ---- the Admin menu's walks --------------------------------------------------------
+
+void frmDataEnv::CommandButton2_Click() { searchEngine_->runMediaWalk(MediaWalk::IboAudio); }
+void frmDataEnv::CommandButton3_Click() { searchEngine_->runMediaWalk(MediaWalk::YorubaAudio); }
+void frmDataEnv::CommandButton4_Click() { searchEngine_->runMediaWalk(MediaWalk::HausaAudio); }
+void frmDataEnv::CommandButton5_Click() { searchEngine_->runMediaWalk(MediaWalk::EnglishAudio); }
+void frmDataEnv::CommandButton6_Click() { searchEngine_->runMediaWalk(MediaWalk::EnglishDialogue); }
+void frmDataEnv::CommandButton7_Click() { searchEngine_->runMediaWalk(MediaWalk::HausaDialogue); }
+void frmDataEnv::CommandButton8_Click() { searchEngine_->runMediaWalk(MediaWalk::YorubaDialogue); }
+void frmDataEnv::CommandButton9_Click() { searchEngine_->runMediaWalk(MediaWalk::IboDialogue); }
+void frmDataEnv::CommandButton10_Click() { searchEngine_->runMediaWalk(MediaWalk::EnglishMultimedia); }
+void frmDataEnv::CommandButton11_Click() { searchEngine_->runMediaWalk(MediaWalk::HausaMultimedia); }
+void frmDataEnv::CommandButton12_Click() { searchEngine_->runMediaWalk(MediaWalk::YorubaMultimedia); }
+void frmDataEnv::CommandButton13_Click() { searchEngine_->runMediaWalk(MediaWalk::IboMultimedia); }
+
+}  // namespace orv

@@ -1,0 +1,99 @@
+#include "mainwindow/frmSplash.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "mainwindow/frmDataEnv.h"
+#include "platform/Processes.h"
+
+namespace orv {
+
+namespace {
+
+QPixmap productPicture() {
+    QPixmap pm(360, 120);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, 360, 120);
+    g.setColorAt(0, QColor(0x1b, 0x5e, 0x20));
+    g.setColorAt(1, QColor(0xf9, 0xa8, 0x25));
+    p.fillRect(pm.rect(), g);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPointSize(18);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("Ẹ kú àbọ̀ · Nnọọ · Barka"));
+    return pm;
+}
+
+}  // namespace
+
+frmSplash::frmSplash() : FormRoutines(busyOf<frmSplash>()) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    auto* outer = new QVBoxLayout(this);
+    Frame1 = new QFrame(this);
+    Frame1->setFrameShape(QFrame::Box);
+    outer->addWidget(Frame1);
+    auto* lay = new QVBoxLayout(Frame1);
+
+    Image1 = new QLabel(Frame1);
+    Image1->setPixmap(productPicture());
+    Image1->setAlignment(Qt::AlignCenter);
+    Label3 = new QLabel(QStringLiteral("The highly accurate  Orvanti Tutor and Translator\n"
+                                       "for Yoruba, Igbo and Hausa\n"
+                                       "+ Rizivoziz Idavazorovi Vuduroz"),
+                        Frame1);
+    Label3->setAlignment(Qt::AlignCenter);
+    QFont big = Label3->font();
+    big.setPointSize(big.pointSize() + 3);
+    big.setBold(true);
+    Label3->setFont(big);
+    lblCompanyProduct =
+        new QLabel(QStringLiteral(" Orvanti Tutor and Translator + RiziVoziz Idavazorovi Vuduroz"), Frame1);
+    Label4 = new QLabel(QStringLiteral("Version 4.0.5.2"), Frame1);
+    Label1 = new QLabel(QStringLiteral("Patented"), Frame1);
+    Line1 = new QFrame(Frame1);
+    Line1->setFrameShape(QFrame::HLine);
+    Command1 = new QPushButton(QStringLiteral("Data loading in progress, please wait"), Frame1);
+    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Label3),
+                       static_cast<QWidget*>(lblCompanyProduct), static_cast<QWidget*>(Line1),
+                       static_cast<QWidget*>(Label4), static_cast<QWidget*>(Label1), static_cast<QWidget*>(Command1)})
+        lay->addWidget(w);
+
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
+}
+
+void frmSplash::Form_Load() {
+    budget_ = 5000;
+    Timer1->stop();
+    Timer1->setInterval(1000);
+    Timer1->start();
+}
+
+void frmSplash::Timer1_Timer() {
+    budget_ = qint16(budget_ - Timer1->interval());
+    if (budget_ < 1) {
+        app().processes().quit();
+        return;
+    }
+    showMainWindow();
+}
+
+void frmSplash::Command1_Click() { showMainWindow(); }
+
+void frmSplash::showMainWindow() {
+    Timer1->stop();
+    Hourglass(true);
+    form<frmDataEnv>().show();
+    form<frmSplash>().unload();  // already closed by the main window's load step: nothing happens
+    Hourglass(false);
+}
+
+}  // namespace orv

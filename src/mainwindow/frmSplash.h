@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+#include "dictionary/Forms.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+class QFrame;
+
+namespace orv {
+
+// The first window: shows the product while the dictionary loads, then opens
+// the main window after one second or at once on its button.
+class frmSplash : public QDialog, public FormRoutines {
+    Q_OBJECT
+public:
+    frmSplash();
+
+    void Form_Load();
+    void Timer1_Timer();
+    void Command1_Click();
+
+    qint16 budget() const { return budget_; }
+
+    QLabel* Image1;
+    QLabel* Label3;
+    QLabel* lblCompanyProduct;
+    QLabel* Label4;
+    QLabel* Label1;
+    QFrame* Frame1;
+    QFrame* Line1;
+    QPushButton* Command1;
+    QTimer* Timer1;
+
+protected:
+    void keyPressEvent(QKeyEvent*) override {}
+
+private:
+    void showMainWindow();
+    qint16 budget_ = 0;
+};
+
+}  // namespace orv

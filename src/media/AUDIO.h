@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+#include "dictionary/Forms.h"
+
+class QPushButton;
+
+namespace orv {
+
+class MciDevice;
+class MciControlBar;
+
+// The recording window: opens the prepared WAV file named by `AUDIODATA` of
+// the maintenance window; the user records with the control's record and
+// stop buttons and "Exit" saves the take into the file. Closing the window
+// any other way saves nothing.
+class AUDIO : public QDialog, public FormRoutines {
+    Q_OBJECT
+public:
+    AUDIO();
+    ~AUDIO() override;
+
+    static const QString kCaption;
+
+    void Form_Load();
+    void STOP_Click();
+
+    MciDevice* mmcAudio = nullptr;
+    MciControlBar* mmcAudioBar = nullptr;
+    QPushButton* STOP = nullptr;
+
+    void done(int r) override;
+};
+
+}  // namespace orv

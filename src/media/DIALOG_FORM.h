@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QListWidget;
+class QPushButton;
+
+namespace orv {
+
+// A file selection window that hands the chosen file to the main window's
+// import variables (`English_Vfile`, `English_Vpath_name`). The media
+// imports use the platform's file dialog; nothing opens this window yet.
+class DIALOG_FORM : public QDialog {
+    Q_OBJECT
+public:
+    DIALOG_FORM();
+    static const QString kCaption;
+
+    void Form_Load();
+    void Drive1_Change();
+    void Dir1_Change();
+    void Command1_Click();
+    // Counts the files of the folder tree below Dir1's folder.
+    void ScanFolders();
+    // Moves Dir1 one folder up unless it stands at the start folder.
+    void MoveUp();
+
+    // Points Dir1 at `folder`, and File1 at Dir1's folder.
+    void setDir1Path(const QString& folder);
+    void setFile1Path(const QString& folder);
+    const QString& dir1Path() const { return dir1Path_; }
+    const QString& file1Path() const { return file1Path_; }
+    const QString& startFolder() const { return startFolder_; }
+    int fileCount() const { return fileCount_; }
+
+    QComboBox* Drive1 = nullptr;
+    QListWidget* Dir1 = nullptr;
+    QListWidget* File1 = nullptr;
+    QPushButton* Command1 = nullptr;
+
+private:
+    QString dir1Path_;
+    QString file1Path_;
+    QString startFolder_;
+    int fileCount_ = 0;
+};
+
+}  // namespace orv

@@ -1,0 +1,127 @@
+#include "media/frmSoundRecorder.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "dictionary/AppContext.h"
+#include "dictionary/UpdateState.h"
+#include "media/EntryMedia.h"
+#include "media/MciControlBar.h"
+#include "platform/AppError.h"
+#include "platform/AudioMci.h"
+#include "platform/Ui.h"
+
+namespace orv {
+
+// ---- the sound recorder -------------------------------------------------------------------
+
+SoundRecorderWindows::~SoundRecorderWindows() {
+    const auto windows = byPath.values();
+    byPath.clear();
+    for (const auto& w : windows)
+        if (w) delete w.data();
+}
+
+frmSoundRecorder::frmSoundRecorder(const QString& realPath) : path_(realPath) {
+    setObjectName(QStringLiteral("frmSoundRecorder"));
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    setModal(false);
+    setWindowTitle(QStringLiteral("Sound Recorder - %1").arg(QFileInfo(realPath).fileName()));
+    mmc = newMmcAudio(this);
+    mmc->RecordEnabled = true;
+    mmc->RecordVisible = true;
+    auto* col = new QVBoxLayout(this);
+    bar = new MciControlBar(*mmc, this);
+    bar->setToolTip(
+        QStringLiteral("Record with the button with the black circle and stop with the button with "
+                       "the black rectangle; Save keeps the new recording."));
+    col->addWidget(bar);
+    auto* buttons = new QHBoxLayout();
+    SaveButton = new QPushButton(QStringLiteral("Save"), this);
+    SaveButton->setObjectName(QStringLiteral("SaveButton"));
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    SaveButton->setAutoDefault(false);
+    CloseButton->setAutoDefault(false);
+    buttons->addStretch(1);
+    buttons->addWidget(SaveButton);
+    buttons->addWidget(CloseButton);
+    col->addLayout(buttons);
+    connect(SaveButton, &QPushButton::clicked, this, &frmSoundRecorder::Save_Click);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    try {
+        mmc->FileName = realPath;
+        mmc->Open();
+    } catch (const AppError& e) {
+        bar->setProblem(e.description());
+    }
+    bar->refresh();
+}
+
+// The registry keeps guarded pointers: a closed window simply drops out.
+frmSoundRecorder::~frmSoundRecorder() = default;
+
+frmSoundRecorder* frmSoundRecorder::windowFor(const QString& realPath) {
+    const auto& all = app().state<SoundRecorderWindows>().byPath;
+    const auto it = all.find(realPath);
+    return it == all.end() ? nullptr : it.value().data();
+}
+
+frmSoundRecorder* frmSoundRecorder::openFor(const QString& realPath) {
+    frmSoundRecorder* w = windowFor(realPath);
+    if (!w) {
+        w = new frmSoundRecorder(realPath);
+        app().state<SoundRecorderWindows>().byPath.insert(realPath, w);
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void frmSoundRecorder::Save_Click() {
+    try {
+        mmc->Save();
+    } catch (const AppError& e) {
+        ui().MsgBox(e.description(), mb::Exclamation, windowTitle());
+    }
+    bar->refresh();
+}
+
+void frmSoundRecorder::reject() { close(); }
+
+void frmSoundRecorder::closeEvent(QCloseEvent* e) {
+    if (mmc->hasUnsavedTake() || mmc->mode() == MciDevice::Mode::Recording) {
+        const int answer =
+            ui().MsgBox(QStringLiteral("Save the new recording to \"%1\"?").arg(QFileInfo(path_).fileName()),
+                        mb::YesNoCancel | mb::Question, windowTitle());
+        if (answer == mb::Cancel) {
+            e->ignore();
+            return;
+        }
+        if (answer == mb::Yes) {
+            try {
+                mmc->Save();
+            } catch (const AppError& err) {
+                ui().MsgBox(err.description(), mb::Exclamation, windowTitle());
+                e->ignore();
+                bar->refresh();
+                return;
+            }
+        }
+    }
+    try {
+        mmc->Close();
+    } catch (const AppError&) {
+    }
+    e->accept();
+}
+
+}  // namespace orv

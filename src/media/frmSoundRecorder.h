@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QPointer>
+
+class QPushButton;
+
+namespace orv {
+
+class MciDevice;
+class MciControlBar;
+
+// Our sound recorder: a window of its own for one WAV file, shown without
+// waiting, where the user plays the file, records a new take and saves it.
+// One window per file; opening a file whose window is open brings that
+// window to the front.
+class frmSoundRecorder : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmSoundRecorder(const QString& realPath);
+    ~frmSoundRecorder() override;
+
+    // Opens (or raises) the recorder window of an existing file.
+    static frmSoundRecorder* openFor(const QString& realPath);
+    // The open recorder window of a file, if any.
+    static frmSoundRecorder* windowFor(const QString& realPath);
+
+    const QString& path() const { return path_; }
+    void Save_Click();
+
+    MciDevice* mmc = nullptr;
+    MciControlBar* bar = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    QString path_;
+};
+
+// The open recorder windows of the run, by file.
+struct SoundRecorderWindows {
+    QHash<QString, QPointer<frmSoundRecorder>> byPath;
+    ~SoundRecorderWindows();
+};
+
+}  // namespace orv

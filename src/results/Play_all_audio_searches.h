@@ -1,0 +1,25 @@
+#pragma once
+
+#include "results/AudioWindowBase.h"
+
+namespace orv {
+
+// "Find and Play Audio": steps through the entries whose English text matches
+// the main window's search box and opens each one's recording in the chosen
+// language in the sound recorder. Shown without waiting.
+class Play_all_audio_searches : public results::AudioWindowBase {
+    Q_OBJECT
+public:
+    Play_all_audio_searches();
+    static const QString kCaption;
+
+    void Option5_Click() override;
+    void Option6_Click() override;
+    void Option7_Click() override;
+    void Option8_Click() override;
+
+private:
+    void languageSearch(Lang lang);
+};
+
+}  // namespace orv

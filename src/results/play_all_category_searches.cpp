@@ -1,0 +1,81 @@
+#include "results/play_all_category_searches.h"
+
+#include <QGridLayout>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "dictionary/AppContext.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
+#include "media/EntryMedia.h"
+#include "platform/Recordset.h"
+#include "results/AudioSearchLoop.h"
+#include "results/ResultMedia.h"
+
+namespace orv {
+
+namespace {
+
+db::Recordset& entries() { return app().data().rsCommand1(); }
+
+}  // namespace
+
+// ---- the category audio window ------------------------------------------------------
+
+const QString play_all_category_searches::kCaption = QStringLiteral("Find Next Data");
+
+play_all_category_searches::play_all_category_searches()
+    : AudioWindowBase(busyOf<play_all_category_searches>(), kCaption, QStringLiteral("play_all_category_searches")) {
+    Command3 = new QPushButton(QStringLiteral("Find Next"), top_);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    static_cast<QGridLayout*>(top_->layout())->addWidget(Command3, 0, 4, 2, 1);
+    connect(Command3, &QPushButton::clicked, this, &play_all_category_searches::Command3_Click);
+    resize(578, 424);
+}
+
+void play_all_category_searches::categorySearch(Lang lang) {
+    BusyScope busy(this->busy());
+    results::AudioSearchLoop loop;
+    loop.findColumn = QStringLiteral("Lession_Category");
+    loop.pattern = QLatin1Char('*') + app().state<MainState>().category_data + QLatin1Char('*');
+    loop.soundColumn = language(lang).soundColumn;
+    loop.endQuestion = results::kEndQuestion;
+    loop.endTitle = results::kEndTitle;
+    loop.playQuestion = QStringLiteral("Play Audio?");
+    loop.playTitle = QStringLiteral("Play Audio");
+    loop.play = [this](const QString& realPath, const QString&) { PlaySound(realPath); };
+    loop.lookAgainAfterPlay = true;
+    loop.recordQuestion = QStringLiteral("Play Audio?");
+    loop.recordTitle = QStringLiteral("Play Audio");
+    loop.record = [this, lang] { results::PlayRecord_Sound(lang, [this] { Option4->setFocus(); }); };
+    loop.errorMessage = results::kLoopError;
+    loop.errorTitle = results::kLoopErrorTitle;
+    results::runAudioSearchLoop(loop, entries());
+    busy.release();
+    form<play_all_category_searches>().unload();
+}
+
+void play_all_category_searches::Option5_Click() { categorySearch(Lang::Yoruba); }
+void play_all_category_searches::Option6_Click() { categorySearch(Lang::Ibo); }
+void play_all_category_searches::Option7_Click() { categorySearch(Lang::Hausa); }
+void play_all_category_searches::Option8_Click() { categorySearch(Lang::MyLang); }
+
+void play_all_category_searches::PlayRecord_Yoruba_Sound() {
+    results::PlayRecord_Sound(Lang::Yoruba, [this] { Option4->setFocus(); });
+}
+void play_all_category_searches::PlayRecord_Ibo_Sound() {
+    results::PlayRecord_Sound(Lang::Ibo, [this] { Option4->setFocus(); });
+}
+void play_all_category_searches::PlayRecord_Hausa_Sound() {
+    results::PlayRecord_Sound(Lang::Hausa, [this] { Option4->setFocus(); });
+}
+void play_all_category_searches::PlayRecord_MyLang_Sound() {
+    results::PlayRecord_Sound(Lang::MyLang, [this] { Option4->setFocus(); });
+}
+
+void play_all_category_searches::Command3_Click() {
+    app().state<MainState>().FindNext = QStringLiteral("YES");
+    form<play_all_category_searches>().unload();
+}
+
+}  // namespace orv

@@ -1,0 +1,10 @@
+#include "update/VersionCheck.h"
+
+#include "dictionary/AppContext.h"
+#include "update/UpdateCheck.h"
+
+namespace orv {
+
+QString New_Version_Check() { return update::runVersionCheck(app().programFolder(), app().settings(), app().shell()); }
+
+}  // namespace orv
