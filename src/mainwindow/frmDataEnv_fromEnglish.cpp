@@ -96,9 +96,7 @@ void frmDataEnv::Translate_Yoruba_Interactive() {
     runFromEnglish(*this, Lang::Yoruba, translation::Method::Interactive);
 }
 void frmDataEnv::Translate_Ibo_Interactive() { runFromEnglish(*this, Lang::Ibo, translation::Method::Interactive); }
-void frmDataEnv::Translate_Hausa_Interactive() {
-    runFromEnglish(*this, Lang::Hausa, translation::Method::Interactive);
-}
+void frmDataEnv::Translate_Hausa_Interactive() { runFromEnglish(*this, Lang::Hausa, translation::Method::Interactive); }
 void frmDataEnv::Translate_MyLang_Interactive() {
     runFromEnglish(*this, Lang::MyLang, translation::Method::Interactive);
 }
@@ -125,7 +123,7 @@ translation::FromEnglishTranslation& frmDataEnv::fromEnglish() {
         TranslationPrompts* prompts = app().state<Seams>().translationPrompts;
         if (!prompts) prompts = &translation::fallbackPrompts();
         fromEnglish_ = std::make_shared<translation::FromEnglishTranslation>(app().data(), *prompts, ui(), busy(),
-                                                                              translationAudio());
+                                                                             translationAudio());
     }
     return *fromEnglish_;
 }

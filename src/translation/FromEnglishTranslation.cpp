@@ -56,10 +56,10 @@ struct FromEnglishTranslation::Run {
     Method method;
     const LanguageInfo& lang;
     const FromEnglishWording& wording;
-    QString rawInput;                 // the field's text as read
-    QString workText;                 // the sentence in which phrases are replaced
-    QString endWord;                  // the end-marker text
-    QStringList words;                // the encoded sentence's words, end word excluded
+    QString rawInput;   // the field's text as read
+    QString workText;   // the sentence in which phrases are replaced
+    QString endWord;    // the end-marker text
+    QStringList words;  // the encoded sentence's words, end word excluded
     std::shared_ptr<db::Connection> connection;
     std::optional<db::Statement> entryLookup;
     std::unique_ptr<EnglishCandidates> candidates;
@@ -251,8 +251,7 @@ void FromEnglishTranslation::replaceMyLangInteractively(Run& r) {
                    c->description + QStringLiteral("   TRANSLATED TO   (") + x + u')');
             r.workText = replaceOccurrences(r.workText, e, vb::UCase(padded));
         } else {
-            r.workText =
-                replaceOccurrences(r.workText, e, vb::UCase(withBlanks(myLangNumberChoice(r, *c, padded))));
+            r.workText = replaceOccurrences(r.workText, e, vb::UCase(withBlanks(myLangNumberChoice(r, *c, padded))));
         }
     }
 }
@@ -272,9 +271,9 @@ QString FromEnglishTranslation::myLangNumberChoice(const Run& r, const EnglishCa
             continue;
         }
         if (*number == 0) {
-            ui_.MsgBox(
-                QStringLiteral("No preferred choice selected, therefore ALL Translated Mylang Choices will be selected"),
-                mb::OKOnly, kChoiceTitle);
+            ui_.MsgBox(QStringLiteral(
+                           "No preferred choice selected, therefore ALL Translated Mylang Choices will be selected"),
+                       mb::OKOnly, kChoiceTitle);
             return padded;
         }
         if (auto alternative = alternativeFor(padded, *number)) return *alternative;
@@ -333,9 +332,10 @@ void FromEnglishTranslation::inform(const QString& message, const PromptAudio& a
 
 void FromEnglishTranslation::report(const Run& r, long number, const QString& description) {
     if (number == err::AuthFailed && !r.interactive() && !r.myLang()) {
-        ui_.MsgBox(QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start Application and run "
-                                  "Language Tranlation Process again"),
-                   mb::Exclamation, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz"));
+        ui_.MsgBox(
+            QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start Application and run "
+                           "Language Tranlation Process again"),
+            mb::Exclamation, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz"));
         return;
     }
     ui_.MsgBox(description, mb::Exclamation, QStringLiteral("Error"));

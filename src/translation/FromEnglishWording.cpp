@@ -88,7 +88,8 @@ const FromEnglishWording& fromEnglishWording(Lang target) {
         case Lang::English:
             break;
     }
-    throw AppError(err::Unspecified, QStringLiteral("Translation"), QStringLiteral("No translation from English into English."));
+    throw AppError(err::Unspecified, QStringLiteral("Translation"),
+                   QStringLiteral("No translation from English into English."));
 }
 
 }  // namespace orv::translation

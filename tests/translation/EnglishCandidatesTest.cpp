@@ -42,26 +42,26 @@ TEST_P(Tagging, MarksKeysHoldingTheWordLiterally) {
     const TagCase& c = GetParam();
     test::ScopedScriptedUi ui;
     db::Connection conn = db::Connection::open(QStringLiteral(":memory:"), db::Connection::Mode::ReadWriteCreate);
-    conn.exec(QStringLiteral("CREATE TABLE ENGYOR (EngID INTEGER PRIMARY KEY, English TEXT, English_search TEXT, "
-                             "Yoruba TEXT, English_desc TEXT, ptag INTEGER)"));
+    conn.exec(
+        QStringLiteral("CREATE TABLE ENGYOR (EngID INTEGER PRIMARY KEY, English TEXT, English_search TEXT, "
+                       "Yoruba TEXT, English_desc TEXT, ptag INTEGER)"));
     EnglishCandidates finder(conn, QStringLiteral("Yoruba"), true, {QString::fromUtf16(c.word)});
     EXPECT_EQ(finder.tagged(QString::fromUtf16(c.key)), c.tagged) << QString::fromUtf16(c.word).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Tagging,
-    ::testing::Values(
-        // Anywhere in the key, case-blind over all letters.
-        TagCase{u"the", u"mother   mother", true}, TagCase{u"the", u"there   there", true},
-        TagCase{u"cat", u"education   education", true}, TagCase{u"ỌMỌ", u"omo   ọmọ", true},
-        TagCase{u"cat", u"dog   dog", false},
-        // Pattern signs mean only themselves.
-        TagCase{u"%", u"50%   50%", true}, TagCase{u"%", u"fifty   fifty", false},
-        TagCase{u"_", u"a_b   a_b", true}, TagCase{u"_", u"ab   ab", false},
-        TagCase{u"[a]", u"x[a]y   x[a]y", true}, TagCase{u"[a]", u"a   a", false},
-        TagCase{u"don't", u"don't   don't", true}, TagCase{u"don't", u"dont   dont", false},
-        // An empty key is never marked.
-        TagCase{u"a", u"", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, Tagging,
+                         ::testing::Values(
+                             // Anywhere in the key, case-blind over all letters.
+                             TagCase{u"the", u"mother   mother", true}, TagCase{u"the", u"there   there", true},
+                             TagCase{u"cat", u"education   education", true}, TagCase{u"ỌMỌ", u"omo   ọmọ", true},
+                             TagCase{u"cat", u"dog   dog", false},
+                             // Pattern signs mean only themselves.
+                             TagCase{u"%", u"50%   50%", true}, TagCase{u"%", u"fifty   fifty", false},
+                             TagCase{u"_", u"a_b   a_b", true}, TagCase{u"_", u"ab   ab", false},
+                             TagCase{u"[a]", u"x[a]y   x[a]y", true}, TagCase{u"[a]", u"a   a", false},
+                             TagCase{u"don't", u"don't   don't", true}, TagCase{u"don't", u"dont   dont", false},
+                             // An empty key is never marked.
+                             TagCase{u"a", u"", false}));
 
 TEST_F(EnglishCandidatesTest, LongestPhraseComesFirstAndShorterOnesFindNothingLeft) {
     yoruba(QStringLiteral("good"), QStringLiteral("<1.1> dára"));
@@ -73,8 +73,8 @@ TEST_F(EnglishCandidatesTest, LongestPhraseComesFirstAndShorterOnesFindNothingLe
 }
 
 TEST_F(EnglishCandidatesTest, NullTranslationIsNoCandidateExceptIntoMyLang) {
-    entry(QStringLiteral("cat"), {std::nullopt, std::nullopt, QStringLiteral("kyanwa")});
-    entry(QStringLiteral("the"), {QStringLiteral(""), std::nullopt});
+    entry(QStringLiteral("cat"), std::nullopt, std::nullopt, QStringLiteral("kyanwa"));
+    entry(QStringLiteral("the"), QStringLiteral(""), std::nullopt);
     const QStringList words{QStringLiteral("the"), QStringLiteral("cat")};
     // An empty translation is not Null: still a candidate.
     EXPECT_EQ(walk(QStringLiteral("Yoruba"), true, words, QStringLiteral(" the cat .... ")),
@@ -113,7 +113,7 @@ TEST_F(EnglishCandidatesTest, AnEntryNoWordOfTheSentenceTagsIsNoCandidate) {
 
 TEST_F(EnglishCandidatesTest, AStoredMarkMakesNoCandidate) {
     // A mark a failed run of an older program left behind.
-    const qint64 id = entry(QStringLiteral("cat"), {std::nullopt});
+    const qint64 id = entry(QStringLiteral("cat"), std::nullopt);
     db::Connection::open(databasePath())
         .exec(QStringLiteral("UPDATE ENGYOR SET searchtag = 'tagged' WHERE EngID = ?"), {id});
     EXPECT_TRUE(walk(QStringLiteral("Yoruba"), true, {QStringLiteral("cat")}, QStringLiteral(" cat .... ")).isEmpty());

@@ -28,10 +28,10 @@ protected:
         yoruba(QStringLiteral("a+b"), QStringLiteral("<1.1> àpapọ̀"));
         yoruba(QStringLiteral("(x)"), QStringLiteral("<1.1> x"));
         yoruba(QStringLiteral("half"), QStringLiteral("ìdajì <"));
-        entry(QStringLiteral("house"), {std::nullopt, QStringLiteral("<1.1> ụlọ"), QStringLiteral("<1.1> gida"),
-                                        QStringLiteral("maison")});
-        entry(QStringLiteral("child"), {QStringLiteral("<1.1> ọmọ"), std::nullopt, QStringLiteral("<1.1> ɗa <1.2> yaro"),
-                                        QStringLiteral("enfant")});
+        entry(QStringLiteral("house"), std::nullopt, QStringLiteral("<1.1> ụlọ"), QStringLiteral("<1.1> gida"),
+              QStringLiteral("maison"));
+        entry(QStringLiteral("child"), QStringLiteral("<1.1> ọmọ"), std::nullopt, QStringLiteral("<1.1> ɗa <1.2> yaro"),
+              QStringLiteral("enfant"));
     }
 };
 
@@ -56,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AutomaticRuns,
     ::testing::Values(
         // The longest phrase first; the shorter ones find nothing left.
-        AutoCase{Lang::Yoruba, u"good morning", u"ẹ kú àárọ̀ "},
-        AutoCase{Lang::Yoruba, u"Good Morning", u"ẹ kú àárọ̀ "},
+        AutoCase{Lang::Yoruba, u"good morning", u"ẹ kú àárọ̀ "}, AutoCase{Lang::Yoruba, u"Good Morning", u"ẹ kú àárọ̀ "},
         AutoCase{Lang::Yoruba, u"morning", u"àárọ̀ "},
         // Neighbours sharing a blank are both replaced.
         AutoCase{Lang::Yoruba, u"very very good", u"gan gan dára "},

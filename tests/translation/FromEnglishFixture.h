@@ -51,24 +51,21 @@ protected:
         engine = std::make_unique<translation::FromEnglishTranslation>(ctx->data(), prompts, *ui, busy, *audio);
     }
 
-    // A null translation is passed as std::nullopt; "" is stored as "".
-    struct Texts {
-        std::optional<QString> yoruba, ibo, hausa, mylang;
-        QString description;
-    };
-    qint64 entry(const QString& english, const Texts& t) {
+    // A null translation is passed as std::nullopt (or {}); "" is stored as "".
+    using Text = std::optional<QString>;
+    qint64 entry(const QString& english, const Text& yorubaText = {}, const Text& iboText = {},
+                 const Text& hausaText = {}, const Text& myLangText = {}, const QString& description = {}) {
         auto v = [](const std::optional<QString>& s) { return s ? QVariant(*s) : QVariant(); };
-        const text::EntrySearchKeys keys =
-            text::entrySearchKeys(english, t.yoruba.value_or(QString()), t.ibo.value_or(QString()),
-                                  t.hausa.value_or(QString()));
+        const text::EntrySearchKeys keys = text::entrySearchKeys(
+            english, yorubaText.value_or(QString()), iboText.value_or(QString()), hausaText.value_or(QString()));
         writer->exec(QStringLiteral("INSERT INTO ENGYOR (English, English_search, Yoruba, Ibo, Hausa, MyLang, "
                                     "English_desc, ptag, searchtag) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ' ')"),
-                     {english, keys.english, v(t.yoruba), v(t.ibo), v(t.hausa), v(t.mylang), t.description,
+                     {english, keys.english, v(yorubaText), v(iboText), v(hausaText), v(myLangText), description,
                       english.size()});
         return writer->lastInsertId();
     }
     QString databasePath() const { return folder() + QStringLiteral("/Divi_2000.mdb"); }
-    qint64 yoruba(const QString& english, const QString& translation) { return entry(english, {translation}); }
+    qint64 yoruba(const QString& english, const QString& translation) { return entry(english, translation); }
 
     std::optional<QString> translate(Lang target, translation::Method method, const QString& input) {
         return engine->translate(target, method, input);

@@ -16,18 +16,18 @@ protected:
     void SetUp() override {
         FromEnglishFixture::SetUp();
         const QString greeting = QStringLiteral("<1.1> ẹ kú àárọ̀ <1.2> káàárọ̀");
-        entry(QStringLiteral("good morning"), {greeting, greeting, greeting, {}, QStringLiteral("#1# greeting")});
+        entry(QStringLiteral("good morning"), greeting, greeting, greeting, {}, QStringLiteral("#1# greeting"));
         const QString very = QStringLiteral("<1.1> gan");
-        entry(QStringLiteral("very"), {very, very, very, {}, QStringLiteral("#1# much")});
-        entry(QStringLiteral("cat"), {QStringLiteral("ológbò"), std::nullopt, QStringLiteral("kyanwa"), {},
-                                      QStringLiteral("#1# animal")});
-        entry(QStringLiteral("good day"), {QStringLiteral(""), QStringLiteral(""), QStringLiteral("")});
+        entry(QStringLiteral("very"), very, very, very, {}, QStringLiteral("#1# much"));
+        entry(QStringLiteral("cat"), QStringLiteral("ológbò"), std::nullopt, QStringLiteral("kyanwa"), {},
+              QStringLiteral("#1# animal"));
+        entry(QStringLiteral("good day"), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""));
         yoruba(QStringLiteral("good"), QStringLiteral("<1.1> dára"));
-        entry(QStringLiteral("nothing"), {QStringLiteral(""), QStringLiteral(""), QStringLiteral("")});
+        entry(QStringLiteral("nothing"), QStringLiteral(""), QStringLiteral(""), QStringLiteral(""));
         yoruba(QStringLiteral("odd"), QStringLiteral("<a.b> àjèjì"));
         yoruba(QStringLiteral("long"), QStringLiteral("<1.10> gígùn"));
         yoruba(QStringLiteral("two"), QStringLiteral("<1.1> aaa <10.1> ccc"));
-        entry(QStringLiteral("house"), {std::nullopt, QStringLiteral("<1.1> ụlọ")});
+        entry(QStringLiteral("house"), std::nullopt, QStringLiteral("<1.1> ụlọ"));
     }
 
     void expectBalancedBusy() {
@@ -74,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  u"káàárọ̀ "},
                       // Closed without a choice: every alternative stays.
                       ChoiceCase{{std::nullopt}, {}, u"<1.1> ẹ kú àárọ̀ <1.2> káàárọ̀ "},
-                      ChoiceCase{{QStringLiteral("x"), std::nullopt}, {kNotANumber}, u"<1.1> ẹ kú àárọ̀ <1.2> káàárọ̀ "}));
+                      ChoiceCase{
+                          {QStringLiteral("x"), std::nullopt}, {kNotANumber}, u"<1.1> ẹ kú àárọ̀ <1.2> káàárọ̀ "}));
 
 TEST_F(FromEnglishInteractiveTest, ChoiceWindowShowsThePhraseAndItsRecordings) {
     prompts.answer(QStringLiteral("1.1"));
@@ -201,10 +202,10 @@ TEST_P(InteractiveWording, UsesTheLanguagesOwnTexts) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, InteractiveWording,
     ::testing::Values(
-        LanguageCase{Lang::Yoruba, "ENGLISH LANGUAGE :  cat  : WITH DESCRIPTION OF   #1# animal   TRANSLATED TO :  ológbò",
-                     "Word/Phrase :   nothing   : HAS NO TRANSLATED DATA   ",
-                     "      :TRANSLATED TO YORUBA LANGUAGE:      ", kNotANumber, kNoSuchPrefix, nullptr,
-                     "Enter a Word/Sentence/Phrase to Convert to Yoruba"},
+        LanguageCase{
+            Lang::Yoruba, "ENGLISH LANGUAGE :  cat  : WITH DESCRIPTION OF   #1# animal   TRANSLATED TO :  ológbò",
+            "Word/Phrase :   nothing   : HAS NO TRANSLATED DATA   ", "      :TRANSLATED TO YORUBA LANGUAGE:      ",
+            kNotANumber, kNoSuchPrefix, nullptr, "Enter a Word/Sentence/Phrase to Convert to Yoruba"},
         LanguageCase{Lang::Ibo, nullptr, "Word/Phrase :   nothing   : HAS NO TRANSLATED DATA   ",
                      "      :TRANSLATED TO ibo LANGUAGE:      ",
                      "Please select a number prefix to the matching translated ibo language of choice",
@@ -212,12 +213,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "     : HAS NO TRANSLATED meaning in this ibo Database.  This word is now prefixed with ** in "
                      "Translated Data to alert you.",
                      "Enter a Word/Sentence/Phrase to Convert to ibo"},
-        LanguageCase{Lang::Hausa,
-                     "ENGLISH LANGUAGE :  cat  : WITH DESCRIPTION OF :  #1# animal  : TRANSLATED TO :  kyanwa",
-                     "Word/Phrase :  nothing  : HAS NO TRANSLATED DATA :  ", "      :TRANSLATED TO HAUSA LANGUAGE:      ",
-                     "Please select a number prefix to the matching translated hausa language of choice",
-                     "Please select a number prefix to the matching translated Hausa language of choice", nullptr,
-                     "Enter a Word/Sentence/Phrase to Convert to Hausa"}));
+        LanguageCase{
+            Lang::Hausa, "ENGLISH LANGUAGE :  cat  : WITH DESCRIPTION OF :  #1# animal  : TRANSLATED TO :  kyanwa",
+            "Word/Phrase :  nothing  : HAS NO TRANSLATED DATA :  ", "      :TRANSLATED TO HAUSA LANGUAGE:      ",
+            "Please select a number prefix to the matching translated hausa language of choice",
+            "Please select a number prefix to the matching translated Hausa language of choice", nullptr,
+            "Enter a Word/Sentence/Phrase to Convert to Hausa"}));
 
 // ---- failures ----------------------------------------------------------------
 

@@ -14,12 +14,12 @@ class MyLangInteractiveTest : public test::FromEnglishFixture {
 protected:
     void SetUp() override {
         FromEnglishFixture::SetUp();
-        entry(QStringLiteral("water"), {{}, {}, {}, QStringLiteral("<1> river <2> lake"), QStringLiteral("#1# liquid")});
-        entry(QStringLiteral("ball"), {{}, {}, {}, QStringLiteral("<2> 1 ball <1> one")});
-        entry(QStringLiteral("stream"), {{}, {}, {}, QStringLiteral("<1.1> river <1.2> brook")});
-        entry(QStringLiteral("house"), {{}, {}, {}, QStringLiteral("maison")});
-        entry(QStringLiteral("cat"), {{}, {}, {}, QStringLiteral("")});
-        entry(QStringLiteral("dog"), {QStringLiteral("ajá")});
+        entry(QStringLiteral("water"), {}, {}, {}, QStringLiteral("<1> river <2> lake"), QStringLiteral("#1# liquid"));
+        entry(QStringLiteral("ball"), {}, {}, {}, QStringLiteral("<2> 1 ball <1> one"));
+        entry(QStringLiteral("stream"), {}, {}, {}, QStringLiteral("<1.1> river <1.2> brook"));
+        entry(QStringLiteral("house"), {}, {}, {}, QStringLiteral("maison"));
+        entry(QStringLiteral("cat"), {}, {}, {}, QStringLiteral(""));
+        entry(QStringLiteral("dog"), QStringLiteral("ajá"));
     }
     std::optional<QString> run(const QString& input) { return interactive(Lang::MyLang, input); }
 };
@@ -74,7 +74,8 @@ TEST_F(MyLangInteractiveTest, NumberQuestionShowsThePhrase) {
     ASSERT_EQ(ui->asked().size(), 1u);
     EXPECT_EQ(ui->asked()[0].text, QStringLiteral("ENGLISH LANGUAGE   water   WITH DESCRIPTION OF   #1# liquid   "
                                                   "TRANSLATED TO   <1> river <2> lake "));
-    EXPECT_EQ(ui->asked()[0].title, QStringLiteral("Select the number assigned before the appropriate Mylang Description"));
+    EXPECT_EQ(ui->asked()[0].title,
+              QStringLiteral("Select the number assigned before the appropriate Mylang Description"));
     EXPECT_EQ(ui->asked()[0].defaultText, QStringLiteral("0"));
     EXPECT_TRUE(prompts.shown().empty());
 }
@@ -82,11 +83,12 @@ TEST_F(MyLangInteractiveTest, NumberQuestionShowsThePhrase) {
 TEST_F(MyLangInteractiveTest, NoticesForMissingWordsAndSingleTranslations) {
     EXPECT_EQ(run(QStringLiteral("xyz house cat dog fullstopcharacter")),
               QStringLiteral("xyz maison ( cat )* ( dog )* fullstopcharacter "));
-    EXPECT_EQ(prompts.messages(),
-              (QStringList{QStringLiteral("Word :  xyz  : Not Found in Database"),
-                           QStringLiteral("ENGLISH LANGUAGE   house   WITH DESCRIPTION OF      TRANSLATED TO   (maison)"),
-                           QStringLiteral("Word/Phrase :   cat  : HAS NO TRANSLATED DATA :  "),
-                           QStringLiteral("Word/Phrase :   dog  : HAS NO TRANSLATED DATA :  ")}));
+    EXPECT_EQ(
+        prompts.messages(),
+        (QStringList{QStringLiteral("Word :  xyz  : Not Found in Database"),
+                     QStringLiteral("ENGLISH LANGUAGE   house   WITH DESCRIPTION OF      TRANSLATED TO   (maison)"),
+                     QStringLiteral("Word/Phrase :   cat  : HAS NO TRANSLATED DATA :  "),
+                     QStringLiteral("Word/Phrase :   dog  : HAS NO TRANSLATED DATA :  ")}));
     for (const auto& s : prompts.shown()) EXPECT_FALSE(s.audio.audioAvailable.has_value());
     for (int b : prompts.busyWhileShown) EXPECT_EQ(b, 0);
     EXPECT_EQ(busy.value(), 0);
