@@ -107,4 +107,18 @@ private:
     bool released_ = false;
 };
 
+// Lowers the counter while a window is shown modally over a busy spell, so
+// the user gets the normal pointer there, and raises it again when the
+// window has closed, errors included.
+class BusyPause {
+public:
+    explicit BusyPause(BusyCounter& c) : c_(c) { c_.Hourglass(false); }
+    ~BusyPause() { c_.Hourglass(true); }
+    BusyPause(const BusyPause&) = delete;
+    BusyPause& operator=(const BusyPause&) = delete;
+
+private:
+    BusyCounter& c_;
+};
+
 }  // namespace orv

@@ -20,20 +20,6 @@ namespace {
 
 const QString kChoiceTitle = QStringLiteral("Translated Word/Phrase");
 
-// Lowers the main window's busy counter while a window of the translation
-// is shown, and raises it again when the window has closed, errors
-// included.
-class BusyPause {
-public:
-    explicit BusyPause(BusyCounter& c) : c_(c) { c_.Hourglass(false); }
-    ~BusyPause() { c_.Hourglass(true); }
-    BusyPause(const BusyPause&) = delete;
-    BusyPause& operator=(const BusyPause&) = delete;
-
-private:
-    BusyCounter& c_;
-};
-
 }  // namespace
 
 // What one run keeps while it lasts.

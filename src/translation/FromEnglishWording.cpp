@@ -6,85 +6,52 @@ namespace orv::translation {
 
 namespace {
 
+QString s(const char* text) { return QString::fromUtf8(text); }
+
 QString pleaseSelect(const char* language) {
     return QStringLiteral("Please select a number prefix to the matching translated %1 language of choice")
-        .arg(QString::fromLatin1(language));
+        .arg(s(language));
 }
 
 QString untranslated(const char* language) {
     return QStringLiteral(
                "     : HAS NO TRANSLATED meaning in this %1 Database.  This word is now prefixed with ** in Translated "
                "Data to alert you.")
-        .arg(QString::fromLatin1(language));
+        .arg(s(language));
 }
 
-FromEnglishWording yoruba() {
-    FromEnglishWording w;
-    w.emptyAutomatic = QStringLiteral("yoruba");
-    w.emptyInteractive = QStringLiteral("Yoruba");
-    w.noTranslationBefore = QStringLiteral("Word/Phrase :   ");
-    w.noTranslationAfter = QStringLiteral("   : HAS NO TRANSLATED DATA   ");
-    w.plainDescription = QStringLiteral("  : WITH DESCRIPTION OF   ");
-    w.plainTranslatedTo = QStringLiteral("   TRANSLATED TO :  ");
-    w.translatedToLabel = QStringLiteral("      :TRANSLATED TO YORUBA LANGUAGE:      ");
-    w.notANumber = pleaseSelect("yoruba");
-    w.noSuchPrefix = pleaseSelect("Yoruba");
-    w.untranslatedWord = untranslated("Yoruba");
-    return w;
-}
-
-FromEnglishWording ibo() {
-    FromEnglishWording w = yoruba();
-    w.emptyAutomatic = QStringLiteral("Ibo");
-    w.emptyInteractive = QStringLiteral("ibo");
-    w.translatedToLabel = QStringLiteral("      :TRANSLATED TO ibo LANGUAGE:      ");
-    w.notANumber = pleaseSelect("ibo");
-    w.noSuchPrefix = pleaseSelect("ibo");
-    w.untranslatedWord = untranslated("ibo");
-    return w;
-}
-
-FromEnglishWording hausa() {
-    FromEnglishWording w;
-    w.emptyAutomatic = QStringLiteral("hausa");
-    w.emptyInteractive = QStringLiteral("Hausa");
-    w.noTranslationBefore = QStringLiteral("Word/Phrase :  ");
-    w.noTranslationAfter = QStringLiteral("  : HAS NO TRANSLATED DATA :  ");
-    w.plainDescription = QStringLiteral("  : WITH DESCRIPTION OF :  ");
-    w.plainTranslatedTo = QStringLiteral("  : TRANSLATED TO :  ");
-    w.translatedToLabel = QStringLiteral("      :TRANSLATED TO HAUSA LANGUAGE:      ");
-    w.notANumber = pleaseSelect("hausa");
-    w.noSuchPrefix = pleaseSelect("Hausa");
-    w.untranslatedWord = untranslated("Hausa");
-    return w;
-}
-
-// The interactive MyLang run asks through an input box and has messages of
-// its own; it shares only the empty-input words and the refusal.
-FromEnglishWording myLang() {
-    FromEnglishWording w;
-    w.emptyAutomatic = QStringLiteral("MyLang");
-    w.emptyInteractive = QStringLiteral("Mylang");
-    w.noTranslationBefore = QStringLiteral("Word/Phrase :   ");
-    w.noTranslationAfter = QStringLiteral("  : HAS NO TRANSLATED DATA :  ");
-    w.notANumber = pleaseSelect("Mylang");
-    w.noSuchPrefix = pleaseSelect("Mylang");
-    return w;
+QString translatedTo(const char* language) {
+    return QStringLiteral("      :TRANSLATED TO %1 LANGUAGE:      ").arg(s(language));
 }
 
 }  // namespace
 
 const FromEnglishWording& fromEnglishWording(Lang target) {
-    static const FromEnglishWording y = yoruba(), i = ibo(), h = hausa(), m = myLang();
+    // Yoruba, Ibo, Hausa, MyLang. The interactive MyLang run asks through an
+    // input box and has messages of its own; it shares only the empty-input
+    // words, the no-translation notice and the refusals.
+    static const FromEnglishWording table[] = {
+        {s("yoruba"), s("Yoruba"), s("Word/Phrase :   "), s("   : HAS NO TRANSLATED DATA   "),
+         s("  : WITH DESCRIPTION OF   "), s("   TRANSLATED TO :  "), translatedTo("YORUBA"), pleaseSelect("yoruba"),
+         pleaseSelect("Yoruba"), untranslated("Yoruba")},
+        {s("Ibo"), s("ibo"), s("Word/Phrase :   "), s("   : HAS NO TRANSLATED DATA   "),
+         s("  : WITH DESCRIPTION OF   "), s("   TRANSLATED TO :  "), translatedTo("ibo"), pleaseSelect("ibo"),
+         pleaseSelect("ibo"), untranslated("ibo")},
+        {s("hausa"), s("Hausa"), s("Word/Phrase :  "), s("  : HAS NO TRANSLATED DATA :  "),
+         s("  : WITH DESCRIPTION OF :  "), s("  : TRANSLATED TO :  "), translatedTo("HAUSA"), pleaseSelect("hausa"),
+         pleaseSelect("Hausa"), untranslated("Hausa")},
+        {s("MyLang"), s("Mylang"), s("Word/Phrase :   "), s("  : HAS NO TRANSLATED DATA :  "), QString(), QString(),
+         QString(), pleaseSelect("Mylang"), pleaseSelect("Mylang"), QString()},
+    };
     switch (target) {
         case Lang::Yoruba:
-            return y;
+            return table[0];
         case Lang::Ibo:
-            return i;
+            return table[1];
         case Lang::Hausa:
-            return h;
+            return table[2];
         case Lang::MyLang:
-            return m;
+            return table[3];
         case Lang::English:
             break;
     }
