@@ -30,7 +30,7 @@ public:
     bool hasInput() const override { return true; }
     void playSound(const QString& path) override { played << path; }
     void stopSound() override { ++stops; }
-    std::unique_ptr<AudioOutput> startOutput(const PcmFormat&, QByteArray, std::function<void()>) override {
+    std::unique_ptr<AudioOutput> startOutput(std::unique_ptr<PcmSource>, std::function<void()>) override {
         ++outputs;
         return std::make_unique<Output>();
     }

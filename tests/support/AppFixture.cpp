@@ -9,7 +9,7 @@
 #include "dictionary/DataEnvironment.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
-#include "platform/Wav.h"
+#include "platform/WavFile.h"
 
 namespace orv::test {
 
