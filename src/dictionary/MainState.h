@@ -33,8 +33,10 @@ struct MainState {
     QString ENGCAPTURE;              // the same with its signs as marker words
     QString langindicator;    // target of the last interactive run from English: "Yoruba", "Ibo" or "Hausa"
     QString Englislangtrans;  // English of the entry whose recordings were looked up last
-    QString Langfilepath;     // its pronunciation recording (stored relative path)
-    QString Langfilepath2;    // its dialogue recording (stored relative path)
+    // Stored paths of the pronunciation and the dialogue of the entry whose
+    // translation is being shown; the translation windows play them.
+    QString Langfilepath;
+    QString Langfilepath2;
 
     // Quiz
     QString Quiz_mode = QStringLiteral("NO");
