@@ -246,6 +246,22 @@ public:
     std::shared_ptr<translation::IntoEnglishEngine> intoEnglish_;
     QString lastText1Rewrite_;  // what Text1_LostFocus last left in the field
 
+    // ---- accented keyboards and quiz ----
+    // The "K" buttons open a pad over the search box or the translation
+    // field, whichever last had the focus.
+    QPushButton* Command13 = nullptr;  // Keyboard9Yb
+    QPushButton* Command16 = nullptr;  // Keyboard9Ib
+    QPushButton* Command17 = nullptr;  // Keyboard9Hb
+    QPushButton* Command18 = nullptr;  // Keyboard9Ob
+    QPushButton* Command19 = nullptr;  // Keyboard9Eb
+    QPushButton* Command31 = nullptr;  // "Quiz Mode"
+    void Command13_Click();
+    void Command16_Click();
+    void Command17_Click();
+    void Command18_Click();
+    void Command19_Click();
+    void Command31_Click();
+
     // ---- further menus ----
     QMenu* EditMenu = nullptr;
     QAction* CopyMenu = nullptr;
@@ -315,6 +331,7 @@ private:
     void buildSearchControls();
     void buildTranslationControls();
     void buildFromEnglishControls();
+    void buildKeyboardControls();
 
     bool shuttingDown_ = false;
 };
