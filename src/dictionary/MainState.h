@@ -31,6 +31,8 @@ struct MainState {
     QString key_translation;
     QString Store_Translation_Data;  // the translation field as the user typed it
     QString ENGCAPTURE;              // the same with its signs as marker words
+    QString langindicator;    // target of the last interactive run from English: "Yoruba", "Ibo" or "Hausa"
+    QString Englislangtrans;  // English of the entry whose recordings were looked up last
     // Stored paths of the pronunciation and the dialogue of the entry whose
     // translation is being shown; the translation windows play them.
     QString Langfilepath;

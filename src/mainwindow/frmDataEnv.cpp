@@ -58,6 +58,7 @@ frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()) {
     buildSearchControls();
     buildTranslationControls();
     buildEditControls();
+    buildFromEnglishControls();
     buildKeyboardControls();
 
     // The result windows reach this window's search box and picture box

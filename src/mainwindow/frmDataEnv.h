@@ -8,6 +8,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
@@ -27,6 +28,8 @@ class SearchView;
 namespace translation {
 class IntoEnglishEngine;
 class TranslationView;
+class FromEnglishTranslation;
+class TranslationAudio;
 }  // namespace translation
 
 class PictureBox;
@@ -211,6 +214,33 @@ public:
     void Reverse_Translate_Ibo_Interactive();
     void Reverse_Translate_Hausa_Interactive();
     void Reverse_Translate_MyLang_Interactive();
+    // From English: " Yoruba", "Igbo", "Hausa" and "Other_Lang" beside
+    // Label9 "Translate English to".
+    QLabel* Label9 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QPushButton* Command5 = nullptr;
+    QPushButton* Command6 = nullptr;
+    QPushButton* Command15 = nullptr;
+    void Command3_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command15_Click();
+    void Translate_Yoruba();
+    void Translate_Hausa();
+    void Translate_Ibo();
+    void Translate_MyLang();
+    void Translate_Yoruba_Interactive();
+    void Translate_Ibo_Interactive();
+    void Translate_Hausa_Interactive();
+    void Translate_MyLang_Interactive();
+    // The recordings of the entry whose English is Englislangtrans in the
+    // language of langindicator, into Langfilepath and Langfilepath2.
+    void Yoruba_audio_trans();
+    void Yoruba_audio_trans_dialogue();
+    translation::FromEnglishTranslation& fromEnglish();
+    translation::TranslationAudio& translationAudio();
+    std::shared_ptr<translation::TranslationAudio> translationAudio_;
+    std::shared_ptr<translation::FromEnglishTranslation> fromEnglish_;
     translation::IntoEnglishEngine& intoEnglish();
     std::shared_ptr<translation::TranslationView> translationView_;
     std::shared_ptr<translation::IntoEnglishEngine> intoEnglish_;
@@ -323,6 +353,7 @@ private:
     void buildSearchControls();
     void buildTranslationControls();
     void buildEditControls();
+    void buildFromEnglishControls();
     void buildKeyboardControls();
 
     bool shuttingDown_ = false;

@@ -297,4 +297,13 @@ void Transaction::commit() {
     done_ = true;
 }
 
+ReadTransaction::ReadTransaction(const Connection& c) : c_(c) { c_.exec(QStringLiteral("BEGIN")); }
+
+ReadTransaction::~ReadTransaction() {
+    try {
+        c_.exec(QStringLiteral("COMMIT"));
+    } catch (...) {
+    }
+}
+
 }  // namespace orv::db

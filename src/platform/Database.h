@@ -96,6 +96,20 @@ private:
     bool done_ = false;
 };
 
+// One read snapshot over several look-ups, so that a run of statements takes
+// the database file's lock once instead of at every statement. Ends (without
+// writing anything) when it goes out of scope.
+class ReadTransaction {
+public:
+    explicit ReadTransaction(const Connection& c);
+    ~ReadTransaction();
+    ReadTransaction(const ReadTransaction&) = delete;
+    ReadTransaction& operator=(const ReadTransaction&) = delete;
+
+private:
+    const Connection& c_;
+};
+
 // Turns an SQLite result code into the program's AppError numbers.
 [[noreturn]] void raise(sqlite3* db, int rc, const QString& source);
 

@@ -107,8 +107,9 @@ private:
     bool released_ = false;
 };
 
-// Lowers the counter while a window is shown modally, so that the user gets
-// the normal pointer there, and raises it again on every way out.
+// Lowers the counter while a window is shown modally over a busy spell, so
+// the user gets the normal pointer there, and raises it again when the
+// window has closed, errors included.
 class BusyPause {
 public:
     explicit BusyPause(BusyCounter& c) : c_(c) { c_.Hourglass(false); }

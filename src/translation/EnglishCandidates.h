@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "platform/Database.h"
+
+namespace orv::translation {
+
+// One entry that may stand for an English word or phrase of the sentence.
+struct EnglishCandidate {
+    qint64 id = 0;
+    QString english;
+    QString translation;  // "" when Null
+    bool translationNull = true;
+    QString description;  // English_desc, "" when Null
+};
+
+// The candidate entries of a translation from English, handed out longest
+// phrase first (`ptag` descending, rows without `ptag` last, equal lengths
+// by entry number).
+//
+// A candidate is an entry whose search key holds one of the sentence's words
+// anywhere, case-blind (the words match only themselves: "%", "_" and "["
+// are no wildcards), and whose translation column is not Null when one is
+// named. Only candidates whose English occurs in the sentence can change
+// it, so instead of marking every candidate row in the table, the finder
+// looks up, by equality on `English`, each stretch of the working text that
+// lies between two blanks, and keeps the hits that are candidates. After a
+// replacement the new stretches are looked up as well. The rows come out in
+// exactly the order, and with exactly the effect, that reading all marked
+// rows by `ptag` would give; nothing is written to the table.
+class EnglishCandidates {
+public:
+    // `translationColumn`: the column that must not be Null, or "" for
+    // none. `words`: the words of the encoded sentence, end word excluded.
+    EnglishCandidates(const db::Connection& connection, const QString& translationColumn, bool requireTranslation,
+                      const QStringList& words);
+
+    // The next candidate after the last one handed out whose English occurs
+    // in `workText` now (a blank, the English and a blank, case-sensitive);
+    // nothing when none is left.
+    std::optional<EnglishCandidate> next(QStringView workText);
+
+    // True when the search key holds one of the sentence's words.
+    bool tagged(QStringView englishSearch) const;
+
+private:
+    // ptag descending with Null last, then entry number.
+    using Key = std::tuple<bool, qint64, qint64>;
+
+    void lookUpStretches(QStringView workText);
+
+    const db::Connection& connection_;
+    db::Statement byEnglish_;
+    bool requireTranslation_;
+    QStringList foldedWords_;
+    QSet<QString> lookedUp_;
+    QSet<qint64> known_;
+    std::map<Key, EnglishCandidate> pending_;
+    std::optional<Key> last_;
+};
+
+}  // namespace orv::translation

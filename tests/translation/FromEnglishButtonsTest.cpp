@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+
+#include "dictionary/Seams.h"
+#include "mainwindow/frmDataEnv.h"
+#include "support/AppFixture.h"
+#include "support/ScriptedPrompts.h"
+#include "text/QStringPrinting.h"
+
+using namespace orv;
+
+namespace {
+
+const QString kMethod = QStringLiteral("Use Interactive (more accurate) Translation Method?");
+const QString kQuizButton = QStringLiteral(
+    "This feature is not available as the system is in QUIZ MODE.  Remove system from Quiz Mode before using this "
+    "Sentence Translation Function by selecting the QUIZ MODE button");
+
+// The main window over a fresh program folder with the sample dictionary.
+class FromEnglishButtons : public test::SampleAppFixture {
+protected:
+    void SetUp() override {
+        SampleAppFixture::SetUp();
+        app().state<Seams>().translationPrompts = &prompts;
+        form<frmDataEnv>().show();
+        w = form<frmDataEnv>().loaded();
+        busyBefore = w->busy().value();
+    }
+    // Types into the translation field and leaves it, as a click on a button does.
+    void type(const QString& text) {
+        w->Text1->setText(text);
+        w->Text1_LostFocus();
+    }
+    MainState& v() { return app().state<MainState>(); }
+
+    test::ScriptedPrompts prompts;
+    frmDataEnv* w = nullptr;
+    int busyBefore = 0;
+};
+
+TEST_F(FromEnglishButtons, AutomaticYorubaMarksTheWordsTheDictionaryLacks) {
+    type(QStringLiteral("Good morning my child."));
+    ui->msg(kMethod, mb::No);
+    w->Command3_Click();
+    ui->verifyDone();
+    EXPECT_EQ(w->Text2->text(), u"ẹ kú àárọ̀ *my ọmọ. ");
+    EXPECT_EQ(w->Text1->text(), u"Good morning my child.");
+    EXPECT_TRUE(prompts.shown().empty());
+    EXPECT_EQ(w->busy().value(), busyBefore);
+    EXPECT_EQ(v().langindicator, QString());
+    EXPECT_EQ(ui->asked().at(0).title, u"Translation Method");
+    EXPECT_EQ(ui->asked().at(0).style, mb::YesNoCancel | mb::Question);
+}
+
+TEST_F(FromEnglishButtons, InteractiveYorubaShowsEachPhrase) {
+    writeWav(QStringLiteral("Sound/Yoruba/1Yoruba.wav"));
+    type(QStringLiteral("good morning my child"));
+    ui->msg(kMethod, mb::Yes);
+    prompts.answer(QStringLiteral("1.2"));
+    w->Command3_Click();
+    ui->verifyDone();
+    EXPECT_EQ(w->Text2->text(), u"káàárọ̀ *my ọmọ ");
+    EXPECT_EQ(v().langindicator, u"Yoruba");
+    ASSERT_EQ(prompts.shown().size(), 3u);
+    EXPECT_EQ(prompts.shown()[0].kind, u"choice");
+    EXPECT_TRUE(prompts.shown()[0].message.contains(u"good morning"));
+    // The sample's first entry has its Yoruba recording on disk.
+    EXPECT_EQ(prompts.shown()[0].audio.audioAvailable, true);
+    EXPECT_EQ(prompts.shown()[1].kind, u"info");
+    EXPECT_TRUE(prompts.shown()[1].message.startsWith(u"ENGLISH LANGUAGE:       child"));
+    EXPECT_EQ(prompts.shown()[1].audio.audioAvailable, false);
+    EXPECT_TRUE(prompts.shown()[2].message.startsWith(u"WORD :     my     : NOT FOUND"));
+    EXPECT_EQ(v().Englislangtrans, u"child");
+    EXPECT_TRUE(v().Langfilepath.endsWith(u"Yoruba.wav")) << v().Langfilepath.toStdString();
+    EXPECT_EQ(w->busy().value(), busyBefore);
+}
+
+TEST_F(FromEnglishButtons, IgboAndHausaButtonsTranslateIntoTheirLanguages) {
+    type(QStringLiteral("child"));
+    ui->msg(kMethod, mb::No);
+    w->Command5_Click();
+    EXPECT_EQ(w->Text2->text(), u"nwa ");
+    ui->msg(kMethod, mb::No);
+    w->Command6_Click();
+    EXPECT_EQ(w->Text2->text(), u"ɗa ");
+    ui->msg(kMethod, mb::Yes);
+    prompts.answer(QStringLiteral("1.2"));
+    w->Command6_Click();
+    EXPECT_EQ(w->Text2->text(), u"yaro ");
+    EXPECT_EQ(v().langindicator, u"Hausa");
+    ui->verifyDone();
+}
+
+TEST_F(FromEnglishButtons, CancelRunsNothing) {
+    w->Text2->setText(QStringLiteral("old"));
+    v().langindicator = QStringLiteral("Ibo");
+    type(QStringLiteral("Child."));
+    ui->msg(kMethod, mb::Cancel);
+    w->Command3_Click();
+    ui->verifyDone();
+    EXPECT_EQ(w->Text2->text(), u"");
+    EXPECT_EQ(w->Text1->text(), u"Child.");
+    EXPECT_EQ(v().langindicator, u"Ibo");
+    EXPECT_EQ(w->busy().value(), busyBefore);
+}
+
+TEST_F(FromEnglishButtons, QuizModeRefusesTheLanguageButtons) {
+    w->Text2->setText(QStringLiteral("kept"));
+    v().Quiz_mode = QStringLiteral("YES");
+    v().Store_Translation_Data = QStringLiteral("child");
+    ui->msg(kQuizButton);  // entering the field
+    ui->msg(kQuizButton);  // the button
+    w->Command6_Click();
+    ui->verifyDone();
+    EXPECT_EQ(w->Text2->text(), u"kept");
+    EXPECT_EQ(w->Text1->text(), u"child");
+    EXPECT_EQ(w->busy().value(), busyBefore);
+}
+
+TEST_F(FromEnglishButtons, OtherLangAsksAndRunsWithoutEmptyingTheOutput) {
+    type(QStringLiteral("child water"));
+    ui->msg(kMethod, mb::No);
+    w->Command15_Click();
+    EXPECT_EQ(w->Text2->text(), u"enfant eau ");
+    EXPECT_EQ(w->Text1->text(), u"child water");
+
+    // An empty input keeps the previous output.
+    type(QStringLiteral("  "));
+    ui->msg(kMethod, mb::No).msg(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to MyLang"));
+    w->Command15_Click();
+    EXPECT_EQ(w->Text2->text(), u"enfant eau ");
+
+    type(QStringLiteral("xyz child"));
+    ui->msg(kMethod, mb::Yes);
+    w->Command15_Click();
+    EXPECT_EQ(w->Text2->text(), u"xyz enfant ");
+    EXPECT_EQ(prompts.messages().first(), u"Word :  xyz  : Not Found in Database");
+    ui->verifyDone();
+    EXPECT_EQ(w->busy().value(), busyBefore);
+}
+
+TEST_F(FromEnglishButtons, RecordingLookUpsFollowTheLanguageIndicator) {
+    writeWav(QStringLiteral("Sound/Ibo/Dialog/1dIbo.wav"));
+    v().Englislangtrans = QStringLiteral("good morning");
+    v().langindicator = QStringLiteral("Ibo");
+    w->Yoruba_audio_trans();
+    w->Yoruba_audio_trans_dialogue();
+    EXPECT_TRUE(v().Langfilepath.contains(u"Ibo")) << v().Langfilepath.toStdString();
+    EXPECT_TRUE(v().Langfilepath2.contains(u"dIbo")) << v().Langfilepath2.toStdString();
+    // An indicator naming no language changes nothing.
+    v().langindicator = QStringLiteral("MyLang");
+    v().Langfilepath = QStringLiteral("kept");
+    w->Yoruba_audio_trans();
+    EXPECT_EQ(v().Langfilepath, u"kept");
+}
+
+}  // namespace
