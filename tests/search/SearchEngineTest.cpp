@@ -305,12 +305,12 @@ TEST(SearchEngineTest, ABadCriterionTurnsTheWalkIntoACategoryWalk) {
     Rig r;
     r.update.catedata = QStringLiteral("drinks");
     int failures = 0;
-    r.engine->setFinder([&](db::Recordset& r, const search::Criterion& c) {
+    r.engine->setFinder([&](db::Recordset& entries, const search::Criterion& c) {
         if (c.column != u"Lession_Category") {
             ++failures;
             throw AppError(err::BadCriterion, QStringLiteral("Find"), QStringLiteral("bad"));
         }
-        r.Find(c.column, c.op, c.value);
+        entries.Find(c.column, c.op, c.value);
     });
     r.view.answer("E");
     r.engine->runCategoryWalk(QStringLiteral("all_hausa_records"), CategorySource::List);
