@@ -7,10 +7,13 @@
 #include "dictionary/Forms.h"
 #include "mainwindow/frmSplash.h"
 #include "platform/AudioDevice.h"
+#include "app/Termination.h"
+#include "platform/GuardedApplication.h"
+#include "platform/TerminationWatcher.h"
 #include "platform/Ui.h"
 
 int main(int argc, char** argv) {
-    QApplication qapp(argc, argv);
+    orv::GuardedApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvanti-tutor"));
     QApplication::setApplicationDisplayName(orv::applicationTitle());
     QApplication::setApplicationVersion(QStringLiteral("4.0.5.2"));
@@ -35,6 +38,8 @@ int main(int argc, char** argv) {
     orv::AppContext context(folder, orv::Settings::load(orv::Settings::defaultPath()));
     // A run without a screen has no one to listen: keep the null device there.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());
+    // Another copy's shut-down ends this one the way the user's Exit does.
+    const orv::TerminationWatcher onTerm(orv::endOnRequest);
     orv::form<orv::frmSplash>().show();
     return qapp.exec();
 }

@@ -9,10 +9,13 @@
 #include "app/SampleDictionary.h"
 #include "dictionary/Languages.h"
 #include "platform/AppError.h"
+#include "platform/AudioMci.h"
 #include "platform/Database.h"
 #include "platform/Paths.h"
 #include "platform/Schema.h"
-#include "platform/Wav.h"
+#include "platform/SchemaCheck.h"
+#include "platform/WavFile.h"
+#include "reverse/ReverseFill.h"
 
 namespace orv {
 
@@ -28,6 +31,7 @@ bool folderWritable(const QString& folder) {
 void seedFiles(const QString& folder, bool freshInstall) {
     QDir root(folder);
     for (const QString& f : mediaFolders()) root.mkpath(f);
+    MciDevice::removeStaleTakes(folder);
     const fs::PathResolver resolver(folder);
     const QString templ = QString::fromLatin1(kRecordingTemplate);
     if (!resolver.existing(templ)) wav::writeSilence(*resolver.forWrite(templ), 1.0);
@@ -72,11 +76,17 @@ FolderCheck prepareProgramFolder(const QString& folder) {
         r.message = QStringLiteral("\"%1\" is not a file; the dictionary cannot be opened.").arg(dbPath);
         return r;
     }
+    if (dbInfo.exists()) {
+        r.message = db::checkDictionaryFile(dbPath);
+        if (!r.message.isEmpty()) return r;
+    }
     try {
         const bool fresh = !dbInfo.exists();
         db::Connection c = db::Connection::open(
             dbPath, fresh ? db::Connection::Mode::ReadWriteCreate : db::Connection::Mode::ReadWrite);
-        const db::SchemaState state = db::ensureSchema(c);
+        // An earlier version's dictionary gets its reverse tables filled.
+        const db::SchemaState state =
+            db::ensureSchema(c, [](const db::Connection& up) { reverse::fillEmptyReverseTables(up); });
         c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         if (state == db::SchemaState::Created) {

@@ -7,6 +7,7 @@
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/VbText.h"
+#include "reverse/ReverseFill.h"
 #include "text/SearchKeys.h"
 
 static void initSeed() { Q_INIT_RESOURCE(data); }
@@ -43,7 +44,9 @@ QList<SampleEntry> parseSampleDictionary(const QByteArray& tsv) {
     return out;
 }
 
-void insertEntries(const db::Connection& c, const QList<SampleEntry>& entries) {
+namespace {
+
+void insertRows(const db::Connection& c, const QList<SampleEntry>& entries) {
     QStringList cols = {QStringLiteral("English"),
                         QStringLiteral("English_search"),
                         QStringLiteral("Yoruba"),
@@ -64,7 +67,6 @@ void insertEntries(const db::Connection& c, const QList<SampleEntry>& entries) {
     QStringList marks;
     for (int i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
 
-    db::Transaction tx(c);
     db::Statement ins =
         c.prepare(QStringLiteral("INSERT INTO ENGYOR (%1) VALUES (%2)").arg(cols.join(u','), marks.join(u',')));
     db::Statement paths = c.prepare(QStringLiteral("UPDATE ENGYOR SET %1 WHERE EngID=?")
@@ -107,6 +109,13 @@ void insertEntries(const db::Connection& c, const QList<SampleEntry>& entries) {
         paths.bindAll(p);
         paths.step();
     }
+}
+
+}  // namespace
+
+void insertEntries(const db::Connection& c, const QList<SampleEntry>& entries) {
+    db::Transaction tx(c);
+    insertRows(c, entries);
     tx.commit();
 }
 
@@ -116,7 +125,14 @@ void loadSampleDictionary(const db::Connection& c) {
     if (!f.open(QIODevice::ReadOnly))
         throw AppError(err::FileNotFound, QStringLiteral("Sample dictionary"),
                        QStringLiteral("The sample dictionary is missing."));
-    insertEntries(c, parseSampleDictionary(f.readAll()));
+    const QList<SampleEntry> entries = parseSampleDictionary(f.readAll());
+    // The reverse dictionaries get the sample's words as saving each entry
+    // would give them, so that a new program folder translates its own
+    // sample sentences.
+    db::Transaction tx(c);
+    insertRows(c, entries);
+    reverse::fillEmptyReverseTables(c);
+    tx.commit();
 }
 
 }  // namespace orv

@@ -21,7 +21,8 @@ QList<SampleEntry> parseSampleDictionary(const QByteArray& tsv);
 
 // Inserts the sample dictionary that ships with the program into a new
 // database, with the search keys, default recording paths and "NO" flags a
-// new entry gets. One transaction: all or nothing.
+// new entry gets, and fills the empty reverse tables from it. One
+// transaction: all or nothing.
 void loadSampleDictionary(const db::Connection& c);
 
 // Inserts `entries` the same way (the benchmarks use it for large

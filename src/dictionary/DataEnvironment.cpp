@@ -1,5 +1,7 @@
 #include "dictionary/DataEnvironment.h"
 
+#include "platform/AppError.h"
+
 namespace orv {
 
 const QString DataEnvironment::kEntriesQuery = QStringLiteral("SELECT * FROM ENGYOR  order by  English ASC");
@@ -12,12 +14,17 @@ DataEnvironment::~DataEnvironment() = default;
 
 db::Recordset& DataEnvironment::rsCommand1() {
     if (!entries_) {
-        if (!shared_) shared_ = openConnection();
+        connection();
         // kEntriesQuery, with room for all rows reserved once.
         entries_ = db::Recordset::openTable(shared_, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"),
                                             QStringLiteral("EngID"));
     }
     return *entries_;
+}
+
+db::Connection& DataEnvironment::connection() {
+    if (!shared_) shared_ = openConnection();
+    return *shared_;
 }
 
 db::Recordset& DataEnvironment::categories() {
@@ -40,6 +47,13 @@ std::shared_ptr<db::Connection> DataEnvironment::openConnection() const {
 
 int DataEnvironment::execute(const QString& sql, const QVariantList& params) const {
     return openConnection()->exec(sql, params);
+}
+
+QString DataEnvironment::Run_SQL_Text(const QString& sql) const {
+    if (sql.trimmed().isEmpty())
+        throw AppError(err::BadStatement, QStringLiteral("Database"), QStringLiteral("There is no statement to run."));
+    execute(sql);
+    return {};
 }
 
 std::unique_ptr<db::Recordset> DataEnvironment::query(const QString& sql, const QVariantList& params,

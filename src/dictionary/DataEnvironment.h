@@ -29,10 +29,20 @@ public:
     db::Recordset& categories();
     void reopenCategories();
 
+    // The one connection that rsCommand1 writes through. A save opens its
+    // transaction here (db::Transaction) and runs the entry row, its keys,
+    // the reverse upkeep and the clean-ups on it, so that they land together
+    // or not at all; a second connection would wait for this one's write
+    // lock and fail with "database is locked".
+    db::Connection& connection();
+
     // Open_Database_Connection: a fresh connection for one statement, closed
     // when it goes out of scope.
     std::shared_ptr<db::Connection> openConnection() const;
     int execute(const QString& sql, const QVariantList& params = {}) const;
+    // Runs one statement the program itself wrote (never text a user typed);
+    // returns "". Errors reach the caller; an empty text is refused.
+    QString Run_SQL_Text(const QString& sql) const;
     std::unique_ptr<db::Recordset> query(const QString& sql, const QVariantList& params = {}, const QString& table = {},
                                          const QString& keyColumn = {}) const;
 

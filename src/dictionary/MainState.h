@@ -25,6 +25,8 @@ struct MainState {
 
     // Translation
     QString Multi_Choice;
+    // A statement file's text for Run_English1_File_SQL; nothing sets it.
+    QString English1_file;
     QString key_search;
     QString key_translation;
 

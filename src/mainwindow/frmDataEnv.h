@@ -69,6 +69,8 @@ public:
     void Picture1_Click();
     void Picture1_DblClick();
     void Clear_Picture();
+    // Fits a picture into an image control, aspect kept, centred.
+    void SizeImage(QWidget* imgTarget, const QString& strPictureFileName);
 
     MainState& vars() { return app().state<MainState>(); }
 
@@ -164,6 +166,10 @@ public:
     void CommandButton11_Click();
     void CommandButton12_Click();
     void CommandButton13_Click();
+    // Routines of the window that nothing calls.
+    void Play_All_Searches_Prompt();
+    void Walk_Ibo_Audio_Entries();
+    void Run_English1_File_SQL();
     search::SearchEngine& searchEngine();  // what the search handlers run on
     std::shared_ptr<search::SearchView> searchView_;
     std::shared_ptr<search::SearchEngine> searchEngine_;

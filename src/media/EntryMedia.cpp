@@ -16,7 +16,7 @@
 #include "media/frmSoundRecorder.h"
 #include "platform/AppError.h"
 #include "platform/AudioDevice.h"
-#include "platform/AudioFile.h"
+#include "platform/WavFile.h"
 #include "platform/AudioMci.h"
 #include "platform/Paths.h"
 #include "platform/Recordset.h"
@@ -112,7 +112,7 @@ bool prepareRecording(const QString& stored) {
             err::PathFileAccess, kSource,
             QStringLiteral("The sound path \"%1\" leaves the program folder; nothing was recorded.").arg(stored));
     const QFileInfo fi(*target);
-    if (fi.isFile() && audio::probeWav(*target)) return false;  // keep the take that is there
+    if (fi.isFile() && wav::probe(*target)) return false;  // keep the take that is there
     if (fi.isDir())
         throw AppError(err::PathFileAccess, kSource,
                        QStringLiteral("\"%1\" is a folder, not a sound file; nothing was recorded.").arg(stored));

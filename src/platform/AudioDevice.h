@@ -7,6 +7,8 @@
 
 namespace orv {
 
+class PcmSource;
+
 // The error number a sound command raises when the machine has no sound
 // device; callers tell the user plainly and change no file.
 inline constexpr long kErrNoSoundDevice = 30001;
@@ -52,10 +54,11 @@ public:
     virtual void playSound(const QString& path) = 0;
     virtual void stopSound() = 0;
 
-    // Starts playing `pcm` (whole frames in `format`). `finished` runs on the
-    // user-interface thread when the sound has played to its end. Nothing
-    // when there is no output.
-    virtual std::unique_ptr<AudioOutput> startOutput(const PcmFormat& format, QByteArray pcm,
+    // Starts playing the sound of `source`, which is read as it plays (a long
+    // recording is never held whole). `finished` runs on the user-interface
+    // thread when the sound has played to its end. Nothing when there is no
+    // output.
+    virtual std::unique_ptr<AudioOutput> startOutput(std::unique_ptr<PcmSource> source,
                                                      std::function<void()> finished) = 0;
     // Starts capturing, asking for `wanted`; every block of samples goes to
     // `sink` on the user-interface thread. Nothing when there is no input.
@@ -69,7 +72,7 @@ public:
     bool hasInput() const override { return false; }
     void playSound(const QString&) override {}
     void stopSound() override {}
-    std::unique_ptr<AudioOutput> startOutput(const PcmFormat&, QByteArray, std::function<void()>) override {
+    std::unique_ptr<AudioOutput> startOutput(std::unique_ptr<PcmSource>, std::function<void()>) override {
         return nullptr;
     }
     std::unique_ptr<AudioInput> startInput(const PcmFormat&, std::function<void(const QByteArray&)>) override {

@@ -1,6 +1,9 @@
 #include "platform/AudioMci.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -9,8 +12,13 @@
 #include <memory>
 #include <system_error>
 
+#include <cerrno>
+#include <climits>
+#include <signal.h>
+
 #include "platform/AppError.h"
-#include "platform/AudioFile.h"
+#include "platform/PcmStream.h"
+#include "platform/WavFile.h"
 #include "platform/Paths.h"
 
 namespace orv {
@@ -25,7 +33,7 @@ qint64 framesToMs(qint64 frames, int rate) { return rate > 0 ? frames * 1000 / r
 
 struct MciDevice::TakeWriter {
     TakeWriter(const QString& path, const PcmFormat& f) : writer(path, f) {}
-    audio::WavWriter writer;
+    wav::Writer writer;
     bool failed = false;
     QString failure;
 };
@@ -59,6 +67,10 @@ QString MciDevice::resolve(const QString& fileName, long* why) const {
             *why = c.error;
             return c.path;
         }
+        // A full path outside the program folder names no sound of the
+        // dictionary.
+        *why = err::PathFileAccess;
+        return {};
     }
     const QFileInfo fi(fileName);
     if (fi.isFile()) return fi.absoluteFilePath();
@@ -104,14 +116,13 @@ void MciDevice::Open() {
             throw AppError(err::FileNotFound, kSource,
                            QStringLiteral("The sound file \"%1\" was not found.").arg(shown));
     }
-    PcmFormat f;
-    qint64 frames = 0;
-    if (!audio::probeWav(path, &f, &frames))
+    wav::Info info;
+    if (!wav::probe(path, &info))
         throw AppError(kErrNotWav, kSource,
                        QStringLiteral("\"%1\" is not a WAV sound file.").arg(QFileInfo(path).fileName()));
     path_ = path;
-    format_ = f;
-    frames_ = frames;
+    format_ = info.format();
+    frames_ = info.frames;
     setMode(Mode::Stopped);
 }
 
@@ -123,16 +134,17 @@ void MciDevice::Play() {
     setMode(Mode::Stopped);
     AudioDevice& d = device();
     if (!d.hasOutput()) throw AppError(kErrNoSoundDevice, kSource, noSoundDeviceMessage());
-    PcmFormat f;
-    const QByteArray pcm = audio::readWav(hasUnsavedTake() ? takePath_ : path_, &f);
+    // The file is read as it plays, never whole.
+    auto sound = std::make_unique<wav::Reader>(hasUnsavedTake() ? takePath_ : path_);
+    const bool silent = sound->frames() == 0;
     QPointer<MciDevice> self(this);
     auto finished = [self] {
         if (self && self->mode_ == Mode::Playing) self->setMode(Mode::Stopped);
     };
-    output_ = d.startOutput(f, pcm, finished);
+    output_ = d.startOutput(std::move(sound), finished);
     if (!output_) throw AppError(kErrNoSoundDevice, kSource, noSoundDeviceMessage());
     setMode(Mode::Playing);
-    if (!output_->isActive() && pcm.isEmpty()) setMode(Mode::Stopped);
+    if (!output_->isActive() && silent) setMode(Mode::Stopped);
 }
 
 void MciDevice::Record() {
@@ -145,7 +157,10 @@ void MciDevice::Record() {
     // A new take replaces the one not yet saved.
     dropTake();
     const QFileInfo target(path_);
-    QTemporaryFile tmp(target.absolutePath() + QStringLiteral("/.take-XXXXXX.wav"));
+    // The copy's process number is in the name, so a later start can tell
+    // a take a crash left behind from one another copy is recording.
+    QTemporaryFile tmp(target.absolutePath() +
+                       QStringLiteral("/.take-%1-XXXXXX.wav").arg(QCoreApplication::applicationPid()));
     tmp.setAutoRemove(false);
     if (!tmp.open())
         throw AppError(
@@ -264,6 +279,22 @@ void MciDevice::Close() {
     path_.clear();
     frames_ = 0;
     setMode(Mode::NotOpen);
+}
+
+int MciDevice::removeStaleTakes(const QString& folder) {
+    static const QRegularExpression takeName(QStringLiteral(R"(^\.take-(\d+)-[^/]+\.wav$)"));
+    int removed = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const auto m = takeName.match(it.fileName());
+        if (!m.hasMatch()) continue;
+        const qint64 pid = m.captured(1).toLongLong();
+        // A copy still running keeps its take; kill(pid, 0) only asks.
+        const bool running = pid > 0 && pid <= INT_MAX && (kill(pid_t(pid), 0) == 0 || errno == EPERM);
+        if (!running && QFile::remove(it.filePath())) ++removed;
+    }
+    return removed;
 }
 
 void MciDevice::dropTake() {

@@ -71,6 +71,10 @@ public:
     // Playing position in ms (0 when not playing).
     qint64 Position() const;
 
+    // Removes the takes that copies of the program no longer running left in
+    // the folders under `folder` (a crash, a power cut). Returns how many.
+    static int removeStaleTakes(const QString& folder);
+
     // The commands sent since the control was made, for tests and traces.
     const QStringList& history() const;
 

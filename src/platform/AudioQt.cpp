@@ -5,11 +5,11 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QAudioSource>
-#include <QBuffer>
 #include <QMediaDevices>
 
 #include "platform/AppError.h"
-#include "platform/AudioFile.h"
+#include "platform/PcmStream.h"
+#include "platform/WavFile.h"
 
 namespace orv {
 
@@ -35,19 +35,16 @@ PcmFormat usable(const QAudioDevice& dev, const PcmFormat& wanted) {
 
 class QtOutput : public AudioOutput {
 public:
-    QtOutput(const QAudioDevice& dev, const PcmFormat& format, QByteArray pcm, std::function<void()> finished)
-        : format_(format), finished_(std::move(finished)) {
-        data_ = std::move(pcm);
-        buffer_.setData(data_);
-        buffer_.open(QIODevice::ReadOnly);
-        sink_ = std::make_unique<QAudioSink>(dev, toQt(format));
+    QtOutput(const QAudioDevice& dev, std::unique_ptr<PcmSource> source, std::function<void()> finished)
+        : format_(source->format()), finished_(std::move(finished)), pump_(std::move(source)) {
+        sink_ = std::make_unique<QAudioSink>(dev, toQt(format_));
         QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(), [this](QAudio::State s) {
-            if (s == QAudio::IdleState && buffer_.atEnd()) {
+            if (s == QAudio::IdleState && pump_.atEnd()) {
                 sink_->stop();
                 if (finished_) finished_();
             }
         });
-        sink_->start(&buffer_);
+        sink_->start(&pump_);
     }
     ~QtOutput() override {
         QObject::disconnect(sink_.get(), nullptr, nullptr, nullptr);
@@ -60,8 +57,7 @@ public:
 private:
     PcmFormat format_;
     std::function<void()> finished_;
-    QByteArray data_;
-    QBuffer buffer_;
+    PcmPump pump_;  // holds a small part of the sound at a time
     std::unique_ptr<QAudioSink> sink_;
 };
 
@@ -108,9 +104,7 @@ bool QtAudioDevice::hasInput() const { return !QMediaDevices::audioInputs().isEm
 void QtAudioDevice::playSound(const QString& path) {
     sound_.reset();
     try {
-        PcmFormat f;
-        const QByteArray pcm = audio::readWav(path, &f);
-        sound_ = startOutput(f, pcm, {});
+        sound_ = startOutput(std::make_unique<wav::Reader>(path), {});
     } catch (const AppError&) {
         // The system's default sound stands in for a sound that cannot be played.
         QApplication::beep();
@@ -119,13 +113,13 @@ void QtAudioDevice::playSound(const QString& path) {
 
 void QtAudioDevice::stopSound() { sound_.reset(); }
 
-std::unique_ptr<AudioOutput> QtAudioDevice::startOutput(const PcmFormat& format, QByteArray pcm,
+std::unique_ptr<AudioOutput> QtAudioDevice::startOutput(std::unique_ptr<PcmSource> source,
                                                         std::function<void()> finished) {
     const QAudioDevice dev = QMediaDevices::defaultAudioOutput();
-    if (dev.isNull()) return nullptr;
-    const PcmFormat use = usable(dev, format);
-    if (!(use == format)) pcm = audio::convertPcm(pcm, format, use);
-    auto out = std::make_unique<QtOutput>(dev, use, std::move(pcm), std::move(finished));
+    if (dev.isNull() || !source) return nullptr;
+    const PcmFormat use = usable(dev, source->format());
+    if (!(use == source->format())) source = std::make_unique<ConvertingSource>(std::move(source), use);
+    auto out = std::make_unique<QtOutput>(dev, std::move(source), std::move(finished));
     if (out->failed()) return nullptr;
     return out;
 }

@@ -19,7 +19,7 @@ public:
     bool hasInput() const override;
     void playSound(const QString& path) override;
     void stopSound() override;
-    std::unique_ptr<AudioOutput> startOutput(const PcmFormat& format, QByteArray pcm,
+    std::unique_ptr<AudioOutput> startOutput(std::unique_ptr<PcmSource> source,
                                              std::function<void()> finished) override;
     std::unique_ptr<AudioInput> startInput(const PcmFormat& wanted,
                                            std::function<void(const QByteArray&)> sink) override;

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "platform/AppError.h"
+#include "platform/SchemaCheck.h"
 #include "platform/TextMatch.h"
 
 namespace orv::db {
@@ -103,10 +104,9 @@ Connection Connection::open(const QString& path, Mode mode) {
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString text = message(db, rc);
         sqlite3_close_v2(db);
         throw AppError(err::Unspecified, kSource,
-                       QStringLiteral("Cannot open the database \"%1\": %2").arg(path, text));
+                       QStringLiteral("The database \"%1\" cannot be opened: %2.").arg(path, plainDatabaseProblem(rc)));
     }
     configure(db);
     return Connection(db, path);

@@ -55,7 +55,23 @@ bool PathResolver::isSafe(QStringView stored) {
     return !components(stored).isEmpty();
 }
 
-std::optional<QString> PathResolver::existing(QStringView stored) const {
+bool PathResolver::contains(const QString& path) const {
+    // The real path of `path`, or of its nearest folder that exists, with
+    // every link followed.
+    QFileInfo fi(path);
+    QString real = fi.canonicalFilePath();
+    while (real.isEmpty()) {
+        const QString up = fi.absolutePath();
+        if (up == fi.absoluteFilePath()) return false;
+        fi = QFileInfo(up);
+        real = fi.canonicalFilePath();
+    }
+    const QString root = QFileInfo(root_).canonicalFilePath();
+    if (root.isEmpty()) return false;
+    return real == root || real.startsWith(root.endsWith(u'/') ? root : root + u'/');
+}
+
+std::optional<QString> PathResolver::lookUp(QStringView stored) const {
     if (!isSafe(stored)) return std::nullopt;
     QString dir = root_;
     for (const QString& c : components(stored)) {
@@ -64,6 +80,12 @@ std::optional<QString> PathResolver::existing(QStringView stored) const {
         dir += u'/' + *m;
     }
     return dir;
+}
+
+std::optional<QString> PathResolver::existing(QStringView stored) const {
+    auto p = lookUp(stored);
+    if (p && !contains(*p)) return std::nullopt;
+    return p;
 }
 
 std::optional<QString> PathResolver::forWrite(QStringView stored) const {
@@ -76,6 +98,8 @@ std::optional<QString> PathResolver::forWrite(QStringView stored) const {
         if (!m) missing = true;
         dir += u'/' + (m ? *m : c);
     }
+    // A link that leads out of the program folder is not followed.
+    if (!contains(dir)) return std::nullopt;
     return dir;
 }
 
@@ -88,8 +112,8 @@ std::optional<QString> PathResolver::storedPartOf(QStringView full) const {
 
 FileCheck checkFile(const PathResolver& r, QStringView stored) {
     if (!PathResolver::isSafe(stored)) return {err::PathFileAccess, {}};
-    if (const auto p = r.existing(stored)) {
-        if (QFileInfo(*p).isDir()) return {err::PathFileAccess, {}};
+    if (const auto p = r.lookUp(stored)) {
+        if (!r.contains(*p) || QFileInfo(*p).isDir()) return {err::PathFileAccess, {}};
         return {0, *p};
     }
     // Tell a missing folder from a missing file, as the callers do.

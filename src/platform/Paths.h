@@ -10,7 +10,8 @@ namespace orv::fs {
 // matched without regard to case, as the files were first kept on a system
 // that ignored case: "\sound\yoruba\dialog\" finds "Sound/Yoruba/Dialog".
 // Nothing outside the program folder is ever reached: absolute paths, drive
-// names and ".." are refused.
+// names and ".." are refused, and so is a path whose real location, links
+// followed, lies outside the folder.
 class PathResolver {
 public:
     explicit PathResolver(QString root);
@@ -22,6 +23,11 @@ public:
 
     // The real path of an existing file or folder, or nothing.
     std::optional<QString> existing(QStringView stored) const;
+    // As existing(), without the check that links stay inside the folder.
+    std::optional<QString> lookUp(QStringView stored) const;
+    // True when `path`, links followed, lies inside the program folder (for
+    // a path that does not exist yet: its nearest existing folder does).
+    bool contains(const QString& path) const;
 
     // Where a new file for `stored` goes: existing folders are matched
     // case-blind, missing parts keep the stored spelling. Nothing when the

@@ -64,7 +64,7 @@ CREATE TABLE ENGYOR (
 
 QString reverseTable(const QString& lang) {
     return QStringLiteral(
-               "CREATE TABLE %1_reverse (\n"
+               "CREATE TABLE IF NOT EXISTS %1_reverse (\n"
                "  %1_original TEXT COLLATE UNOCASE,\n"
                "  %1_no_ascent TEXT COLLATE UNOCASE,\n"
                "  English TEXT COLLATE UNOCASE,\n"
@@ -72,6 +72,25 @@ QString reverseTable(const QString& lang) {
                "  searchtag TEXT COLLATE UNOCASE,\n"
                "  ptag INTEGER)")
         .arg(lang);
+}
+
+// The reverse tables with the indexes their look-ups use: the word and its
+// no-accent key, each compared by the columns' case-blind collation.
+void createReverseTables(const Connection& c) {
+    for (const char* lang : {"Yoruba", "Ibo", "Hausa", "Mylang"}) {
+        const QString l = QString::fromLatin1(lang);
+        c.exec(reverseTable(l));
+        c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_reverse_original ON %1_reverse(%1_original)").arg(l));
+        c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_reverse_no_ascent ON %1_reverse(%1_no_ascent)").arg(l));
+        // The save's clean-up looks for rows left without a list and rows
+        // whose word holds a "<": these small indexes hold only such rows,
+        // so the clean-up need not read the whole table.
+        c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_reverse_empty ON %1_reverse(English) WHERE English = ''")
+                   .arg(l));
+        c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_reverse_tagged ON %1_reverse(%1_original) "
+                              "WHERE %1_original LIKE '%<%'")
+                   .arg(l));
+    }
 }
 
 }  // namespace
@@ -90,7 +109,7 @@ const QStringList& entryColumns() {
     return all;
 }
 
-SchemaState ensureSchema(const Connection& c) {
+SchemaState ensureSchema(const Connection& c, const UpgradeStep& upgrade) {
     const int version = c.scalar(QStringLiteral("PRAGMA user_version")).toInt();
     const bool hasEntries =
         c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND name='ENGYOR'")).toInt() > 0;
@@ -102,7 +121,15 @@ SchemaState ensureSchema(const Connection& c) {
                            .arg(version)
                            .arg(kSchemaVersion));
     }
-    if (hasEntries) return SchemaState::Current;
+    if (hasEntries) {
+        if (version == kSchemaVersion) return SchemaState::Current;
+        Transaction tx(c);
+        createReverseTables(c);
+        if (upgrade) upgrade(c);
+        c.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+        tx.commit();
+        return SchemaState::Upgraded;
+    }
 
     const int tables = c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt();
     if (tables > 0) {
@@ -114,13 +141,7 @@ SchemaState ensureSchema(const Connection& c) {
 
     Transaction tx(c);
     c.exec(QString::fromUtf8(kEntryTable));
-    for (const char* lang : {"Yoruba", "Ibo", "Hausa", "Mylang"}) {
-        c.exec(reverseTable(QString::fromLatin1(lang)));
-        c.exec(QStringLiteral("CREATE INDEX %1_reverse_original ON %1_reverse(%1_original)")
-                   .arg(QString::fromLatin1(lang)));
-        c.exec(QStringLiteral("CREATE INDEX %1_reverse_no_ascent ON %1_reverse(%1_no_ascent)")
-                   .arg(QString::fromLatin1(lang)));
-    }
+    createReverseTables(c);
     c.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     tx.commit();
     return SchemaState::Created;

@@ -1,21 +1,31 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 
 namespace orv::db {
 
 class Connection;
 
-inline constexpr int kSchemaVersion = 1;
+// 1: the tables and their look-up indexes.
+// 2: the reverse tables are kept filled from the entries.
+inline constexpr int kSchemaVersion = 2;
 
 // The entry table's columns in their stored order.
 const QStringList& entryColumns();
 
-enum class SchemaState { Created, Current };
+enum class SchemaState { Created, Current, Upgraded };
+
+// Work an upgrade does on the data inside the upgrade's own transaction,
+// after the tables and indexes are brought up to date.
+using UpgradeStep = std::function<void(const Connection&)>;
 
 // Creates the tables in an empty database, or checks that an existing one is
-// ours and not newer than this program. Raises AppError with a clear message
-// for anything else; never changes a database it does not recognise.
-SchemaState ensureSchema(const Connection& c);
+// ours and not newer than this program. A dictionary of an earlier version
+// is brought up to date in one transaction: missing tables and indexes are
+// made, `upgrade` runs, and the version rises; a failure leaves the file as
+// it was. Raises AppError with a clear message for anything else; never
+// changes a database it does not recognise.
+SchemaState ensureSchema(const Connection& c, const UpgradeStep& upgrade = {});
 
 }  // namespace orv::db

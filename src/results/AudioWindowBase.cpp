@@ -19,6 +19,7 @@
 #include "platform/Recordset.h"
 #include "results/AudioSearchLoop.h"
 #include "results/EntryFields.h"
+#include "results/RecordsetRoutines.h"
 #include "results/ResultMedia.h"
 
 namespace orv {
@@ -168,6 +169,12 @@ void AudioWindowBase::Command1_Click() {
     } catch (const AppError& e) {
         reportError(e);
     }
+}
+
+QString AudioWindowBase::Show_Recordset_Text() { return showRecordsetText(app().data().rsCommand1(), ui()); }
+
+void AudioWindowBase::Add_English_Record(const QString& english) {
+    addEnglishRecord(app().data().rsCommand1(), ui(), english);
 }
 
 }  // namespace results

@@ -43,6 +43,9 @@ public:
     void Option1_Click();              // replay the Yoruba recording
     void Command1_Click();             // "Find Next"
     void DataList1_Click();
+    // Routines that nothing in the program calls.
+    QString Show_Recordset_Text();
+    void Add_English_Record(const QString& english);
 
     QToolButton* Option5 = nullptr;
     QToolButton* Option6 = nullptr;

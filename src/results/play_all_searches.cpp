@@ -22,14 +22,15 @@
 #include "dictionary/MainState.h"
 #include "dictionary/UpdateState.h"
 #include "media/EntryMedia.h"
+#include "media/EntryPicture.h"
 #include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
 #include "results/AudioSearchLoop.h"
 #include "results/EntryFields.h"
+#include "results/RecordsetRoutines.h"
 #include "results/ResultMedia.h"
-#include "results/ResultPicture.h"
 #include "results/ResultSeams.h"
 
 namespace orv {
@@ -70,7 +71,7 @@ play_all_searches::play_all_searches()
     buildControls();
     // The design area; the further controls lie to its right and come into
     // view when the user enlarges the window.
-    resize(782, 558);
+    resize(kDesignWidth, kDesignHeight);
 }
 
 play_all_searches::~play_all_searches() = default;
@@ -261,8 +262,9 @@ void play_all_searches::buildControls() {
     Fields = new results::EntryFields(true, extra);
     ecol->addWidget(Fields);
     outer->addWidget(scroll, 1);
-    // These controls stand outside the window's working area: the user works
-    // with the buttons above, and the program reaches these by name.
+    // These controls stand beyond the window's design area: they come into
+    // view when the user makes the window wider (resizeEvent).
+    extraArea_ = scroll;
     scroll->hide();
 
     // ---- handlers ----
@@ -290,6 +292,11 @@ void play_all_searches::buildControls() {
     connect(&entries(), &db::Recordset::currentChanged, this, &play_all_searches::refreshBoundBoxes);
     for (int b : AvailabilityModel::boxes()) CheckBox[b]->setChecked(false);
     refreshBoundBoxes();
+}
+
+void play_all_searches::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    extraArea_->setVisible(width() > kDesignWidth + kExtraWidth);
 }
 
 void play_all_searches::refreshBoundBoxes() {
@@ -347,7 +354,7 @@ void Result_Window_Close_Steps(play_all_searches* closing) {
         PictureBox& box = *picture;
         bool shown = false;
         try {
-            if (!entries().text(u"Englishvideo").isEmpty()) shown = results::displayPicture(box, v.Multimedia99) == 0;
+            if (!entries().text(u"Englishvideo").isEmpty()) shown = picture::display(box, v.Multimedia99) == 0;
         } catch (const AppError&) {
         }
         if (!shown) {
@@ -435,7 +442,7 @@ void play_all_searches::DataList1_Click() {
 
 // ---- picture ------------------------------------------------------------------
 
-void play_all_searches::Picture1_Click() { results::showMultimediaPicture(*Picture1); }
+void play_all_searches::Picture1_Click() { picture::showWithFallback(*Picture1, vars().Multimedia99, entries()); }
 
 void play_all_searches::Picture1_DblClick() {
     SEx(QLatin1Char('"') + vars().Multimedia99 + QLatin1Char('"'), app().programFolder(), QStringLiteral("open"));
@@ -576,5 +583,13 @@ void play_all_searches::Option5_Click() { translatedAudioSearch(Lang::Yoruba); }
 void play_all_searches::Option6_Click() { translatedAudioSearch(Lang::Ibo); }
 void play_all_searches::Option7_Click() { translatedAudioSearch(Lang::Hausa); }
 void play_all_searches::Option8_Click() { translatedAudioSearch(Lang::MyLang); }
+
+// ---- routines nothing calls ---------------------------------------------------------
+
+QString play_all_searches::Show_Recordset_Text() { return results::showRecordsetText(entries(), ui()); }
+
+void play_all_searches::Add_English_Record(const QString& english) {
+    results::addEnglishRecord(entries(), ui(), english);
+}
 
 }  // namespace orv

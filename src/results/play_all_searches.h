@@ -43,6 +43,11 @@ public:
     ~play_all_searches() override;
 
     static const QString kCaption;
+    // The window's design size; the further controls come into view when
+    // the user makes the window wider than kDesignWidth + kExtraWidth.
+    static constexpr int kDesignWidth = 782;
+    static constexpr int kDesignHeight = 558;
+    static constexpr int kExtraWidth = 240;
 
     // Load steps: availability boxes, then the picture of the search language.
     void Form_Load();
@@ -90,6 +95,10 @@ public:
     void PlayRecord_MyLang_Sound();
     void Replay_Yoruba_Sound();
 
+    // Routines that nothing in the program calls.
+    QString Show_Recordset_Text();
+    void Add_English_Record(const QString& english);
+
     // ---- controls ----
     QLineEdit* TextBox1 = nullptr;       // English
     QPlainTextEdit* TextBox2 = nullptr;  // English_desc
@@ -126,6 +135,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void done(int r) override;
 
@@ -142,6 +152,7 @@ private:
     void closeStepsOnce();
 
     bool closeStepsRan_ = false;
+    QWidget* extraArea_ = nullptr;  // the further controls, right of the design area
 };
 
 // The result window's close steps, for callers that close the window whether

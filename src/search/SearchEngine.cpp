@@ -440,6 +440,15 @@ SearchEngine::FirstHit SearchEngine::askFirstHit() {
 
 void SearchEngine::runMediaWalk(MediaWalk walk) {
     const MediaWalkInfo& w = mediaWalkInfo(walk);
+    const Criterion c{w.flagColumn, FindOp::Equal, kNo};
+    walkLoop(w, [&] { find(c); });
+}
+
+void SearchEngine::runMediaWalk(MediaWalk walk, const QString& criterionText) {
+    walkLoop(mediaWalkInfo(walk), [&] { rs().Find(criterionText); });
+}
+
+void SearchEngine::walkLoop(const MediaWalkInfo& w, const std::function<void()>& findStep) {
     MainState& v = ctx_.main;
     db::Recordset& r = rs();
     if (!w.tag.isEmpty()) {
@@ -447,12 +456,11 @@ void SearchEngine::runMediaWalk(MediaWalk walk) {
         v.exttest = w.tag;
     }
     BusyScope busy(view_.busy());
-    const Criterion c{w.flagColumn, FindOp::Equal, kNo};
     bool answeredYes = false;
     try {
         for (;;) {
             if (!r.hasCurrent()) firstRow();
-            find(c);
+            findStep();
             if (!r.hasCurrent()) {
                 if (restartAtEnd()) continue;
                 break;

@@ -159,6 +159,10 @@ public:
     void runOtherLanguageSearch();
     // An Admin menu walk over entries that lack a recording or a media file.
     void runMediaWalk(MediaWalk walk);
+    // The Igbo audio walk run on a criterion text, as the main window's
+    // Walk_Ibo_Audio_Entries writes it; a criterion the recordset cannot use
+    // is reported and ends the walk.
+    void runMediaWalk(MediaWalk walk, const QString& criterionText);
     // A category walk over the chosen value of the list or combo.
     void runCategoryWalk(const QString& chosen, CategorySource source);
 
@@ -180,6 +184,7 @@ private:
     void closingStep(const QString& saved, const QString& pictureColumn, BusyScope& busy);
     void pictureStep(const QString& pictureColumn, bool nullNamesFolder);
     void guardedLoop(const SearchMember& m, const Criterion& c);
+    void walkLoop(const MediaWalkInfo& w, const std::function<void()>& findStep);
     void wrappingLoop(const SearchMember& m, const Criterion& c);
 
     SearchView& view_;

@@ -2,8 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace orv::update {
 
@@ -119,6 +123,22 @@ FtpResult ftpDownload(const FtpRequest& r) {
         result.error = QString::fromUtf8(curlError);
     else
         result.error = QString::fromUtf8(curl_easy_strerror(rc));
+    return result;
+}
+
+FtpResult ftpDownloadResponsive(const FtpRequest& r) {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) return ftpDownload(r);
+    initCurlOnce();
+    FtpResult result;
+    QEventLoop loop;
+    std::thread worker([&] {
+        result = ftpDownload(r);
+        // Queued, so it is seen even when the loop has not started yet.
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
     return result;
 }
 

@@ -13,9 +13,10 @@ struct FtpRequest {
     int port = 21;
     QString account;
     QString password;
-    QString remoteFile;            // name in the login's folder
-    long connectTimeoutMs = 5000;  // name look-up and connection
-    long totalTimeoutMs = 15000;   // the whole transfer
+    QString remoteFile;  // name in the login's folder
+    // A silent or slow server keeps the user waiting a few seconds at most.
+    long connectTimeoutMs = 3000;  // name look-up and connection
+    long totalTimeoutMs = 5000;    // the whole transfer
     qsizetype maxBytes = 4096;     // a larger file is refused
 };
 
@@ -27,5 +28,10 @@ struct FtpResult {
 };
 
 FtpResult ftpDownload(const FtpRequest& request);
+
+// The same fetch on a worker thread, while the calling (user-interface)
+// thread goes on painting its windows; user input waits until the fetch has
+// ended, so the steps around it keep their order.
+FtpResult ftpDownloadResponsive(const FtpRequest& request);
 
 }  // namespace orv::update

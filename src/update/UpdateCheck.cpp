@@ -34,7 +34,7 @@ void fetchLatestVersion(const QString& programFolder, const Settings& s) {
     req.password = s.Update_Server_Password;
     req.remoteFile = kLatestVersionFile;
     req.maxBytes = kVersionFileCap;
-    const FtpResult got = ftpDownload(req);
+    const FtpResult got = ftpDownloadResponsive(req);
     if (!got.ok) return;
     fs::writeFileAtomic(programFolder + u'/' + kLatestVersionFile, got.data);
 }

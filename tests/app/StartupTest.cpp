@@ -11,7 +11,7 @@
 #include "app/SampleDictionary.h"
 #include "platform/Database.h"
 #include "platform/Paths.h"
-#include "platform/Wav.h"
+#include "platform/WavFile.h"
 
 using namespace orv;
 

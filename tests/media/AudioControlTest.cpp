@@ -5,10 +5,9 @@
 #include <QTemporaryDir>
 
 #include "platform/AppError.h"
-#include "platform/AudioFile.h"
+#include "platform/WavFile.h"
 #include "platform/AudioMci.h"
 #include "platform/AudioQt.h"
-#include "platform/Wav.h"
 #include "support/AudioFakes.h"
 
 using namespace orv;
@@ -218,13 +217,13 @@ TEST(AudioFileTest, ConvertsRatesAndChannels) {
     QByteArray mono(1000 * 2, 0);
     auto* s = reinterpret_cast<qint16*>(mono.data());
     for (int i = 0; i < 1000; ++i) s[i] = qint16(i);
-    const QByteArray up = audio::convertPcm(mono, {1000, 1}, {2000, 2});
+    const QByteArray up = convertPcm(mono, {1000, 1}, {2000, 2});
     EXPECT_EQ(up.size(), 2000 * 4);
     const auto* u = reinterpret_cast<const qint16*>(up.constData());
     EXPECT_EQ(u[2 * 10], 5);      // halfway samples interpolated
     EXPECT_EQ(u[2 * 10 + 1], 5);  // both channels alike
     EXPECT_EQ(u[2 * 11], 6);      // 5.5 rounds away from zero
-    const QByteArray back = audio::convertPcm(up, {2000, 2}, {1000, 1});
+    const QByteArray back = convertPcm(up, {2000, 2}, {1000, 1});
     EXPECT_EQ(back.size(), 1000 * 2);
 }
 
@@ -237,12 +236,96 @@ namespace {
 TEST(SystemAudioTest, AMachineWithoutSoundGetsNoStreamsAndNoFailure) {
     QtAudioDevice qt;
     if (qt.hasOutput() || qt.hasInput()) GTEST_SKIP() << "this machine has a sound device";
-    EXPECT_EQ(qt.startOutput({22050, 1}, QByteArray(100, 0), {}), nullptr);
+    EXPECT_EQ(qt.startOutput(std::make_unique<MemorySource>(PcmFormat{22050, 1}, QByteArray(100, 0)), {}), nullptr);
     EXPECT_EQ(qt.startInput({22050, 1}, [](const QByteArray&) {}), nullptr);
     qt.playSound(QStringLiteral("/nonexistent.wav"));
     auto d = makeSystemAudioDevice();
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(d->hasOutput());
+}
+
+}  // namespace
+
+namespace {
+
+// A long recording: `seconds` of a sawtooth whose every sample is known, so
+// what comes out of the player can be checked.
+QString writeLongWav(const QString& path, qint64 seconds, const PcmFormat& f) {
+    wav::File out = wav::File::openWrite(path, f);
+    QByteArray block(f.sampleRate * f.bytesPerFrame(), Qt::Uninitialized);
+    auto* s = reinterpret_cast<qint16*>(block.data());
+    for (int i = 0; i < f.sampleRate; ++i)
+        for (int c = 0; c < f.channels; ++c) s[i * f.channels + c] = qint16(i % 1000);
+    for (qint64 i = 0; i < seconds; ++i) out.write(block.constData(), f.sampleRate);
+    out.close();
+    return path;
+}
+
+// A recording of twenty minutes is played through a player that holds a small
+// fixed buffer of it at any time, and every sample comes out.
+TEST_F(AudioControlTest, ALongRecordingPlaysThroughAFixedBuffer) {
+    const PcmFormat f{8000, 1};
+    const qint64 seconds = 1200;
+    writeLongWav(target, seconds, f);
+    auto m = openOnTarget();
+    m->Play();
+    ASSERT_NE(fake.current, nullptr);
+    ASSERT_EQ(fake.played.size(), 1u);
+    EXPECT_EQ(fake.played[0].frames, seconds * f.sampleRate);
+    PcmPump& player = fake.current->pump;
+    EXPECT_LE(player.buffered(), PcmPump::kCapacity);
+
+    QByteArray period(4096, Qt::Uninitialized);
+    qint64 total = 0;
+    bool samplesRight = true;
+    for (qint64 n; (n = player.read(period.data(), period.size())) > 0;) {
+        const auto* s = reinterpret_cast<const qint16*>(period.constData());
+        const qint64 first = total / 2;
+        for (qint64 i = 0; i < n / 2; i += 997) samplesRight &= s[i] == qint16(((first + i) % 8000) % 1000);
+        total += n;
+        EXPECT_LE(player.buffered(), PcmPump::kCapacity);
+    }
+    EXPECT_TRUE(samplesRight);
+    EXPECT_EQ(total, seconds * f.sampleRate * f.bytesPerFrame());
+    EXPECT_LE(player.peakBuffered(), PcmPump::kCapacity);
+    EXPECT_TRUE(player.atEnd());
+}
+
+// A device that wants another format gets the sound converted as it plays,
+// through the same bounded buffer, and the result does not depend on how the
+// sound was cut into blocks.
+TEST(PcmConversionTest, ConvertsAsItPlaysTheSameWhateverTheBlocks) {
+    QByteArray mono(30000 * 2, Qt::Uninitialized);
+    auto* s = reinterpret_cast<qint16*>(mono.data());
+    for (int i = 0; i < 30000; ++i) s[i] = qint16((i * 7) % 20000 - 10000);
+    const PcmFormat from{22050, 1}, to{48000, 2};
+    const QByteArray whole = convertPcm(mono, from, to);
+    EXPECT_EQ(whole.size() / to.bytesPerFrame(), qint64(30000.0 * 48000 / 22050));
+
+    for (qint64 block : {1, 7, 4096}) {
+        SCOPED_TRACE(block);
+        ConvertingSource conv(std::make_unique<MemorySource>(from, mono), to);
+        QByteArray pieces;
+        for (QByteArray b; !(b = conv.read(block)).isEmpty();) pieces += b;
+        EXPECT_EQ(pieces, whole);
+    }
+    PcmPump player(std::make_unique<ConvertingSource>(std::make_unique<MemorySource>(from, mono), to));
+    QByteArray out(whole.size() + 100, Qt::Uninitialized);
+    qint64 got = 0;
+    for (qint64 n; (n = player.read(out.data() + got, 3000)) > 0;) got += n;
+    EXPECT_EQ(out.left(got), whole);
+    EXPECT_LE(player.peakBuffered(), PcmPump::kCapacity);
+}
+
+// The sound control opens only files of the program folder.
+TEST_F(AudioControlTest, AFullPathOutsideTheProgramFolderIsRefused) {
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path() + QStringLiteral("/other.wav");
+    wav::writeSilence(outside, 0.1);
+    auto m = make();
+    m->FileName = outside;
+    EXPECT_EQ(errorOf([&] { m->Open(); }), err::PathFileAccess);
+    EXPECT_FALSE(m->isOpen());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "platform/AudioMci.h"
 #include "platform/Paths.h"
 #include "platform/Recordset.h"
-#include "platform/Wav.h"
+#include "platform/WavFile.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
 

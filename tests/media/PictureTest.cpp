@@ -2,11 +2,15 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QTest>
+#include <QtEndian>
 
 #include "dictionary/DataEnvironment.h"
 #include "mainwindow/frmDataEnv.h"
+#include "media/EntryPicture.h"
 #include "media/PictureBox.h"
+#include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"
 
@@ -150,6 +154,87 @@ TEST_F(PictureTest, ADoubleClickOpensOnlyAFileOfTheProgramFolder) {
     main->Picture1_DblClick();
     ui->verifyDone();
     EXPECT_EQ(shell->documents.size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The header of a BMP picture of the given size, without its pixels: enough
+// for a reader to learn how large the picture claims to be.
+QByteArray bmpHeader(qint32 width, qint32 height) {
+    QByteArray h(54, '\0');
+    auto put32 = [&](int at, quint32 v) { qToLittleEndian(v, h.data() + at); };
+    auto put16 = [&](int at, quint16 v) { qToLittleEndian(v, h.data() + at); };
+    h[0] = 'B';
+    h[1] = 'M';
+    put32(2, 54 + 1024);
+    put32(10, 54);
+    put32(14, 40);
+    put32(18, quint32(width));
+    put32(22, quint32(height));
+    put16(26, 1);
+    put16(28, 24);
+    return h + QByteArray(1024, '\0');
+}
+
+TEST_F(PictureTest, APictureTooLargeToShowIsToldAndLargeOnesAreDecodedAtTheShownSize) {
+    addEntry({{"English", "sun"}});
+    picture(QStringLiteral("Video/English/1_a.png"), "PNG", Qt::red);
+    picture(QStringLiteral("Video/English/1_big.jpg"), "JPG", Qt::green, {3000, 2000});
+    writeFile(QStringLiteral("Video/English/1_huge.bmp"), bmpHeader(15000, 15000));
+    open(QStringLiteral("sun"));
+    show(folder() + QStringLiteral("\\Video\\English\\1_a.png"));
+
+    ui->msg(QStringLiteral("\"1_huge.bmp\" is too large to show"), mb::OK);
+    show(folder() + QStringLiteral("\\Video\\English\\1_huge.bmp"));
+    ui->verifyDone();
+    EXPECT_EQ(shown(), QColor(Qt::red));  // the box keeps what it showed
+
+    show(folder() + QStringLiteral("\\Video\\English\\1_big.jpg"));
+    const QSize box = main->Picture1->size().expandedTo(main->Picture1->minimumSize());
+    EXPECT_GT(shown().green(), 200);
+    EXPECT_LE(main->Picture1->picture().width(), box.width() * main->Picture1->devicePixelRatioF());
+    EXPECT_LE(main->Picture1->picture().height(), box.height() * main->Picture1->devicePixelRatioF());
+}
+
+// Where SizeImage puts a picture: as large as the container allows with its
+// aspect kept, centred on the other axis, halves rounded to even.
+TEST(FitPictureTest, KeepsTheAspectAndCentres) {
+    struct Case {
+        QSizeF picture, container;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {{200, 100}, {400, 400}, {0, 100, 400, 200}},  // wider than the container: full width
+        {{100, 200}, {400, 400}, {100, 0, 200, 400}},  // taller: full height
+        {{50, 50}, {300, 100}, {100, 0, 100, 100}},
+        {{3, 1}, {5, 5}, {0, 2, 5, 2}},  // 5 / 3 = 1.67 -> 2; top (5 - 2) / 2 = 1.5 -> 2
+        {{1, 1}, {5, 4}, {0, 0, 4, 4}},  // left (5 - 4) / 2 = 0.5 -> 0
+        {{1, 1}, {7, 4}, {2, 0, 4, 4}},  // left 1.5 -> 2
+        {{1, 0}, {100, 100}, {}},        // no height: nothing to place
+    };
+    for (const Case& c : cases) EXPECT_EQ(picture::fitInto(c.picture, c.container), c.placed) << c.placed.x();
+}
+
+TEST_F(PictureTest, SizeImageFitsAPictureIntoItsControl) {
+    addEntry({{"English", "sun"}});
+    picture(QStringLiteral("Video/English/1_wide.png"), "PNG", Qt::blue, {40, 20});
+    open(QStringLiteral("sun"));
+    QWidget container;
+    container.resize(200, 200);
+    auto* image = new QLabel(&container);
+    main->SizeImage(image, folder() + QStringLiteral("\\Video\\English\\1_wide.png"));
+    EXPECT_EQ(image->geometry(), QRect(0, 50, 200, 100));
+    EXPECT_TRUE(image->hasScaledContents());
+    EXPECT_FALSE(image->isHidden());
+
+    try {
+        main->SizeImage(image, folder() + QStringLiteral("\\Video\\English\\none.png"));
+        ADD_FAILURE() << "a missing picture was sized";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.number(), err::FileNotFound);
+    }
 }
 
 }  // namespace

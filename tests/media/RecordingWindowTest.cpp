@@ -10,7 +10,7 @@
 #include "media/AUDIO.h"
 #include "media/MciControlBar.h"
 #include "platform/AudioMci.h"
-#include "platform/Wav.h"
+#include "platform/WavFile.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
 

@@ -99,3 +99,53 @@ TEST_F(PathsTest, CopyReportsItsErrorsAndNeverLeavesAHalfFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Links inside the program folder are followed; links whose real place lies
+// outside it are refused for reading, checking and writing alike.
+TEST_F(PathsTest, LinksOutOfTheProgramFolderAreRefused) {
+    QTemporaryDir outside;
+    QDir(outside.path()).mkpath(QStringLiteral("pictures"));
+    QFile secret(outside.path() + QStringLiteral("/secret.wav"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("private");
+    secret.close();
+    const QString root = dir.path();
+    ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/secret.wav"),
+                            root + QStringLiteral("/Sound/Yoruba/1Yoruba.wav")));
+    ASSERT_TRUE(QFile::link(outside.path() + QStringLiteral("/pictures"), root + QStringLiteral("/Video/Out")));
+    ASSERT_TRUE(QFile::link(outside.path(), root + QStringLiteral("/Sound/Yoruba/Dialog/up")));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("/Sound/Yoruba"), root + QStringLiteral("/Video/Alias")));
+
+    const PathResolver r(root);
+    struct Case {
+        QString stored;
+        bool inside;
+    };
+    const Case cases[] = {
+        {u"\\Sound\\Yoruba\\1Yoruba.wav"_qs, false}, {u"\\Video\\Out"_qs, false},
+        {u"\\video\\out\\new.jpg"_qs, false},        {u"\\Sound\\Yoruba\\Dialog\\up\\secret.wav"_qs, false},
+        {u"\\Video\\Alias\\57Yoruba.wav"_qs, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        const FileCheck check = checkFile(r, c.stored);
+        if (c.inside) {
+            EXPECT_TRUE(check.ok());
+            EXPECT_TRUE(r.existing(c.stored).has_value());
+            EXPECT_TRUE(r.forWrite(c.stored).has_value());
+        } else {
+            // A file that is there is refused; a new one is sought in no
+            // folder outside.
+            EXPECT_EQ(check.error, c.stored.endsWith(u"new.jpg") ? err::PathNotFound : err::PathFileAccess);
+            EXPECT_FALSE(r.existing(c.stored).has_value());
+            EXPECT_FALSE(r.forWrite(c.stored).has_value());
+        }
+    }
+    // Nothing was written outside.
+    EXPECT_EQ(QDir(outside.path() + QStringLiteral("/pictures")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList());
+}
+
+}  // namespace

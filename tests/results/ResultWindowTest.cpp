@@ -3,6 +3,8 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include "dictionary/Availability.h"
 #include "dictionary/EntryListModel.h"
@@ -10,8 +12,8 @@
 #include "media/PictureBox.h"
 #include "platform/AudioMci.h"
 #include "ResultFixture.h"
+#include "media/EntryPicture.h"
 #include "results/EntryFields.h"
-#include "results/ResultPicture.h"
 #include "results/ResultSeams.h"
 
 using namespace orv;
@@ -294,7 +296,7 @@ TEST_F(ResultsTest, PictureFallbackWithoutAnyPicture) {
 
     moveTo("come back");  // a document and three empty columns
     vars().Multimedia99 = root;
-    results::showMultimediaPicture(box);
+    picture::showWithFallback(box, vars().Multimedia99, rs());
     EXPECT_FALSE(box.hasPicture());
     EXPECT_EQ(vars().Multimedia99, root);
 
@@ -305,7 +307,7 @@ TEST_F(ResultsTest, PictureFallbackWithoutAnyPicture) {
     rs().Requery();
     moveTo("come back");
     box.setPicture(QImage(4, 4, QImage::Format_RGB32));
-    results::showMultimediaPicture(box);
+    picture::showWithFallback(box, vars().Multimedia99, rs());
     EXPECT_TRUE(box.hasPicture());  // nothing to show: the box keeps its picture
     EXPECT_EQ(vars().Multimedia99, root);
 }
@@ -323,6 +325,44 @@ TEST_F(ResultsTest, PictureDoubleClickOpensOnlyARealFile) {
     });
     ASSERT_EQ(shell->documents.size(), 1);
     EXPECT_TRUE(shell->documents[0].endsWith(u"Video/English/apple.JPG"));
+}
+
+}  // namespace
+
+namespace {
+
+// The further controls stand beyond the design area: out of view at the
+// window's design size, in view and usable once the user makes it wider,
+// and out of view again when it is made narrow.
+TEST_F(ResultsTest, EnlargingTheWindowBringsTheFurtherControlsIntoView) {
+    moveTo("come");
+    showResult([&](play_all_searches& w) {
+        auto further = [&] {
+            return std::vector<QWidget*>{w.Command3,  w.Command1,  w.Command2,  w.Option[5],
+                                         w.Option[6], w.Option[7], w.Option[8], w.DataList1};
+        };
+        for (QWidget* c : further()) EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
+        EXPECT_TRUE(w.Command4->isVisible());
+
+        w.resize(play_all_searches::kDesignWidth + play_all_searches::kExtraWidth + 300, 700);
+        QCoreApplication::processEvents();
+        for (QWidget* c : further()) EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
+        // The design area keeps its controls in view beside them.
+        EXPECT_TRUE(w.Command4->isVisible());
+        EXPECT_TRUE(w.Picture1->isVisible());
+
+        w.resize(play_all_searches::kDesignWidth, play_all_searches::kDesignHeight);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(w.Command3->isVisible());
+
+        // Enlarged again, Find Previous is clicked as a user clicks it.
+        w.resize(play_all_searches::kDesignWidth + play_all_searches::kExtraWidth + 300, 700);
+        QCoreApplication::processEvents();
+        QTest::mouseClick(w.Command3, Qt::LeftButton);
+    });
+    EXPECT_EQ(vars().FindNext, u"YES");
+    EXPECT_EQ(vars().prev_data_indicator, u"YES");
+    ui->verifyDone();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "dictionary/AppContext.h"
 #include "platform/AudioDevice.h"
+#include "platform/PcmStream.h"
 
 namespace orv::test {
 
@@ -26,7 +27,8 @@ public:
 
     class Output : public AudioOutput {
     public:
-        Output(FakeAudioDevice& d, std::function<void()> finished) : device_(d), finished_(std::move(finished)) {
+        Output(FakeAudioDevice& d, std::unique_ptr<PcmSource> source, std::function<void()> finished)
+            : device_(d), finished_(std::move(finished)), pump(std::move(source)) {
             device_.current = this;
         }
         ~Output() override {
@@ -39,11 +41,22 @@ public:
             active_ = false;
             if (finished_) finished_();
         }
+        // Takes the whole sound from the player the way a sound card does,
+        // a period at a time; the bytes taken.
+        qint64 drain(qint64 period = 4096) {
+            QByteArray buf(period, Qt::Uninitialized);
+            qint64 total = 0;
+            for (qint64 n; (n = pump.read(buf.data(), period)) > 0;) total += n;
+            return total;
+        }
 
     private:
         FakeAudioDevice& device_;
         std::function<void()> finished_;
         bool active_ = true;
+
+    public:
+        PcmPump pump;  // the player's buffer, as the real output has it
     };
 
     class Input : public AudioInput {
@@ -79,11 +92,11 @@ public:
     void playSound(const QString& path) override { sounds << path; }
     void stopSound() override { ++soundStops; }
 
-    std::unique_ptr<AudioOutput> startOutput(const PcmFormat& format, QByteArray pcm,
+    std::unique_ptr<AudioOutput> startOutput(std::unique_ptr<PcmSource> source,
                                              std::function<void()> finished) override {
         if (!output) return nullptr;
-        played.push_back({format, pcm.size() / format.bytesPerFrame()});
-        return std::make_unique<Output>(*this, std::move(finished));
+        played.push_back({source->format(), source->frames()});
+        return std::make_unique<Output>(*this, std::move(source), std::move(finished));
     }
     std::unique_ptr<AudioInput> startInput(const PcmFormat& wanted,
                                            std::function<void(const QByteArray&)> sink) override {

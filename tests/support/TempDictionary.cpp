@@ -10,7 +10,7 @@
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/Schema.h"
-#include "platform/Wav.h"
+#include "platform/WavFile.h"
 #include "text/SearchKeys.h"
 
 namespace orv::test {

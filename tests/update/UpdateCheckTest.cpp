@@ -4,6 +4,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTimer>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "dictionary/Forms.h"
 #include "mainwindow/frmDataEnv.h"
@@ -300,6 +306,66 @@ TEST_F(UpdateCheckTest, AcceptedUpdateEndsTheProgramBeforeTheMainWindowIsUsed) {
     EXPECT_EQ(shell->urls, QStringList{kWebSite});
     EXPECT_EQ(processes->quits, 1);
     EXPECT_FALSE(form<frmDataEnv>().isLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+// A server on loopback that takes connections and never says a word: the
+// operating system accepts them into the queue, nobody answers.
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 || ::listen(fd_, 8) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+    }
+    ~SilentServer() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST(ResponsiveDownloadTest, ASilentServerEndsWithinTheBoundWhileTheWindowsGoOnPainting) {
+    SilentServer silent;
+    ASSERT_GT(silent.port(), 0);
+    update::FtpRequest req;
+    req.host = QStringLiteral("127.0.0.1");
+    req.port = silent.port();
+    req.account = QStringLiteral("someone");
+    req.password = QStringLiteral("secret");
+    req.remoteFile = QStringLiteral("Current_Dalu_Tellora_Version.txt");
+    req.totalTimeoutMs = 1500;
+
+    // Stands in for the splash window's paint events: it fires only when the
+    // user-interface thread goes on handling events during the wait.
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(10);
+
+    const update::FtpResult got = update::ftpDownloadResponsive(req);
+    tick.stop();
+    EXPECT_FALSE(got.ok);
+    EXPECT_FALSE(got.error.isEmpty());
+    EXPECT_FALSE(got.error.contains(u"secret"));
+    EXPECT_GT(ticks, 0);
+
+    // The bound the update check uses is a few seconds.
+    const update::FtpRequest defaults;
+    EXPECT_LE(defaults.totalTimeoutMs, 5000);
+    EXPECT_LE(defaults.connectTimeoutMs, defaults.totalTimeoutMs);
 }
 
 }  // namespace

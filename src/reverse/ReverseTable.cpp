@@ -1,0 +1,125 @@
+#include "reverse/ReverseTable.h"
+
+#include <optional>
+
+#include "platform/Database.h"
+#include "platform/VbText.h"
+#include "text/TextRoutines.h"
+
+namespace orv::reverse {
+
+QString reverseKey(QStringView word) {
+    QString w = vb::LCase(vb::Trim(word));
+    return text::No_Accent_Key(w);
+}
+
+qint64 reversePtag(Lang lang, QStringView word) {
+    const QString w = vb::LCase(vb::Trim(word));
+    if (lang != Lang::MyLang) return w.size();
+    qint64 n = 0;
+    for (QChar ch : reverseKey(w)) {
+        const char16_t c = ch.unicode();
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_') ++n;
+    }
+    return n + w.count(u' ');
+}
+
+struct ReverseTable::Statements {
+    std::optional<db::Statement> byWord, byKey, insert, rewrite, writeList, remove;
+};
+
+ReverseTable::ReverseTable(const db::Connection& c, Lang lang)
+    : c_(c), lang_(lang), st_(std::make_unique<Statements>()) {}
+
+ReverseTable::~ReverseTable() = default;
+
+namespace {
+
+db::Statement& prepared(std::optional<db::Statement>& slot, const db::Connection& c, const QString& sql) {
+    if (!slot) slot.emplace(c.prepare(sql));
+    slot->reset();
+    return *slot;
+}
+
+}  // namespace
+
+QList<ReverseRow> ReverseTable::rowsOf(const QString& word) {
+    const LanguageInfo& l = language(lang_);
+    const QString select = QStringLiteral("SELECT rowid, %1, %2, English, English_type_count, searchtag, ptag FROM %3 ")
+                               .arg(l.reverseOriginal, l.reverseNoAccent, l.reverseTable);
+    const bool byKey = lang_ != Lang::MyLang && word.contains(u'\'');
+    db::Statement& st = byKey
+                            ? prepared(st_->byKey, c_, select + QStringLiteral("WHERE %1 = ?").arg(l.reverseNoAccent))
+                            : prepared(st_->byWord, c_, select + QStringLiteral("WHERE %1 = ?").arg(l.reverseOriginal));
+    st.bind(1, byKey ? reverseKey(word) : vb::Trim(word));
+    QList<ReverseRow> rows;
+    const QString wanted = vb::LCase(vb::Trim(word));
+    while (st.step()) {
+        ReverseRow r;
+        r.rowid = st.int64(0);
+        r.word = st.text(1);
+        r.key = st.text(2);
+        r.english = st.text(3);
+        r.count = st.int64(4);
+        r.searchtag = st.text(5);
+        r.ptag = st.int64(6);
+        if (byKey && vb::LCase(vb::Trim(r.word)) != wanted) continue;
+        rows << r;
+    }
+    st.reset();
+    return rows;
+}
+
+qint64 ReverseTable::insert(const QString& word, const QString& english, qint64 count, qint64 ptag) {
+    const LanguageInfo& l = language(lang_);
+    db::Statement& st = prepared(st_->insert, c_,
+                                 QStringLiteral("INSERT INTO %1 (%2, %3, English, English_type_count, searchtag, ptag) "
+                                                "VALUES (?, ?, ?, ?, ' ', ?)")
+                                     .arg(l.reverseTable, l.reverseOriginal, l.reverseNoAccent));
+    st.bindAll({word, reverseKey(word), english, count, ptag});
+    st.step();
+    st.reset();
+    return c_.lastInsertId();
+}
+
+void ReverseTable::rewrite(const ReverseRow& row) {
+    const LanguageInfo& l = language(lang_);
+    db::Statement& st =
+        prepared(st_->rewrite, c_,
+                 QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, English = ?, English_type_count = ?, ptag = ? "
+                                "WHERE rowid = ?")
+                     .arg(l.reverseTable, l.reverseOriginal, l.reverseNoAccent));
+    st.bindAll({row.word, row.key, row.english, row.count, row.ptag, row.rowid});
+    st.step();
+    st.reset();
+}
+
+void ReverseTable::writeList(qint64 rowid, const QString& english) {
+    db::Statement& st =
+        prepared(st_->writeList, c_,
+                 QStringLiteral("UPDATE %1 SET English = ? WHERE rowid = ?").arg(language(lang_).reverseTable));
+    st.bindAll({english, rowid});
+    st.step();
+    st.reset();
+}
+
+void ReverseTable::remove(qint64 rowid) {
+    db::Statement& st =
+        prepared(st_->remove, c_, QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(language(lang_).reverseTable));
+    st.bind(1, rowid);
+    st.step();
+    st.reset();
+}
+
+int ReverseTable::cleanUp() {
+    const LanguageInfo& l = language(lang_);
+    int n = c_.exec(QStringLiteral("DELETE FROM %1 WHERE English = ''").arg(l.reverseTable));
+    n += c_.exec(QStringLiteral("DELETE FROM %1 WHERE %2 LIKE '%<%'").arg(l.reverseTable, l.reverseOriginal));
+    return n;
+}
+
+qint64 ReverseTable::rowCount() {
+    return c_.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(language(lang_).reverseTable)).toLongLong();
+}
+
+}  // namespace orv::reverse
