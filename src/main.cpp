@@ -6,11 +6,13 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/Forms.h"
 #include "mainwindow/frmSplash.h"
+#include "keyboards/KeyboardPads.h"
 #include "platform/AudioDevice.h"
 #include "app/Termination.h"
 #include "platform/GuardedApplication.h"
 #include "platform/TerminationWatcher.h"
 #include "platform/Ui.h"
+#include "translation/TranslationWindowPrompts.h"
 
 int main(int argc, char** argv) {
     orv::GuardedApplication qapp(argc, argv);
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
     orv::AppContext context(folder, orv::Settings::load(orv::Settings::defaultPath()));
     // A run without a screen has no one to listen: keep the null device there.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());
+    orv::installTranslationPrompts();
+    orv::keyboards::installKeyboardSeams();
     // Another copy's shut-down ends this one the way the user's Exit does.
     const orv::TerminationWatcher onTerm(orv::endOnRequest);
     orv::form<orv::frmSplash>().show();

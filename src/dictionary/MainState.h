@@ -29,6 +29,10 @@ struct MainState {
     QString English1_file;
     QString key_search;
     QString key_translation;
+    // Stored paths of the pronunciation and the dialogue of the entry whose
+    // translation is being shown; the translation windows play them.
+    QString Langfilepath;
+    QString Langfilepath2;
 
     // Quiz
     QString Quiz_mode = QStringLiteral("NO");

@@ -57,6 +57,7 @@ frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()) {
     buildMediaControls();
     buildSearchControls();
     buildTranslationControls();
+    buildKeyboardControls();
 
     // The result windows reach this window's search box and picture box
     // through their seams, as they live below it.

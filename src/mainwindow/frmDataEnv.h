@@ -180,6 +180,22 @@ public:
     QPushButton* Command28 = nullptr;  // "Remove Accents"
     void Command28_Click();
 
+    // ---- accented keyboards and quiz ----
+    // The "K" buttons open a pad over the search box or the translation
+    // field, whichever last had the focus.
+    QPushButton* Command13 = nullptr;  // Keyboard9Yb
+    QPushButton* Command16 = nullptr;  // Keyboard9Ib
+    QPushButton* Command17 = nullptr;  // Keyboard9Hb
+    QPushButton* Command18 = nullptr;  // Keyboard9Ob
+    QPushButton* Command19 = nullptr;  // Keyboard9Eb
+    QPushButton* Command31 = nullptr;  // "Quiz Mode"
+    void Command13_Click();
+    void Command16_Click();
+    void Command17_Click();
+    void Command18_Click();
+    void Command19_Click();
+    void Command31_Click();
+
     // ---- further menus ----
     QMenu* EditMenu = nullptr;
     QAction* CopyMenu = nullptr;
@@ -248,6 +264,7 @@ private:
     void buildMediaControls();
     void buildSearchControls();
     void buildTranslationControls();
+    void buildKeyboardControls();
 
     bool shuttingDown_ = false;
 };

@@ -226,29 +226,34 @@ MediaResult Entry_Audio_Play_Record(const AudioMediaSpec& spec, const MediaWindo
         }
     }
     const QVariant value = rs.hasCurrent() ? rs.value(spec.column) : QVariant();
-    if (rs.hasCurrent() && Media_File_Exists(value) && w.mmc) {
-        const QString full = app().programFolder() + value.toString();
-        // A failure while playing is tried once more; a file that is no
-        // sound, or a machine without sound, is told at once.
-        for (int attempt = 0;; ++attempt) {
-            try {
-                focusSink(w);
-                playOn(*w.mmc, full);
-                return MediaResult::Played;
-            } catch (const AppError& e) {
-                if (attempt > 0 || e.number() == kErrNoSoundDevice || e.number() == kErrNotWav) {
-                    tell(e);
-                    return MediaResult::Failed;
-                }
-            }
-        }
-    }
+    if (rs.hasCurrent() && Media_File_Exists(value) && w.mmc)
+        return Play_Recording(app().programFolder() + value.toString(), w);
     if (ui().MsgBox(spec.question, mb::YesNo | mb::Question, spec.title) != mb::Yes) {
         focusSink(w);
         return MediaResult::Declined;
     }
     return Record_Audio_File(spec, w);
 }
+
+MediaResult Play_Recording(const QString& fullPath, const MediaWindow& w) {
+    if (!w.mmc) return MediaResult::Failed;
+    // A failure while playing is tried once more; a file that is no sound,
+    // or a machine without sound, is told at once.
+    for (int attempt = 0;; ++attempt) {
+        try {
+            focusSink(w);
+            playOn(*w.mmc, fullPath);
+            return MediaResult::Played;
+        } catch (const AppError& e) {
+            if (attempt > 0 || e.number() == kErrNoSoundDevice || e.number() == kErrNotWav) {
+                tell(e);
+                return MediaResult::Failed;
+            }
+        }
+    }
+}
+
+bool Prepare_Recording_File(const QString& stored) { return prepareRecording(stored); }
 
 MediaResult Record_Audio_File(const AudioMediaSpec& spec, const MediaWindow& w) {
     db::Recordset& rs = app().data().rsCommand1();

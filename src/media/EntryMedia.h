@@ -97,6 +97,19 @@ enum class MediaResult {
 // (not a WAV file, no sound device) is reported, never overwritten.
 MediaResult Entry_Audio_Play_Record(const AudioMediaSpec& spec, const MediaWindow& window);
 
+// Plays the recording at `fullPath` (the program folder followed by a stored
+// path) through the window's multimedia control, from its start; the focus
+// moves to the window's neutral button first. A failure while playing is
+// tried once more; a file that is no sound, or a machine without sound, is
+// told at once. Returns Played, or Failed after telling the user.
+MediaResult Play_Recording(const QString& fullPath, const MediaWindow& window);
+
+// Lays the blank recording template down at `stored`, unless a recording
+// already lies there. Returns true when it made a new file. Raises AppError
+// (in the user's terms) when the path leaves the program folder or names a
+// folder, the template is missing, or the copy fails.
+bool Prepare_Recording_File(const QString& stored);
+
 // The recording step, without a question: builds the path (spec.folder, the
 // entry number, spec.filePart), lays the blank template "\sound\myvoice.wav"
 // down there unless a recording already lies at that path, writes the path

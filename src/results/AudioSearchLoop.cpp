@@ -25,6 +25,8 @@ LoopEnd runAudioSearchLoop(const AudioSearchLoop& loop, db::Recordset& rs) {
             else
                 rs.MoveFirst();
             rs.Find(loop.findColumn, db::Recordset::FindOp::Like, loop.pattern);
+            if (!loop.requiredColumn.isEmpty() && rs.hasCurrent() && rs.text(loop.requiredColumn).isEmpty())
+                continue;  // passed over; the next find starts after it
 
             if (!rs.hasCurrent()) {
                 if (ui().MsgBox(loop.endQuestion, kYesNo, loop.endTitle) == mb::Yes) continue;
@@ -51,7 +53,8 @@ LoopEnd runAudioSearchLoop(const AudioSearchLoop& loop, db::Recordset& rs) {
                 if (a == mb::Cancel) return LoopEnd::Cancelled;
                 if (a != mb::Yes) break;
                 if (loop.record) loop.record();
-                return LoopEnd::Recorded;
+                if (!loop.offerAgainAfterRecord) return LoopEnd::Recorded;
+                lookUp = true;
             }
         }
     } catch (const AppError&) {

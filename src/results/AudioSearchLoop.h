@@ -46,6 +46,14 @@ struct AudioSearchLoop {
     QString recordTitle;
     std::function<void()> record;
 
+    // After `record` (when set), the same match is looked up again and
+    // offered once more instead of ending the loop.
+    bool offerAgainAfterRecord = false;
+
+    // When set, a matching row whose column of this name is empty is passed
+    // over, as it could not be shown as an entry.
+    QString requiredColumn;
+
     // Shown (stop icon) when a step fails; the loop then ends.
     QString errorMessage;
     QString errorTitle;

@@ -193,6 +193,11 @@ void SearchEngine::quizStep(bool hideAll, Lang own) {
     } else {
         hidden = {own};
     }
+    // A question asks only what it hides: an earlier entry's text left in
+    // another language's variable would count as a right answer.
+    v.Quiz_mode_Yoruba.clear();
+    v.Quiz_mode_Ibo.clear();
+    v.Quiz_mode_Hausa.clear();
     QStringList taken;
     for (Lang l : hidden) {
         const QString t = view_.translationText(l);

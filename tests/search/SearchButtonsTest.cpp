@@ -305,7 +305,7 @@ TEST_F(SearchButtonsTest, QuizHidesTranslationsOnlyWhileItsWindowIsShown) {
     stop();
     search(main->Command9, QStringLiteral("omo"));
     EXPECT_EQ(seen, QStringList{"|<1.1> nwa|<1.1> yaro"});
-    EXPECT_EQ(vars().Quiz_mode_Ibo, u"earlier");
+    EXPECT_EQ(vars().Quiz_mode_Ibo, u"");  // only the asked language's text is left for the check
     EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọ");
     ui->verifyDone();
 

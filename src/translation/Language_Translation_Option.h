@@ -1,0 +1,22 @@
+#pragma once
+
+#include "translation/TranslationWindow.h"
+
+namespace orv {
+
+// The choice window: the message lists numbered alternatives, the user types
+// a number into `Text2` and OK hands it back in MainState::Multi_Choice.
+class Language_Translation_Option : public TranslationWindow {
+    Q_OBJECT
+public:
+    Language_Translation_Option();
+
+    void Form_Load() {}
+    // Enter in the number box confirms.
+    void Text2_KeyUp(int KeyCode) { Form_KeyUp(KeyCode); }
+
+protected:
+    void unloadSelf() override { unloadTranslationWindow(this); }
+};
+
+}  // namespace orv

@@ -1,0 +1,78 @@
+#include "translation/TranslationWindowPrompts.h"
+
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+
+#include "dictionary/MainState.h"
+#include "dictionary/Seams.h"
+#include "translation/Language_Translation_Option.h"
+#include "translation/Language_Translation_info_only.h"
+
+namespace orv {
+
+namespace {
+
+void tick(TranslationWindow& w, const PromptAudio& a) {
+    if (a.audioAvailable) w.CheckBox7->setChecked(*a.audioAvailable);
+    if (a.dialogueAvailable) w.CheckBox8->setChecked(*a.dialogueAvailable);
+}
+
+// The availability boxes belong to both windows: ticking them loads a window
+// that is not loaded yet, hidden.
+void prepare(const PromptAudio& a) {
+    if (a.audioAvailable || a.dialogueAvailable) {
+        tick(form<Language_Translation_info_only>().ensureLoaded(), a);
+        tick(form<Language_Translation_Option>().ensureLoaded(), a);
+    }
+    if (a.englishPhrase) Language_Translation_info_only::Englishlangtran() = *a.englishPhrase;
+}
+
+// Shows `message` in window class W and returns when the window has closed.
+template <typename W>
+void showMessage(const QString& message, const PromptAudio& audio) {
+    prepare(audio);
+    WindowSlot<W>& slot = form<W>();
+    W* shared = slot.loaded();
+    if (shared && shared->isVisible()) {
+        // The shared window is open beneath this call: a second one carries
+        // this message and the open one keeps its own.
+        QPointer<W> extra = new W();
+        extra->setAttribute(Qt::WA_DeleteOnClose, true);
+        extra->Form_Load();
+        extra->CheckBox7->setChecked(shared->CheckBox7->isChecked());
+        extra->CheckBox8->setChecked(shared->CheckBox8->isChecked());
+        tick(*extra, audio);
+        extra->Hourglass(false);
+        extra->TextBox1->setPlainText(message);
+        ui().showModal(*extra);
+        if (extra) extra->deleteLater();
+        return;
+    }
+    W& w = slot.ensureLoaded();
+    // The busy pointer gives way while the user reads, whoever raised it.
+    w.Hourglass(false);
+    w.TextBox1->setPlainText(message);
+    slot.showModal();
+}
+
+}  // namespace
+
+void TranslationWindowPrompts::info(const QString& message, const PromptAudio& audio) {
+    showMessage<Language_Translation_info_only>(message, audio);
+}
+
+std::optional<QString> TranslationWindowPrompts::choice(const QString& message, const PromptAudio& audio) {
+    MainState& v = app().state<MainState>();
+    TranslationWindowState& s = app().state<TranslationWindowState>();
+    // A close must never hand back an earlier choice.
+    v.Multi_Choice.clear();
+    s.choiceConfirmed = false;
+    showMessage<Language_Translation_Option>(message, audio);
+    if (!s.choiceConfirmed) return std::nullopt;
+    return v.Multi_Choice;
+}
+
+void installTranslationPrompts() { app().state<Seams>().translationPrompts = &app().state<TranslationWindowPrompts>(); }
+
+}  // namespace orv
