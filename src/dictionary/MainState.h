@@ -29,6 +29,8 @@ struct MainState {
     QString English1_file;
     QString key_search;
     QString key_translation;
+    QString Store_Translation_Data;  // the translation field as the user typed it
+    QString ENGCAPTURE;              // the same with its signs as marker words
     // Stored paths of the pronunciation and the dialogue of the entry whose
     // translation is being shown; the translation windows play them.
     QString Langfilepath;

@@ -24,6 +24,11 @@ class SearchEngine;
 class SearchView;
 }  // namespace search
 
+namespace translation {
+class IntoEnglishEngine;
+class TranslationView;
+}  // namespace translation
+
 class PictureBox;
 class EntryListModel;
 class MciDevice;
@@ -177,8 +182,39 @@ public:
 
     // ---- translation controls: the translation field and its buttons ----
     QLineEdit* Text1 = nullptr;        // the sentence to translate
+    QLineEdit* Text2 = nullptr;        // the translation
     QPushButton* Command28 = nullptr;  // "Remove Accents"
     void Command28_Click();
+    // Into English: "Yoruba", "Igbo", "Hausa", "Other_Lang ".
+    QPushButton* Command26 = nullptr;
+    QPushButton* Command23 = nullptr;
+    QPushButton* Command24 = nullptr;
+    QPushButton* Command25 = nullptr;
+    void Command26_Click();
+    void Command23_Click();
+    void Command24_Click();
+    void Command25_Click();
+    // The fields' own handling (focus handlers act only on focus the user gave).
+    void Text1_GotFocus();
+    void Text1_LostFocus();
+    void Text2_Change();
+    void Text3_GotFocus();
+    void Text3_LostFocus();
+    // Writes the translation field's output; its change handling has run when
+    // this returns.
+    void setText2(const QString& text);
+    void Reverse_Translate_Yoruba();
+    void Reverse_Translate_Ibo();
+    void Reverse_Translate_Hausa();
+    void Reverse_Translate_MyLang();
+    void Reverse_Translate_Yoruba_Interactive();
+    void Reverse_Translate_Ibo_Interactive();
+    void Reverse_Translate_Hausa_Interactive();
+    void Reverse_Translate_MyLang_Interactive();
+    translation::IntoEnglishEngine& intoEnglish();
+    std::shared_ptr<translation::TranslationView> translationView_;
+    std::shared_ptr<translation::IntoEnglishEngine> intoEnglish_;
+    QString lastText1Rewrite_;  // what Text1_LostFocus last left in the field
 
     // ---- accented keyboards and quiz ----
     // The "K" buttons open a pad over the search box or the translation

@@ -1,20 +1,91 @@
+#include <QEvent>
+#include <QFocusEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/Seams.h"
 #include "mainwindow/frmDataEnv.h"
+#include "platform/Database.h"
+#include "platform/VbText.h"
 #include "text/TextRoutines.h"
+#include "translation/FallbackPrompts.h"
+#include "translation/IntoEnglishEngine.h"
+#include "translation/PunctuationMarkerWords.h"
+#include "translation/UserFocus.h"
 
 namespace orv {
 
-// The translation field and the buttons that work on it.
+namespace {
+
+const QString kQuizRefusal = QStringLiteral(
+    "This feature is not available as the system is in QUIZ MODE.  Remove system from Quiz Mode before using this "
+    "Sentence Translation Function");
+const QString kQuizButtonClause = QStringLiteral(" by selecting the QUIZ MODE button");
+const QString kTranslationInUse = QStringLiteral("TRANSLATION_FIELD_IN_USE");
+const QString kSearchInUse = QStringLiteral("SEARCH_FIELD_IN_USE");
+
+bool quizOn(const MainState& v) { return v.Quiz_mode == u"YES"; }
+
+// What a translation reads and writes of the main window.
+class MainTranslationView : public translation::TranslationView {
+public:
+    explicit MainTranslationView(frmDataEnv& w) : w_(w) {}
+    QString text1() const override { return w_.Text1->text(); }
+    void setText1(const QString& text) override { w_.Text1->setText(text); }
+    QString text2() const override { return w_.Text2->text(); }
+    void setText2(const QString& text) override { w_.setText2(text); }
+    QString engcapture() const override { return w_.vars().ENGCAPTURE; }
+    BusyCounter& busy() override { return w_.busy(); }
+
+private:
+    frmDataEnv& w_;
+};
+
+// Passes the fields' focus to the window's handlers: only focus the user gave
+// counts, not the focus a closing message box or window hands back.
+class FieldFocusEvents : public QObject {
+public:
+    explicit FieldFocusEvents(frmDataEnv& w) : QObject(&w), w_(w) {}
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
+        if (!isUserFocusReason(static_cast<QFocusEvent*>(e)->reason()) || busy_) return false;
+        busy_ = true;
+        const bool in = e->type() == QEvent::FocusIn;
+        if (o == w_.Text1) in ? w_.Text1_GotFocus() : w_.Text1_LostFocus();
+        if (o == w_.Text3) in ? w_.Text3_GotFocus() : w_.Text3_LostFocus();
+        busy_ = false;
+        return false;
+    }
+
+private:
+    frmDataEnv& w_;
+    bool busy_ = false;  // a handler's own message box must not run another
+};
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    return b;
+}
+
+}  // namespace
+
+// The translation fields and the buttons that work on them.
 void frmDataEnv::buildTranslationControls() {
+    translationView_ = std::make_shared<MainTranslationView>(*this);
+
     auto* box = new QGroupBox(QStringLiteral("Translation"), this);
-    auto* row = new QHBoxLayout(box);
+    auto* col = new QVBoxLayout(box);
+    auto* row = new QHBoxLayout();
     Text1 = new QLineEdit(box);
     Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setToolTip(QStringLiteral("Enter english words/Phrases or sentence(s) to translate in this field"));
     Command28 = new QPushButton(QStringLiteral("Remove Accents"), box);
     Command28->setObjectName(QStringLiteral("Command28"));
     Command28->setFont(QFont(QStringLiteral("Arial Unicode MS")));
@@ -24,6 +95,32 @@ void frmDataEnv::buildTranslationControls() {
     connect(Command28, &QPushButton::clicked, this, &frmDataEnv::Command28_Click);
     row->addWidget(Text1, 1);
     row->addWidget(Command28);
+    col->addLayout(row);
+
+    auto* buttons = new QHBoxLayout();
+    Command26 = makeButton(box, "Command26", QStringLiteral("Yoruba"));
+    Command23 = makeButton(box, "Command23", QStringLiteral("Igbo"));
+    Command24 = makeButton(box, "Command24", QStringLiteral("Hausa"));
+    Command25 = makeButton(box, "Command25", QStringLiteral("Other_Lang "));
+    for (QPushButton* b : {Command26, Command23, Command24, Command25}) buttons->addWidget(b);
+    buttons->addStretch(1);
+    col->addLayout(buttons);
+    connect(Command26, &QPushButton::clicked, this, [this] { Command26_Click(); });
+    connect(Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
+    connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
+    connect(Command25, &QPushButton::clicked, this, [this] { Command25_Click(); });
+
+    Text2 = new QLineEdit(box);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setToolTip(
+        QStringLiteral("Translated data displayed here. * indicates words that does not exist in the database. ** "
+                       "indicates English word that has no translated data."));
+    col->addWidget(Text2);
+    connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
+
+    auto* focus = new FieldFocusEvents(*this);
+    Text1->installEventFilter(focus);
+    if (Text3) Text3->installEventFilter(focus);
     translationArea->addWidget(box);
 }
 
@@ -32,6 +129,153 @@ void frmDataEnv::buildTranslationControls() {
 void frmDataEnv::Command28_Click() {
     QString sentence = Text1->text();
     Text1->setText(text::Remove_Accents_Translation(sentence));
+}
+
+// ---- the fields ----------------------------------------------------------------
+
+void frmDataEnv::Text1_GotFocus() {
+    MainState& v = vars();
+    v.key_translation = kTranslationInUse;
+    v.key_search.clear();
+    if (quizOn(v)) {
+        ui().MsgBox(kQuizRefusal + kQuizButtonClause, mb::OKOnly);
+        Text1->clear();
+    }
+}
+
+// Keeps the sentence as typed and turns its signs into marker words. Leaving
+// the field again without a new sentence keeps what was typed: the field then
+// holds this handler's own rewrite.
+void frmDataEnv::Text1_LostFocus() {
+    MainState& v = vars();
+    const QString field = Text1->text();
+    const bool ownRewrite = !lastText1Rewrite_.isNull() && (field == lastText1Rewrite_ || field == v.ENGCAPTURE);
+    if (!ownRewrite) {
+        v.ENGCAPTURE = field;
+        v.Store_Translation_Data = field;
+    }
+    v.key_translation = kTranslationInUse;
+    v.key_search.clear();
+    if (quizOn(v)) {
+        ui().MsgBox(kQuizRefusal + kQuizButtonClause, mb::OKOnly);
+        Text1->clear();
+    } else {
+        v.ENGCAPTURE = translation::PunctuationMarkerWords::toWords(v.ENGCAPTURE);
+    }
+    lastText1Rewrite_ = vb::LCase(v.ENGCAPTURE);
+    Text1->setText(lastText1Rewrite_);
+}
+
+void frmDataEnv::setText2(const QString& text) {
+    if (text == Text2->text()) return;
+    {
+        const QSignalBlocker block(Text2);
+        Text2->setText(text);
+    }
+    Text2_Change();
+}
+
+// Marker words back to signs. Each rewrite is itself a change of the field,
+// so in quiz mode the notice comes once for the change and once per rewrite.
+void frmDataEnv::Text2_Change() {
+    const auto restored = translation::PunctuationMarkerWords::toSigns(Text2->text());
+    if (quizOn(vars()))
+        for (int i = 0; i <= restored.rewrites; ++i) ui().MsgBox(kQuizRefusal, mb::OKOnly);
+    if (restored.rewrites == 0) return;
+    const QSignalBlocker block(Text2);
+    Text2->setText(restored.text);
+}
+
+void frmDataEnv::Text3_GotFocus() {
+    vars().key_translation.clear();
+    vars().key_search = kSearchInUse;
+}
+
+void frmDataEnv::Text3_LostFocus() {
+    const translation::SearchBoxText left = translation::leaveSearchBox(Text3->text());
+    if (!left.refusedPercent) {
+        Text3->setText(left.text);
+        return;
+    }
+    Text3->setText(u'%' + left.text);
+    ui().MsgBox(QStringLiteral("This mode of serching not currently supported"), mb::OKOnly);
+    Text3->setText(left.text);
+}
+
+// ---- translation into English ------------------------------------------------------
+
+namespace {
+
+// The Yoruba, Igbo and Hausa buttons: refused in quiz mode; otherwise the
+// method question and the run, with the sentence as typed back in the field.
+void languageButton(frmDataEnv& w, void (frmDataEnv::*automatic)(), void (frmDataEnv::*interactive)()) {
+    w.Text1->setFocus(Qt::OtherFocusReason);
+    w.Text1_GotFocus();
+    MainState& v = w.vars();
+    if (quizOn(v)) {
+        ui().MsgBox(kQuizRefusal + kQuizButtonClause, mb::OKOnly);
+    } else {
+        BusyScope busy(w.busy());
+        w.setText2(QString());
+        const int answer = ui().MsgBox(QStringLiteral("Use Interactive (more accurate) Translation Method?"),
+                                       mb::YesNoCancel | mb::Question, QStringLiteral("Translation Method"));
+        if (answer == mb::Yes) (w.*interactive)();
+        if (answer == mb::No) (w.*automatic)();
+    }
+    w.Text1->setText(v.Store_Translation_Data);
+}
+
+}  // namespace
+
+void frmDataEnv::Command26_Click() {
+    languageButton(*this, &frmDataEnv::Reverse_Translate_Yoruba, &frmDataEnv::Reverse_Translate_Yoruba_Interactive);
+}
+
+void frmDataEnv::Command23_Click() {
+    languageButton(*this, &frmDataEnv::Reverse_Translate_Ibo, &frmDataEnv::Reverse_Translate_Ibo_Interactive);
+}
+
+void frmDataEnv::Command24_Click() {
+    languageButton(*this, &frmDataEnv::Reverse_Translate_Hausa, &frmDataEnv::Reverse_Translate_Hausa_Interactive);
+}
+
+// "Other_Lang ": only the method question and the run (no quiz refusal, the
+// output field is not emptied); the sentence as typed goes back into the
+// field like after the other buttons, so that its marker words never stay
+// on show.
+void frmDataEnv::Command25_Click() {
+    const int answer = ui().MsgBox(QStringLiteral("Use Interactive (more accurate) Translation Method?"),
+                                   mb::YesNoCancel | mb::Question, QStringLiteral("Translation Method"));
+    if (answer == mb::Yes) Reverse_Translate_MyLang_Interactive();
+    if (answer == mb::No) Reverse_Translate_MyLang();
+    Text1->setText(vars().Store_Translation_Data);
+}
+
+translation::IntoEnglishEngine& frmDataEnv::intoEnglish() {
+    if (!intoEnglish_) {
+        TranslationPrompts* prompts = app().state<Seams>().translationPrompts;
+        if (!prompts) prompts = &translation::fallbackPrompts();
+        intoEnglish_ = std::make_shared<translation::IntoEnglishEngine>([] { return app().data().openConnection(); },
+                                                                        *translationView_, ui(), *prompts);
+    }
+    return *intoEnglish_;
+}
+
+void frmDataEnv::Reverse_Translate_Yoruba() { intoEnglish().translate(Lang::Yoruba, translation::Method::Automatic); }
+void frmDataEnv::Reverse_Translate_Ibo() { intoEnglish().translate(Lang::Ibo, translation::Method::Automatic); }
+void frmDataEnv::Reverse_Translate_Hausa() { intoEnglish().translate(Lang::Hausa, translation::Method::Automatic); }
+void frmDataEnv::Reverse_Translate_MyLang() { intoEnglish().translate(Lang::MyLang, translation::Method::Automatic); }
+void frmDataEnv::Reverse_Translate_Yoruba_Interactive() {
+    intoEnglish().translate(Lang::Yoruba, translation::Method::Interactive);
+}
+void frmDataEnv::Reverse_Translate_Ibo_Interactive() {
+    intoEnglish().translate(Lang::Ibo, translation::Method::Interactive);
+}
+void frmDataEnv::Reverse_Translate_Hausa_Interactive() {
+    intoEnglish().translate(Lang::Hausa, translation::Method::Interactive);
+}
+void frmDataEnv::Reverse_Translate_MyLang_Interactive() {
+    intoEnglish().translate(Lang::MyLang, translation::Method::Interactive);
 }
 
 }  // namespace orv

@@ -32,6 +32,7 @@ inline constexpr long PathFileAccess = 75;
 inline constexpr long PathNotFound = 76;
 inline constexpr long InvalidUseOfNull = 94;
 inline constexpr long InvalidPicture = 481;
+inline constexpr long RegexSyntax = 5017;
 inline constexpr long BadCriterion = 3001;
 inline constexpr long NoCurrentRecord = 3021;
 inline constexpr long ObjectClosed = 3704;

@@ -108,4 +108,17 @@ private:
     bool released_ = false;
 };
 
+// Lowers the counter while a window is shown modally, so that the user gets
+// the normal pointer there, and raises it again on every way out.
+class BusyPause {
+public:
+    explicit BusyPause(BusyCounter& c) : c_(c) { c_.Hourglass(false); }
+    ~BusyPause() { c_.Hourglass(true); }
+    BusyPause(const BusyPause&) = delete;
+    BusyPause& operator=(const BusyPause&) = delete;
+
+private:
+    BusyCounter& c_;
+};
+
 }  // namespace orv

@@ -1,6 +1,8 @@
 #include "platform/VbText.h"
 
+#include <QLocale>
 #include <algorithm>
+#include <cmath>
 
 namespace orv::vb {
 
@@ -84,6 +86,73 @@ QString Replace(QStringView s, QStringView find, QStringView with) {
     QString out = s.toString();
     if (!find.isEmpty()) out.replace(find.toString(), with.toString(), Qt::CaseSensitive);
     return out;
+}
+
+qsizetype Count(QStringView hay, QStringView needle) {
+    if (needle.isEmpty()) return 0;
+    qsizetype n = 0;
+    for (qsizetype at = hay.indexOf(needle); at >= 0; at = hay.indexOf(needle, at + needle.size())) ++n;
+    return n;
+}
+
+QStringList Split(QStringView s, QStringView delimiter) {
+    if (s.isEmpty()) return {};
+    if (delimiter.isEmpty()) return {s.toString()};
+    QStringList out;
+    qsizetype from = 0;
+    for (qsizetype at = s.indexOf(delimiter); at >= 0; at = s.indexOf(delimiter, from)) {
+        out << s.mid(from, at - from).toString();
+        from = at + delimiter.size();
+    }
+    out << s.mid(from).toString();
+    return out;
+}
+
+namespace {
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Digits with at most one full stop; at least one digit. Returns the end.
+qsizetype scanMantissa(QStringView t, qsizetype i, bool& ok) {
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i) {
+        if (isDigit(t[i])) {
+            digits = true;
+        } else if (t[i] == u'.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    ok = digits;
+    return i;
+}
+}  // namespace
+
+std::optional<double> ParseNumber(QStringView s) {
+    const QString t = Trim(s);
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+    bool ok = false;
+    i = scanMantissa(t, i, ok);
+    if (!ok) return std::nullopt;
+    if (i < t.size() && (t[i] == u'e' || t[i] == u'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == u'+' || t[i] == u'-')) ++i;
+        const qsizetype digitsFrom = i;
+        while (i < t.size() && isDigit(t[i])) ++i;
+        if (i == digitsFrom) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+    bool converted = false;
+    const double v = QLocale::c().toDouble(t, &converted);
+    if (!converted || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+QString NumberText(double value) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<qint64>(value));
+    return QLocale::c().toString(value, 'g', QLocale::FloatingPointShortest);
 }
 
 QString QuoteLiteral(QStringView s) { return Replace(s, u"'", u"''"); }

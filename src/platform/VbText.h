@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+#include <optional>
 
 // String helpers with the classic desktop-BASIC semantics the dictionary's
 // stored data was written with: positions are 1-based and count UTF-16 units,
@@ -29,6 +31,23 @@ inline qsizetype Len(QStringView s) { return s.size(); }
 
 // Literal, case-sensitive replacement of every occurrence.
 QString Replace(QStringView s, QStringView find, QStringView with);
+
+// Number of occurrences of `needle` in `hay`, counted left to right without
+// overlap ("aaaa" holds "aa" twice). 0 for an empty needle.
+qsizetype Count(QStringView hay, QStringView needle);
+
+// The pieces of `s` between the delimiters, empty pieces kept; an empty text
+// gives no pieces at all, an empty delimiter the whole text as one piece.
+QStringList Split(QStringView s, QStringView delimiter = u" ");
+
+// Numbers as the user types them, read and written the same way whatever
+// the machine's locale: blanks around, an optional sign, digits with at most
+// one full stop as the decimal separator, an optional exponent ("1e3").
+std::optional<double> ParseNumber(QStringView s);
+inline bool IsNumeric(QStringView s) { return ParseNumber(s).has_value(); }
+// A whole number without a decimal separator, anything else with a full stop
+// and as few digits as read back to the same value.
+QString NumberText(double value);
 
 // Doubles every apostrophe, for the rare place where a literal goes into a
 // criterion text rather than a bound value.

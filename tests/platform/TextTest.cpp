@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <QLocale>
 
 #include "platform/TextMatch.h"
 #include "platform/VbText.h"
@@ -68,9 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, LikeTest,
 namespace {
 
 TEST(Utf8Match, DecodesOnlyAsFarAsItReadsAndAgreesWithUtf16) {
-    const QStringList texts = {u"ọmọ kékeré"_qs, u"ÉCOLE"_qs, QString::fromUtf16(u"a\U0001F600b"), u""_qs, u"don't"_qs};
-    const QStringList patterns = {u"Ọ*"_qs,  u"*KÉ*"_qs, u"éc%"_qs,   u"a*b"_qs,
-                                  u"a?b"_qs, u"*"_qs,    u"DON'T"_qs, u"x*"_qs};
+    const QStringList texts = {QStringLiteral("ọmọ kékeré"), QStringLiteral("ÉCOLE"),
+                               QString::fromUtf16(u"a\U0001F600b"), QStringLiteral(""), QStringLiteral("don't")};
+    const QStringList patterns = {QStringLiteral("Ọ*"),    QStringLiteral("*KÉ*"), QStringLiteral("éc%"),
+                                  QStringLiteral("a*b"),   QStringLiteral("a?b"),  QStringLiteral("*"),
+                                  QStringLiteral("DON'T"), QStringLiteral("x*")};
     for (const QString& t : texts) {
         const QByteArray u = t.toUtf8();
         const match::Utf8View v{u.constData(), u.size()};
@@ -82,6 +85,63 @@ TEST(Utf8Match, DecodesOnlyAsFarAsItReadsAndAgreesWithUtf16) {
         for (const QString& other : texts)
             EXPECT_EQ(match::compareNoCase(v, other) < 0, match::compareNoCase(QStringView(t), other) < 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VbText, CountsWithoutOverlap) {
+    EXPECT_EQ(vb::Count(u"aaaa", u"aa"), 2);
+    EXPECT_EQ(vb::Count(u"#1# a #2# b", u"#"), 4);
+    EXPECT_EQ(vb::Count(u"abc", u""), 0);
+    EXPECT_EQ(vb::Count(u"", u"a"), 0);
+}
+
+TEST(VbText, SplitKeepsEmptyPieces) {
+    EXPECT_EQ(vb::Split(u"a  b"), (QStringList{QStringLiteral("a"), QStringLiteral(""), QStringLiteral("b")}));
+    EXPECT_EQ(vb::Split(u"a#1#b", u"#1#"), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_TRUE(vb::Split(u"").isEmpty());
+    EXPECT_EQ(vb::Split(u"a b", u""), QStringList{QStringLiteral("a b")});
+    EXPECT_EQ(vb::Split(u" "), (QStringList{QStringLiteral(""), QStringLiteral("")}));
+}
+
+struct NumberCase {
+    const char16_t* text;
+    bool numeric;
+    double value;
+};
+
+class NumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberTest, ReadsTheSameWhateverTheLocale) {
+    const NumberCase& c = GetParam();
+    const QString text = QString::fromUtf16(c.text);
+    const auto v = vb::ParseNumber(text);
+    EXPECT_EQ(vb::IsNumeric(text), c.numeric) << text.toStdString();
+    if (c.numeric && v) {
+        EXPECT_DOUBLE_EQ(*v, c.value) << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberTest,
+    ::testing::Values(NumberCase{u"12", true, 12}, NumberCase{u" 2 ", true, 2}, NumberCase{u"-3", true, -3},
+                      NumberCase{u"+4", true, 4}, NumberCase{u"1.5", true, 1.5}, NumberCase{u".5", true, 0.5},
+                      NumberCase{u"02", true, 2}, NumberCase{u"1e3", true, 1000},
+                      NumberCase{u"99999999999999999999", true, 1e20}, NumberCase{u"", false, 0},
+                      NumberCase{u" ", false, 0}, NumberCase{u"x", false, 0}, NumberCase{u"1,5", false, 0},
+                      NumberCase{u"1.2.3", false, 0}, NumberCase{u"1e", false, 0}, NumberCase{u"\t1", false, 0},
+                      NumberCase{u"١٢", false, 0}, NumberCase{u"1e999", false, 0}, NumberCase{u".", false, 0}));
+
+TEST(VbText, NumbersAreWrittenWithAFullStop) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German));
+    EXPECT_EQ(vb::NumberText(12), u"12");
+    EXPECT_EQ(vb::NumberText(-3), u"-3");
+    EXPECT_EQ(vb::NumberText(1.5), u"1.5");
+    EXPECT_EQ(vb::ParseNumber(u"1.5").value_or(0), 1.5);
+    QLocale::setDefault(saved);
 }
 
 }  // namespace

@@ -38,7 +38,8 @@ public:
             ADD_FAILURE() << "unexpected choice prompt: " << message.toStdString();
             return std::nullopt;
         }
-        auto a = answers_.front();
+        std::optional<QString> a;
+        a.swap(answers_.front());
         answers_.pop_front();
         return a;
     }

@@ -39,7 +39,7 @@ ScriptedUi::Step* ScriptedUi::next(const QString& kind, const QString& text) {
 }
 
 int ScriptedUi::MsgBox(const QString& prompt, int style, const QString& title) {
-    asked_.push_back({QStringLiteral("msg"), prompt, title, style});
+    asked_.push_back({QStringLiteral("msg"), prompt, title, style, {}});
     Step* s = next(QStringLiteral("msg"), prompt);
     if (!s) {
         const int buttons = style & 0x7;
@@ -50,8 +50,8 @@ int ScriptedUi::MsgBox(const QString& prompt, int style, const QString& title) {
     return a;
 }
 
-QString ScriptedUi::InputBox(const QString& prompt, const QString& title, const QString&) {
-    asked_.push_back({QStringLiteral("input"), prompt, title, 0});
+QString ScriptedUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    asked_.push_back({QStringLiteral("input"), prompt, title, 0, defaultText});
     Step* s = next(QStringLiteral("input"), prompt);
     if (!s) return {};
     const QString a = s->text;
@@ -60,7 +60,7 @@ QString ScriptedUi::InputBox(const QString& prompt, const QString& title, const 
 }
 
 FileChoice ScriptedUi::ShowOpen(const QString& title, const QString&) {
-    asked_.push_back({QStringLiteral("open"), title, title, 0});
+    asked_.push_back({QStringLiteral("open"), title, title, 0, {}});
     Step* s = next(QStringLiteral("open"), QString());
     if (!s) return {};
     const FileChoice a = s->file;
@@ -70,7 +70,7 @@ FileChoice ScriptedUi::ShowOpen(const QString& title, const QString&) {
 
 int ScriptedUi::showModal(QDialog& dialog) {
     const QString name = QString::fromLatin1(dialog.metaObject()->className());
-    asked_.push_back({QStringLiteral("modal"), name, dialog.windowTitle(), 0});
+    asked_.push_back({QStringLiteral("modal"), name, dialog.windowTitle(), 0, {}});
     Step* s = next(QStringLiteral("modal"), name);
     if (!s) {
         dialog.close();

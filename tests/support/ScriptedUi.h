@@ -19,6 +19,7 @@ public:
         QString text;  // prompt text, or the dialog's class name
         QString title;
         int style = 0;
+        QString defaultText;  // an input box's default answer
     };
 
     // Expect a message box whose prompt contains `contains`; answer `answer`.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "dictionary/Languages.h"
+
+namespace orv::db {
+class Connection;
+}
+
+namespace orv::translation {
+
+// One row of a language's reverse dictionary as a translation reads it.
+// Missing values are kept apart from empty ones where the rules differ.
+struct ReverseRow {
+    qint64 rowid = 0;
+    QString original;  // the word or phrase; null when missing
+    QString noAccent;  // its no-accent key; null when missing
+    QString english;   // the numbered meanings; null when missing
+    std::optional<qint64> typeCount;
+    std::optional<qint64> ptag;
+};
+
+// The candidates of a sentence in one reverse table, and whether each word is
+// in the table. A candidate is a row whose word or key holds one of the
+// sentence's words anywhere (case-blind, every character literal); the
+// candidates come longest first (`ptag` descending, missing last, then in
+// storage order). A word is found when a row's word or key equals it
+// (case-blind) and the first such row has neither an empty word nor an empty
+// key.
+//
+// The table is read once for all words of a run instead of marking rows in
+// `searchtag` one word at a time: the result is the same set in the same
+// order, and nothing is left marked if the run fails. A mark that another
+// program or an older version left behind is no candidate; reset() clears it.
+class CandidateTagging {
+public:
+    CandidateTagging(const db::Connection& connection, const LanguageInfo& language);
+
+    struct Result {
+        std::vector<ReverseRow> candidates;
+        std::vector<bool> found;  // per word, in the order given
+        bool marksLeft = false;   // some row's searchtag is not at rest
+    };
+    Result scan(const QStringList& words) const;
+
+    // Every row's `searchtag` back to a single blank; rows already at rest
+    // are not written.
+    void reset() const;
+
+private:
+    const db::Connection& c_;
+    const LanguageInfo& lang_;
+};
+
+}  // namespace orv::translation

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "dictionary/Languages.h"
+
+namespace orv {
+class BusyCounter;
+class TranslationPrompts;
+class Ui;
+namespace db {
+class Connection;
+}
+}  // namespace orv
+
+// Translating a sentence typed in Yoruba, Igbo, Hausa or the user's own
+// language into English over that language's reverse dictionary: every
+// phrase the dictionary holds is replaced by an English meaning, longest
+// phrase first; the automatic method takes each phrase's first meaning, the
+// interactive one reports missing words and lets the user choose among
+// numbered meanings. Punctuation travels as marker tokens.
+//
+// Typed and stored text is matched literally everywhere (bound values,
+// escaped patterns, literal replacements), and a phrase is only ever
+// replaced where it stands as whole words.
+namespace orv::translation {
+
+// What a run reads and writes of the window it runs in.
+class TranslationView {
+public:
+    virtual ~TranslationView() = default;
+    virtual QString text1() const = 0;  // the sentence
+    virtual void setText1(const QString& text) = 0;
+    virtual QString text2() const = 0;  // the English
+    // Runs the output field's own change handling before it returns.
+    virtual void setText2(const QString& text) = 0;
+    virtual QString engcapture() const = 0;  // ENGCAPTURE
+    virtual BusyCounter& busy() = 0;         // the window's busy pointer counter
+};
+
+enum class Method { Automatic, Interactive };
+
+class IntoEnglishEngine {
+public:
+    using OpenConnection = std::function<std::shared_ptr<db::Connection>()>;
+
+    IntoEnglishEngine(OpenConnection open, TranslationView& view, Ui& ui, TranslationPrompts& prompts);
+
+    // One run from `lang` (Yoruba, Ibo, Hausa or MyLang) into English. Traps
+    // and reports its own errors; the window's busy counter ends where it
+    // started and no row is left marked, whichever way the run ends.
+    void translate(Lang lang, Method method);
+
+private:
+    OpenConnection open_;
+    TranslationView& view_;
+    Ui& ui_;
+    TranslationPrompts& prompts_;
+};
+
+}  // namespace orv::translation

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "platform/VbText.h"
+#include "text/QStringPrinting.h"
+#include "translation/PunctuationTokens.h"
+
+using namespace orv;
+using translation::PunctuationTokens;
+
+namespace {
+
+// What a translation does with a typed sentence: the second pass, and the
+// decoding of that text lower-cased and trimmed.
+QString decodedAsTheRoutinesDo(const QString& typed) {
+    return PunctuationTokens::decode(vb::LCase(vb::Trim(PunctuationTokens::workingPass(typed))));
+}
+
+struct TokenCase {
+    const char16_t* typed;
+    const char16_t* encoded;  // nullptr: not checked
+    const char16_t* decoded;
+};
+
+class TokenRoundTrip : public ::testing::TestWithParam<TokenCase> {};
+
+TEST_P(TokenRoundTrip, EncodesAndDecodes) {
+    const TokenCase& c = GetParam();
+    const QString typed = QString::fromUtf16(c.typed);
+    if (c.encoded) {
+        EXPECT_EQ(PunctuationTokens::workingPass(typed), QString::fromUtf16(c.encoded));
+    }
+    EXPECT_EQ(decodedAsTheRoutinesDo(typed), QString::fromUtf16(c.decoded));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signs, TokenRoundTrip,
+    ::testing::Values(TokenCase{u"", u"", u""}, TokenCase{u"end.", u"end 98kjc33 ", u"end."},
+                      TokenCase{u"Hello World.", nullptr, u"hello world."},
+                      TokenCase{u"He said \"no\".", u"He said  YYYYYYY9 no YYYYYYY9  98kjc33 ", u"he said \"no\"."},
+                      TokenCase{u"?!", u" 89wjd776  ! ", u"?!"}, TokenCase{u"((", nullptr, u"(("},
+                      TokenCase{u"x//y", nullptr, u"x//y"}, TokenCase{u"(a)", u" hye445 a gpt68 ", u"(a)"},
+                      // the ampersand comes back with a blank on each side
+                      TokenCase{u"a&b", nullptr, u"a & b"}, TokenCase{u"a & b", nullptr, u"a  &  b"},
+                      TokenCase{u"a=b", u"a 235fgh b", u"a=b"}, TokenCase{u"A+B=C", nullptr, u"a+b=c"},
+                      // padded signs take the blanks typed beside them; a full stop does not
+                      TokenCase{u"hello, world", u"hello ,  world", u"hello,world"},
+                      TokenCase{u"50% off", nullptr, u"50%off"}, TokenCase{u"visit www site", nullptr, u"visitwwwsite"},
+                      TokenCase{u"a. b", nullptr, u"a. b"}, TokenCase{u"https", u" http s", u"https"},
+                      TokenCase{u"a://b", u"a :  98rhtyfd  98rhtyfd b", u"a://b"},
+                      TokenCase{u"awwwb", u"a www b", u"awwwb"}, TokenCase{u"WWW Http", u"WWW Http", u"wwwhttp"},
+                      TokenCase{u"don't", u"don't", u"don't"}, TokenCase{u"a zzzz999 b", u"a  zzzz999  b", u"a ' b"},
+                      // a token squeezed between padded signs keeps its letters
+                      TokenCase{u"x,/,y", u"x ,  98rhtyfd  , y", u"x,98rhtyfd,y"},
+                      TokenCase{u"a;b|c\\d", u"a 99idgf9 b 9s87dhj c 99iu8 d", u"a;b|c\\d"},
+                      TokenCase{u"<[{x}]>", nullptr, u"<[{x}]>"}, TokenCase{u"ọ̀nà-ilé", u"ọ̀nà-ilé", u"ọ̀nà-ilé"}));
+
+TEST(PunctuationTokens, FirstPassDropsApostrophesSecondKeepsThem) {
+    EXPECT_EQ(PunctuationTokens::walkPass(u"don't."), u"dont 98kjc33 ");
+    EXPECT_EQ(PunctuationTokens::workingPass(u"don't."), u"don't 98kjc33 ");
+    EXPECT_EQ(PunctuationTokens::walkPass(u"n'ulo", false), u"n'ulo");
+    EXPECT_EQ(PunctuationTokens::Pre_Encode_Punctuation(u"\"a'.?\"", true), u"YYYYYYY9a98kjc3389wjd776YYYYYYY9");
+}
+
+TEST(PunctuationTokens, DecoderLeavesWhatItCannotPlace) {
+    // A token with no blank beside it stays, except the vertical bar's.
+    EXPECT_EQ(PunctuationTokens::decode(u"98kjc33"), u"98kjc33");
+    EXPECT_EQ(PunctuationTokens::decode(u"a9s87dhjb"), u"a|b");
+    // Upper-case tokens are never decoded.
+    EXPECT_EQ(PunctuationTokens::decode(u"a YYYYYYY9 b 98KJC33 c"), u"a YYYYYYY9 b 98KJC33 c");
+    // The end marker survives both directions.
+    EXPECT_EQ(PunctuationTokens::decode(u"house ...."), u"house ....");
+}
+
+TEST(PunctuationTokens, ByReferenceFormsEmptyTheirArgument) {
+    QString text = QStringLiteral("a.;");
+    const QString encoded = PunctuationTokens::Encode_Punctuation_Markers(text);
+    EXPECT_EQ(encoded, u"a. 99idgf9 ");
+    EXPECT_TRUE(text.isEmpty());
+    QString lowered = QStringLiteral("a 98kjc33");
+    EXPECT_EQ(PunctuationTokens::Decode_Punctuation_Markers(lowered), u"a.");
+    EXPECT_TRUE(lowered.isEmpty());
+}
+
+TEST(PunctuationTokens, NonWordTokensAreExactAndCaseSensitive) {
+    for (const char16_t* w : {u"YYYYYYY9", u"98kjc33", u"235fgh", u",", u"www", u"http", u"'", u"-", u"+", u"="})
+        EXPECT_TRUE(PunctuationTokens::isNonWordToken(QString::fromUtf16(w))) << QString::fromUtf16(w).toStdString();
+    for (const char16_t* w : {u"yyyyyyy9", u"`", u"WWW", u"98kjc33x", u"", u"...."})
+        EXPECT_FALSE(PunctuationTokens::isNonWordToken(QString::fromUtf16(w))) << QString::fromUtf16(w).toStdString();
+    EXPECT_EQ(PunctuationTokens::Non_Word_Tokens().size(), 33);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include "IntoEnglishFixture.h"
+#include "dictionary/Seams.h"
+#include "mainwindow/frmDataEnv.h"
+
+using namespace orv;
+
+namespace {
+
+const QString kMethod = QStringLiteral("Use Interactive (more accurate) Translation Method?");
+const QString kQuiz = QStringLiteral(
+    "This feature is not available as the system is in QUIZ MODE.  Remove system from Quiz Mode before using this "
+    "Sentence Translation Function");
+
+class TranslationButtons : public test::IntoEnglishFixture {
+protected:
+    void SetUp() override {
+        IntoEnglishFixture::SetUp();
+        app().state<Seams>().translationPrompts = &prompts;
+        form<frmDataEnv>().show();
+        w = form<frmDataEnv>().loaded();
+    }
+    // Types into the translation field and leaves it, as a click elsewhere does.
+    void type(const QString& text) {
+        w->Text1->setText(text);
+        w->Text1_LostFocus();
+    }
+    MainState& v() { return app().state<MainState>(); }
+    frmDataEnv* w = nullptr;
+};
+
+TEST_F(TranslationButtons, AFirstSentenceAutomaticallyAndInteractively) {
+    addWord(Lang::Yoruba, QStringLiteral("ẹ kú àárọ̀"), QStringLiteral("#1# good morning"));
+    addWord(Lang::Yoruba, QStringLiteral("ọmọ"), QStringLiteral("#1# child"));
+    const int busyBefore = w->busy().value();
+
+    type(QStringLiteral("ẹ kú àárọ̀"));
+    ui->msg(kMethod, mb::No);
+    w->Command26_Click();
+    EXPECT_EQ(w->Text2->text(), u"good morning ");
+    EXPECT_EQ(w->Text1->text(), u"ẹ kú àárọ̀");
+
+    type(QStringLiteral("omo"));
+    ui->msg(kMethod, mb::No);
+    w->Command26_Click();
+    EXPECT_EQ(w->Text2->text(), u"child ");
+
+    type(QStringLiteral("Ẹ kú àárọ̀, omo wa."));
+    ui->msg(kMethod, mb::Yes);
+    w->Command26_Click();
+    EXPECT_EQ(
+        prompts.messages(),
+        (QStringList{QStringLiteral("Word/Phrase (ẹ) Not Found in Database"),
+                     QStringLiteral("Word/Phrase (kú) Not Found in Database"),
+                     QStringLiteral("Word/Phrase (àárọ̀) Not Found in Database"),
+                     QStringLiteral("Word/Phrase (wa) Not Found in Database"),
+                     QStringLiteral("Word/Phrase:     ẹ kú àárọ̀     :Found in Database and TRANSLATED as:     "
+                                    "#1# good morning "),
+                     QStringLiteral("Word/Phrase:     ọmọ     :Found in Database and TRANSLATED as:     #1# child ")}));
+    EXPECT_EQ(w->Text2->text(), u"good morning, child wa. ");
+    EXPECT_EQ(w->Text1->text(), u"Ẹ kú àárọ̀, omo wa.");
+    ui->verifyDone();
+    EXPECT_EQ(w->busy().value(), busyBefore);
+}
+
+TEST_F(TranslationButtons, QuizModeRefusesTheLanguageButtonsOnly) {
+    v().Quiz_mode = QStringLiteral("YES");
+    ui->msg(kQuiz);  // the output field's notice
+    w->Text2->setText(QStringLiteral("kept"));
+    ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));
+    type(QStringLiteral("Mo lo."));
+    EXPECT_EQ(w->Text1->text(), u"mo lo.");
+    EXPECT_EQ(v().ENGCAPTURE, u"Mo lo.");
+    EXPECT_EQ(v().Store_Translation_Data, u"Mo lo.");
+
+    const int busyBefore = w->busy().value();
+    ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));  // entering the field
+    ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));  // the button
+    w->Command26_Click();
+    ui->verifyDone();
+    EXPECT_EQ(w->Text2->text(), u"kept");
+    EXPECT_EQ(w->Text1->text(), u"Mo lo.");
+    EXPECT_EQ(w->busy().value(), busyBefore);
+
+    // "Other_Lang " asks all the same; its output is written, with the
+    // output field's notice for each of its two writes.
+    addReverse(Lang::MyLang, QStringLiteral("lo"), QStringLiteral("lo"), QStringLiteral("#1# go"), 1, 2);
+    ui->msg(kMethod, mb::No).msg(kQuiz).msg(kQuiz);
+    w->Command25_Click();
+    ui->verifyDone();
+    EXPECT_EQ(w->Text2->text(), u"mo go.");
+    EXPECT_EQ(w->Text1->text(), u"Mo lo.");
+}
+
+TEST_F(TranslationButtons, CancelRunsNothingAndRestoresTheField) {
+    w->Text2->setText(QStringLiteral("old"));
+    type(QStringLiteral("Ile."));
+    const int busyBefore = w->busy().value();
+    ui->msg(kMethod, mb::Cancel);
+    w->Command23_Click();
+    ui->verifyDone();
+    EXPECT_EQ(w->Text2->text(), u"");
+    EXPECT_EQ(w->Text1->text(), u"Ile.");
+    EXPECT_EQ(w->busy().value(), busyBefore);
+    EXPECT_EQ(ui->asked().at(0).title, u"Translation Method");
+    EXPECT_EQ(ui->asked().at(0).style, mb::YesNoCancel | mb::Question);
+
+    // "Other_Lang " leaves the output alone on Cancel.
+    w->Text2->setText(QStringLiteral("old"));
+    ui->msg(kMethod, mb::Cancel);
+    w->Command25_Click();
+    EXPECT_EQ(w->Text2->text(), u"old");
+    EXPECT_EQ(w->Text1->text(), u"Ile.");
+}
+
+TEST_F(TranslationButtons, LeavingTheFieldTwiceKeepsWhatWasTyped) {
+    type(QStringLiteral("Mo lo."));
+    EXPECT_EQ(w->Text1->text(), u"mo lo fullstopcharacter ");
+    EXPECT_EQ(v().ENGCAPTURE, u"Mo lo fullstopcharacter ");
+    EXPECT_EQ(v().Store_Translation_Data, u"Mo lo.");
+    w->Text1_LostFocus();
+    EXPECT_EQ(v().Store_Translation_Data, u"Mo lo.");
+    EXPECT_EQ(v().ENGCAPTURE, u"Mo lo fullstopcharacter ");
+    // A new sentence is taken as typed.
+    type(QStringLiteral("Bawo ni?"));
+    EXPECT_EQ(v().Store_Translation_Data, u"Bawo ni?");
+    EXPECT_EQ(w->Text1->text(), u"bawo ni questionmarkchar ");
+}
+
+TEST_F(TranslationButtons, OutputFieldRestoresSignsWithOneNoticePerRewriteInQuizMode) {
+    w->setText2(QStringLiteral("ade commachar  wa questionmarkchar "));
+    EXPECT_EQ(w->Text2->text(), u"ade, wa? ");
+    v().Quiz_mode = QStringLiteral("YES");
+    ui->msg(kQuiz).msg(kQuiz).msg(kQuiz);
+    w->Text2->setText(QStringLiteral("a  commachar  b"));  // as typed by the user
+    EXPECT_EQ(w->Text2->text(), u"a, b");
+    ui->verifyDone();
+    EXPECT_EQ(ui->asked().size(), 3u);
+}
+
+TEST_F(TranslationButtons, TheFlagsNameTheFieldLastInUse) {
+    EXPECT_TRUE(v().key_translation.isEmpty());
+    w->Text3_GotFocus();
+    EXPECT_EQ(v().key_search, u"SEARCH_FIELD_IN_USE");
+    EXPECT_TRUE(v().key_translation.isEmpty());
+    w->Text3->setText(QStringLiteral("  %come  "));
+    ui->msg(QStringLiteral("This mode of serching not currently supported"));
+    w->Text3_LostFocus();
+    ui->verifyDone();
+    EXPECT_EQ(w->Text3->text(), u"come");
+    EXPECT_EQ(v().key_search, u"SEARCH_FIELD_IN_USE");
+    w->Text1_GotFocus();
+    EXPECT_EQ(v().key_translation, u"TRANSLATION_FIELD_IN_USE");
+    EXPECT_TRUE(v().key_search.isEmpty());
+}
+
+TEST_F(TranslationButtons, OnlyFocusTheUserGivesRunsTheHandlers) {
+    w->Text1->setText(QStringLiteral("Mo lo."));
+    QFocusEvent handedBack(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(w->Text1, &handedBack);
+    EXPECT_EQ(w->Text1->text(), u"Mo lo.");
+    QFocusEvent clickedAway(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(w->Text1, &clickedAway);
+    EXPECT_EQ(w->Text1->text(), u"mo lo fullstopcharacter ");
+    QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w->Text3, &tabbedIn);
+    EXPECT_EQ(v().key_search, u"SEARCH_FIELD_IN_USE");
+}
+
+}  // namespace
