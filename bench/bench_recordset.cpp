@@ -1,9 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 #include <QTemporaryDir>
+#include <chrono>
 #include <fstream>
 #include <malloc.h>
 #include <string>
+#include <vector>
 
 #include "DictionaryGenerator.h"
 #include "platform/Database.h"
@@ -13,11 +17,44 @@ using namespace orv;
 
 namespace {
 
+QString databasePath() { return bench::sharedDictionary() + QStringLiteral("/Divi_2000.mdb"); }
+
 std::unique_ptr<db::Recordset> openEntries() {
-    auto c = std::make_shared<db::Connection>(
-        db::Connection::open(bench::sharedDictionary() + QStringLiteral("/Divi_2000.mdb")));
+    auto c = std::make_shared<db::Connection>(db::Connection::open(databasePath()));
     return db::Recordset::openTable(c, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"),
                                     QStringLiteral("EngID"));
+}
+
+// The same rows read through the SQLite C API alone: every column of every
+// entry copied out as UTF-8 text, in storage order as the snapshot reads
+// them (the snapshot then sorts in memory). What the recordset adds on top of
+// this is its own cost.
+long readEntriesRaw() {
+    sqlite3* db = nullptr;
+    const QByteArray path = databasePath().toUtf8();
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT * FROM ENGYOR", -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return -1;
+    }
+    std::vector<std::string> cells;
+    long rows = 0;
+    const int columns = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < columns; ++c) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            cells.emplace_back(text ? text : "", size_t(sqlite3_column_bytes(st, c)));
+        }
+        ++rows;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    benchmark::DoNotOptimize(cells.data());
+    return rows;
 }
 
 long residentKiB() {
@@ -45,6 +82,40 @@ void BM_LoadEntryRecordset(benchmark::State& state) {
 }
 // One iteration: later ones would count the memory the first one freed.
 BENCHMARK(BM_LoadEntryRecordset)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+// The raw read alone.
+void BM_LoadEntriesRawSqlite(benchmark::State& state) {
+    bench::sharedDictionary();
+    long rows = 0;
+    for (auto _ : state) rows = readEntriesRaw();
+    state.counters["rows"] = double(rows);
+}
+BENCHMARK(BM_LoadEntriesRawSqlite)->Unit(benchmark::kMillisecond);
+
+// Loading the entry snapshot beside the raw read of the same rows, each
+// timed in the same iteration: `ratio` is the snapshot's time over the raw
+// read's, which stays meaningful across machines and sizes.
+void BM_LoadEntryRecordsetVsRaw(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    bench::sharedDictionary();
+    double rawSeconds = 0, snapshotSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(readEntriesRaw());
+        const auto t1 = Clock::now();
+        auto rs = openEntries();
+        benchmark::DoNotOptimize(rs->recordCount());
+        const auto t2 = Clock::now();
+        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
+        snapshotSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    const double n = double(state.iterations());
+    state.counters["raw_ms"] = rawSeconds / n * 1000.0;
+    state.counters["snapshot_ms"] = snapshotSeconds / n * 1000.0;
+    state.counters["ratio"] = rawSeconds > 0 ? snapshotSeconds / rawSeconds : 0.0;
+}
+BENCHMARK(BM_LoadEntryRecordsetVsRaw)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A Find that matches nothing scans every row once.
 void BM_FindOverAllRows(benchmark::State& state) {

@@ -7,6 +7,8 @@
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
+#include "dictionary/Seams.h"
+#include "dictionary/UpdateState.h"
 #include "DictionaryGenerator.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
@@ -54,9 +56,9 @@ public:
     void clearCategoryList() override {}
     void clearCategoryCombo() override {}
     void recordOtherLanguage() override {}
-    void showResultWindow(bool) override {
+    HandBack showResultWindow(bool) override {
         ++hits;
-        app().state<MainState>().FindNext = QStringLiteral("YES");
+        return HandBack::Next;
     }
 };
 
@@ -75,7 +77,9 @@ void searchEveryHit(benchmark::State& state, bool availability) {
     db::Recordset& rs = app().data().rsCommand1();
     StepEveryHit view;
     view.availability = availability;
-    search::SearchEngine engine(view);
+    search::SearchEngine engine(
+        view, {rs, app().state<MainState>(), app().state<UpdateState>(), app().state<AvailabilityModel>(),
+               app().state<Seams>(), ui(), app().audio(), app().programFolder()});
     long hitsPerSearch = 0;
     for (auto _ : state) {
         rs.MoveFirst();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds the project into ./build (Release with debug info).
+# Extra arguments go to CMake, e.g. -DORVANTI_WERROR=ON.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build --parallel "$(nproc)"

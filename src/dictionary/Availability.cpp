@@ -12,13 +12,17 @@
 namespace orv {
 
 bool Media_File_Exists(const QVariant& storedPath, long* why) {
+    return mediaFileExists(app().programFolder(), storedPath, why);
+}
+
+bool mediaFileExists(const QString& programFolder, const QVariant& storedPath, long* why) {
     if (why) *why = 0;
     const QString v = storedPath.isNull() ? QString() : storedPath.toString();
     if (v.isEmpty()) {
         if (why) *why = err::PathFileAccess;  // the program folder itself: a folder
         return false;
     }
-    const fs::FileCheck c = fs::checkFile(fs::PathResolver(app().programFolder()), v);
+    const fs::FileCheck c = fs::checkFile(fs::PathResolver(programFolder), v);
     if (why) *why = c.error;
     return c.ok();
 }

@@ -17,6 +17,8 @@ enum class MediaKind { Audio, Dialogue, Multimedia };
 // Empty, Null, unsafe and unreadable paths count as missing; `why` receives
 // the error number (53 no file, 76 no folder, 75 folder or refused).
 bool Media_File_Exists(const QVariant& storedPath, long* why = nullptr);
+// The same rule for the program folder `programFolder`.
+bool mediaFileExists(const QString& programFolder, const QVariant& storedPath, long* why = nullptr);
 
 // True when the path names a picture the program can paint: the last
 // extension is jpg, jpeg, gif, bmp or png, in any letter case.

@@ -12,8 +12,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "dictionary/AppContext.h"
+#include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
+#include "dictionary/MainState.h"
+#include "dictionary/Seams.h"
+#include "dictionary/UpdateState.h"
 #include "mainwindow/frmDataEnv.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
@@ -55,12 +60,14 @@ public:
         w_.DataCombo1->setCurrentIndex(-1);
     }
     void recordOtherLanguage() override { w_.Option5_Click(); }
-    void showResultWindow(bool unloadFirst) override {
+    HandBack showResultWindow(bool unloadFirst) override {
         // Closing runs the window's close steps (whether or not it is
         // showing), which leave "END"; the showing starts from "NO" again.
         if (unloadFirst) closeResultWindow();
-        app().state<MainState>().FindNext = QStringLiteral("NO");
+        QString& findNext = app().state<MainState>().FindNext;
+        findNext = QStringLiteral("NO");
         form<play_all_searches>().showModal();
+        return handBackFromText(findNext);
     }
 
 private:
@@ -139,12 +146,25 @@ void fillCategoryCombo(QComboBox* combo) {
     combo->setCurrentIndex(-1);
 }
 
+// What the engine works on: the program's shared recordset, window state and
+// services.
+search::SearchContext programSearchContext() {
+    AppContext& a = app();
+    return {a.data().rsCommand1(),
+            a.state<MainState>(),
+            a.state<UpdateState>(),
+            a.state<AvailabilityModel>(),
+            a.state<Seams>(),
+            ui(),
+            a.audio(),
+            a.programFolder()};
+}
+
 }  // namespace
 
 // The search box and the search, browse and walk buttons.
 void frmDataEnv::buildSearchControls() {
     searchView_ = std::make_shared<MainSearchView>(*this);
-    searchEngine_ = std::make_shared<search::SearchEngine>(*searchView_);
 
     auto* group = new QGroupBox(QStringLiteral("Search"), this);
     auto* col = new QVBoxLayout(group);
@@ -214,17 +234,21 @@ void frmDataEnv::buildSearchControls() {
     DataCombo1->installEventFilter(events);
 }
 
-search::SearchEngine& frmDataEnv::searchEngine() { return *searchEngine_; }
+// Made at the first search, so that the entries are read when first needed.
+search::SearchEngine& frmDataEnv::searchEngine() {
+    if (!searchEngine_) searchEngine_ = std::make_shared<search::SearchEngine>(*searchView_, programSearchContext());
+    return *searchEngine_;
+}
 
 // ---- search buttons -------------------------------------------------------------
 
-void frmDataEnv::Command4_Click() { searchEngine_->runSearch(SearchButton::English); }
-void frmDataEnv::Command9_Click() { searchEngine_->runSearch(SearchButton::Yoruba); }
-void frmDataEnv::Command10_Click() { searchEngine_->runSearch(SearchButton::Ibo); }
-void frmDataEnv::Command11_Click() { searchEngine_->runSearch(SearchButton::Hausa); }
-void frmDataEnv::Command27_Click() { searchEngine_->runSearch(SearchButton::Category); }
-void frmDataEnv::Command30_Click() { searchEngine_->runSearch(SearchButton::EngDesc); }
-void frmDataEnv::Command14_Click() { searchEngine_->runOtherLanguageSearch(); }
+void frmDataEnv::Command4_Click() { searchEngine().runSearch(SearchButton::English); }
+void frmDataEnv::Command9_Click() { searchEngine().runSearch(SearchButton::Yoruba); }
+void frmDataEnv::Command10_Click() { searchEngine().runSearch(SearchButton::Ibo); }
+void frmDataEnv::Command11_Click() { searchEngine().runSearch(SearchButton::Hausa); }
+void frmDataEnv::Command27_Click() { searchEngine().runSearch(SearchButton::Category); }
+void frmDataEnv::Command30_Click() { searchEngine().runSearch(SearchButton::EngDesc); }
+void frmDataEnv::Command14_Click() { searchEngine().runOtherLanguageSearch(); }
 
 // ---- category browsing ------------------------------------------------------------
 
@@ -233,7 +257,7 @@ void frmDataEnv::DataList2_DblClick() {
     const QModelIndex idx = DataList2->currentIndex();
     if (idx.isValid() && DataList2->selectionModel() && DataList2->selectionModel()->isSelected(idx))
         chosen = idx.data().toString();
-    searchEngine_->runCategoryWalk(chosen, CategorySource::List);
+    searchEngine().runCategoryWalk(chosen, CategorySource::List);
 }
 
 void frmDataEnv::DataList2_KeyPress(int& KeyAscii) {
@@ -241,7 +265,7 @@ void frmDataEnv::DataList2_KeyPress(int& KeyAscii) {
 }
 
 void frmDataEnv::DataCombo1_Change() {
-    searchEngine_->runCategoryWalk(DataCombo1->currentText(), CategorySource::Combo);
+    searchEngine().runCategoryWalk(DataCombo1->currentText(), CategorySource::Combo);
 }
 
 // Receiving the focus queries the categories again, so that categories saved
@@ -278,17 +302,17 @@ void frmDataEnv::DataCombo1_GotFocus() {
 
 // ---- the Admin menu's walks --------------------------------------------------------
 
-void frmDataEnv::CommandButton2_Click() { searchEngine_->runMediaWalk(MediaWalk::IboAudio); }
-void frmDataEnv::CommandButton3_Click() { searchEngine_->runMediaWalk(MediaWalk::YorubaAudio); }
-void frmDataEnv::CommandButton4_Click() { searchEngine_->runMediaWalk(MediaWalk::HausaAudio); }
-void frmDataEnv::CommandButton5_Click() { searchEngine_->runMediaWalk(MediaWalk::EnglishAudio); }
-void frmDataEnv::CommandButton6_Click() { searchEngine_->runMediaWalk(MediaWalk::EnglishDialogue); }
-void frmDataEnv::CommandButton7_Click() { searchEngine_->runMediaWalk(MediaWalk::HausaDialogue); }
-void frmDataEnv::CommandButton8_Click() { searchEngine_->runMediaWalk(MediaWalk::YorubaDialogue); }
-void frmDataEnv::CommandButton9_Click() { searchEngine_->runMediaWalk(MediaWalk::IboDialogue); }
-void frmDataEnv::CommandButton10_Click() { searchEngine_->runMediaWalk(MediaWalk::EnglishMultimedia); }
-void frmDataEnv::CommandButton11_Click() { searchEngine_->runMediaWalk(MediaWalk::HausaMultimedia); }
-void frmDataEnv::CommandButton12_Click() { searchEngine_->runMediaWalk(MediaWalk::YorubaMultimedia); }
-void frmDataEnv::CommandButton13_Click() { searchEngine_->runMediaWalk(MediaWalk::IboMultimedia); }
+void frmDataEnv::CommandButton2_Click() { searchEngine().runMediaWalk(MediaWalk::IboAudio); }
+void frmDataEnv::CommandButton3_Click() { searchEngine().runMediaWalk(MediaWalk::YorubaAudio); }
+void frmDataEnv::CommandButton4_Click() { searchEngine().runMediaWalk(MediaWalk::HausaAudio); }
+void frmDataEnv::CommandButton5_Click() { searchEngine().runMediaWalk(MediaWalk::EnglishAudio); }
+void frmDataEnv::CommandButton6_Click() { searchEngine().runMediaWalk(MediaWalk::EnglishDialogue); }
+void frmDataEnv::CommandButton7_Click() { searchEngine().runMediaWalk(MediaWalk::HausaDialogue); }
+void frmDataEnv::CommandButton8_Click() { searchEngine().runMediaWalk(MediaWalk::YorubaDialogue); }
+void frmDataEnv::CommandButton9_Click() { searchEngine().runMediaWalk(MediaWalk::IboDialogue); }
+void frmDataEnv::CommandButton10_Click() { searchEngine().runMediaWalk(MediaWalk::EnglishMultimedia); }
+void frmDataEnv::CommandButton11_Click() { searchEngine().runMediaWalk(MediaWalk::HausaMultimedia); }
+void frmDataEnv::CommandButton12_Click() { searchEngine().runMediaWalk(MediaWalk::YorubaMultimedia); }
+void frmDataEnv::CommandButton13_Click() { searchEngine().runMediaWalk(MediaWalk::IboMultimedia); }
 
 }  // namespace orv

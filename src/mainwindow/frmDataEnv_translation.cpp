@@ -127,8 +127,8 @@ void frmDataEnv::buildTranslationControls() {
 // Folds the sentence to translate in place, so that words typed with
 // inconsistent accents still meet the dictionary's.
 void frmDataEnv::Command28_Click() {
-    QString data = Text1->text();
-    Text1->setText(text::Remove_Accents_Translation(data));
+    QString sentence = Text1->text();
+    Text1->setText(text::Remove_Accents_Translation(sentence));
 }
 
 // ---- the fields ----------------------------------------------------------------

@@ -32,8 +32,10 @@ std::unique_ptr<Ui> Ui::install(std::unique_ptr<Ui> ui) {
 
 QString applicationTitle() { return QStringLiteral("Orvanti Tutor and Translator"); }
 
-void reportError(const AppError& e) {
-    ui().MsgBox(e.source() + QStringLiteral("-->") + e.description(), mb::OKOnly, QStringLiteral("Error"));
+void reportError(const AppError& e) { reportError(ui(), e); }
+
+void reportError(Ui& to, const AppError& e) {
+    to.MsgBox(e.source() + QStringLiteral("-->") + e.description(), mb::OKOnly, QStringLiteral("Error"));
 }
 
 void reportErrorLong(const AppError& e) {

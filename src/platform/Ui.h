@@ -62,6 +62,7 @@ QString applicationTitle();
 // The two forms of the handlers' error message: "source-->description"
 // under "Error", and the longer one under "Error Message".
 void reportError(const AppError& e);
+void reportError(Ui& ui, const AppError& e);
 void reportErrorLong(const AppError& e);
 
 // Qt-backed prompts.

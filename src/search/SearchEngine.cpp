@@ -2,9 +2,7 @@
 
 #include <array>
 
-#include "dictionary/AppContext.h"
 #include "dictionary/Availability.h"
-#include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
 #include "dictionary/Seams.h"
 #include "dictionary/UpdateState.h"
@@ -27,7 +25,6 @@ constexpr int kQuestionCancel = mb::YesNoCancel + mb::Question;  // 35
 constexpr int kRefusal = mb::OKOnly + mb::Exclamation;           // 48
 
 const QString kYes = QStringLiteral("YES");
-const QString kEnd = QStringLiteral("END");
 const QString kNo = QStringLiteral("NO");
 
 const QString kNotFoundAtStart = QStringLiteral("No Record Found, Start Search From Begining of Datalist?  ");
@@ -37,8 +34,6 @@ const QString kEndOfRecords = QStringLiteral("End of records reached. Start sear
 const QString kAudioSearchTitle = QStringLiteral("Audio Search Words/Phrases");
 const QString kPlayData = QStringLiteral("Play Audio and MultiMedia data?");
 const QString kPlayDataTitle = QStringLiteral("Play Data");
-
-int ask(const QString& text, int style, const QString& title) { return ui().MsgBox(text, style, title); }
 
 // Lowers a window's busy counter for a modal showing and raises it again on
 // every way out, so the user gets the normal pointer in the window shown.
@@ -161,10 +156,14 @@ QString otherLanguagePattern(QString& cleaned) {
 
 // ---- engine basics ---------------------------------------------------------------------
 
-SearchEngine::SearchEngine(SearchView& view)
-    : view_(view), finder_([](db::Recordset& rs, const Criterion& c) { rs.Find(c.column, c.op, c.value); }) {}
+SearchEngine::SearchEngine(SearchView& view, SearchContext context)
+    : view_(view),
+      ctx_(std::move(context)),
+      finder_([](db::Recordset& rs, const Criterion& c) { rs.Find(c.column, c.op, c.value); }) {}
 
-db::Recordset& SearchEngine::rs() const { return app().data().rsCommand1(); }
+int SearchEngine::ask(const QString& text, int style, const QString& title) const {
+    return ctx_.ui.MsgBox(text, style, title);
+}
 
 void SearchEngine::find(const Criterion& c) { finder_(rs(), c); }
 
@@ -182,7 +181,7 @@ void SearchEngine::firstRow() {
 // quiz window asks for them, then shown again exactly as they were. Only the
 // boxes change; the entry itself is never edited.
 void SearchEngine::quizStep(bool hideAll, Lang own) {
-    MainState& v = app().state<MainState>();
+    MainState& v = ctx_.main;
     if (v.Quiz_mode != kYes) return;
     const Lang all[] = {Lang::Ibo, Lang::Yoruba, Lang::Hausa};
     QList<Lang> hidden;
@@ -226,26 +225,18 @@ void SearchEngine::quizStep(bool hideAll, Lang own) {
             for (qsizetype i = 0; i < hidden.size(); ++i) view.setTranslationText(hidden[i], taken[i]);
         }
     } restore{view_, hidden, taken};
-    if (auto& showQuiz = app().state<Seams>().showQuizForm) showQuiz();
+    if (auto& showQuiz = ctx_.seams.showQuizForm) showQuiz();
     v.Quiz_mode = kYes;
 }
 
-void SearchEngine::showResultWindow(bool unloadFirst) {
-    app().state<MainState>().FindNext = kNo;
-    view_.showResultWindow(unloadFirst);
-}
+HandBack SearchEngine::showResultWindow(bool unloadFirst) { return view_.showResultWindow(unloadFirst); }
 
 // One hit of a search button; true when the user asked for the next one.
 bool SearchEngine::showHit(const SearchMember& m) {
-    MainState& v = app().state<MainState>();
-    v.FindNext = kNo;
-    {
-        BusyPause pause(view_.busy());
-        quizStep(m.quizHidesAll, m.fold);
-        view_.refreshAvailability();
-        showResultWindow(true);
-    }
-    return v.FindNext == kYes;
+    BusyPause pause(view_.busy());
+    quizStep(m.quizHidesAll, m.fold);
+    view_.refreshAvailability();
+    return showResultWindow(true) == HandBack::Next;
 }
 
 // The picture of the entry the search ended on.
@@ -254,16 +245,16 @@ void SearchEngine::pictureStep(const QString& pictureColumn, bool nullNamesFolde
     const bool cur = r.hasCurrent();
     const bool null = !cur || r.isNull(pictureColumn);
     const QString stored = cur ? r.text(pictureColumn) : QString();
-    MainState& v = app().state<MainState>();
+    MainState& v = ctx_.main;
     if (null && cur && nullNamesFolder) {
         // An empty column hands the program folder alone to the picture
         // box, whose fallback then looks at the entry's other pictures.
-        v.Multimedia99 = app().programFolder();
+        v.Multimedia99 = ctx_.programFolder;
         view_.showPicture();
     } else if (!Is_Picture_Path(stored)) {
         view_.clearPicture();
     } else {
-        v.Multimedia99 = app().programFolder() + stored;
+        v.Multimedia99 = ctx_.programFolder + stored;
         view_.showPicture();
     }
 }
@@ -277,7 +268,7 @@ void SearchEngine::closingStep(const QString& saved, const QString& pictureColum
         view_.refreshAvailability();
     } catch (const AppError&) {
         // No entry is current: nothing is available.
-        app().state<AvailabilityModel>().clearAll();
+        ctx_.availability.clearAll();
     }
     try {
         pictureStep(pictureColumn, false);
@@ -290,7 +281,7 @@ void SearchEngine::closingStep(const QString& saved, const QString& pictureColum
 
 void SearchEngine::runSearch(SearchButton button) {
     const SearchMember& m = searchMember(button);
-    MainState& v = app().state<MainState>();
+    MainState& v = ctx_.main;
     BusyScope busy(view_.busy());
     v.exttest = m.tag;
     const QString saved = view_.searchText();
@@ -379,7 +370,7 @@ void SearchEngine::wrappingLoop(const SearchMember& m, const Criterion& c) {
 // ---- the Other Lang search -------------------------------------------------------------
 
 void SearchEngine::runOtherLanguageSearch() {
-    MainState& v = app().state<MainState>();
+    MainState& v = ctx_.main;
     db::Recordset& r = rs();
     BusyScope busy(view_.busy());
     const QString saved = view_.searchText();
@@ -402,13 +393,12 @@ void SearchEngine::runOtherLanguageSearch() {
                     if (!r.hasCurrent()) continue;
                 }
                 const QVariant stored = r.value(soundColumn);
-                if (Media_File_Exists(stored)) {
+                if (mediaFileExists(ctx_.programFolder, stored)) {
                     int a;
                     while ((a = ask(QStringLiteral("PLAY Other_Lang audio data?"), kQuestionCancel,
                                     QStringLiteral("Audio Play"))) == mb::Yes) {
-                        const fs::FileCheck f =
-                            fs::checkFile(fs::PathResolver(app().programFolder()), stored.toString());
-                        if (f.ok()) app().audio().playSound(f.path);
+                        const fs::FileCheck f = fs::checkFile(fs::PathResolver(ctx_.programFolder), stored.toString());
+                        if (f.ok()) ctx_.audio.playSound(f.path);
                     }
                     if (a == mb::No)
                         r.MoveNext();
@@ -426,7 +416,7 @@ void SearchEngine::runOtherLanguageSearch() {
             }
         }
     } catch (const AppError& e) {
-        reportError(e);
+        reportError(ctx_.ui, e);
     }
     busy.release();
     view_.setSearchText(saved);
@@ -464,7 +454,7 @@ void SearchEngine::runMediaWalk(MediaWalk walk, const QString& criterionText) {
 }
 
 void SearchEngine::walkLoop(const MediaWalkInfo& w, const std::function<void()>& findStep) {
-    MainState& v = app().state<MainState>();
+    MainState& v = ctx_.main;
     db::Recordset& r = rs();
     if (!w.tag.isEmpty()) {
         v.Multimedia99 = w.tag;
@@ -489,17 +479,18 @@ void SearchEngine::walkLoop(const MediaWalkInfo& w, const std::function<void()>&
             }
             bool ended = false;
             for (;;) {
+                HandBack back;
                 {
                     BusyPause pause(view_.busy());
-                    showResultWindow(false);
+                    back = showResultWindow(false);
                 }
-                if (v.FindNext == kEnd) {
+                if (back == HandBack::End) {
                     ended = true;
                     break;
                 }
                 // The showing that follows the first Yes goes on only on
                 // Find Next; any other hand-back shows the entry once more.
-                if (afterYes && v.FindNext != kYes) {
+                if (afterYes && back != HandBack::Next) {
                     afterYes = false;
                     continue;
                 }
@@ -511,7 +502,7 @@ void SearchEngine::walkLoop(const MediaWalkInfo& w, const std::function<void()>&
     } catch (const AppError& e) {
         // A failing walk (an unreadable table, say) is reported rather than
         // left to end the program.
-        reportError(e);
+        reportError(ctx_.ui, e);
     }
     view_.clearCategoryCombo();
     v.category_data.clear();
@@ -527,7 +518,7 @@ void SearchEngine::walkLoop(const MediaWalkInfo& w, const std::function<void()>&
 // ---- the category walks --------------------------------------------------------------------
 
 void SearchEngine::runCategoryWalk(const QString& chosen, CategorySource source) {
-    MainState& v = app().state<MainState>();
+    MainState& v = ctx_.main;
     db::Recordset& r = rs();
     BusyScope busy(view_.busy());
     v.Multimedia99 = QStringLiteral("english");
@@ -563,7 +554,7 @@ void SearchEngine::runCategoryWalk(const QString& chosen, CategorySource source)
                     if (!resumeAtCategory && !r.hasCurrent()) firstRow();
                     resumeAtCategory = false;
                     if (kind == Walk::Category) {
-                        if (v.category_data.isEmpty()) v.category_data = app().state<UpdateState>().catedata;
+                        if (v.category_data.isEmpty()) v.category_data = ctx_.update.catedata;
                         c = {QStringLiteral("Lession_Category"), FindOp::Like,
                              QStringLiteral("*") + v.category_data + QStringLiteral("*")};
                     }
@@ -577,7 +568,7 @@ void SearchEngine::runCategoryWalk(const QString& chosen, CategorySource source)
                         if (a == FirstHit::Skip) continue;
                         if (a == FirstHit::Stop) break;
                     }
-                    v.FindNext = kNo;
+                    HandBack back;
                     {
                         BusyPause pause(view_.busy());
                         quizStep(true, Lang::English);
@@ -594,9 +585,9 @@ void SearchEngine::runCategoryWalk(const QString& chosen, CategorySource source)
                             }
                         }
                         firstHit = true;
-                        showResultWindow(unloadFirst);
+                        back = showResultWindow(unloadFirst);
                     }
-                    if (v.FindNext == kEnd) break;
+                    if (back == HandBack::End) break;
                     r.MoveNext();
                 }
                 going = false;

@@ -4,12 +4,19 @@
 #include <functional>
 #include <optional>
 
+#include "dictionary/HandBack.h"
 #include "dictionary/Languages.h"
 #include "platform/Recordset.h"
 
 namespace orv {
+class AudioDevice;
+class AvailabilityModel;
 class BusyCounter;
 class BusyScope;
+class Ui;
+struct MainState;
+struct Seams;
+struct UpdateState;
 }  // namespace orv
 
 // Searching and browsing the dictionary: the search buttons, the other
@@ -40,9 +47,21 @@ public:
     virtual void clearCategoryCombo() = 0;   // DataCombo1: empty text
     virtual void recordOtherLanguage() = 0;  // the Other Lang record action
     // Shows the search result window modally for the current entry, loaded
-    // afresh when `unloadFirst`; returns when it closes. FindNext is "NO"
-    // when it opens and holds the window's hand-back when it returns.
-    virtual void showResultWindow(bool unloadFirst) = 0;
+    // afresh when `unloadFirst`; returns the window's hand-back when it
+    // closes.
+    virtual HandBack showResultWindow(bool unloadFirst) = 0;
+};
+
+// What the engine works on besides its view, handed in by whoever runs it.
+struct SearchContext {
+    db::Recordset& entries;           // the shared entry recordset
+    MainState& main;                  // the main window's public variables
+    const UpdateState& update;        // the maintenance window's (catedata)
+    AvailabilityModel& availability;  // the twelve availability boxes
+    const Seams& seams;               // the quiz window
+    Ui& ui;
+    AudioDevice& audio;
+    QString programFolder;
 };
 
 // ---- the search buttons ------------------------------------------------------
@@ -132,7 +151,7 @@ struct Criterion {
 
 class SearchEngine {
 public:
-    explicit SearchEngine(SearchView& view);
+    SearchEngine(SearchView& view, SearchContext context);
 
     // A search button over the search box's text.
     void runSearch(SearchButton button);
@@ -152,7 +171,8 @@ public:
     void setFinder(Finder f) { finder_ = std::move(f); }
 
 private:
-    db::Recordset& rs() const;
+    db::Recordset& rs() const { return ctx_.entries; }
+    int ask(const QString& text, int style, const QString& title) const;
     void find(const Criterion& c);
     void firstRow();
     enum class FirstHit { Play, Skip, Stop };
@@ -160,7 +180,7 @@ private:
     FirstHit askFirstHit();
     bool showHit(const SearchMember& m);
     void quizStep(bool hideAll, Lang own);
-    void showResultWindow(bool unloadFirst);
+    HandBack showResultWindow(bool unloadFirst);
     void closingStep(const QString& saved, const QString& pictureColumn, BusyScope& busy);
     void pictureStep(const QString& pictureColumn, bool nullNamesFolder);
     void guardedLoop(const SearchMember& m, const Criterion& c);
@@ -168,6 +188,7 @@ private:
     void wrappingLoop(const SearchMember& m, const Criterion& c);
 
     SearchView& view_;
+    SearchContext ctx_;
     Finder finder_;
 };
 

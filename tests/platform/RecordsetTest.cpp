@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
-#include "platform/Schema.h"
+#include "support/TempDictionary.h"
 
 using namespace orv;
 using namespace orv::db;
@@ -16,9 +15,9 @@ namespace {
 class RecordsetTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path = dir.path() + QStringLiteral("/d.db");
-        conn = std::make_shared<Connection>(Connection::open(path, Connection::Mode::ReadWriteCreate));
-        ensureSchema(*conn);
+        ASSERT_TRUE(dict.ok());
+        path = dict.databasePath();
+        conn = dict.connect();
         // Inserted out of order: the recordset sorts by English, case-blind.
         for (const auto& [en, yo] :
              std::vector<std::pair<QString, QVariant>>{{QStringLiteral("water"), QStringLiteral("omi")},
@@ -36,7 +35,7 @@ protected:
     }
     QStringList english() const { return rs->columnTexts(u"english"); }
 
-    QTemporaryDir dir;
+    orv::test::TempDictionary dict;
     QString path;
     std::shared_ptr<Connection> conn;
     std::unique_ptr<Recordset> rs;

@@ -89,8 +89,8 @@ TEST_F(ResultsTest, TranslatedAudioSearchStepsThroughTheMatchesAndCloses) {
     runResult();
     ui->verifyDone();
     EXPECT_TRUE(seen.contains(u"comet"_qs));
-    ASSERT_EQ(audio->played.size(), 1);
-    EXPECT_TRUE(audio->played[0].endsWith(u"Sound/Yoruba/c4Yoruba.wav"));
+    ASSERT_EQ(audio->sounds.size(), 1);
+    EXPECT_TRUE(audio->sounds[0].endsWith(u"Sound/Yoruba/c4Yoruba.wav"));
     EXPECT_EQ(current(), u"apple");       // No at the end: first row
     EXPECT_EQ(vars().FindNext, u"END");   // the search that showed the window ends
     EXPECT_EQ(text3()->text(), u"Come");  // the search box as typed
@@ -329,8 +329,8 @@ TEST_F(ResultsTest, CategoryAudioSearchPlaysTheCategorysRecordings) {
         .msg(QStringLiteral("Play Audio?"), mb::Cancel);
     w->Option5->click();
     ui->verifyDone();
-    ASSERT_EQ(audio->played.size(), 1);
-    EXPECT_TRUE(audio->played[0].endsWith(u"Sound/Yoruba/d6Yoruba.wav"));
+    ASSERT_EQ(audio->sounds.size(), 1);
+    EXPECT_TRUE(audio->sounds[0].endsWith(u"Sound/Yoruba/d6Yoruba.wav"));
     EXPECT_EQ(current(), u"don't go");
     EXPECT_EQ(text3()->text(), u"left alone");
     EXPECT_FALSE(form<play_all_category_searches>().isLoaded());

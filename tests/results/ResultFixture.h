@@ -16,31 +16,9 @@
 #include "platform/Recordset.h"
 #include "results/play_all_searches.h"
 #include "support/AppFixture.h"
+#include "support/AudioFakes.h"
 
 namespace orv::test {
-
-// A sound device that plays nothing and remembers what it was asked to play.
-class FakeAudio : public AudioDevice {
-public:
-    struct Output : AudioOutput {
-        bool isActive() const override { return true; }
-        qint64 processedFrames() const override { return 0; }
-    };
-    bool hasOutput() const override { return true; }
-    bool hasInput() const override { return true; }
-    void playSound(const QString& path) override { played << path; }
-    void stopSound() override { ++stops; }
-    std::unique_ptr<AudioOutput> startOutput(std::unique_ptr<PcmSource>, std::function<void()>) override {
-        ++outputs;
-        return std::make_unique<Output>();
-    }
-    std::unique_ptr<AudioInput> startInput(const PcmFormat&, std::function<void(const QByteArray&)>) override {
-        return nullptr;
-    }
-    QStringList played;
-    int stops = 0;
-    int outputs = 0;
-};
 
 // Eight entries in a known English order with recordings and pictures that
 // exist, are missing or are empty, in folders written in mixed letter case:
@@ -57,9 +35,7 @@ class ResultsTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        auto a = std::make_unique<FakeAudio>();
-        audio = a.get();
-        ctx->setAudio(std::move(a));
+        audio = installFakeAudio(*ctx);
         ctx->settings().Sound_Recorder_Program = QStringLiteral("recorder");
 
         writeWav(QStringLiteral("Sound/myvoice.wav"));  // "\sound\myvoice.wav"
@@ -165,7 +141,7 @@ protected:
         return out;
     }
 
-    FakeAudio* audio = nullptr;
+    FakeAudioDevice* audio = nullptr;
     frmDataEnv* main = nullptr;
     QMap<QString, qint64> ids;
 };

@@ -81,7 +81,7 @@ TEST_F(ResultsTest, AudioButtonPlaysAnExistingFileAndNoWritesNothing) {
     ui->msg(QStringLiteral("No audio Data Found, RECORD English audio File?"), mb::No);
     runResult();
     ui->verifyDone();
-    EXPECT_EQ(audio->outputs, 1);
+    EXPECT_EQ(audio->played.size(), 1u);
     EXPECT_TRUE(rs().isNull(u"Englishsound"));
     EXPECT_TRUE(rs().isNull(u"English_Multi_Ind"));
     EXPECT_FALSE(rs().editPending());

@@ -83,7 +83,7 @@ TEST_F(SampleSearchTest, OmoFindsOmoAndStepsToTheRestart) {
 }
 
 TEST_F(SampleSearchTest, AnyLetterCaseAndTheAccentedFormFindTheSameEntry) {
-    for (const QString typed : {QStringLiteral("OMO"), QStringLiteral("Ọmọ"), QStringLiteral("ọmọ")}) {
+    for (const QString& typed : {QStringLiteral("OMO"), QStringLiteral("Ọmọ"), QStringLiteral("ọmọ")}) {
         rs().MoveFirst();
         shown.clear();
         stop();

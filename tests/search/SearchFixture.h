@@ -16,16 +16,10 @@
 #include "results/play_all_searches.h"
 #include "search/SearchEngine.h"
 #include "support/AppFixture.h"
+#include "support/AudioFakes.h"
 #include "text/SearchKeys.h"
 
 namespace orv::test {
-
-// Remembers what was played instead of playing it.
-class RecordingAudio : public NullAudioDevice {
-public:
-    void playSound(const QString& path) override { played << path; }
-    QStringList played;
-};
 
 // The main window shown over a program folder, with helpers that script the
 // result window's hand-back and record which entries it showed.
@@ -34,9 +28,8 @@ class SearchFixtureT : public Base {
 protected:
     void SetUp() override {
         Base::SetUp();
-        auto a = std::make_unique<RecordingAudio>();
-        audio = a.get();
-        this->ctx->setAudio(std::move(a));
+        audio = installFakeAudio(*this->ctx);
+        audio->output = audio->input = false;  // plays named files only
         addEntries();
         form<frmDataEnv>().show();
         main = form<frmDataEnv>().loaded();
@@ -45,18 +38,6 @@ protected:
     }
 
     virtual void addEntries() {}
-
-    // Inserts an entry with its search keys made from its texts.
-    qint64 addKeyed(QVariantMap columns) {
-        const text::EntrySearchKeys k =
-            text::entrySearchKeys(columns.value("English").toString(), columns.value("Yoruba").toString(),
-                                  columns.value("Ibo").toString(), columns.value("Hausa").toString());
-        columns.insert("English_search", k.english);
-        columns.insert("Yoruba_search", k.yoruba);
-        columns.insert("Ibo_search", k.ibo);
-        columns.insert("Hausa_search", k.hausa);
-        return this->addEntry(columns);
-    }
 
     void writePicture(const QString& relative) {
         QImage img(8, 6, QImage::Format_RGB32);
@@ -112,7 +93,7 @@ protected:
     const ScriptedUi::Prompt& lastPrompt() { return this->ui->asked().back(); }
 
     frmDataEnv* main = nullptr;
-    RecordingAudio* audio = nullptr;
+    FakeAudioDevice* audio = nullptr;
     QStringList shown;
     QStringList boxDuringHit;
     int busyBefore = 0;

@@ -371,8 +371,8 @@ TEST_F(OtherLanguageSearchTest, PlaysEachHitsRecordingUntilNo) {
     EXPECT_EQ(ui->asked()[0].style, 35);
     EXPECT_EQ(ui->asked()[3].title, u"Play Audio");
     EXPECT_EQ(ui->asked()[4].title, u"Find Other_Lang Words/Phrases");
-    ASSERT_EQ(audio->played.size(), 2);
-    EXPECT_TRUE(audio->played[0].endsWith(u"Sound/MyLang/11MyLang.wav"));
+    ASSERT_EQ(audio->sounds.size(), 2);
+    EXPECT_TRUE(audio->sounds[0].endsWith(u"Sound/MyLang/11MyLang.wav"));
     EXPECT_TRUE(rs().atEOF());  // No leaves the recordset past its end
     EXPECT_EQ(main->txtEnglish->text(), u"");
     EXPECT_EQ(main->Text3->text(), u"%ze");
@@ -405,7 +405,7 @@ TEST_F(OtherLanguageSearchTest, RecordQuestionEndsTheSearch) {
     search(main->Command14, QStringLiteral("zero"));
     ui->verifyDone();
     EXPECT_EQ(current(), u"zero");
-    EXPECT_TRUE(audio->played.isEmpty());
+    EXPECT_TRUE(audio->sounds.isEmpty());
     expectIdle();
 }
 

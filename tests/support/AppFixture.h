@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QVariantMap>
 #include <memory>
+#include <optional>
 
 #include "dictionary/AppContext.h"
 #include "platform/Processes.h"
 #include "platform/Shell.h"
 #include "support/ScriptedUi.h"
+#include "support/TempDictionary.h"
 
 namespace orv::test {
 
@@ -49,13 +50,17 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    QString folder() const { return dir_.path(); }
+    QString folder() const { return dict_->folder(); }
     // Inserts an entry with the given column values; returns its EngID.
-    qint64 addEntry(const QVariantMap& columns);
+    qint64 addEntry(const QVariantMap& columns) { return dict_->addEntry(columns); }
+    // The same with its search keys made from its texts.
+    qint64 addKeyed(const QVariantMap& columns) { return dict_->addKeyedEntry(columns); }
     // Writes a file (folders made as needed) under the program folder;
     // `relative` uses slashes.
-    QString writeFile(const QString& relative, const QByteArray& data = "x");
-    void writeWav(const QString& relative, double seconds = 0.2);
+    QString writeFile(const QString& relative, const QByteArray& data = "x") {
+        return dict_->writeFile(relative, data);
+    }
+    void writeWav(const QString& relative, double seconds = 0.2) { dict_->writeWav(relative, seconds); }
 
     ScopedScriptedUi ui;
     RecordingShell* shell = nullptr;
@@ -65,7 +70,7 @@ protected:
 private:
     void makeContext();
     bool withSample_;
-    QTemporaryDir dir_;
+    std::optional<TempDictionary> dict_;
 };
 
 class SampleAppFixture : public AppFixture {

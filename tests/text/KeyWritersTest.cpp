@@ -2,7 +2,6 @@
 
 #include "QStringPrinting.h"
 
-#include <QTemporaryDir>
 #include <memory>
 #include <vector>
 
@@ -10,8 +9,8 @@
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
-#include "platform/Schema.h"
 #include "platform/VbText.h"
+#include "support/TempDictionary.h"
 #include "text/KeyWriters.h"
 #include "text/SearchKeys.h"
 
@@ -32,10 +31,8 @@ const QString danuwa = QStringLiteral("\u0257an'uwa");  // Hausa: brother
 class KeyWriters : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        conn = std::make_shared<Connection>(
-            Connection::open(dir.filePath(QStringLiteral("dict.db")), Connection::Mode::ReadWriteCreate));
-        orv::db::ensureSchema(*conn);
+        ASSERT_TRUE(dict.ok());
+        conn = dict.connect();
         conn->exec(QStringLiteral("INSERT INTO ENGYOR (English, Yoruba, Ibo, Hausa) VALUES (?,?,?,?)"),
                    {QStringLiteral("child"), QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old")});
         conn->exec(QStringLiteral("INSERT INTO ENGYOR (English) VALUES ('water')"));
@@ -50,7 +47,7 @@ protected:
         return conn->scalar(QStringLiteral("SELECT %1 FROM ENGYOR WHERE EngID = ?").arg(column), {id});
     }
 
-    QTemporaryDir dir;
+    orv::test::TempDictionary dict;
     std::shared_ptr<Connection> conn;
     std::unique_ptr<Recordset> entries;
     QVariant id;

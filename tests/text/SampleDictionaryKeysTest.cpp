@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "app/SampleDictionary.h"
@@ -12,8 +11,8 @@
 #include "dictionary/UpdateState.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
-#include "platform/Schema.h"
 #include "platform/VbText.h"
+#include "support/TempDictionary.h"
 #include "text/KeyWriters.h"
 #include "text/SearchKeys.h"
 
@@ -29,17 +28,15 @@ constexpr Lang kKeyed[] = {Lang::English, Lang::Yoruba, Lang::Ibo, Lang::Hausa};
 class SampleKeys : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        conn = std::make_shared<Connection>(
-            Connection::open(dir.filePath(QStringLiteral("dict.db")), Connection::Mode::ReadWriteCreate));
-        orv::db::ensureSchema(*conn);
+        ASSERT_TRUE(dict.ok());
+        conn = dict.connect();
         orv::loadSampleDictionary(*conn);
         entries = Recordset::open(conn, QStringLiteral("SELECT * FROM ENGYOR ORDER BY English"), {},
                                   QStringLiteral("ENGYOR"), QStringLiteral("EngID"));
         ASSERT_GT(entries->recordCount(), 0);
     }
 
-    QTemporaryDir dir;
+    orv::test::TempDictionary dict;
     std::shared_ptr<Connection> conn;
     std::unique_ptr<Recordset> entries;
 };
