@@ -216,8 +216,8 @@ TEST_P(UpkeepTable, RowsAndNoticesAfterTheSave) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, UpkeepTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<UpkeepCase>& info) {
-                             QString n = QString::fromUtf8(info.param.name);
+                         [](const ::testing::TestParamInfo<UpkeepCase>& param) {
+                             QString n = QString::fromUtf8(param.param.name);
                              for (QChar& ch : n)
                                  if (!ch.isLetterOrNumber()) ch = u'_';
                              return n.toStdString();

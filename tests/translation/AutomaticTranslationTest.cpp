@@ -72,7 +72,7 @@ TEST_P(AutomaticTranslation, TextOneEndsWithTheRewriteOrTheTextRead) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, AutomaticTranslation,
                          ::testing::Values(Lang::Yoruba, Lang::Ibo, Lang::Hausa, Lang::MyLang),
-                         [](const auto& info) { return language(info.param).name.toStdString(); });
+                         [](const auto& param) { return language(param.param).name.toStdString(); });
 
 class AutomaticYoruba : public test::IntoEnglishFixture {};
 
