@@ -35,19 +35,6 @@ const QString kAudioSearchTitle = QStringLiteral("Audio Search Words/Phrases");
 const QString kPlayData = QStringLiteral("Play Audio and MultiMedia data?");
 const QString kPlayDataTitle = QStringLiteral("Play Data");
 
-// Lowers a window's busy counter for a modal showing and raises it again on
-// every way out, so the user gets the normal pointer in the window shown.
-class BusyPause {
-public:
-    explicit BusyPause(BusyCounter& c) : c_(c) { c_.Hourglass(false); }
-    ~BusyPause() { c_.Hourglass(true); }
-    BusyPause(const BusyPause&) = delete;
-    BusyPause& operator=(const BusyPause&) = delete;
-
-private:
-    BusyCounter& c_;
-};
-
 SearchMember languageMember(SearchButton b, Lang lang, bool wrapping, const char* missTitle) {
     const LanguageInfo& l = language(lang);
     return SearchMember{b,
