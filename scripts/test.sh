@@ -4,8 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-# Add -DORVANTI_WERROR=ON once the whole tree builds without warnings.
-bash scripts/build.sh
+# Warnings fail the build here, so none creep in unnoticed.
+bash scripts/build.sh -DORVANTI_WERROR=ON
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 ORVANTI_BENCH_ENTRIES=2000 ./build/bench/orvanti-bench --benchmark_min_time=0.01
