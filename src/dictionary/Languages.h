@@ -3,6 +3,8 @@
 #include <QString>
 #include <array>
 
+#include "platform/AppError.h"
+
 namespace orv {
 
 enum class Lang { English, Yoruba, Ibo, Hausa, MyLang };
@@ -31,5 +33,25 @@ const LanguageInfo& language(Lang id);
 
 // All five, English first.
 const std::array<Lang, 5>& allLanguages();
+
+// The one of four values that belongs to a language with a reverse
+// dictionary; English has none, and asking for it is a caller's mistake.
+template <typename T>
+const T& byReverseLanguage(Lang lang, const T& yoruba, const T& ibo, const T& hausa, const T& mylang,
+                           long errorNumber, const QString& source) {
+    switch (lang) {
+        case Lang::Yoruba:
+            return yoruba;
+        case Lang::Ibo:
+            return ibo;
+        case Lang::Hausa:
+            return hausa;
+        case Lang::MyLang:
+            return mylang;
+        case Lang::English:
+            break;
+    }
+    throw AppError(errorNumber, source, QStringLiteral("English has no reverse dictionary."));
+}
 
 }  // namespace orv

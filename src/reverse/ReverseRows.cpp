@@ -35,19 +35,7 @@ const MessageWords& messageWords(Lang lang) {
         QStringLiteral("     :APPENDED to English Translation of the EXISTING Hausa DATA:     "),
         QStringLiteral("    :Current English Translated Data for the Existing Hausa Data is:     ")};
     static const MessageWords mylang{QStringLiteral("Matching mylang: "), {}, {}};
-    switch (lang) {
-        case Lang::Yoruba:
-            return yoruba;
-        case Lang::Ibo:
-            return ibo;
-        case Lang::Hausa:
-            return hausa;
-        case Lang::MyLang:
-            return mylang;
-        case Lang::English:
-            break;
-    }
-    throw AppError(kInvalidArgument, QStringLiteral("Reverse"), QStringLiteral("English has no reverse table."));
+    return byReverseLanguage(lang, yoruba, ibo, hausa, mylang, kInvalidArgument, QStringLiteral("Reverse"));
 }
 
 QString meaningOf(const QString& english) { return vb::LCase(vb::Trim(english)); }

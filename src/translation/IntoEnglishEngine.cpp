@@ -44,20 +44,7 @@ const Member& member(Lang lang) {
     static const Member hausa{Lang::Hausa, QStringLiteral("hausa_WORDS/PHRASE"), QStringLiteral("hausa_WORDS/PHRASE")};
     static const Member mylang{Lang::MyLang, QStringLiteral("OTHER_LANG_WORDS/PHRASE"),
                                QStringLiteral("OTHER_LANG_WORDS/PHRASE")};
-    switch (lang) {
-        case Lang::Yoruba:
-            return yoruba;
-        case Lang::Ibo:
-            return ibo;
-        case Lang::Hausa:
-            return hausa;
-        case Lang::MyLang:
-            return mylang;
-        case Lang::English:
-            break;
-    }
-    throw AppError(err::Unspecified, QStringLiteral("Translation"),
-                   QStringLiteral("English has no reverse dictionary to translate from."));
+    return byReverseLanguage(lang, yoruba, ibo, hausa, mylang, err::Unspecified, QStringLiteral("Translation"));
 }
 
 // One run: the texts it works on and the services it talks through.
