@@ -27,7 +27,7 @@ bool mediaFileExists(const QString& programFolder, const QVariant& storedPath, l
     return c.ok();
 }
 
-bool Is_Picture_Path(const QString& path) {
+bool isPicturePath(const QString& path) {
     const int dot = int(path.lastIndexOf(u'.'));
     if (dot < 0) return false;
     const QString ext = path.mid(dot + 1).toLower();
@@ -130,7 +130,7 @@ void refreshAvailability(Lang lang, MediaKind kind) {
     const QVariant v = rs.value(column);
     if (v.isNull()) {
         main.Multimedia99 = app().programFolder();
-    } else if (Is_Picture_Path(v.toString())) {
+    } else if (isPicturePath(v.toString())) {
         main.Multimedia99 = app().programFolder() + v.toString();
     } else {
         main.Do_not_display_pic = QStringLiteral("Yes");

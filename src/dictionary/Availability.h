@@ -22,7 +22,7 @@ bool mediaFileExists(const QString& programFolder, const QVariant& storedPath, l
 
 // True when the path names a picture the program can paint: the last
 // extension is jpg, jpeg, gif, bmp or png, in any letter case.
-bool Is_Picture_Path(const QString& path);
+bool isPicturePath(const QString& path);
 
 // The twelve availability boxes, one model that every window showing them
 // observes. Box numbers are the controls' own: 1-3 English, 7-9 Yoruba,

@@ -148,9 +148,9 @@ void Update::build() {
             b->setText(ctlName(c).mid(6));
             w = b;
             if (c == Ctl::Option1)
-                onUserFocus(b, [this] { mediaButton_Click(Ctl::Option1); });
+                onUserFocus(b, [this] { mediaButtonClicked(Ctl::Option1); });
             else
-                connect(b, &QToolButton::clicked, this, [this, c] { mediaButton_Click(c); });
+                connect(b, &QToolButton::clicked, this, [this, c] { mediaButtonClicked(c); });
         } else if (isButton(c)) {
             auto* b = new QPushButton(model_->text(c), this);
             b->setAutoDefault(false);
@@ -173,7 +173,7 @@ void Update::build() {
     connect(btn(Ctl::Command10), &QPushButton::clicked, this, &Update::Command10_Click);
     for (const Pad& p : kPads) {
         const Ctl c = p.button;
-        connect(btn(c), &QPushButton::clicked, this, [this, c] { keyboardButton_Click(c); });
+        connect(btn(c), &QPushButton::clicked, this, [this, c] { keyboardButtonClicked(c); });
     }
     for (Ctl c : {Ctl::txtEnglish, Ctl::DataCombo1}) widget(c)->installEventFilter(this);
 
@@ -305,7 +305,7 @@ void Update::Command6_Click() {
 
 void Update::Command10_Click() { EditActivation(context()).Command10_Click(); }
 
-void Update::keyboardButton_Click(Ctl button) {
+void Update::keyboardButtonClicked(Ctl button) {
     UpdateState& s = app().state<UpdateState>();
     for (const Pad& p : kPads) {
         if (p.button != button) continue;
@@ -327,9 +327,9 @@ MediaWindow Update::mediaWindow() {
     return w;
 }
 
-void Update::mediaButton_Click(Ctl button) {
+void Update::mediaButtonClicked(Ctl button) {
     if (!context().goToEditedRow()) return;
-    Update_Media_Button(button, mediaWindow());
+    updateMediaButton(button, mediaWindow());
 }
 
 void Update::DataCombo1_GotFocus() {

@@ -17,7 +17,7 @@ struct MediaWindow;
 // over UpdateForm. Its public variables are UpdateState
 // (app().state<UpdateState>()); what its handlers do lives in the engines
 // EditOpener, EditActivation, EntryAdd, EditCancel, EntrySave and
-// Update_Media_Button.
+// updateMediaButton.
 class Update : public QDialog, public FormRoutines {
     Q_OBJECT
 public:
@@ -40,9 +40,9 @@ public:
     void Command6_Click();   // Cancel
     void Command10_Click();  // Load Copy
     // The keyboard buttons Command13, Command3, Command4, Command5, Command7, Command8.
-    void keyboardButton_Click(Ctl button);
+    void keyboardButtonClicked(Ctl button);
     // The media buttons Option1 .. Option15 (Option4 has none).
-    void mediaButton_Click(Ctl button);
+    void mediaButtonClicked(Ctl button);
     void DataCombo1_GotFocus();
     void DataCombo1_LostFocus();
     void txtEnglish_LostFocus();

@@ -64,7 +64,7 @@ bool asked(const QString& question, const QString& title, const MediaWindow& w) 
 
 }  // namespace
 
-MediaResult Update_Media_Button(Ctl button, const MediaWindow& w) {
+MediaResult updateMediaButton(Ctl button, const MediaWindow& w) {
     const Button* b = nullptr;
     for (const Button& x : kButtons)
         if (x.ctl == button) b = &x;
@@ -90,9 +90,9 @@ MediaResult Update_Media_Button(Ctl button, const MediaWindow& w) {
         case Kind::Recorder:
         case Kind::RecorderOrOpen: {
             RecorderMediaSpec spec{str(b->column), str(b->folder), str(b->ending), str(b->question), maintenance};
-            if (b->kind == Kind::RecorderOrOpen) return Recorder_Play_Record(spec, w);
+            if (b->kind == Kind::RecorderOrOpen) return recorderPlayRecord(spec, w);
             if (!asked(spec.question, maintenance, w)) return MediaResult::Declined;
-            return Recorder_Record(spec, w);
+            return recorderRecord(spec, w);
         }
     }
     return MediaResult::Failed;

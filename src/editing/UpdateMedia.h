@@ -15,6 +15,6 @@ namespace orv {
 //
 // Returns Declined when the user said No, the step's result otherwise;
 // `button` must be one of Option1..Option15 other than Option4.
-MediaResult Update_Media_Button(Ctl button, const MediaWindow& window);
+MediaResult updateMediaButton(Ctl button, const MediaWindow& window);
 
 }  // namespace orv

@@ -300,7 +300,7 @@ void frmDataEnv::DataList1_Click() {
     auto tail = [&]() -> void {
         runAvailability();
         const QString video = rs.hasCurrent() ? rs.text(u"Englishvideo") : QString();
-        if (!Is_Picture_Path(video)) {
+        if (!isPicturePath(video)) {
             Clear_Picture();
         } else {
             v.Multimedia99 = app().programFolder() + video;

@@ -13,7 +13,7 @@
 #include "dictionary/MainState.h"
 #include "dictionary/UpdateState.h"
 #include "media/AUDIO.h"
-#include "media/frmSoundRecorder.h"
+#include "media/SoundRecorderWindow.h"
 #include "platform/AppError.h"
 #include "platform/AudioDevice.h"
 #include "platform/WavFile.h"
@@ -168,9 +168,9 @@ bool badFileName(const QString& name) {
 MediaResult showOrOpen(const MultimediaSpec& spec, const MediaWindow& w, const QString& stored) {
     MainState& v = app().state<MainState>();
     focusSink(w);
-    v.exttest = Media_Extension(stored);
+    v.exttest = mediaExtension(stored);
     const QString full = app().programFolder() + stored;
-    if (Is_Picture_Path(stored)) {
+    if (isPicturePath(stored)) {
         const auto real = resolver().existing(stored);
         if (!real || !QImageReader(*real).canRead()) {
             ui().MsgBox(QStringLiteral("\"%1\" is not a picture that can be shown.").arg(shownName(stored)),
@@ -199,7 +199,7 @@ MediaResult showOrOpen(const MultimediaSpec& spec, const MediaWindow& w, const Q
 
 }  // namespace
 
-QString Media_Extension(const QString& storedPath) {
+QString mediaExtension(const QString& storedPath) {
     const qsizetype sep = std::max(storedPath.lastIndexOf(u'\\'), storedPath.lastIndexOf(u'/'));
     const qsizetype dot = storedPath.lastIndexOf(u'.');
     if (dot < 0 || dot < sep) return {};
@@ -227,7 +227,7 @@ MediaResult Entry_Audio_Play_Record(const AudioMediaSpec& spec, const MediaWindo
     }
     const QVariant value = rs.hasCurrent() ? rs.value(spec.column) : QVariant();
     if (rs.hasCurrent() && Media_File_Exists(value) && w.mmc)
-        return Play_Recording(app().programFolder() + value.toString(), w);
+        return playRecording(app().programFolder() + value.toString(), w);
     if (ui().MsgBox(spec.question, mb::YesNo | mb::Question, spec.title) != mb::Yes) {
         focusSink(w);
         return MediaResult::Declined;
@@ -235,7 +235,7 @@ MediaResult Entry_Audio_Play_Record(const AudioMediaSpec& spec, const MediaWindo
     return Record_Audio_File(spec, w);
 }
 
-MediaResult Play_Recording(const QString& fullPath, const MediaWindow& w) {
+MediaResult playRecording(const QString& fullPath, const MediaWindow& w) {
     if (!w.mmc) return MediaResult::Failed;
     // A failure while playing is tried once more; a file that is no sound,
     // or a machine without sound, is told at once.
@@ -253,7 +253,7 @@ MediaResult Play_Recording(const QString& fullPath, const MediaWindow& w) {
     }
 }
 
-bool Prepare_Recording_File(const QString& stored) { return prepareRecording(stored); }
+bool prepareRecordingFile(const QString& stored) { return prepareRecording(stored); }
 
 MediaResult Record_Audio_File(const AudioMediaSpec& spec, const MediaWindow& w) {
     db::Recordset& rs = app().data().rsCommand1();
@@ -294,10 +294,10 @@ void Sound_Recorder_Launch(const QString& storedPath) {
                            QStringLiteral("The sound recorder \"%1\" could not be started.").arg(program));
         return;
     }
-    frmSoundRecorder::openFor(c.path);
+    SoundRecorderWindow::openFor(c.path);
 }
 
-MediaResult Recorder_Play_Record(const RecorderMediaSpec& spec, const MediaWindow& w) {
+MediaResult recorderPlayRecord(const RecorderMediaSpec& spec, const MediaWindow& w) {
     db::Recordset& rs = app().data().rsCommand1();
     const QVariant value = rs.hasCurrent() ? rs.value(spec.column) : QVariant();
     if (rs.hasCurrent() && Media_File_Exists(value)) {
@@ -314,10 +314,10 @@ MediaResult Recorder_Play_Record(const RecorderMediaSpec& spec, const MediaWindo
         focusSink(w);
         return MediaResult::Declined;
     }
-    return Recorder_Record(spec, w);
+    return recorderRecord(spec, w);
 }
 
-MediaResult Recorder_Record(const RecorderMediaSpec& spec, const MediaWindow& w) {
+MediaResult recorderRecord(const RecorderMediaSpec& spec, const MediaWindow& w) {
     db::Recordset& rs = app().data().rsCommand1();
     QString stored;
     // Our own recorder needs a sound input; a recorder program of the

@@ -102,13 +102,13 @@ MediaResult Entry_Audio_Play_Record(const AudioMediaSpec& spec, const MediaWindo
 // moves to the window's neutral button first. A failure while playing is
 // tried once more; a file that is no sound, or a machine without sound, is
 // told at once. Returns Played, or Failed after telling the user.
-MediaResult Play_Recording(const QString& fullPath, const MediaWindow& window);
+MediaResult playRecording(const QString& fullPath, const MediaWindow& window);
 
 // Lays the blank recording template down at `stored`, unless a recording
 // already lies there. Returns true when it made a new file. Raises AppError
 // (in the user's terms) when the path leaves the program folder or names a
 // folder, the template is missing, or the copy fails.
-bool Prepare_Recording_File(const QString& stored);
+bool prepareRecordingFile(const QString& stored);
 
 // The recording step, without a question: builds the path (spec.folder, the
 // entry number, spec.filePart), lays the blank template "\sound\myvoice.wav"
@@ -139,12 +139,12 @@ void Sound_Recorder_Launch(const QString& storedPath);
 // recording when it exists; otherwise asks and, on Yes, lays the template
 // down and opens it. An empty column gets the default path spec.folder +
 // entry number + spec.filePart, stored once the file is there.
-MediaResult Recorder_Play_Record(const RecorderMediaSpec& spec, const MediaWindow& window);
+MediaResult recorderPlayRecord(const RecorderMediaSpec& spec, const MediaWindow& window);
 
 // The recorder step without a question (the maintenance window asks its own):
 // lays the template down at the stored path (never over an existing
 // recording) and opens the recorder on it.
-MediaResult Recorder_Record(const RecorderMediaSpec& spec, const MediaWindow& window);
+MediaResult recorderRecord(const RecorderMediaSpec& spec, const MediaWindow& window);
 
 // A multimedia control (`mmcAudio`) on the run's sound device and program
 // folder, owned by `parent`.
@@ -152,6 +152,6 @@ MciDevice* newMmcAudio(QObject* parent);
 
 // The extension that the multimedia buttons leave in `exttest`: the last
 // extension of the stored path, lower-case ("" when there is none).
-QString Media_Extension(const QString& storedPath);
+QString mediaExtension(const QString& storedPath);
 
 }  // namespace orv

@@ -80,7 +80,7 @@ void showWithFallback(PictureBox& box, QString& multimedia99, const db::Recordse
             anyEmpty = true;
             continue;
         }
-        if (!Is_Picture_Path(value)) continue;
+        if (!isPicturePath(value)) continue;
         const QString full = app().programFolder() + value;
         if (display(box, full) == 0) {
             multimedia99 = full;

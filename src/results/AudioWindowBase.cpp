@@ -128,7 +128,7 @@ AudioWindowBase::AudioWindowBase(BusyCounter& busy, const QString& caption, cons
 }
 
 void AudioWindowBase::Option1_Click() {
-    Replay_Sound(Lang::Yoruba, [this] { Option9->setFocus(); });
+    replaySound(Lang::Yoruba, [this] { Option9->setFocus(); });
 }
 
 void AudioWindowBase::DataList1_Click() { entryListClick(DataList1, DataList1Model); }

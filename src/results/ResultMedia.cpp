@@ -76,13 +76,13 @@ RecorderMediaSpec recorderSpec(Lang lang) {
     return s;
 }
 
-MediaResult PlayRecord_Sound(Lang lang, const std::function<void()>& focus) {
+MediaResult playOrRecordSound(Lang lang, const std::function<void()>& focus) {
     MediaWindow w;
     w.focusSink = focus;
-    return Recorder_Play_Record(recorderSpec(lang), w);
+    return recorderPlayRecord(recorderSpec(lang), w);
 }
 
-void Replay_Sound(Lang lang, const std::function<void()>& focus) {
+void replaySound(Lang lang, const std::function<void()>& focus) {
     const QString column = language(lang).soundColumn;
     try {
         do {

@@ -24,11 +24,11 @@ RecorderMediaSpec recorderSpec(Lang lang);
 // for recording ("No Audio Data Found, RECORD Yoruba audio File?") and made
 // from the blank template first. `focus` moves the focus to the window's
 // neutral button.
-MediaResult PlayRecord_Sound(Lang lang, const std::function<void()>& focus);
+MediaResult playOrRecordSound(Lang lang, const std::function<void()>& focus);
 
 // Replay_Yoruba_Sound and its twins: opens the entry's pronunciation in the
 // sound recorder for as long as the user asks "Do you want to replay Audio?".
-void Replay_Sound(Lang lang, const std::function<void()>& focus);
+void replaySound(Lang lang, const std::function<void()>& focus);
 
 // The twelve availability methods in their order (Yoruba, English, Ibo,
 // Hausa), each on its own: one that fails (no current row) does not keep

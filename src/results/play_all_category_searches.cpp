@@ -47,7 +47,7 @@ void play_all_category_searches::categorySearch(Lang lang) {
     loop.lookAgainAfterPlay = true;
     loop.recordQuestion = QStringLiteral("Play Audio?");
     loop.recordTitle = QStringLiteral("Play Audio");
-    loop.record = [this, lang] { results::PlayRecord_Sound(lang, [this] { Option4->setFocus(); }); };
+    loop.record = [this, lang] { results::playOrRecordSound(lang, [this] { Option4->setFocus(); }); };
     loop.errorMessage = results::kLoopError;
     loop.errorTitle = results::kLoopErrorTitle;
     results::runAudioSearchLoop(loop, entries());
@@ -61,16 +61,16 @@ void play_all_category_searches::Option7_Click() { categorySearch(Lang::Hausa); 
 void play_all_category_searches::Option8_Click() { categorySearch(Lang::MyLang); }
 
 void play_all_category_searches::PlayRecord_Yoruba_Sound() {
-    results::PlayRecord_Sound(Lang::Yoruba, [this] { Option4->setFocus(); });
+    results::playOrRecordSound(Lang::Yoruba, [this] { Option4->setFocus(); });
 }
 void play_all_category_searches::PlayRecord_Ibo_Sound() {
-    results::PlayRecord_Sound(Lang::Ibo, [this] { Option4->setFocus(); });
+    results::playOrRecordSound(Lang::Ibo, [this] { Option4->setFocus(); });
 }
 void play_all_category_searches::PlayRecord_Hausa_Sound() {
-    results::PlayRecord_Sound(Lang::Hausa, [this] { Option4->setFocus(); });
+    results::playOrRecordSound(Lang::Hausa, [this] { Option4->setFocus(); });
 }
 void play_all_category_searches::PlayRecord_MyLang_Sound() {
-    results::PlayRecord_Sound(Lang::MyLang, [this] { Option4->setFocus(); });
+    results::playOrRecordSound(Lang::MyLang, [this] { Option4->setFocus(); });
 }
 
 void play_all_category_searches::Command3_Click() {

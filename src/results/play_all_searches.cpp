@@ -335,7 +335,7 @@ void play_all_searches::loadSteps() {
             stored = entries().text(l.videoColumn);
         } catch (const AppError&) {
         }
-        if (!Is_Picture_Path(stored)) Clear_Picture();
+        if (!isPicturePath(stored)) Clear_Picture();
         v.Multimedia99 = app().programFolder() + stored;
         Picture1_Click();
     }
@@ -343,7 +343,7 @@ void play_all_searches::loadSteps() {
     v.Do_not_display_pic.clear();
 }
 
-void Result_Window_Close_Steps(play_all_searches* closing) {
+void resultWindowCloseSteps(play_all_searches* closing) {
     MainState& v = vars();
     if (v.FindNext != u"YES") v.FindNext = QStringLiteral("END");
 
@@ -377,13 +377,13 @@ void closeResultWindow() {
     if (form<play_all_searches>().isLoaded())
         form<play_all_searches>().unload();
     else
-        Result_Window_Close_Steps();
+        resultWindowCloseSteps();
 }
 
 void play_all_searches::closeStepsOnce() {
     if (closeStepsRan_) return;
     closeStepsRan_ = true;
-    Result_Window_Close_Steps(this);
+    resultWindowCloseSteps(this);
 }
 
 void play_all_searches::showEvent(QShowEvent* e) {
@@ -532,7 +532,7 @@ void play_all_searches::Option12_Click() { multimediaButton(Lang::Hausa); }
 // ---- sound recorder ---------------------------------------------------------------
 
 void play_all_searches::playRecordSound(Lang lang) {
-    results::PlayRecord_Sound(lang, [this] { Option4->setFocus(); });
+    results::playOrRecordSound(lang, [this] { Option4->setFocus(); });
 }
 
 void play_all_searches::PlayRecord_Yoruba_Sound() { playRecordSound(Lang::Yoruba); }
@@ -541,7 +541,7 @@ void play_all_searches::PlayRecord_Hausa_Sound() { playRecordSound(Lang::Hausa);
 void play_all_searches::PlayRecord_MyLang_Sound() { playRecordSound(Lang::MyLang); }
 
 void play_all_searches::Replay_Yoruba_Sound() {
-    results::Replay_Sound(Lang::Yoruba, [this] { Option9->setFocus(); });
+    results::replaySound(Lang::Yoruba, [this] { Option9->setFocus(); });
 }
 
 // ---- translated-audio searches ------------------------------------------------------

@@ -164,6 +164,6 @@ void closeResultWindow();
 
 // The close steps themselves; `closing` is the window being closed, when
 // there is one.
-void Result_Window_Close_Steps(play_all_searches* closing = nullptr);
+void resultWindowCloseSteps(play_all_searches* closing = nullptr);
 
 }  // namespace orv

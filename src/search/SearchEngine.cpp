@@ -238,7 +238,7 @@ void SearchEngine::pictureStep(const QString& pictureColumn, bool nullNamesFolde
         // box, whose fallback then looks at the entry's other pictures.
         v.Multimedia99 = ctx_.programFolder;
         view_.showPicture();
-    } else if (!Is_Picture_Path(stored)) {
+    } else if (!isPicturePath(stored)) {
         view_.clearPicture();
     } else {
         v.Multimedia99 = ctx_.programFolder + stored;

@@ -267,15 +267,15 @@ void TranslationWindow::DataList1_Click() { results::entryListClick(DataList1, D
 // ---- media ---------------------------------------------------------------------------
 
 void TranslationWindow::Option11_Click() {
-    translation::Play_Translated_Audio(app().state<MainState>().Langfilepath, mediaWindow());
+    translation::playTranslatedAudio(app().state<MainState>().Langfilepath, mediaWindow());
 }
 
 void TranslationWindow::Option12_Click() {
-    translation::Play_Translated_Audio(app().state<MainState>().Langfilepath2, mediaWindow());
+    translation::playTranslatedAudio(app().state<MainState>().Langfilepath2, mediaWindow());
 }
 
 void TranslationWindow::Option1_Click() {
-    results::Replay_Sound(Lang::Yoruba, [this] { Option9->setFocus(Qt::OtherFocusReason); });
+    results::replaySound(Lang::Yoruba, [this] { Option9->setFocus(Qt::OtherFocusReason); });
 }
 
 void TranslationWindow::audioSearch(Lang lang) {

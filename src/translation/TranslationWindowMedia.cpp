@@ -9,8 +9,8 @@
 
 namespace orv::translation {
 
-MediaResult Play_Translated_Audio(const QString& stored, const MediaWindow& w) {
-    if (Media_File_Exists(stored)) return Play_Recording(app().programFolder() + stored, w);
+MediaResult playTranslatedAudio(const QString& stored, const MediaWindow& w) {
+    if (Media_File_Exists(stored)) return playRecording(app().programFolder() + stored, w);
     // Every button and every language asks the same question.
     if (ui().MsgBox(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), mb::YesNo | mb::Question,
                     QStringLiteral("Play Audio")) != mb::Yes) {
@@ -48,7 +48,7 @@ void EntrySound::speak(Lang lang) {
         throw AppError(
             err::PathFileAccess, QStringLiteral("Speak"),
             QStringLiteral("The entry has no %1 sound path; no recording was made.").arg(language(lang).caption));
-    Prepare_Recording_File(stored);
+    prepareRecordingFile(stored);
     focus();
     if (lang != Lang::Yoruba) launch_(stored);
     focus();

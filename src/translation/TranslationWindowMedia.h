@@ -19,7 +19,7 @@ namespace translation {
 // lookup of the translation from English) through the window's control.
 // The buttons never record: a missing file only brings a question and, on
 // Yes, the reminder to record it after the translation.
-MediaResult Play_Translated_Audio(const QString& stored, const MediaWindow& window);
+MediaResult playTranslatedAudio(const QString& stored, const MediaWindow& window);
 
 // Opens the sound recorder on a stored path; Sound_Recorder_Launch in the
 // program, a fake in tests.

@@ -174,13 +174,13 @@ TEST_F(EntryListTest, AvailabilityPictureStepFollowsTheLanguageTag) {
 }
 
 TEST(AvailabilityTest, PictureTestLooksAtTheLastExtension) {
-    EXPECT_TRUE(Is_Picture_Path(u"\\Video\\Yoruba\\1_a.JPG"_qs));
-    EXPECT_TRUE(Is_Picture_Path(u"a.b.gif"_qs));
-    EXPECT_TRUE(Is_Picture_Path(u"x.jpeg"_qs));
-    EXPECT_FALSE(Is_Picture_Path(u"a.bmp.wav"_qs));
-    EXPECT_FALSE(Is_Picture_Path(u"notes.doc"_qs));
-    EXPECT_FALSE(Is_Picture_Path(u""_qs));
-    EXPECT_FALSE(Is_Picture_Path(u"\\Video.jpg\\x"_qs));
+    EXPECT_TRUE(isPicturePath(u"\\Video\\Yoruba\\1_a.JPG"_qs));
+    EXPECT_TRUE(isPicturePath(u"a.b.gif"_qs));
+    EXPECT_TRUE(isPicturePath(u"x.jpeg"_qs));
+    EXPECT_FALSE(isPicturePath(u"a.bmp.wav"_qs));
+    EXPECT_FALSE(isPicturePath(u"notes.doc"_qs));
+    EXPECT_FALSE(isPicturePath(u""_qs));
+    EXPECT_FALSE(isPicturePath(u"\\Video.jpg\\x"_qs));
 }
 
 }  // namespace

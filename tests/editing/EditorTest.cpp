@@ -348,7 +348,7 @@ TEST_F(EditorTest, ActivationRunsWhenOurWindowAboveClosesNotAfterAMessageBox) {
             });
             form<TestPad>().showModal();
         };
-        window().keyboardButton_Click(Ctl::Command13);
+        window().keyboardButtonClicked(Ctl::Command13);
         EXPECT_EQ(st().Add_Indicator, u"");
         EXPECT_EQ(st().Yoruba_words, u"<1.1> ọmọde");
         EXPECT_EQ(st().Yoruba_cap, u"<1.1> ọmọ");
@@ -386,7 +386,7 @@ TEST_F(MediaTest, RecordWritesTheRowOnlyAfterItsFileIsThere) {
     open(EntryEditMode::Update, [&] {
         // No: nothing written.
         ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::No);
-        window().mediaButton_Click(Ctl::Option2);
+        window().mediaButtonClicked(Ctl::Option2);
         EXPECT_EQ(stored(child, QStringLiteral("Ibosound")), u"");
 
         ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::Yes);
@@ -398,19 +398,19 @@ TEST_F(MediaTest, RecordWritesTheRowOnlyAfterItsFileIsThere) {
             EXPECT_EQ(stored(child, QStringLiteral("Ibo_Multi_Ind")), u"YES");
             return 0;
         });
-        window().mediaButton_Click(Ctl::Option2);
+        window().mediaButtonClicked(Ctl::Option2);
 
         // An existing take is kept, not replaced by the blank template.
         ui->msg(QStringLiteral("RECORD Hausa audio File?"), mb::Yes);
         ui->modal(QStringLiteral("AUDIO"), [](QDialog&) { return 0; });
-        window().mediaButton_Click(Ctl::Option3);
+        window().mediaButtonClicked(Ctl::Option3);
         EXPECT_GT(QFile(folder() + QStringLiteral("/Sound/Hausa/") + n + QStringLiteral("Hausa.wav")).size(), 100000);
 
         // An import copies the chosen file, then writes the path.
         const QString mask = writeFile(QStringLiteral("outside/mask.jpg"), "jpeg");
         ui->msg(QStringLiteral("IMPORT New Multimedia File?"), mb::Yes);
         ui->open(FileChoice{mask, QStringLiteral("mask.jpg")});
-        EXPECT_EQ(Update_Media_Button(Ctl::Option10, window().mediaWindow()), MediaResult::Imported);
+        EXPECT_EQ(updateMediaButton(Ctl::Option10, window().mediaWindow()), MediaResult::Imported);
         EXPECT_EQ(stored(child, QStringLiteral("Ibovideo")),
                   QStringLiteral("\\Video\\Ibo\\") + n + QStringLiteral("_mask.jpg"));
         EXPECT_EQ(stored(child, QStringLiteral("mIbo_Multi_Ind")), u"YES");

@@ -13,7 +13,7 @@
 #include "mainwindow/frmDataEnv.h"
 #include "media/AUDIO.h"
 #include "media/EntryMedia.h"
-#include "media/frmSoundRecorder.h"
+#include "media/SoundRecorderWindow.h"
 #include "media/MciControlBar.h"
 #include "media/PictureBox.h"
 #include "platform/AudioMci.h"
@@ -321,12 +321,12 @@ TEST_F(MediaButtonsTest, OtherLangRecordingsOpenInOneRecorderWindowPerFile) {
     open();
     main->Option5->click();
     const QString real = folder() + QStringLiteral("/Sound/MyLang/%1MyLang.wav").arg(n);
-    frmSoundRecorder* w = frmSoundRecorder::windowFor(real);
+    SoundRecorderWindow* w = SoundRecorderWindow::windowFor(real);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->mmc->isOpen());
     main->Option5->click();
-    EXPECT_EQ(frmSoundRecorder::windowFor(real), w);
+    EXPECT_EQ(SoundRecorderWindow::windowFor(real), w);
     EXPECT_TRUE(focusOnSink());
 
     // A take saved in the recorder replaces the file.
@@ -345,8 +345,8 @@ TEST_F(MediaButtonsTest, ClosingTheRecorderWithANewTakeAsks) {
     writeWav(QStringLiteral("Sound/MyLang/%1MyLang.wav").arg(n), 0.3);
     open();
     main->Option5->click();
-    QPointer<frmSoundRecorder> w =
-        frmSoundRecorder::windowFor(folder() + QStringLiteral("/Sound/MyLang/%1MyLang.wav").arg(n));
+    QPointer<SoundRecorderWindow> w =
+        SoundRecorderWindow::windowFor(folder() + QStringLiteral("/Sound/MyLang/%1MyLang.wav").arg(n));
     ASSERT_TRUE(w);
     w->bar->RecordButton->click();
     w->bar->StopButton->click();
@@ -443,8 +443,8 @@ TEST_F(MediaButtonsTest, OnePictureTestForEveryFileName) {
         EXPECT_EQ(main->Picture1->hasPicture(), c.picture) << c.name;
         EXPECT_EQ(shell->documents.isEmpty(), c.picture) << c.name;
     }
-    EXPECT_EQ(Media_Extension(u"\\Video\\Hausa\\1_a.b.GIF"_qs), u"gif");
-    EXPECT_EQ(Media_Extension(u"\\Video.x\\Hausa\\1_noext"_qs), u"");
+    EXPECT_EQ(mediaExtension(u"\\Video\\Hausa\\1_a.b.GIF"_qs), u"gif");
+    EXPECT_EQ(mediaExtension(u"\\Video.x\\Hausa\\1_noext"_qs), u"");
 }
 
 TEST_F(MediaButtonsTest, APictureFileThatIsNoPictureIsTold) {

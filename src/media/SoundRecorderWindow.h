@@ -15,16 +15,16 @@ class MciControlBar;
 // waiting, where the user plays the file, records a new take and saves it.
 // One window per file; opening a file whose window is open brings that
 // window to the front.
-class frmSoundRecorder : public QDialog {
+class SoundRecorderWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit frmSoundRecorder(const QString& realPath);
-    ~frmSoundRecorder() override;
+    explicit SoundRecorderWindow(const QString& realPath);
+    ~SoundRecorderWindow() override;
 
     // Opens (or raises) the recorder window of an existing file.
-    static frmSoundRecorder* openFor(const QString& realPath);
+    static SoundRecorderWindow* openFor(const QString& realPath);
     // The open recorder window of a file, if any.
-    static frmSoundRecorder* windowFor(const QString& realPath);
+    static SoundRecorderWindow* windowFor(const QString& realPath);
 
     const QString& path() const { return path_; }
     void Save_Click();
@@ -44,7 +44,7 @@ private:
 
 // The open recorder windows of the run, by file.
 struct SoundRecorderWindows {
-    QHash<QString, QPointer<frmSoundRecorder>> byPath;
+    QHash<QString, QPointer<SoundRecorderWindow>> byPath;
     ~SoundRecorderWindows();
 };
 

@@ -1,4 +1,4 @@
-#include "media/frmSoundRecorder.h"
+#include "media/SoundRecorderWindow.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -29,8 +29,8 @@ SoundRecorderWindows::~SoundRecorderWindows() {
         if (w) delete w.data();
 }
 
-frmSoundRecorder::frmSoundRecorder(const QString& realPath) : path_(realPath) {
-    setObjectName(QStringLiteral("frmSoundRecorder"));
+SoundRecorderWindow::SoundRecorderWindow(const QString& realPath) : path_(realPath) {
+    setObjectName(QStringLiteral("SoundRecorderWindow"));
     setAttribute(Qt::WA_DeleteOnClose, true);
     setModal(false);
     setWindowTitle(QStringLiteral("Sound Recorder - %1").arg(QFileInfo(realPath).fileName()));
@@ -54,7 +54,7 @@ frmSoundRecorder::frmSoundRecorder(const QString& realPath) : path_(realPath) {
     buttons->addWidget(SaveButton);
     buttons->addWidget(CloseButton);
     col->addLayout(buttons);
-    connect(SaveButton, &QPushButton::clicked, this, &frmSoundRecorder::Save_Click);
+    connect(SaveButton, &QPushButton::clicked, this, &SoundRecorderWindow::Save_Click);
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     try {
         mmc->FileName = realPath;
@@ -66,18 +66,18 @@ frmSoundRecorder::frmSoundRecorder(const QString& realPath) : path_(realPath) {
 }
 
 // The registry keeps guarded pointers: a closed window simply drops out.
-frmSoundRecorder::~frmSoundRecorder() = default;
+SoundRecorderWindow::~SoundRecorderWindow() = default;
 
-frmSoundRecorder* frmSoundRecorder::windowFor(const QString& realPath) {
+SoundRecorderWindow* SoundRecorderWindow::windowFor(const QString& realPath) {
     const auto& all = app().state<SoundRecorderWindows>().byPath;
     const auto it = all.find(realPath);
     return it == all.end() ? nullptr : it.value().data();
 }
 
-frmSoundRecorder* frmSoundRecorder::openFor(const QString& realPath) {
-    frmSoundRecorder* w = windowFor(realPath);
+SoundRecorderWindow* SoundRecorderWindow::openFor(const QString& realPath) {
+    SoundRecorderWindow* w = windowFor(realPath);
     if (!w) {
-        w = new frmSoundRecorder(realPath);
+        w = new SoundRecorderWindow(realPath);
         app().state<SoundRecorderWindows>().byPath.insert(realPath, w);
     }
     w->show();
@@ -86,7 +86,7 @@ frmSoundRecorder* frmSoundRecorder::openFor(const QString& realPath) {
     return w;
 }
 
-void frmSoundRecorder::Save_Click() {
+void SoundRecorderWindow::Save_Click() {
     try {
         mmc->Save();
     } catch (const AppError& e) {
@@ -95,9 +95,9 @@ void frmSoundRecorder::Save_Click() {
     bar->refresh();
 }
 
-void frmSoundRecorder::reject() { close(); }
+void SoundRecorderWindow::reject() { close(); }
 
-void frmSoundRecorder::closeEvent(QCloseEvent* e) {
+void SoundRecorderWindow::closeEvent(QCloseEvent* e) {
     if (mmc->hasUnsavedTake() || mmc->mode() == MciDevice::Mode::Recording) {
         const int answer =
             ui().MsgBox(QStringLiteral("Save the new recording to \"%1\"?").arg(QFileInfo(path_).fileName()),
