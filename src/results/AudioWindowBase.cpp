@@ -17,7 +17,7 @@
 #include "media/EntryMedia.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
-#include "results/AudioSearchLoop.h"
+#include "results/AudioSearchText.h"
 #include "results/EntryFields.h"
 #include "results/RecordsetRoutines.h"
 #include "results/ResultMedia.h"

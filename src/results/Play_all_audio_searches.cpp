@@ -1,20 +1,12 @@
 #include "results/Play_all_audio_searches.h"
 
 #include "dictionary/AppContext.h"
-#include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
 #include "media/EntryMedia.h"
-#include "platform/Recordset.h"
-#include "results/AudioSearchLoop.h"
+#include "results/AudioSearchText.h"
 #include "results/ResultMedia.h"
 
 namespace orv {
-
-namespace {
-
-db::Recordset& entries() { return app().data().rsCommand1(); }
-
-}  // namespace
 
 // ---- the audio search window ------------------------------------------------------
 
@@ -35,7 +27,7 @@ void Play_all_audio_searches::languageSearch(Lang lang) {
         ui().MsgBox(typed.refusal, typed.refusalStyle, typed.refusalTitle);
     } else {
         if (kept.contains(u'%')) results::setMainSearchBoxText(typed.pattern);
-        results::AudioSearchLoop loop;
+        AudioSearch loop;
         loop.findColumn = QStringLiteral("English");
         loop.pattern = typed.pattern;
         loop.soundColumn = language(lang).soundColumn;
@@ -47,7 +39,7 @@ void Play_all_audio_searches::languageSearch(Lang lang) {
         loop.lookAgainAfterPlay = false;
         loop.errorMessage = results::kLoopError;
         loop.errorTitle = results::kLoopErrorTitle;
-        results::runAudioSearchLoop(loop, entries());
+        AudioSearchLoop(results::windowLoopContext()).run(loop);
     }
     results::setMainSearchBoxText(kept);
     busy.release();

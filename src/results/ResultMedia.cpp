@@ -107,6 +107,8 @@ void refreshAvailabilityQuietly() {
         }
 }
 
+AudioLoopContext windowLoopContext() { return {app().data().rsCommand1(), ui(), app().programFolder(), {}}; }
+
 QLineEdit* mainSearchBox() {
     const auto& hook = app().state<ResultSeams>().mainSearchBox;
     return hook ? hook() : nullptr;

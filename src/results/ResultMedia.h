@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "dictionary/Languages.h"
+#include "media/AudioSearchLoop.h"
 #include "media/EntryMedia.h"
 
 class QLineEdit;
@@ -34,6 +35,10 @@ void replaySound(Lang lang, const std::function<void()>& focus);
 // Hausa), each on its own: one that fails (no current row) does not keep
 // the others from running.
 void refreshAvailabilityQuietly();
+
+// The audio searches of the result windows run on the shared entry
+// recordset, the run's Ui and its program folder.
+AudioLoopContext windowLoopContext();
 
 // The main window's search box `Text3`; null when the main window is not
 // loaded or has no such box.

@@ -5,20 +5,12 @@
 #include <QRadioButton>
 
 #include "dictionary/AppContext.h"
-#include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
 #include "media/EntryMedia.h"
-#include "platform/Recordset.h"
-#include "results/AudioSearchLoop.h"
+#include "text/LikePattern.h"
 #include "results/ResultMedia.h"
 
 namespace orv {
-
-namespace {
-
-db::Recordset& entries() { return app().data().rsCommand1(); }
-
-}  // namespace
 
 // ---- the category audio window ------------------------------------------------------
 
@@ -35,9 +27,9 @@ play_all_category_searches::play_all_category_searches()
 
 void play_all_category_searches::categorySearch(Lang lang) {
     BusyScope busy(this->busy());
-    results::AudioSearchLoop loop;
+    AudioSearch loop;
     loop.findColumn = QStringLiteral("Lession_Category");
-    loop.pattern = QLatin1Char('*') + app().state<MainState>().category_data + QLatin1Char('*');
+    loop.pattern = text::containsPattern(app().state<MainState>().category_data);
     loop.soundColumn = language(lang).soundColumn;
     loop.endQuestion = results::kEndQuestion;
     loop.endTitle = results::kEndTitle;
@@ -50,7 +42,7 @@ void play_all_category_searches::categorySearch(Lang lang) {
     loop.record = [this, lang] { results::playOrRecordSound(lang, [this] { Option4->setFocus(); }); };
     loop.errorMessage = results::kLoopError;
     loop.errorTitle = results::kLoopErrorTitle;
-    results::runAudioSearchLoop(loop, entries());
+    AudioSearchLoop(results::windowLoopContext()).run(loop);
     busy.release();
     form<play_all_category_searches>().unload();
 }

@@ -27,7 +27,7 @@
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
-#include "results/AudioSearchLoop.h"
+#include "results/AudioSearchText.h"
 #include "results/EntryFields.h"
 #include "results/RecordsetRoutines.h"
 #include "results/ResultMedia.h"
@@ -554,7 +554,7 @@ void play_all_searches::translatedAudioSearch(Lang lang) {
     BusyScope busy(this->busy());
     const LanguageInfo& l = language(lang);
 
-    results::AudioSearchLoop loop;
+    AudioSearch loop;
     loop.findColumn = QStringLiteral("English_search");
     loop.pattern = results::swapWildcardsPattern(v.edit999_text);
     loop.soundColumn = l.soundColumn;
@@ -572,7 +572,7 @@ void play_all_searches::translatedAudioSearch(Lang lang) {
     loop.record = [this, lang] { playRecordSound(lang); };
     loop.errorMessage = QStringLiteral("Record does not exist, Please enter new parameter to search for");
     loop.errorTitle = QStringLiteral("Audio Search");
-    results::runAudioSearchLoop(loop, entries());
+    AudioSearchLoop(results::windowLoopContext()).run(loop);
 
     busy.release();
     results::setMainSearchBoxText(v.original_data99);

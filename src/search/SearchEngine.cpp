@@ -6,11 +6,12 @@
 #include "dictionary/MainState.h"
 #include "dictionary/Seams.h"
 #include "dictionary/UpdateState.h"
+#include "media/AudioSearchLoop.h"
 #include "platform/AppError.h"
 #include "platform/AudioDevice.h"
-#include "platform/Paths.h"
 #include "platform/Ui.h"
 #include "platform/VbText.h"
+#include "text/LikePattern.h"
 #include "text/Punctuation.h"
 #include "text/SearchKeys.h"
 
@@ -122,23 +123,18 @@ QString cleanSearchText(QStringView boxText, Lang fold) {
 
 SearchPattern searchPattern(QStringView boxText, bool percentPrefix) {
     SearchPattern p;
+    p.pattern = text::wildcardPattern(boxText);
     if (boxText.contains(u'%')) {
-        QString shown = boxText.toString();
-        shown.replace(u'%', u'*');
-        p.boxWhileSearching = shown;
-        p.pattern = percentPrefix ? QStringLiteral("%") + shown : shown;
-    } else {
-        p.pattern = QStringLiteral("*") + boxText.toString() + QStringLiteral("*");
+        p.boxWhileSearching = p.pattern;
+        if (percentPrefix) p.pattern.prepend(u'%');
     }
     return p;
 }
 
 QString otherLanguagePattern(QString& cleaned) {
-    if (cleaned.contains(u'%')) {
-        cleaned.replace(u'%', u'*');
-        return cleaned;
-    }
-    return QStringLiteral("*") + cleaned + QStringLiteral("*");
+    const QString pattern = text::wildcardPattern(cleaned);
+    if (cleaned.contains(u'%')) cleaned = pattern;
+    return pattern;
 }
 
 // ---- engine basics ---------------------------------------------------------------------
@@ -358,7 +354,6 @@ void SearchEngine::wrappingLoop(const SearchMember& m, const Criterion& c) {
 
 void SearchEngine::runOtherLanguageSearch() {
     MainState& v = ctx_.main;
-    db::Recordset& r = rs();
     BusyScope busy(view_.busy());
     const QString saved = view_.searchText();
     try {
@@ -369,38 +364,26 @@ void SearchEngine::runOtherLanguageSearch() {
             ask(QStringLiteral("Enter a Word/Sentence/Phrase to search for, not a space"), kRefusal,
                 applicationTitle());
         } else {
-            const Criterion c{language(Lang::MyLang).searchColumn, FindOp::Like, otherLanguagePattern(v.edit999_text)};
-            const QString soundColumn = language(Lang::MyLang).soundColumn;
-            for (bool going = true; going;) {
-                find(c);
-                if (!r.hasCurrent()) {
-                    if (ask(kNotFound, kQuestion, QStringLiteral("Find Other_Lang Words/Phrases")) != mb::Yes) break;
-                    firstRow();
-                    find(c);
-                    if (!r.hasCurrent()) continue;
-                }
-                const QVariant stored = r.value(soundColumn);
-                if (mediaFileExists(ctx_.programFolder, stored)) {
-                    int a;
-                    while ((a = ask(QStringLiteral("PLAY Other_Lang audio data?"), kQuestionCancel,
-                                    QStringLiteral("Audio Play"))) == mb::Yes) {
-                        const fs::FileCheck f = fs::checkFile(fs::PathResolver(ctx_.programFolder), stored.toString());
-                        if (f.ok()) ctx_.audio.playSound(f.path);
-                    }
-                    if (a == mb::No)
-                        r.MoveNext();
-                    else
-                        going = false;
-                } else {
-                    const int a = ask(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?"),
-                                      kQuestionCancel, QStringLiteral("Play Audio"));
-                    if (a == mb::Yes) view_.recordOtherLanguage();
-                    if (a == mb::No)
-                        r.MoveNext();
-                    else
-                        going = false;
-                }
-            }
+            const LanguageInfo& l = language(Lang::MyLang);
+            AudioSearch hits;
+            hits.findColumn = l.searchColumn;
+            hits.pattern = otherLanguagePattern(v.edit999_text);
+            hits.startAtCurrent = true;
+            hits.soundColumn = l.soundColumn;
+            hits.endQuestion = kNotFound;
+            hits.endTitle = QStringLiteral("Find Other_Lang Words/Phrases");
+            hits.firstRowWhenEnded = false;
+            hits.playQuestion = QStringLiteral("PLAY Other_Lang audio data?");
+            hits.playTitle = QStringLiteral("Audio Play");
+            hits.play = [this](const QString& realPath, const QString&) { ctx_.audio.playSound(realPath); };
+            hits.recordQuestion = QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?");
+            hits.recordTitle = QStringLiteral("Play Audio");
+            hits.record = [this] { view_.recordOtherLanguage(); };
+            AudioSearchLoop loop({ctx_.entries, ctx_.ui, ctx_.programFolder,
+                                  [this](db::Recordset&, const QString& column, const QString& pattern) {
+                                      find({column, FindOp::Like, pattern});
+                                  }});
+            if (loop.run(hits) == LoopEnd::Failed && loop.failure()) reportError(ctx_.ui, *loop.failure());
         }
     } catch (const AppError& e) {
         reportError(ctx_.ui, e);
@@ -542,8 +525,7 @@ void SearchEngine::runCategoryWalk(const QString& chosen, CategorySource source)
                     resumeAtCategory = false;
                     if (kind == Walk::Category) {
                         if (v.category_data.isEmpty()) v.category_data = ctx_.update.catedata;
-                        c = {QStringLiteral("Lession_Category"), FindOp::Like,
-                             QStringLiteral("*") + v.category_data + QStringLiteral("*")};
+                        c = {QStringLiteral("Lession_Category"), FindOp::Like, text::containsPattern(v.category_data)};
                     }
                     find(c);
                     if (!r.hasCurrent()) {

@@ -2,6 +2,7 @@
 
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
+#include "results/AudioSearchText.h"
 
 namespace orv::translation {
 
@@ -12,23 +13,23 @@ const QString kSearchFailed = QStringLiteral("Record does not exist, Please ente
 
 }  // namespace
 
-TranslationAudioSearch::TranslationAudioSearch(db::Recordset& rs, SearchBox box, EntrySound& sound,
+TranslationAudioSearch::TranslationAudioSearch(AudioLoopContext context, SearchBox box, EntrySound& sound,
                                                RecorderLaunch launch)
-    : rs_(rs), box_(std::move(box)), sound_(sound), launch_(std::move(launch)) {}
+    : ctx_(std::move(context)), box_(std::move(box)), sound_(sound), launch_(std::move(launch)) {}
 
-std::optional<results::LoopEnd> TranslationAudioSearch::run(Lang lang) {
+std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
     // The search box gets back what the user typed, whatever ends the search.
     const QString kept = box_.text();
     const results::TypedAudioSearch typed = results::checkTypedAudioSearch(kept);
     if (!typed.refusal.isEmpty()) {
-        ui().MsgBox(typed.refusal, typed.refusalStyle, typed.refusalTitle);
+        ctx_.ui.MsgBox(typed.refusal, typed.refusalStyle, typed.refusalTitle);
         return std::nullopt;
     }
     // While the search runs the box shows the wildcard the find uses.
     if (kept.contains(u'%')) box_.setText(typed.pattern);
 
     const LanguageInfo& l = language(lang);
-    results::AudioSearchLoop loop;
+    AudioSearch loop;
     loop.findColumn = l.textColumn;
     loop.pattern = typed.pattern;
     loop.requiredColumn = QStringLiteral("English");
@@ -47,7 +48,7 @@ std::optional<results::LoopEnd> TranslationAudioSearch::run(Lang lang) {
         loop.recordTitle = QStringLiteral("Data Maintenance");
         loop.record = [this, column = l.soundColumn] {
             sound_.speak(Lang::Yoruba);
-            launch_(rs_.text(column));
+            launch_(ctx_.entries.text(column));
         };
     } else {
         loop.recordQuestion = kPlainRecordQuestion;
@@ -59,7 +60,7 @@ std::optional<results::LoopEnd> TranslationAudioSearch::run(Lang lang) {
         loop.errorMessage = kSearchFailed;
         loop.errorTitle = QStringLiteral("Audio Search");
     }
-    const results::LoopEnd end = results::runAudioSearchLoop(loop, rs_);
+    const LoopEnd end = AudioSearchLoop(ctx_).run(loop);
     box_.setText(kept);
     return end;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "dictionary/Languages.h"
-#include "results/AudioSearchLoop.h"
+#include "media/AudioSearchLoop.h"
 #include "translation/TranslationWindowMedia.h"
 
 namespace orv::translation {
@@ -26,14 +26,14 @@ struct SearchBox {
 // searched; apostrophes and quotes are still refused with the old messages.
 class TranslationAudioSearch {
 public:
-    TranslationAudioSearch(db::Recordset& rs, SearchBox box, EntrySound& sound, RecorderLaunch launch);
+    TranslationAudioSearch(AudioLoopContext context, SearchBox box, EntrySound& sound, RecorderLaunch launch);
 
     // Runs the search to its end. Nothing when the text was refused,
     // otherwise how the walk ended.
-    std::optional<results::LoopEnd> run(Lang lang);
+    std::optional<LoopEnd> run(Lang lang);
 
 private:
-    db::Recordset& rs_;
+    AudioLoopContext ctx_;
     SearchBox box_;
     EntrySound& sound_;
     RecorderLaunch launch_;

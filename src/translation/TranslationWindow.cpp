@@ -280,7 +280,7 @@ void TranslationWindow::Option1_Click() {
 
 void TranslationWindow::audioSearch(Lang lang) {
     translation::SearchBox box{results::mainSearchBoxText, results::setMainSearchBoxText};
-    translation::TranslationAudioSearch(app().data().rsCommand1(), box, entrySound(), Sound_Recorder_Launch).run(lang);
+    translation::TranslationAudioSearch(results::windowLoopContext(), box, entrySound(), Sound_Recorder_Launch).run(lang);
 }
 
 void TranslationWindow::Option5_Click() { audioSearch(Lang::Yoruba); }

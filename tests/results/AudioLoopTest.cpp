@@ -5,7 +5,9 @@
 
 #include "platform/AppError.h"
 #include "ResultFixture.h"
-#include "results/AudioSearchLoop.h"
+#include "media/AudioSearchLoop.h"
+#include "results/AudioSearchText.h"
+#include "results/ResultMedia.h"
 #include "results/Play_all_audio_searches.h"
 #include "results/play_all_category_searches.h"
 
@@ -185,14 +187,14 @@ TEST_F(EmptyResultsTest, AFailingSearchSaysSoAndStillClosesWithTheBusyPointerBac
 
 TEST_F(ResultsTest, LoopEngineReportsAFailingFindAndEnds) {
     moveTo("apple");
-    results::AudioSearchLoop loop;
-    loop.findColumn = QStringLiteral("NoSuchColumn");
-    loop.pattern = QStringLiteral("*");
-    loop.soundColumn = QStringLiteral("Yorubasound");
-    loop.errorMessage = QStringLiteral("Record does not exist, Please enter new parameter to search for");
-    loop.errorTitle = QStringLiteral("Audio Search");
-    ui->msg(loop.errorMessage);
-    EXPECT_EQ(results::runAudioSearchLoop(loop, rs()), results::LoopEnd::Failed);
+    AudioSearch search;
+    search.findColumn = QStringLiteral("NoSuchColumn");
+    search.pattern = QStringLiteral("*");
+    search.soundColumn = QStringLiteral("Yorubasound");
+    search.errorMessage = QStringLiteral("Record does not exist, Please enter new parameter to search for");
+    search.errorTitle = QStringLiteral("Audio Search");
+    ui->msg(search.errorMessage);
+    EXPECT_EQ(AudioSearchLoop(results::windowLoopContext()).run(search), LoopEnd::Failed);
     ui->verifyDone();
     EXPECT_EQ(ui->asked().back().style, mb::Critical);
     EXPECT_EQ(ui->asked().back().title, u"Audio Search");

@@ -11,7 +11,7 @@
 
 using namespace orv;
 using namespace orv::test;
-using orv::results::LoopEnd;
+using orv::LoopEnd;
 
 namespace {
 
@@ -69,7 +69,7 @@ protected:
                                      box = t;
                                      boxWrites << t;
                                  }};
-        return translation::TranslationAudioSearch(rs(), b, sound, Sound_Recorder_Launch).run(lang);
+        return translation::TranslationAudioSearch({rs(), orv::ui(), folder(), {}}, b, sound, Sound_Recorder_Launch).run(lang);
     }
 
     // The prompts asked so far, with their titles and styles.

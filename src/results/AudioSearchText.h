@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace orv::results {
+
+// The result window's pattern from the cleaned text of the last search
+// (MainState::edit999_text): a text holding "*" has every "*" turned into
+// "%", else a text holding "%" has every "%" turned into "*", and that form
+// is stored back; any other text is searched as "*text*" and left as it is.
+QString swapWildcardsPattern(QString& edit999Text);
+
+// The audio search window's check of the search box text. `refusal` is the
+// message when the text cannot be searched ("" when it can); otherwise
+// `pattern` is the text with every "%" turned into "*", or "*text*" when it
+// has no "%".
+struct TypedAudioSearch {
+    QString refusal;
+    int refusalStyle = 0;
+    QString refusalTitle;
+    QString pattern;
+};
+TypedAudioSearch checkTypedAudioSearch(const QString& text);
+
+}  // namespace orv::results
