@@ -8,7 +8,9 @@
 
 #include "mainwindow/frmDataEnv.h"
 #include "media/EntryMedia.h"
+#include "media/MediaButtonTable.h"
 #include "media/PictureBox.h"
+#include "platform/AppError.h"
 #include "platform/AudioMci.h"
 
 namespace orv {
@@ -69,84 +71,41 @@ QToolButton* mediaButton(QWidget* parent, int number, Face face, const char* tip
     return b;
 }
 
-// The main window's recordings: its folder spellings, file parts and questions.
-AudioMediaSpec audio(const char* column, const char* flag, const char* folder, const char* part, const char* question,
-                     bool stopFirst = false) {
-    AudioMediaSpec s;
-    s.column = QString::fromLatin1(column);
-    s.flagColumn = QString::fromLatin1(flag);
-    s.folder = QString::fromLatin1(folder);
-    s.filePart = QString::fromLatin1(part);
-    s.question = QString::fromLatin1(question);
-    s.stopFirst = stopFirst;
-    return s;
+// The media buttons by number: the language and media kind each one serves.
+struct MediaOption {
+    int number;
+    Lang lang;
+    MediaKind kind;
+};
+
+constexpr MediaOption kMediaOptions[] = {
+    {13, Lang::English, MediaKind::Audio},      {15, Lang::English, MediaKind::Dialogue},
+    {14, Lang::English, MediaKind::Multimedia}, {1, Lang::Yoruba, MediaKind::Audio},
+    {6, Lang::Yoruba, MediaKind::Dialogue},     {10, Lang::Yoruba, MediaKind::Multimedia},
+    {2, Lang::Ibo, MediaKind::Audio},           {7, Lang::Ibo, MediaKind::Dialogue},
+    {11, Lang::Ibo, MediaKind::Multimedia},     {3, Lang::Hausa, MediaKind::Audio},
+    {8, Lang::Hausa, MediaKind::Dialogue},      {12, Lang::Hausa, MediaKind::Multimedia},
+    {5, Lang::MyLang, MediaKind::Audio},        {9, Lang::MyLang, MediaKind::Dialogue},
+};
+
+const MediaOption& mediaOption(int number) {
+    for (const MediaOption& o : kMediaOptions)
+        if (o.number == number) return o;
+    throw AppError(5, QStringLiteral("frmDataEnv"), QStringLiteral("Option%1 is no media button.").arg(number));
 }
 
-const AudioMediaSpec& audioSpec(int button) {
-    static const AudioMediaSpec option1 = audio("Yorubasound", "Yoruba_Multi_Ind", "\\Sound\\Yoruba\\", "Yoruba.wav",
-                                                "No audio Data Found, RECORD Yoruba audio File?");
-    static const AudioMediaSpec option2 =
-        audio("Ibosound", "Ibo_Multi_Ind", "\\Sound\\Ibo\\", "Ibo.wav", "No Audio Data Found, RECORD Ibo audio File?");
-    static const AudioMediaSpec option3 = audio("Hausasound", "Hausa_Multi_Ind", "\\Sound\\Hausa\\", "Hausa.wav",
-                                                "No Audio Data Found, RECORD Hausa audio File?");
-    static const AudioMediaSpec option13 = audio("Englishsound", "English_Multi_Ind", "\\sound\\English\\",
-                                                 "English.wav", "No audio Data Found, RECORD English audio File?");
-    static const AudioMediaSpec option6 =
-        audio("dYorubasound", "dYoruba_Multi_Ind", "\\Sound\\Yoruba\\dialog\\", "dYoruba.wav",
-              "No Audio Data Found, RECORD Yoruba Dialogue Audio File?", true);
-    static const AudioMediaSpec option7 = audio("dIbosound", "dIbo_Multi_Ind", "\\Sound\\Ibo\\dialog\\", "dIbo.wav",
-                                                "No Audio Data Found, RECORD Ibo Dialogue Audio File?");
-    static const AudioMediaSpec option8 = audio("dHausasound", "dHausa_Multi_Ind", "\\Sound\\Hausa\\dialog\\",
-                                                "dHausa.wav", "No Audio Data Found, RECORD Hausa Dialogue Audio File?");
-    static const AudioMediaSpec option15 =
-        audio("dEnglishsound", "dEnglish_Multi_Ind", "\\sound\\English\\dialog\\", "dEnglishsound.wav",
-              "No audio Data Found, RECORD English audio File?");
-    switch (button) {
-        case 1:
-            return option1;
-        case 2:
-            return option2;
-        case 3:
-            return option3;
-        case 6:
-            return option6;
-        case 7:
-            return option7;
-        case 8:
-            return option8;
-        case 15:
-            return option15;
-        default:
-            return option13;
-    }
-}
-
-RecorderMediaSpec recorder(bool dialogue) {
-    RecorderMediaSpec s;
-    s.column = dialogue ? QStringLiteral("dMyLangsound") : QStringLiteral("MyLangsound");
-    s.folder = dialogue ? QStringLiteral("\\Sound\\MyLang\\Dialog\\") : QStringLiteral("\\Sound\\MyLang\\");
-    s.filePart = dialogue ? QStringLiteral("dMyLang.wav") : QStringLiteral("MyLang.wav");
-    s.question = dialogue ? QStringLiteral("No Audio Data Found, RECORD Other Language Dialogue Audio File?")
-                          : QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?");
-    return s;
-}
-
-MultimediaSpec multimedia(const char* column, const char* flag, const char* folder, const char* tag) {
-    MultimediaSpec s;
-    s.column = QString::fromLatin1(column);
-    s.flagColumn = QString::fromLatin1(flag);
-    s.folder = QString::fromLatin1(folder);
-    s.languageTag = QString::fromLatin1(tag);
-    return s;
-}
-
-MultimediaSpec englishMultimedia() {
-    MultimediaSpec s = multimedia("Englishvideo", "mEnglish_Multi_Ind", "\\video\\English\\", "english");
-    s.question = QStringLiteral("No MultiMedia Data Found, IMPORT English(V1) MultiMedia File?");
-    s.title = QStringLiteral("Play Audio");
-    s.importOnAnyLookupError = true;
-    s.honourFileCancel = true;
-    return s;
+// What a media button does: the MyLang recordings open in the sound
+// recorder, the others play or record in the window, multimedia files are
+// shown, opened or imported.
+void mediaButtonClick(frmDataEnv& w, int number) {
+    const MediaOption& o = mediaOption(number);
+    constexpr auto window = MediaButtonWindow::Main;
+    if (o.lang == Lang::MyLang)
+        recorderPlayRecord(recorderButtonSpec(o.lang, o.kind), w.mediaWindow());
+    else if (o.kind == MediaKind::Multimedia)
+        Multimedia_Play_Import(multimediaButtonSpec(window, o.lang), w.mediaWindow());
+    else
+        Entry_Audio_Play_Record(audioButtonSpec(window, o.lang, o.kind), w.mediaWindow());
 }
 
 }  // namespace
@@ -231,28 +190,19 @@ MediaWindow frmDataEnv::mediaWindow() {
     return w;
 }
 
-void frmDataEnv::Option1_Click() { Entry_Audio_Play_Record(audioSpec(1), mediaWindow()); }
-void frmDataEnv::Option2_Click() { Entry_Audio_Play_Record(audioSpec(2), mediaWindow()); }
-void frmDataEnv::Option3_Click() { Entry_Audio_Play_Record(audioSpec(3), mediaWindow()); }
-void frmDataEnv::Option6_Click() { Entry_Audio_Play_Record(audioSpec(6), mediaWindow()); }
-void frmDataEnv::Option7_Click() { Entry_Audio_Play_Record(audioSpec(7), mediaWindow()); }
-void frmDataEnv::Option8_Click() { Entry_Audio_Play_Record(audioSpec(8), mediaWindow()); }
-void frmDataEnv::Option13_Click() { Entry_Audio_Play_Record(audioSpec(13), mediaWindow()); }
-void frmDataEnv::Option15_Click() { Entry_Audio_Play_Record(audioSpec(15), mediaWindow()); }
-
-void frmDataEnv::Option5_Click() { recorderPlayRecord(recorder(false), mediaWindow()); }
-void frmDataEnv::Option9_Click() { recorderPlayRecord(recorder(true), mediaWindow()); }
-
-void frmDataEnv::Option10_Click() {
-    Multimedia_Play_Import(multimedia("Yorubavideo", "mYoruba_Multi_Ind", "\\Video\\Yoruba\\", "yoruba"),
-                           mediaWindow());
-}
-void frmDataEnv::Option11_Click() {
-    Multimedia_Play_Import(multimedia("Ibovideo", "mIbo_Multi_Ind", "\\Video\\Ibo\\", "ibo"), mediaWindow());
-}
-void frmDataEnv::Option12_Click() {
-    Multimedia_Play_Import(multimedia("Hausavideo", "mHausa_Multi_Ind", "\\Video\\Hausa\\", "hausa"), mediaWindow());
-}
-void frmDataEnv::Option14_Click() { Multimedia_Play_Import(englishMultimedia(), mediaWindow()); }
+void frmDataEnv::Option1_Click() { mediaButtonClick(*this, 1); }
+void frmDataEnv::Option2_Click() { mediaButtonClick(*this, 2); }
+void frmDataEnv::Option3_Click() { mediaButtonClick(*this, 3); }
+void frmDataEnv::Option5_Click() { mediaButtonClick(*this, 5); }
+void frmDataEnv::Option6_Click() { mediaButtonClick(*this, 6); }
+void frmDataEnv::Option7_Click() { mediaButtonClick(*this, 7); }
+void frmDataEnv::Option8_Click() { mediaButtonClick(*this, 8); }
+void frmDataEnv::Option9_Click() { mediaButtonClick(*this, 9); }
+void frmDataEnv::Option10_Click() { mediaButtonClick(*this, 10); }
+void frmDataEnv::Option11_Click() { mediaButtonClick(*this, 11); }
+void frmDataEnv::Option12_Click() { mediaButtonClick(*this, 12); }
+void frmDataEnv::Option13_Click() { mediaButtonClick(*this, 13); }
+void frmDataEnv::Option14_Click() { mediaButtonClick(*this, 14); }
+void frmDataEnv::Option15_Click() { mediaButtonClick(*this, 15); }
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
+#include "media/MediaButtonTable.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
@@ -15,66 +16,19 @@ namespace orv::results {
 
 namespace {
 
-QString soundFolder(const LanguageInfo& l) {
-    // The English recordings have always been written under "\sound\".
-    return (l.id == Lang::English ? QStringLiteral("\\sound\\") : QStringLiteral("\\Sound\\")) + l.name +
-           QLatin1Char('\\');
+MediaKind mediaKind(Recording kind) {
+    return kind == Recording::Pronunciation ? MediaKind::Audio : MediaKind::Dialogue;
 }
-
-// How the questions name a language.
-QString spokenName(Lang lang) { return lang == Lang::MyLang ? QStringLiteral("Other_Lang") : language(lang).name; }
 
 }  // namespace
 
 AudioMediaSpec resultAudioSpec(Lang lang, Recording kind) {
-    const LanguageInfo& l = language(lang);
-    AudioMediaSpec s;
-    if (kind == Recording::Pronunciation) {
-        s.column = l.soundColumn;
-        s.flagColumn = l.soundFlag;
-        s.folder = soundFolder(l);
-        s.filePart = l.name + QStringLiteral(".wav");
-        const bool lower = lang == Lang::English || lang == Lang::Yoruba;
-        s.question = QStringLiteral("No %1 Data Found, RECORD %2 audio File?")
-                         .arg(lower ? QStringLiteral("audio") : QStringLiteral("Audio"), spokenName(lang));
-    } else {
-        s.column = l.dialogColumn;
-        s.flagColumn = l.dialogFlag;
-        s.folder = soundFolder(l) + QStringLiteral("dialog\\");
-        s.filePart = lang == Lang::English ? QStringLiteral("dEnglishsound.wav")
-                                           : QStringLiteral("d") + l.name + QStringLiteral(".wav");
-        s.question = QStringLiteral("No Audio Data Found, RECORD %1 Dialogue Audio File?").arg(spokenName(lang));
-    }
-    s.title = QStringLiteral("Play Audio");
-    return s;
+    return audioButtonSpec(MediaButtonWindow::Result, lang, mediaKind(kind));
 }
 
-MultimediaSpec resultMultimediaSpec(Lang lang) {
-    const LanguageInfo& l = language(lang);
-    MultimediaSpec s;
-    s.column = l.videoColumn;
-    s.flagColumn = l.videoFlag;
-    s.folder = (lang == Lang::English ? QStringLiteral("\\video\\") : QStringLiteral("\\Video\\")) + l.name +
-               QLatin1Char('\\');
-    s.languageTag = l.tag;
-    if (lang == Lang::English) {
-        s.question = QStringLiteral("No MultiMedia Data Found, IMPORT English(V1) MultiMedia File?");
-        s.title = QStringLiteral("Play Audio");
-        s.importOnAnyLookupError = true;
-    }
-    return s;
-}
+MultimediaSpec resultMultimediaSpec(Lang lang) { return multimediaButtonSpec(MediaButtonWindow::Result, lang); }
 
-RecorderMediaSpec recorderSpec(Lang lang) {
-    const LanguageInfo& l = language(lang);
-    RecorderMediaSpec s;
-    s.column = l.soundColumn;
-    s.folder = soundFolder(l);
-    s.filePart = l.name + QStringLiteral(".wav");
-    s.question = QStringLiteral("No Audio Data Found, RECORD %1 audio File?").arg(spokenName(lang));
-    s.title = QStringLiteral("Play Audio");
-    return s;
-}
+RecorderMediaSpec recorderSpec(Lang lang) { return recorderButtonSpec(lang, MediaKind::Audio); }
 
 MediaResult playOrRecordSound(Lang lang, const std::function<void()>& focus) {
     MediaWindow w;

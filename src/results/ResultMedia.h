@@ -13,9 +13,7 @@ namespace orv::results {
 
 enum class Recording { Pronunciation, Dialogue };
 
-// The result window's parameters for the shared media steps: its columns,
-// its folder spellings ("\sound\English\", "\Sound\Yoruba\dialog\",
-// "\video\English\", "\Video\Yoruba\"), file parts and questions.
+// The result window's rows of the media button table (MediaButtonTable.h).
 AudioMediaSpec resultAudioSpec(Lang lang, Recording kind);
 MultimediaSpec resultMultimediaSpec(Lang lang);
 RecorderMediaSpec recorderSpec(Lang lang);

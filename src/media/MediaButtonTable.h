@@ -1,0 +1,34 @@
+#pragma once
+
+#include "dictionary/Availability.h"
+#include "dictionary/Languages.h"
+#include "media/EntryMedia.h"
+
+namespace orv {
+
+// The windows whose media buttons share one table. The main window words a
+// few of its buttons differently and lets two of them do a step more.
+enum class MediaButtonWindow { Main, Result };
+
+// The media buttons of an entry, keyed by language and media kind: which
+// columns, folder and file name each one uses and what it asks when its file
+// is missing. The table is built from the language descriptions; what the
+// windows or the languages spell differently is data of the table.
+//
+// A key with no button (MyLang has no multimedia, and its recordings open in
+// the sound recorder) is a caller's mistake and raises AppError 5.
+
+// A recording played through the window's multimedia control and recorded
+// in the recording window: Audio or Dialogue of English, Yoruba, Ibo, Hausa.
+AudioMediaSpec audioButtonSpec(MediaButtonWindow window, Lang lang, MediaKind kind);
+
+// A multimedia file shown or opened, imported when missing: English, Yoruba,
+// Ibo, Hausa.
+MultimediaSpec multimediaButtonSpec(MediaButtonWindow window, Lang lang);
+
+// A recording opened in the sound recorder: both recordings of MyLang, and
+// the pronunciations of Yoruba, Ibo and Hausa (the result windows' sound
+// recorder steps). The same in every window.
+RecorderMediaSpec recorderButtonSpec(Lang lang, MediaKind kind);
+
+}  // namespace orv

@@ -1,0 +1,161 @@
+// Every key of the media button table: what each button uses and asks, in
+// each window, and that a key without a button raises instead of falling
+// back on another.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "media/MediaButtonTable.h"
+#include "platform/AppError.h"
+
+using namespace orv;
+
+namespace {
+
+using Window = MediaButtonWindow;
+
+struct AudioRow {
+    Lang lang;
+    MediaKind kind;
+    const char *column, *flag, *folder, *filePart;
+    const char* resultQuestion;
+    const char* mainQuestion;
+    bool mainStopsFirst;
+};
+
+const AudioRow kAudio[] = {
+    {Lang::English, MediaKind::Audio, "Englishsound", "English_Multi_Ind", "\\sound\\English\\", "English.wav",
+     "No audio Data Found, RECORD English audio File?", "No audio Data Found, RECORD English audio File?", false},
+    {Lang::English, MediaKind::Dialogue, "dEnglishsound", "dEnglish_Multi_Ind", "\\sound\\English\\dialog\\",
+     "dEnglishsound.wav", "No Audio Data Found, RECORD English Dialogue Audio File?",
+     "No audio Data Found, RECORD English audio File?", false},
+    {Lang::Yoruba, MediaKind::Audio, "Yorubasound", "Yoruba_Multi_Ind", "\\Sound\\Yoruba\\", "Yoruba.wav",
+     "No audio Data Found, RECORD Yoruba audio File?", "No audio Data Found, RECORD Yoruba audio File?", false},
+    {Lang::Yoruba, MediaKind::Dialogue, "dYorubasound", "dYoruba_Multi_Ind", "\\Sound\\Yoruba\\dialog\\",
+     "dYoruba.wav", "No Audio Data Found, RECORD Yoruba Dialogue Audio File?",
+     "No Audio Data Found, RECORD Yoruba Dialogue Audio File?", true},
+    {Lang::Ibo, MediaKind::Audio, "Ibosound", "Ibo_Multi_Ind", "\\Sound\\Ibo\\", "Ibo.wav",
+     "No Audio Data Found, RECORD Ibo audio File?", "No Audio Data Found, RECORD Ibo audio File?", false},
+    {Lang::Ibo, MediaKind::Dialogue, "dIbosound", "dIbo_Multi_Ind", "\\Sound\\Ibo\\dialog\\", "dIbo.wav",
+     "No Audio Data Found, RECORD Ibo Dialogue Audio File?", "No Audio Data Found, RECORD Ibo Dialogue Audio File?",
+     false},
+    {Lang::Hausa, MediaKind::Audio, "Hausasound", "Hausa_Multi_Ind", "\\Sound\\Hausa\\", "Hausa.wav",
+     "No Audio Data Found, RECORD Hausa audio File?", "No Audio Data Found, RECORD Hausa audio File?", false},
+    {Lang::Hausa, MediaKind::Dialogue, "dHausasound", "dHausa_Multi_Ind", "\\Sound\\Hausa\\dialog\\", "dHausa.wav",
+     "No Audio Data Found, RECORD Hausa Dialogue Audio File?",
+     "No Audio Data Found, RECORD Hausa Dialogue Audio File?", false},
+};
+
+struct MultimediaRow {
+    Lang lang;
+    const char *column, *flag, *folder, *tag, *question, *title;
+    bool importOnAnyLookupError;
+    bool mainHonoursFileCancel;
+};
+
+const char* const kImportQuestion = "No Multimedia File Found, IMPORT Multimedia or Any File?";
+const char* const kImportTitle = "Play Multimedia or Any File";
+
+const MultimediaRow kMultimedia[] = {
+    {Lang::English, "Englishvideo", "mEnglish_Multi_Ind", "\\video\\English\\", "english",
+     "No MultiMedia Data Found, IMPORT English(V1) MultiMedia File?", "Play Audio", true, true},
+    {Lang::Yoruba, "Yorubavideo", "mYoruba_Multi_Ind", "\\Video\\Yoruba\\", "yoruba", kImportQuestion, kImportTitle,
+     false, false},
+    {Lang::Ibo, "Ibovideo", "mIbo_Multi_Ind", "\\Video\\Ibo\\", "ibo", kImportQuestion, kImportTitle, false, false},
+    {Lang::Hausa, "Hausavideo", "mHausa_Multi_Ind", "\\Video\\Hausa\\", "hausa", kImportQuestion, kImportTitle, false,
+     false},
+};
+
+struct RecorderRow {
+    Lang lang;
+    MediaKind kind;
+    const char *column, *folder, *filePart, *question;
+};
+
+const RecorderRow kRecorder[] = {
+    {Lang::MyLang, MediaKind::Audio, "MyLangsound", "\\Sound\\MyLang\\", "MyLang.wav",
+     "No Audio Data Found, RECORD Other_Lang audio File?"},
+    {Lang::MyLang, MediaKind::Dialogue, "dMyLangsound", "\\Sound\\MyLang\\Dialog\\", "dMyLang.wav",
+     "No Audio Data Found, RECORD Other Language Dialogue Audio File?"},
+    {Lang::Yoruba, MediaKind::Audio, "Yorubasound", "\\Sound\\Yoruba\\", "Yoruba.wav",
+     "No Audio Data Found, RECORD Yoruba audio File?"},
+    {Lang::Ibo, MediaKind::Audio, "Ibosound", "\\Sound\\Ibo\\", "Ibo.wav",
+     "No Audio Data Found, RECORD Ibo audio File?"},
+    {Lang::Hausa, MediaKind::Audio, "Hausasound", "\\Sound\\Hausa\\", "Hausa.wav",
+     "No Audio Data Found, RECORD Hausa audio File?"},
+};
+
+QString s(const char* text) { return QString::fromUtf8(text); }
+
+TEST(MediaButtonTableTest, RecordingsPlayedInTheWindow) {
+    for (const AudioRow& r : kAudio)
+        for (const Window w : {Window::Main, Window::Result}) {
+            SCOPED_TRACE(s(r.column).toStdString() + (w == Window::Main ? " main" : " result"));
+            const AudioMediaSpec spec = audioButtonSpec(w, r.lang, r.kind);
+            EXPECT_EQ(spec.column, s(r.column));
+            EXPECT_EQ(spec.flagColumn, s(r.flag));
+            EXPECT_EQ(spec.folder, s(r.folder));
+            EXPECT_EQ(spec.filePart, s(r.filePart));
+            EXPECT_EQ(spec.question, s(w == Window::Main ? r.mainQuestion : r.resultQuestion));
+            EXPECT_EQ(spec.title, u"Play Audio");
+            EXPECT_EQ(spec.stopFirst, w == Window::Main && r.mainStopsFirst);
+        }
+}
+
+TEST(MediaButtonTableTest, MultimediaFiles) {
+    for (const MultimediaRow& r : kMultimedia)
+        for (const Window w : {Window::Main, Window::Result}) {
+            SCOPED_TRACE(s(r.column).toStdString() + (w == Window::Main ? " main" : " result"));
+            const MultimediaSpec spec = multimediaButtonSpec(w, r.lang);
+            EXPECT_EQ(spec.column, s(r.column));
+            EXPECT_EQ(spec.flagColumn, s(r.flag));
+            EXPECT_EQ(spec.folder, s(r.folder));
+            EXPECT_EQ(spec.languageTag, s(r.tag));
+            EXPECT_EQ(spec.question, s(r.question));
+            EXPECT_EQ(spec.title, s(r.title));
+            EXPECT_EQ(spec.importOnAnyLookupError, r.importOnAnyLookupError);
+            EXPECT_EQ(spec.honourFileCancel, w == Window::Main && r.mainHonoursFileCancel);
+        }
+}
+
+TEST(MediaButtonTableTest, RecordingsOpenedInTheSoundRecorder) {
+    for (const RecorderRow& r : kRecorder) {
+        SCOPED_TRACE(r.column);
+        const RecorderMediaSpec spec = recorderButtonSpec(r.lang, r.kind);
+        EXPECT_EQ(spec.column, s(r.column));
+        EXPECT_EQ(spec.folder, s(r.folder));
+        EXPECT_EQ(spec.filePart, s(r.filePart));
+        EXPECT_EQ(spec.question, s(r.question));
+        EXPECT_EQ(spec.title, u"Play Audio");
+    }
+}
+
+// Every other key raises: no button quietly stands in for a missing one.
+TEST(MediaButtonTableTest, AKeyWithoutAButtonRaises) {
+    auto raises = [](const std::function<void()>& lookUp) {
+        try {
+            lookUp();
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.number(), 5);
+            return true;
+        }
+        return false;
+    };
+    const MediaKind kinds[] = {MediaKind::Audio, MediaKind::Dialogue, MediaKind::Multimedia};
+    for (const Window w : {Window::Main, Window::Result})
+        for (const Lang lang : allLanguages())
+            for (const MediaKind kind : kinds) {
+                SCOPED_TRACE(language(lang).name.toStdString() + " " + std::to_string(int(kind)));
+                bool audio = false, multimedia = false, recorder = false;
+                for (const AudioRow& r : kAudio) audio |= r.lang == lang && r.kind == kind;
+                for (const MultimediaRow& r : kMultimedia) multimedia |= r.lang == lang && kind == MediaKind::Multimedia;
+                for (const RecorderRow& r : kRecorder) recorder |= r.lang == lang && r.kind == kind;
+                EXPECT_EQ(raises([&] { audioButtonSpec(w, lang, kind); }), !audio);
+                if (kind == MediaKind::Multimedia) {
+                    EXPECT_EQ(raises([&] { multimediaButtonSpec(w, lang); }), !multimedia);
+                }
+                EXPECT_EQ(raises([&] { recorderButtonSpec(lang, kind); }), !recorder);
+            }
+}
+
+}  // namespace
