@@ -487,91 +487,121 @@ void SearchEngine::walkLoop(const MediaWalkInfo& w, const std::function<void()>&
 
 // ---- the category walks --------------------------------------------------------------------
 
+// What a category walk walks over: every entry with a Yoruba, Igbo or Hausa
+// text (the list's special values, Yoruba also for nothing chosen), or the
+// entries of a category.
+enum class SearchEngine::WalkKind { Yoruba, Igbo, Hausa, Category };
+
+struct SearchEngine::CategoryWalk {
+    WalkKind kind = WalkKind::Category;
+    Criterion criterion;  // the category criterion is made afresh before each find
+    bool askFirst = false;
+    bool firstHit = false;
+    bool resumeAtCategory = false;  // go on from where the failed find left the rows
+};
+
 void SearchEngine::runCategoryWalk(const QString& chosen, CategorySource source) {
     MainState& v = ctx_.main;
-    db::Recordset& r = rs();
     BusyScope busy(view_.busy());
     v.Multimedia99 = QStringLiteral("english");
     v.exttest = QStringLiteral("english");
-    bool firstHit = false;
-    const bool askFirst = source == CategorySource::Combo;
+    CategoryWalk w = chooseCategoryWalk(chosen, source);
+    if (chosen != kNoWalkValue) walkCategoryOnceFallingBack(w);
+    endCategoryWalk(source);
+}
 
-    enum class Walk { Yoruba, Igbo, Hausa, Category };
-    Walk kind = Walk::Category;
-    Criterion c;
+SearchEngine::CategoryWalk SearchEngine::chooseCategoryWalk(const QString& chosen, CategorySource source) {
+    const auto everyEntryIn = [](Lang lang) {
+        return Criterion{language(lang).searchColumn, FindOp::GreaterEqual, QStringLiteral("!")};
+    };
+    CategoryWalk w;
+    w.askFirst = source == CategorySource::Combo;
     if (chosen.isEmpty() || chosen == kAllYorubaRecords) {
-        kind = Walk::Yoruba;
-        c = {language(Lang::Yoruba).searchColumn, FindOp::GreaterEqual, QStringLiteral("!")};
+        w.kind = WalkKind::Yoruba;
+        w.criterion = everyEntryIn(Lang::Yoruba);
     } else if (chosen == kAllIgboRecords) {
-        kind = Walk::Igbo;
-        c = {language(Lang::Ibo).searchColumn, FindOp::GreaterEqual, QStringLiteral("!")};
+        w.kind = WalkKind::Igbo;
+        w.criterion = everyEntryIn(Lang::Ibo);
     } else if (chosen == kAllHausaRecords) {
-        kind = Walk::Hausa;
-        c = {language(Lang::Hausa).searchColumn, FindOp::GreaterEqual, QStringLiteral("!")};
+        w.kind = WalkKind::Hausa;
+        w.criterion = everyEntryIn(Lang::Hausa);
     } else {
-        v.category_data = chosen;
+        ctx_.main.category_data = chosen;
     }
+    return w;
+}
 
-    // The walk's one error handler: a find that cannot use its criterion
-    // turns the walk into a category walk once; any other failure, or a
-    // second one, ends the walk quietly through its end steps.
+// The walk's one error handler: a find that cannot use its criterion turns
+// the walk into a category walk once; any other failure, or a second one,
+// ends the walk quietly through its end steps.
+void SearchEngine::walkCategoryOnceFallingBack(CategoryWalk& w) {
     bool handlerUsed = false;
-    bool resumeAtCategory = false;
-    if (chosen != kNoWalkValue) {
-        for (bool going = true; going;) {
-            try {
-                for (;;) {
-                    if (!resumeAtCategory && !r.hasCurrent()) firstRow();
-                    resumeAtCategory = false;
-                    if (kind == Walk::Category) {
-                        if (v.category_data.isEmpty()) v.category_data = ctx_.update.catedata;
-                        c = {QStringLiteral("Lession_Category"), FindOp::Like, text::containsPattern(v.category_data)};
-                    }
-                    find(c);
-                    if (!r.hasCurrent()) {
-                        if (restartAtEnd()) continue;
-                        break;
-                    }
-                    if (askFirst && !firstHit) {
-                        const FirstHit a = askFirstHit();
-                        if (a == FirstHit::Skip) continue;
-                        if (a == FirstHit::Stop) break;
-                    }
-                    HandBack back;
-                    {
-                        BusyPause pause(view_.busy());
-                        quizStep(true, Lang::English);
-                        const bool hasText = !view_.translationText(Lang::Yoruba).isEmpty() ||
-                                             !view_.translationText(Lang::Ibo).isEmpty() ||
-                                             !view_.translationText(Lang::Hausa).isEmpty();
-                        bool unloadFirst = false;
-                        if (kind == Walk::Yoruba || kind == Walk::Category) {
-                            if (!firstHit && hasText) {
-                                view_.refreshAvailability();
-                                unloadFirst = true;
-                            } else if (kind == Walk::Yoruba) {
-                                view_.refreshAvailability();
-                            }
-                        }
-                        firstHit = true;
-                        back = showResultWindow(unloadFirst);
-                    }
-                    if (back == HandBack::End) break;
-                    r.MoveNext();
-                }
-                going = false;
-            } catch (const AppError& e) {
-                if (handlerUsed || e.number() != err::BadCriterion) {
-                    going = false;
-                } else {
-                    handlerUsed = true;
-                    if (kind != Walk::Category) firstHit = false;
-                    kind = Walk::Category;
-                    resumeAtCategory = true;
-                }
-            }
+    for (;;) {
+        try {
+            walkCategoryHits(w);
+            return;
+        } catch (const AppError& e) {
+            if (handlerUsed || e.number() != err::BadCriterion) return;
+            handlerUsed = true;
+            if (w.kind != WalkKind::Category) w.firstHit = false;
+            w.kind = WalkKind::Category;
+            w.resumeAtCategory = true;
         }
     }
+}
+
+// From hit to hit until the rows run out and the user does not start again,
+// or the user stops.
+void SearchEngine::walkCategoryHits(CategoryWalk& w) {
+    MainState& v = ctx_.main;
+    db::Recordset& r = rs();
+    for (;;) {
+        if (!w.resumeAtCategory && !r.hasCurrent()) firstRow();
+        w.resumeAtCategory = false;
+        if (w.kind == WalkKind::Category) {
+            if (v.category_data.isEmpty()) v.category_data = ctx_.update.catedata;
+            w.criterion = {QStringLiteral("Lession_Category"), FindOp::Like, text::containsPattern(v.category_data)};
+        }
+        find(w.criterion);
+        if (!r.hasCurrent()) {
+            if (restartAtEnd()) continue;
+            return;
+        }
+        if (w.askFirst && !w.firstHit) {
+            const FirstHit a = askFirstHit();
+            if (a == FirstHit::Skip) continue;
+            if (a == FirstHit::Stop) return;
+        }
+        if (showCategoryHit(w) == HandBack::End) return;
+        r.MoveNext();
+    }
+}
+
+// One hit in the result window, behind the quiz. The first hit of a Yoruba
+// or category walk loads the window afresh when the main window shows a
+// translation; the Yoruba walk refreshes the availability boxes at each hit.
+HandBack SearchEngine::showCategoryHit(CategoryWalk& w) {
+    BusyPause pause(view_.busy());
+    quizStep(true, Lang::English);
+    const bool hasText = !view_.translationText(Lang::Yoruba).isEmpty() ||
+                         !view_.translationText(Lang::Ibo).isEmpty() ||
+                         !view_.translationText(Lang::Hausa).isEmpty();
+    bool unloadFirst = false;
+    if (w.kind == WalkKind::Yoruba || w.kind == WalkKind::Category) {
+        if (!w.firstHit && hasText) {
+            view_.refreshAvailability();
+            unloadFirst = true;
+        } else if (w.kind == WalkKind::Yoruba) {
+            view_.refreshAvailability();
+        }
+    }
+    w.firstHit = true;
+    return showResultWindow(unloadFirst);
+}
+
+// The chosen value's control is emptied and the category forgotten, however
+// the walk ended.
+void SearchEngine::endCategoryWalk(CategorySource source) {
     try {
         if (source == CategorySource::List)
             view_.clearCategoryList();
@@ -579,7 +609,7 @@ void SearchEngine::runCategoryWalk(const QString& chosen, CategorySource source)
             view_.clearCategoryCombo();
     } catch (const AppError&) {
     }
-    v.category_data.clear();
+    ctx_.main.category_data.clear();
 }
 
 }  // namespace orv::search

@@ -187,6 +187,14 @@ private:
     void walkLoop(const MediaWalkInfo& w, const std::function<void()>& findStep);
     void wrappingLoop(const SearchMember& m, const Criterion& c);
 
+    enum class WalkKind;
+    struct CategoryWalk;
+    CategoryWalk chooseCategoryWalk(const QString& chosen, CategorySource source);
+    void walkCategoryOnceFallingBack(CategoryWalk& w);
+    void walkCategoryHits(CategoryWalk& w);
+    HandBack showCategoryHit(CategoryWalk& w);
+    void endCategoryWalk(CategorySource source);
+
     SearchView& view_;
     SearchContext ctx_;
     Finder finder_;
