@@ -321,6 +321,63 @@ TEST(SearchEngineTest, ABadCriterionTurnsTheWalkIntoACategoryWalk) {
 
 // ---- the Other Lang search ---------------------------------------------------------------
 
+// The Other Lang search offers the entry it stands on first, and No at the
+// end leaves the rows behind it.
+struct OtherLanguageCase {
+    const char* name;
+    const char* startAt;  // "" past the last entry
+    const char* typed;
+    std::vector<Prompt> prompts;
+    const char* endsOn;
+    int plays;
+    QStringList recorded;
+};
+
+TEST(SearchEngineTest, OtherLanguageSearchStepsFromTheCurrentEntry) {
+    const OtherLanguageCase cases[] = {
+        {"the current entry first",
+         "wind",
+         "e",
+         {{"RECORD Other_Lang audio data?", mb::No}, {"No Record Found", mb::No}},
+         "<none>",
+         0,
+         {}},
+        {"play until No, then record the next",
+         "water",
+         "e",
+         {{"PLAY Other_Lang", mb::Yes}, {"PLAY Other_Lang", mb::No}, {"RECORD Other_Lang audio data?", mb::Yes}},
+         "wind",
+         1,
+         list({"wind"})},
+        {"cancel stays on the entry", "wind", "e", {{"RECORD Other_Lang audio data?", mb::Cancel}}, "wind", 0, {}},
+        {"Yes when nothing is left starts again from the first entry",
+         "",
+         "wasser",
+         {{"No Record Found", mb::Yes}, {"PLAY Other_Lang", mb::Cancel}},
+         "water",
+         0,
+         {}},
+    };
+    for (const OtherLanguageCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig r;
+        r.rs->MoveLast();
+        r.rs->MoveNext();
+        if (*c.startAt) {
+            r.rs->MoveFirst();
+            r.rs->Find(u"English", db::Recordset::FindOp::Equal, QString::fromUtf8(c.startAt));
+        }
+        r.view.box = QString::fromUtf8(c.typed);
+        r.script(c.prompts);
+        r.engine->runOtherLanguageSearch();
+        EXPECT_EQ(r.view.current(), QString::fromUtf8(c.endsOn));
+        EXPECT_EQ(r.audio.sounds.size(), c.plays);
+        EXPECT_EQ(r.view.recordedAt, c.recorded);
+        EXPECT_EQ(r.view.box, QString::fromUtf8(c.typed));
+        r.expectFinished();
+    }
+}
+
 TEST(SearchEngineTest, OtherLanguageSearchPlaysAnExistingRecording) {
     Rig r;
     r.view.box = QStringLiteral("wasser");
