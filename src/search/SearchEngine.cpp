@@ -584,8 +584,7 @@ HandBack SearchEngine::showCategoryHit(CategoryWalk& w) {
     BusyPause pause(view_.busy());
     quizStep(true, Lang::English);
     const bool hasText = !view_.translationText(Lang::Yoruba).isEmpty() ||
-                         !view_.translationText(Lang::Ibo).isEmpty() ||
-                         !view_.translationText(Lang::Hausa).isEmpty();
+                         !view_.translationText(Lang::Ibo).isEmpty() || !view_.translationText(Lang::Hausa).isEmpty();
     bool unloadFirst = false;
     if (w.kind == WalkKind::Yoruba || w.kind == WalkKind::Category) {
         if (!w.firstHit && hasText) {

@@ -31,8 +31,8 @@ const AudioRow kAudio[] = {
      "No audio Data Found, RECORD English audio File?", false},
     {Lang::Yoruba, MediaKind::Audio, "Yorubasound", "Yoruba_Multi_Ind", "\\Sound\\Yoruba\\", "Yoruba.wav",
      "No audio Data Found, RECORD Yoruba audio File?", "No audio Data Found, RECORD Yoruba audio File?", false},
-    {Lang::Yoruba, MediaKind::Dialogue, "dYorubasound", "dYoruba_Multi_Ind", "\\Sound\\Yoruba\\dialog\\",
-     "dYoruba.wav", "No Audio Data Found, RECORD Yoruba Dialogue Audio File?",
+    {Lang::Yoruba, MediaKind::Dialogue, "dYorubasound", "dYoruba_Multi_Ind", "\\Sound\\Yoruba\\dialog\\", "dYoruba.wav",
+     "No Audio Data Found, RECORD Yoruba Dialogue Audio File?",
      "No Audio Data Found, RECORD Yoruba Dialogue Audio File?", true},
     {Lang::Ibo, MediaKind::Audio, "Ibosound", "Ibo_Multi_Ind", "\\Sound\\Ibo\\", "Ibo.wav",
      "No Audio Data Found, RECORD Ibo audio File?", "No Audio Data Found, RECORD Ibo audio File?", false},
@@ -42,8 +42,8 @@ const AudioRow kAudio[] = {
     {Lang::Hausa, MediaKind::Audio, "Hausasound", "Hausa_Multi_Ind", "\\Sound\\Hausa\\", "Hausa.wav",
      "No Audio Data Found, RECORD Hausa audio File?", "No Audio Data Found, RECORD Hausa audio File?", false},
     {Lang::Hausa, MediaKind::Dialogue, "dHausasound", "dHausa_Multi_Ind", "\\Sound\\Hausa\\dialog\\", "dHausa.wav",
-     "No Audio Data Found, RECORD Hausa Dialogue Audio File?",
-     "No Audio Data Found, RECORD Hausa Dialogue Audio File?", false},
+     "No Audio Data Found, RECORD Hausa Dialogue Audio File?", "No Audio Data Found, RECORD Hausa Dialogue Audio File?",
+     false},
 };
 
 struct MultimediaRow {
@@ -148,7 +148,8 @@ TEST(MediaButtonTableTest, AKeyWithoutAButtonRaises) {
                 SCOPED_TRACE(language(lang).name.toStdString() + " " + std::to_string(int(kind)));
                 bool audio = false, multimedia = false, recorder = false;
                 for (const AudioRow& r : kAudio) audio |= r.lang == lang && r.kind == kind;
-                for (const MultimediaRow& r : kMultimedia) multimedia |= r.lang == lang && kind == MediaKind::Multimedia;
+                for (const MultimediaRow& r : kMultimedia)
+                    multimedia |= r.lang == lang && kind == MediaKind::Multimedia;
                 for (const RecorderRow& r : kRecorder) recorder |= r.lang == lang && r.kind == kind;
                 EXPECT_EQ(raises([&] { audioButtonSpec(w, lang, kind); }), !audio);
                 if (kind == MediaKind::Multimedia) {

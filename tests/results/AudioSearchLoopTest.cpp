@@ -40,10 +40,8 @@ struct LoopRig {
     }
 
     void add(const char* english, const char* yoruba, const char* sound, const char* category) {
-        dict.addEntry({{"English", english},
-                       {"Yoruba", yoruba},
-                       {"Yorubasound", sound},
-                       {"Lession_Category", category}});
+        dict.addEntry(
+            {{"English", english}, {"Yoruba", yoruba}, {"Yorubasound", sound}, {"Lession_Category", category}});
     }
 
     // Stands on `english`; "" stands before the first row.
@@ -85,7 +83,7 @@ struct LoopRig {
 // Scripts the answers "p:Y" (play?), "r:N" (record?), "e:C" (end?), ...
 void script(ScriptedUi& ui, const char* answers) {
     for (const QString& step : QString::fromLatin1(answers).split(u' ', Qt::SkipEmptyParts)) {
-        const QString question = step[0] == u'p' ? QStringLiteral("play?")
+        const QString question = step[0] == u'p'   ? QStringLiteral("play?")
                                  : step[0] == u'r' ? QStringLiteral("record?")
                                                    : QStringLiteral("end?");
         const int answer = step[2] == u'Y' ? mb::Yes : step[2] == u'N' ? mb::No : mb::Cancel;
@@ -116,23 +114,65 @@ const auto kPlayRemoves = [](AudioSearch& s, LoopRig& r) {
 
 TEST(AudioSearchLoopTest, StepsThroughTheHits) {
     const LoopCase cases[] = {
-        {"passes over missing recordings without a record question", "apple", kPlain, "p:Y p:Y p:N e:N",
-         LoopEnd::NoMoreRows, "apple", {"egg", "egg"}, {}},
-        {"starts from the first row with no current one", "", kPlain, "p:N p:C", LoopEnd::Cancelled, "egg", {}, {}},
-        {"starts at the current row when asked", "egg",
-         [](AudioSearch& s, LoopRig&) { s.startAtCurrent = true; }, "p:C", LoopEnd::Cancelled, "egg", {}, {}},
-        {"Yes at the end starts again from the first row", "egg", kPlain, "e:Y p:Y p:C", LoopEnd::Cancelled,
-         "apple", {"apple"}, {}},
-        {"No at the end can leave the rows behind", "egg",
-         [](AudioSearch& s, LoopRig&) { s.firstRowWhenEnded = false; }, "e:N", LoopEnd::NoMoreRows, "<none>", {},
+        {"passes over missing recordings without a record question",
+         "apple",
+         kPlain,
+         "p:Y p:Y p:N e:N",
+         LoopEnd::NoMoreRows,
+         "apple",
+         {"egg", "egg"},
          {}},
-        {"a missing recording is offered and Yes records and ends", "apple", kRecords, "r:Y", LoopEnd::Recorded,
-         "bread", {}, {"bread"}},
-        {"No to the record question goes on", "apple", kRecords, "r:N r:N p:N e:N", LoopEnd::NoMoreRows, "apple",
-         {}, {}},
-        {"Cancel to the record question stays on the entry", "apple", kRecords, "r:N r:C", LoopEnd::Cancelled,
-         "come", {}, {}},
-        {"a recorded match is offered again when asked", "apple",
+        {"starts from the first row with no current one", "", kPlain, "p:N p:C", LoopEnd::Cancelled, "egg", {}, {}},
+        {"starts at the current row when asked",
+         "egg",
+         [](AudioSearch& s, LoopRig&) { s.startAtCurrent = true; },
+         "p:C",
+         LoopEnd::Cancelled,
+         "egg",
+         {},
+         {}},
+        {"Yes at the end starts again from the first row",
+         "egg",
+         kPlain,
+         "e:Y p:Y p:C",
+         LoopEnd::Cancelled,
+         "apple",
+         {"apple"},
+         {}},
+        {"No at the end can leave the rows behind",
+         "egg",
+         [](AudioSearch& s, LoopRig&) { s.firstRowWhenEnded = false; },
+         "e:N",
+         LoopEnd::NoMoreRows,
+         "<none>",
+         {},
+         {}},
+        {"a missing recording is offered and Yes records and ends",
+         "apple",
+         kRecords,
+         "r:Y",
+         LoopEnd::Recorded,
+         "bread",
+         {},
+         {"bread"}},
+        {"No to the record question goes on",
+         "apple",
+         kRecords,
+         "r:N r:N p:N e:N",
+         LoopEnd::NoMoreRows,
+         "apple",
+         {},
+         {}},
+        {"Cancel to the record question stays on the entry",
+         "apple",
+         kRecords,
+         "r:N r:C",
+         LoopEnd::Cancelled,
+         "come",
+         {},
+         {}},
+        {"a recorded match is offered again when asked",
+         "apple",
          [](AudioSearch& s, LoopRig& r) {
              s.recordQuestion = QStringLiteral("record?");
              s.offerAgainAfterRecord = true;
@@ -141,21 +181,41 @@ TEST(AudioSearchLoopTest, StepsThroughTheHits) {
                  r.dict.writeFile(QStringLiteral("Sound/Yoruba/gone.wav"));
              };
          },
-         "r:Y p:N r:N p:C", LoopEnd::Cancelled, "egg", {}, {"bread"}},
-        {"rows without the required column are passed over", "apple",
+         "r:Y p:N r:N p:C",
+         LoopEnd::Cancelled,
+         "egg",
+         {},
+         {"bread"}},
+        {"rows without the required column are passed over",
+         "apple",
          [](AudioSearch& s, LoopRig&) {
              s.recordQuestion = QStringLiteral("record?");
              s.requiredColumn = QStringLiteral("Lession_Category");
          },
-         "r:N p:C", LoopEnd::Cancelled, "egg", {}, {}},
-        {"the file is looked up again after playing", "dance", kPlayRemoves, "p:Y r:C", LoopEnd::Cancelled, "egg",
-         {"egg"}, {}},
-        {"or the first look is kept", "dance",
+         "r:N p:C",
+         LoopEnd::Cancelled,
+         "egg",
+         {},
+         {}},
+        {"the file is looked up again after playing",
+         "dance",
+         kPlayRemoves,
+         "p:Y r:C",
+         LoopEnd::Cancelled,
+         "egg",
+         {"egg"},
+         {}},
+        {"or the first look is kept",
+         "dance",
          [](AudioSearch& s, LoopRig& r) {
              kPlayRemoves(s, r);
              s.lookAgainAfterPlay = false;
          },
-         "p:Y p:C", LoopEnd::Cancelled, "egg", {"egg"}, {}},
+         "p:Y p:C",
+         LoopEnd::Cancelled,
+         "egg",
+         {"egg"},
+         {}},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -234,10 +294,11 @@ TEST(AudioSearchLoopTest, FindsGoThroughTheContextsFinder) {
     LoopRig r;
     r.start(QString());
     QStringList finds;
-    AudioSearchLoop loop({*r.rs, r.ui, r.dict.folder(), [&](db::Recordset& rs, const QString& column, const QString& p) {
-                              finds << column + u'=' + p;
-                              rs.Find(column, db::Recordset::FindOp::Like, p);
-                          }});
+    AudioSearchLoop loop(
+        {*r.rs, r.ui, r.dict.folder(), [&](db::Recordset& rs, const QString& column, const QString& p) {
+             finds << column + u'=' + p;
+             rs.Find(column, db::Recordset::FindOp::Like, p);
+         }});
     script(r.ui, "p:C");
     EXPECT_EQ(loop.run(r.search()), LoopEnd::Cancelled);
     EXPECT_EQ(finds, QStringList{u"Yoruba=ka*"_qs});
