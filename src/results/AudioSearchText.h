@@ -4,6 +4,13 @@
 
 namespace orv::results {
 
+// The texts the audio searches of the result and translation windows share.
+inline const QString kEndQuestion = QStringLiteral(
+    "End of records reached. Start search from begining of records? If * used for searching, replace with %");
+inline const QString kEndTitle = QStringLiteral("Audio Search Words/Phrases");
+inline const QString kLoopError = QStringLiteral("Record does not exist, Please enter new parameter to search for");
+inline const QString kLoopErrorTitle = QStringLiteral("Audio Search");
+
 // The result window's pattern from the cleaned text of the last search
 // (MainState::edit999_text): a text holding "*" has every "*" turned into
 // "%", else a text holding "%" has every "%" turned into "*", and that form

@@ -4,6 +4,7 @@
 
 #include "dictionary/Forms.h"
 #include "dictionary/Languages.h"
+#include "results/AudioSearchText.h"
 
 class QLabel;
 class QListView;
@@ -16,13 +17,6 @@ namespace orv {
 class EntryListModel;
 
 namespace results {
-
-// The texts the audio-search windows share.
-inline const QString kEndQuestion = QStringLiteral(
-    "End of records reached. Start search from begining of records? If * used for searching, replace with %");
-inline const QString kEndTitle = QStringLiteral("Audio Search Words/Phrases");
-inline const QString kLoopError = QStringLiteral("Record does not exist, Please enter new parameter to search for");
-inline const QString kLoopErrorTitle = QStringLiteral("Audio Search");
 
 class EntryFields;
 

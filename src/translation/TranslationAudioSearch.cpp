@@ -9,7 +9,6 @@ namespace orv::translation {
 namespace {
 
 const QString kPlainRecordQuestion = QStringLiteral("No Audio Data exist, Record Audio?");
-const QString kSearchFailed = QStringLiteral("Record does not exist, Please enter new parameter to search for");
 
 }  // namespace
 
@@ -34,9 +33,8 @@ std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
     loop.pattern = typed.pattern;
     loop.requiredColumn = QStringLiteral("English");
     loop.soundColumn = l.soundColumn;
-    loop.endQuestion = QStringLiteral(
-        "End of records reached. Start search from begining of records? If * used for searching, replace with %");
-    loop.endTitle = QStringLiteral("Audio Search Words/Phrases");
+    loop.endQuestion = results::kEndQuestion;
+    loop.endTitle = results::kEndTitle;
     loop.playQuestion = QStringLiteral("Play/Repeat Audio Play?");
     loop.playTitle = QStringLiteral("Play Audio");
     loop.play = [this](const QString&, const QString& stored) { launch_(stored); };
@@ -57,8 +55,8 @@ std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
         loop.offerAgainAfterRecord = true;
     }
     if (lang == Lang::Hausa || lang == Lang::MyLang) {
-        loop.errorMessage = kSearchFailed;
-        loop.errorTitle = QStringLiteral("Audio Search");
+        loop.errorMessage = results::kLoopError;
+        loop.errorTitle = results::kLoopErrorTitle;
     }
     const LoopEnd end = AudioSearchLoop(ctx_).run(loop);
     box_.setText(kept);
