@@ -86,6 +86,16 @@ Recording recording(Lang lang, MediaKind kind) {
             *s.dialogFilePart ? QString::fromLatin1(s.dialogFilePart) : QChar(u'd') + l.name + QStringLiteral(".wav")};
 }
 
+// A spec of either kind of recording button, placed where the recording lies.
+template <typename Spec>
+Spec placedAt(const Recording& r) {
+    Spec spec;
+    spec.column = r.column;
+    spec.folder = r.folder;
+    spec.filePart = r.filePart;
+    return spec;
+}
+
 QString dialogueQuestion(const Spelling& s) {
     return QStringLiteral("No Audio Data Found, RECORD %1 Dialogue Audio File?").arg(dialogueName(s));
 }
@@ -96,11 +106,8 @@ AudioMediaSpec audioButtonSpec(MediaButtonWindow window, Lang lang, MediaKind ki
     if (lang == Lang::MyLang || kind == MediaKind::Multimedia) noButton(lang, kind, "recording");
     const Spelling& s = spelling(lang);
     const Recording r = recording(lang, kind);
-    AudioMediaSpec spec;
-    spec.column = r.column;
+    auto spec = placedAt<AudioMediaSpec>(r);
     spec.flagColumn = r.flagColumn;
-    spec.folder = r.folder;
-    spec.filePart = r.filePart;
     spec.question = kind == MediaKind::Audio ? QStringLiteral("No %1 Data Found, RECORD %2 audio File?")
                                                    .arg(QString::fromLatin1(s.audioWord), spokenName(s))
                                              : dialogueQuestion(s);
@@ -136,11 +143,7 @@ RecorderMediaSpec recorderButtonSpec(Lang lang, MediaKind kind) {
     if (lang == Lang::English || kind == MediaKind::Multimedia || (dialogue && lang != Lang::MyLang))
         noButton(lang, kind, "sound recorder");
     const Spelling& s = spelling(lang);
-    const Recording r = recording(lang, kind);
-    RecorderMediaSpec spec;
-    spec.column = r.column;
-    spec.folder = r.folder;
-    spec.filePart = r.filePart;
+    auto spec = placedAt<RecorderMediaSpec>(recording(lang, kind));
     spec.question = dialogue ? dialogueQuestion(s)
                              : QStringLiteral("No Audio Data Found, RECORD %1 audio File?").arg(spokenName(s));
     return spec;
