@@ -342,8 +342,7 @@ MediaResult EntryMedia::showOrOpen(const MultimediaSpec& spec, const MediaWindow
     v.Multimedia99.clear();
     if (w.tagAfterShow) v.exttest = spec.languageTag;
     if (w.showPicture) w.showPicture();
-    const long rc = SEx(ctx_.shell, ctx_.programFolder, QLatin1Char('"') + f.fullPath() + QLatin1Char('"'),
-                        ctx_.programFolder, QStringLiteral("open"));
+    const long rc = openMediaDocument(ctx_.shell, ctx_.ui, f);
     if (rc == 5) return MediaResult::Failed;  // refused, and the user was told why
     if (rc <= 32) {
         ctx_.ui.MsgBox(
