@@ -7,6 +7,8 @@
 #include "dictionary/MainState.h"
 #include "dictionary/UpdateState.h"
 #include "media/EntryMedia.h"
+#include "media/EntryPicture.h"
+#include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
@@ -321,6 +323,32 @@ TEST(EntryMediaEngineTest, AMissingFileIsImportedUnderTheEntryNumber) {
     rig.ui.verifyDone();
     EXPECT_FALSE(QFile::exists(rig.real("Video/Yoruba/%1_other.png")));
     EXPECT_FALSE(rig.rs->editPending());
+}
+
+// ---- pictures ----------------------------------------------------------------------------
+
+TEST(EntryMediaEngineTest, PicturesLoadFromTheFolderTheyAreGiven) {
+    Rig rig({{QStringLiteral("Englishvideo"), QStringLiteral("\\Video\\English\\1_notes.doc")},
+             {QStringLiteral("Yorubavideo"), QStringLiteral("\\video\\yoruba\\1_a.png")}});
+    QImage img(6, 4, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    ASSERT_TRUE(img.save(rig.dict.writeFile(QStringLiteral("Video/Yoruba/1_a.png"), {}), "PNG"));
+    const picture::EntryPicture pictures(rig.dict.folder(), rig.ui);
+    PictureBox box;
+    box.resize(30, 20);
+
+    // The program folder itself: the entry's first picture stands in.
+    QString shown = rig.dict.folder();
+    pictures.showWithFallback(box, shown, *rig.rs);
+    ASSERT_TRUE(box.hasPicture());
+    EXPECT_EQ(box.picture().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(shown, rig.dict.folder() + QStringLiteral("\\video\\yoruba\\1_a.png"));
+
+    // A name that finds nothing keeps the box as it was, without a message.
+    EXPECT_EQ(pictures.display(box, rig.dict.folder() + QStringLiteral("\\Video\\Ibo\\1_b.png")), err::FileNotFound);
+    EXPECT_EQ(pictures.display(box, QStringLiteral("/elsewhere/1_a.png")), err::FileNotFound);
+    EXPECT_TRUE(box.hasPicture());
+    rig.ui.verifyDone();
 }
 
 // ---- availability ------------------------------------------------------------------------
