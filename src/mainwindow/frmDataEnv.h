@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 #include "dictionary/Forms.h"
 #include "dictionary/Languages.h"
@@ -41,6 +42,7 @@ class AppError;
 class PictureBox;
 class EntryListModel;
 struct QuizTexts;
+class TranslationPrompts;
 class MciDevice;
 struct MediaWindow;
 
@@ -369,6 +371,13 @@ private:
     void showEntryMedia();
     ClickResume resumeAfterClickError(const AppError& e);
     QuizTexts quizTexts();
+
+    // The steps the translation buttons of both directions share.
+    void translationButton(const std::function<void()>& interactive, const std::function<void()>& automatic);
+    void otherLangTranslationButton(const std::function<void()>& interactive, const std::function<void()>& automatic);
+    void runChosenMethod(const std::function<void()>& interactive, const std::function<void()>& automatic);
+    void fromEnglishButton(Lang target);
+    TranslationPrompts& translationPrompts();
     // Each filled by its own subsystem's file.
     void buildMenus();
     void buildMediaControls();
