@@ -378,6 +378,11 @@ private:
     void runChosenMethod(const std::function<void()>& interactive, const std::function<void()>& automatic);
     void fromEnglishButton(Lang target);
     TranslationPrompts& translationPrompts();
+
+    // The category list's model, and the categories queried again when a
+    // category control gets the focus.
+    void bindCategoryList();
+    void requeryCategories(const std::function<void()>& bind, const std::function<void()>& show);
     // Each filled by its own subsystem's file.
     void buildMenus();
     void buildMediaControls();

@@ -199,8 +199,7 @@ void frmDataEnv::buildSearchControls() {
     searchArea->addWidget(group);
 
     try {
-        DataList2->setModel(
-            new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), DataList2));
+        bindCategoryList();
     } catch (const AppError&) {
         // Without a database the list stays empty until it gets the focus.
     }
@@ -250,36 +249,38 @@ void frmDataEnv::DataCombo1_Change() {
     searchEngine().runCategoryWalk(DataCombo1->currentText(), CategorySource::Combo);
 }
 
+void frmDataEnv::bindCategoryList() {
+    if (!DataList2->model())
+        DataList2->setModel(
+            new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), DataList2));
+}
+
 // Receiving the focus queries the categories again, so that categories saved
-// or emptied since are shown.
-void frmDataEnv::DataList2_GotFocus() {
+// or emptied since are shown. A focus that comes while that runs (after its
+// own error message) is ignored.
+void frmDataEnv::requeryCategories(const std::function<void()>& bind, const std::function<void()>& show) {
     if (categoryFocusBusy_) return;
     categoryFocusBusy_ = true;
     BusyScope busyOn(busy());
     try {
         app().data().reopenCategories();
-        if (!DataList2->model())
-            DataList2->setModel(
-                new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), DataList2));
+        if (bind) bind();
     } catch (const AppError& e) {
         reportError(e);
     }
-    DataList2->viewport()->update();
+    show();
     categoryFocusBusy_ = false;
 }
 
+void frmDataEnv::DataList2_GotFocus() {
+    requeryCategories([this] { bindCategoryList(); }, [this] { DataList2->viewport()->update(); });
+}
+
 void frmDataEnv::DataCombo1_GotFocus() {
-    if (categoryFocusBusy_) return;
-    categoryFocusBusy_ = true;
-    BusyScope busyOn(busy());
-    try {
-        app().data().reopenCategories();
-    } catch (const AppError& e) {
-        reportError(e);
-    }
-    fillCategoryCombo(DataCombo1);
-    DataCombo1->update();
-    categoryFocusBusy_ = false;
+    requeryCategories({}, [this] {
+        fillCategoryCombo(DataCombo1);
+        DataCombo1->update();
+    });
 }
 
 // ---- the Admin menu's walks --------------------------------------------------------
