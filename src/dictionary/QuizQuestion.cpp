@@ -12,16 +12,7 @@ namespace {
 const QString kYes = QStringLiteral("YES");
 
 QString* answerOf(MainState& v, Lang lang) {
-    switch (lang) {
-        case Lang::Ibo:
-            return &v.Quiz_mode_Ibo;
-        case Lang::Yoruba:
-            return &v.Quiz_mode_Yoruba;
-        case Lang::Hausa:
-            return &v.Quiz_mode_Hausa;
-        default:
-            return nullptr;
-    }
+    return byQuizLanguage(lang, &v.Quiz_mode_Yoruba, &v.Quiz_mode_Ibo, &v.Quiz_mode_Hausa);
 }
 
 // Puts the hidden texts back when the question ends, however it ends.

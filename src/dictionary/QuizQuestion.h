@@ -16,6 +16,24 @@ struct QuizTexts {
     std::function<void(Lang, const QString&)> setText;
 };
 
+// The one of three values that belongs to a language a quiz question can
+// hide; English and the user's language have none.
+template <typename T>
+T* byQuizLanguage(Lang lang, T* yoruba, T* ibo, T* hausa) {
+    switch (lang) {
+        case Lang::Yoruba:
+            return yoruba;
+        case Lang::Ibo:
+            return ibo;
+        case Lang::Hausa:
+            return hausa;
+        case Lang::English:
+        case Lang::MyLang:
+            break;
+    }
+    return nullptr;
+}
+
 // Which texts a question hides: all three, and only when one of them is
 // there; or the language that was searched for, alone.
 enum class QuizHides { AllWhenAny, OwnLanguage };

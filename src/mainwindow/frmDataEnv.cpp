@@ -182,16 +182,7 @@ void frmDataEnv::bindBoxes() {
 void frmDataEnv::refreshBoundBoxes() { boundBoxes_->refresh(); }
 
 QLineEdit* frmDataEnv::translationBox(Lang lang) const {
-    switch (lang) {
-        case Lang::Yoruba:
-            return txtYoruba;
-        case Lang::Ibo:
-            return txtIbo;
-        case Lang::Hausa:
-            return txtHausa;
-        default:
-            return nullptr;
-    }
+    return byQuizLanguage(lang, txtYoruba, txtIbo, txtHausa);
 }
 
 QString frmDataEnv::translationText(Lang lang) const {
