@@ -33,14 +33,8 @@ void EditActivation::Form_Activate() {
     const bool row = c_.goToEditedRow();
     const db::Recordset& rs = c_.rs();
     auto column = [&](const char16_t* name) { return row ? rs.text(QStringView(name)) : QString(); };
-    s.UPENG_TRIM = column(u"English");
-    s.UPYoruba_words = column(u"Yoruba");
-    s.UPIbo_words = column(u"Ibo");
-    s.UPHausa_words = column(u"Hausa");
-    s.UPMyLang_words = column(u"MyLang");
-    s.UPLess_Category = column(u"Lession_Category");
-    s.UPEng_desc = column(u"English_desc");
-    s.UPCatorder = column(u"Cat_order");
+    currentEntryTexts(rs, row).copyTo(s.UPENG_TRIM, s.UPYoruba_words, s.UPIbo_words, s.UPHausa_words,
+                                      s.UPMyLang_words, s.UPLess_Category, s.UPEng_desc, s.UPCatorder);
 
     if (f.enabled(Ctl::Command1)) f.setText(Ctl::No_Desc, column(u"eng_desc_count"));
     if (s.Add_Indicator_test == u"YES" || f.enabled(Ctl::Command2)) f.setText(Ctl::No_Desc, QStringLiteral("0"));

@@ -32,4 +32,23 @@ QString shownColumn(const EditContext& c, const char16_t* column) {
     return r.hasCurrent() ? r.text(QStringView(column)) : QString();
 }
 
+void EntryTexts::copyTo(QString& toEnglish, QString& toYoruba, QString& toIbo, QString& toHausa, QString& toMylang,
+                        QString& toCategory, QString& toDescription, QString& toCatOrder) const {
+    toEnglish = english;
+    toYoruba = yoruba;
+    toIbo = ibo;
+    toHausa = hausa;
+    toMylang = mylang;
+    toCategory = category;
+    toDescription = description;
+    toCatOrder = catOrder;
+}
+
+EntryTexts currentEntryTexts(const db::Recordset& rs, bool row) {
+    auto column = [&](const char16_t* name) { return row ? rs.text(QStringView(name)) : QString(); };
+    return {column(u"English"),          column(u"Yoruba"),       column(u"Ibo"),
+            column(u"Hausa"),            column(u"MyLang"),       column(u"Lession_Category"),
+            column(u"English_desc"),     column(u"Cat_order")};
+}
+
 }  // namespace orv

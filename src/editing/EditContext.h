@@ -37,4 +37,15 @@ struct EditContext {
 // shows them: a column of the current row, "" when there is none.
 QString shownColumn(const EditContext& c, const char16_t* column);
 
+// The texts of an entry that the window keeps a copy of when it opens (to
+// compare against on save), all "" when there is no current row.
+struct EntryTexts {
+    QString english, yoruba, ibo, hausa, mylang, category, description, catOrder;
+
+    // Hands the texts to a window's copies, in the order above.
+    void copyTo(QString& toEnglish, QString& toYoruba, QString& toIbo, QString& toHausa, QString& toMylang,
+                QString& toCategory, QString& toDescription, QString& toCatOrder) const;
+};
+EntryTexts currentEntryTexts(const db::Recordset& rs, bool row);
+
 }  // namespace orv

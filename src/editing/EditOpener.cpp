@@ -149,17 +149,10 @@ void EditOpener::applyCancelSettings(UpdateForm& f) {
 
 void EditOpener::takeSnapshot() {
     const db::Recordset& r = c_.rs();
-    const bool row = r.hasCurrent();
-    auto col = [&](const char16_t* name) { return row ? r.text(QStringView(name)) : QString(); };
     MainState& m = c_.main;
-    m.GVENG_TRIM = col(u"English");
-    m.GVYoruba_words = col(u"Yoruba");
-    m.GVIbo_words = col(u"Ibo");
-    m.GVHausa_words = col(u"Hausa");
-    m.GVMyLang_words = col(u"MyLang");
-    m.GVLess_Category = col(u"Lession_Category");
-    m.GVEng_desc = col(u"English_desc");
-    m.GVCatorder = col(u"cat_order");
+    currentEntryTexts(r, r.hasCurrent())
+        .copyTo(m.GVENG_TRIM, m.GVYoruba_words, m.GVIbo_words, m.GVHausa_words, m.GVMyLang_words, m.GVLess_Category,
+                m.GVEng_desc, m.GVCatorder);
 }
 
 bool EditOpener::prepare(EntryEditMode mode) {

@@ -117,30 +117,12 @@ void UpdateForm::applyEnglishRule() {
     inRule_ = false;
 }
 
-void UpdateForm::setEnabled(Ctl c, bool on) {
-    ctl_[size_t(c)].enabled = on;
-    notify(c);
-}
-void UpdateForm::setVisible(Ctl c, bool on) {
-    ctl_[size_t(c)].visible = on;
-    notify(c);
-}
-void UpdateForm::setLocked(Ctl c, bool on) {
-    ctl_[size_t(c)].locked = on;
-    notify(c);
-}
-void UpdateForm::setTop(Ctl c, int twips) {
-    ctl_[size_t(c)].top = twips;
-    notify(c);
-}
-void UpdateForm::setLeft(Ctl c, int twips) {
-    ctl_[size_t(c)].left = twips;
-    notify(c);
-}
-void UpdateForm::setHeight(Ctl c, int twips) {
-    ctl_[size_t(c)].height = twips;
-    notify(c);
-}
+void UpdateForm::setEnabled(Ctl c, bool on) { assign(c, &ControlState::enabled, on); }
+void UpdateForm::setVisible(Ctl c, bool on) { assign(c, &ControlState::visible, on); }
+void UpdateForm::setLocked(Ctl c, bool on) { assign(c, &ControlState::locked, on); }
+void UpdateForm::setTop(Ctl c, int twips) { assign(c, &ControlState::top, twips); }
+void UpdateForm::setLeft(Ctl c, int twips) { assign(c, &ControlState::left, twips); }
+void UpdateForm::setHeight(Ctl c, int twips) { assign(c, &ControlState::height, twips); }
 
 void UpdateForm::setSize(int widthTwips, int heightTwips) {
     width = widthTwips;

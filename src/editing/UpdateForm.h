@@ -124,6 +124,12 @@ public:
 
 private:
     void notify(Ctl c);
+    // Sets one property of a control and tells the window.
+    template <class T>
+    void assign(Ctl c, T ControlState::*property, T value) {
+        ctl_[size_t(c)].*property = value;
+        notify(c);
+    }
     void applyEnglishRule();
     UpdateState& state_;
     Ui& ui_;

@@ -6,6 +6,7 @@
 #include "mainwindow/frmDataEnv.h"
 #include "support/ReverseTableRows.h"
 #include "support/ScriptedPrompts.h"
+#include "support/OpenMainWindow.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -18,9 +19,7 @@ class MainWindowEditTest : public EditFixture {
 protected:
     void SetUp() override {
         EditFixture::SetUp();
-        app().state<Seams>().translationPrompts = &prompts;
-        form<frmDataEnv>().show();
-        main = form<frmDataEnv>().loaded();
+        main = test::openMainWindow(prompts);
         show(QStringLiteral("water"));
     }
     void TearDown() override {

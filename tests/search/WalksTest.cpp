@@ -104,7 +104,10 @@ TEST_F(MediaWalkTest, EveryMenuWalkReadsItsOwnFlag) {
     for (const auto& [walk, flag] : walks) {
         finds.clear();
         ui->msg(kEndOfRecords, mb::No);
-        (main->*walk)();
+        // Called through a local: GCC 12's vptr check misreads `this` when a
+        // member function pointer is called on a member of the fixture.
+        frmDataEnv* window = main;
+        (window->*walk)();
         ASSERT_EQ(finds.size(), 1u);
         EXPECT_EQ(finds[0].column, QString::fromLatin1(flag));
         EXPECT_EQ(finds[0].op, db::Recordset::FindOp::Equal);

@@ -7,6 +7,7 @@
 #include "support/AppFixture.h"
 #include "support/ScriptedPrompts.h"
 #include "text/QStringPrinting.h"
+#include "support/OpenMainWindow.h"
 
 using namespace orv;
 
@@ -22,9 +23,7 @@ class FromEnglishButtons : public test::SampleAppFixture {
 protected:
     void SetUp() override {
         SampleAppFixture::SetUp();
-        app().state<Seams>().translationPrompts = &prompts;
-        form<frmDataEnv>().show();
-        w = form<frmDataEnv>().loaded();
+        w = test::openMainWindow(prompts);
         busyBefore = w->busy().value();
     }
     // Types into the translation field and leaves it, as a click on a button does.

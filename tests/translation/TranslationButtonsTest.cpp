@@ -7,6 +7,7 @@
 #include "IntoEnglishFixture.h"
 #include "dictionary/Seams.h"
 #include "mainwindow/frmDataEnv.h"
+#include "support/OpenMainWindow.h"
 
 using namespace orv;
 
@@ -21,9 +22,7 @@ class TranslationButtons : public test::IntoEnglishFixture {
 protected:
     void SetUp() override {
         IntoEnglishFixture::SetUp();
-        app().state<Seams>().translationPrompts = &prompts;
-        form<frmDataEnv>().show();
-        w = form<frmDataEnv>().loaded();
+        w = test::openMainWindow(prompts);
     }
     // Types into the translation field and leaves it, as a click elsewhere does.
     void type(const QString& text) {
