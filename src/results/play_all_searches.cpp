@@ -195,12 +195,11 @@ QHBoxLayout* play_all_searches::buildMediaArea(QWidget* main) {
         }
     }
     // One model, shown here and on the main window.
-    results::makeAvailabilityBoxes(main, CheckBox, app().state<AvailabilityModel>(),
-                                   [&](Lang lang, MediaKind kind, QCheckBox* box) {
-                                       const auto r = std::find(std::begin(rowLangs), std::end(rowLangs), lang) -
-                                                      std::begin(rowLangs);
-                                       grid->addWidget(box, 2 * int(r) + 1, int(kind) + 1, Qt::AlignCenter);
-                                   });
+    results::makeAvailabilityBoxes(
+        main, CheckBox, app().state<AvailabilityModel>(), [&](Lang lang, MediaKind kind, QCheckBox* box) {
+            const auto r = std::find(std::begin(rowLangs), std::end(rowLangs), lang) - std::begin(rowLangs);
+            grid->addWidget(box, 2 * int(r) + 1, int(kind) + 1, Qt::AlignCenter);
+        });
     middle->addLayout(grid);
 
     Picture1 = new PictureBox(main);

@@ -19,28 +19,45 @@ struct Screen {
     }
 };
 
+const QMap<Lang, QString> kChild = {{Lang::Yoruba, "ọmọ"}, {Lang::Ibo, "nwa"}, {Lang::Hausa, "yaro"}};
+const QMap<Lang, QString> kNone = {{Lang::Yoruba, ""}, {Lang::Ibo, ""}, {Lang::Hausa, ""}};
+const QMap<Lang, QString> kHausaOnly = {{Lang::Yoruba, ""}, {Lang::Ibo, ""}, {Lang::Hausa, "yaro"}};
+const QMap<Lang, QString> kChildButIbo = {{Lang::Yoruba, "ọmọ"}, {Lang::Ibo, ""}, {Lang::Hausa, "yaro"}};
+const QStringList kEarlier = {"earlier Yoruba", "earlier Ibo", "earlier Hausa"};
+
 struct QuestionCase {
     const char* name;
-    const char* quizMode;
+    bool quizOn;
     QuizHides hides;
     Lang own;
     QMap<Lang, QString> before;
-    bool asked;
-    QMap<Lang, QString> duringQuiz;  // the texts left on screen while the quiz asks
-    QString yoruba, ibo, hausa;      // the answers kept for the check
+    QMap<Lang, QString> duringQuiz;  // what stays on screen while the quiz asks; empty: no question
+    QStringList answers;             // Yoruba, Ibo, Hausa as kept for the check
 };
 
 void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
+
+// Only the searched language is asked for its own button: the other
+// languages' earlier answers are dropped so that they never count.
+const QuestionCase kCases[] = {
+    {"QuizOffAsksNothing", false, QuizHides::AllWhenAny, Lang::English, kChild, {}, kEarlier},
+    {"NoTranslationAsksNothing", true, QuizHides::AllWhenAny, Lang::English, kNone, {}, kEarlier},
+    {"AllThreeHidden", true, QuizHides::AllWhenAny, Lang::English, kChild, kNone, {"ọmọ", "nwa", "yaro"}},
+    {"OneTextIsEnoughToHideAll", true, QuizHides::AllWhenAny, Lang::English, kHausaOnly, kNone, {"", "", "yaro"}},
+    {"OwnLanguageAlone", true, QuizHides::OwnLanguage, Lang::Ibo, kChild, kChildButIbo, {"", "nwa", ""}},
+    {"OwnLanguageEvenWhenEmpty", true, QuizHides::OwnLanguage, Lang::Yoruba, kNone, kNone, {"", "", ""}},
+};
 
 class QuizQuestionTest : public ::testing::TestWithParam<QuestionCase> {};
 
 TEST_P(QuizQuestionTest, HidesTheAnswersWhileTheQuizAsksAndShowsThemAgain) {
     const QuestionCase& c = GetParam();
+    const bool asked = !c.duringQuiz.isEmpty();
     MainState v;
-    v.Quiz_mode = QString::fromLatin1(c.quizMode);
-    v.Quiz_mode_Yoruba = QStringLiteral("earlier Yoruba");
-    v.Quiz_mode_Ibo = QStringLiteral("earlier Ibo");
-    v.Quiz_mode_Hausa = QStringLiteral("earlier Hausa");
+    v.Quiz_mode = c.quizOn ? QStringLiteral("YES") : QStringLiteral("NO");
+    v.Quiz_mode_Yoruba = kEarlier[0];
+    v.Quiz_mode_Ibo = kEarlier[1];
+    v.Quiz_mode_Hausa = kEarlier[2];
     Screen screen;
     screen.shown = c.before;
     int quizzes = 0;
@@ -50,71 +67,26 @@ TEST_P(QuizQuestionTest, HidesTheAnswersWhileTheQuizAsksAndShowsThemAgain) {
         during = screen.shown;
     };
 
-    EXPECT_EQ(askQuizQuestion(v, showQuiz, screen.texts(), c.hides, c.own), c.asked);
+    EXPECT_EQ(askQuizQuestion(v, showQuiz, screen.texts(), c.hides, c.own), asked);
 
-    EXPECT_EQ(quizzes, c.asked ? 1 : 0);
-    if (c.asked) {
-        EXPECT_EQ(during, c.duringQuiz);
-    }
+    EXPECT_EQ(quizzes, asked ? 1 : 0);
+    EXPECT_EQ(during, c.duringQuiz);
     EXPECT_EQ(screen.shown, c.before);  // every text is back as it was
-    EXPECT_EQ(v.Quiz_mode, QString::fromLatin1(c.quizMode));
-    EXPECT_EQ(v.Quiz_mode_Yoruba, c.yoruba);
-    EXPECT_EQ(v.Quiz_mode_Ibo, c.ibo);
-    EXPECT_EQ(v.Quiz_mode_Hausa, c.hausa);
+    EXPECT_EQ(v.Quiz_mode, c.quizOn ? u"YES" : u"NO");
+    EXPECT_EQ((QStringList{v.Quiz_mode_Yoruba, v.Quiz_mode_Ibo, v.Quiz_mode_Hausa}), c.answers);
 }
 
-const QMap<Lang, QString> kChild = {{Lang::Yoruba, "ọmọ"}, {Lang::Ibo, "nwa"}, {Lang::Hausa, "yaro"}};
-const QMap<Lang, QString> kNone = {{Lang::Yoruba, ""}, {Lang::Ibo, ""}, {Lang::Hausa, ""}};
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, QuizQuestionTest,
-    ::testing::Values(
-        QuestionCase{"QuizOffAsksNothing", "NO", QuizHides::AllWhenAny, Lang::English, kChild, false, {},
-                     "earlier Yoruba", "earlier Ibo", "earlier Hausa"},
-        QuestionCase{"NoTranslationAsksNothing", "YES", QuizHides::AllWhenAny, Lang::English, kNone, false, {},
-                     "earlier Yoruba", "earlier Ibo", "earlier Hausa"},
-        QuestionCase{"AllThreeHidden", "YES", QuizHides::AllWhenAny, Lang::English, kChild, true, kNone, "ọmọ", "nwa",
-                     "yaro"},
-        QuestionCase{"OneTextIsEnoughToHideAll",
-                     "YES",
-                     QuizHides::AllWhenAny,
-                     Lang::English,
-                     {{Lang::Yoruba, ""}, {Lang::Ibo, ""}, {Lang::Hausa, "yaro"}},
-                     true,
-                     kNone,
-                     "",
-                     "",
-                     "yaro"},
-        // Only the searched language is asked: the other languages' earlier
-        // answers are dropped so that they never count.
-        QuestionCase{"OwnLanguageAlone",
-                     "YES",
-                     QuizHides::OwnLanguage,
-                     Lang::Ibo,
-                     kChild,
-                     true,
-                     {{Lang::Yoruba, "ọmọ"}, {Lang::Ibo, ""}, {Lang::Hausa, "yaro"}},
-                     "",
-                     "nwa",
-                     ""},
-        QuestionCase{"OwnLanguageEvenWhenEmpty",
-                     "YES",
-                     QuizHides::OwnLanguage,
-                     Lang::Yoruba,
-                     kNone,
-                     true,
-                     kNone,
-                     "",
-                     "",
-                     ""}),
-    [](const ::testing::TestParamInfo<QuestionCase>& i) { return std::string(i.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, QuizQuestionTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<QuestionCase>& i) { return std::string(i.param.name); });
 
 TEST(QuizQuestionFailureTest, AFailingQuizWindowStillShowsTheTextsAgain) {
     MainState v;
     v.Quiz_mode = QStringLiteral("YES");
     Screen screen;
     screen.shown = kChild;
-    const auto failing = [] { throw AppError(err::Unspecified, QStringLiteral("QUIZ_FORM"), QStringLiteral("failed")); };
+    const auto failing = [] {
+        throw AppError(err::Unspecified, QStringLiteral("QUIZ_FORM"), QStringLiteral("failed"));
+    };
     EXPECT_THROW(askQuizQuestion(v, failing, screen.texts(), QuizHides::AllWhenAny), AppError);
     EXPECT_EQ(screen.shown, kChild);
     EXPECT_EQ(v.Quiz_mode_Yoruba, u"ọmọ");  // the question was asked
