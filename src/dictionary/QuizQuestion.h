@@ -20,18 +20,9 @@ struct QuizTexts {
 // hide; English and the user's language have none.
 template <typename T>
 T* byQuizLanguage(Lang lang, T* yoruba, T* ibo, T* hausa) {
-    switch (lang) {
-        case Lang::Yoruba:
-            return yoruba;
-        case Lang::Ibo:
-            return ibo;
-        case Lang::Hausa:
-            return hausa;
-        case Lang::English:
-        case Lang::MyLang:
-            break;
-    }
-    return nullptr;
+    if (lang == Lang::English || lang == Lang::MyLang) return nullptr;
+    T* const none = nullptr;
+    return byReverseLanguage(lang, yoruba, ibo, hausa, none, err::Unspecified, QStringLiteral("byQuizLanguage"));
 }
 
 // Which texts a question hides: all three, and only when one of them is
