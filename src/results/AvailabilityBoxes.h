@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "dictionary/Availability.h"
@@ -8,6 +9,10 @@ class QCheckBox;
 class QWidget;
 
 namespace orv::results {
+
+// One availability box: shown unticked, ticked by the program only; the
+// user can neither click nor focus it.
+QCheckBox* makeAvailabilityBox(QWidget* parent, const QString& name, const QString& toolTip);
 
 // Where a window puts one availability box in its own layout.
 using PlaceAvailabilityBox = std::function<void(Lang lang, MediaKind kind, QCheckBox* box)>;
