@@ -25,7 +25,6 @@ constexpr int kQuestion = mb::YesNo + mb::Question;              // 36
 constexpr int kQuestionCancel = mb::YesNoCancel + mb::Question;  // 35
 constexpr int kRefusal = mb::OKOnly + mb::Exclamation;           // 48
 
-const QString kYes = QStringLiteral("YES");
 const QString kNo = QStringLiteral("NO");
 
 const QString kNotFoundAtStart = QStringLiteral("No Record Found, Start Search From Begining of Datalist?  ");
