@@ -1,30 +1,20 @@
 #include "dictionary/Availability.h"
 
-#include <QFileInfo>
-
-#include "dictionary/AppContext.h"
-#include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
 #include "platform/AppError.h"
-#include "platform/Paths.h"
-#include "platform/VbText.h"
+#include "platform/Recordset.h"
 
 namespace orv {
 
-bool Media_File_Exists(const QVariant& storedPath, long* why) {
-    return mediaFileExists(app().programFolder(), storedPath, why);
+fs::MediaFile mediaFile(const QString& programFolder, const QVariant& storedPath) {
+    // Null reads as "", which names the program folder itself: a folder.
+    return fs::MediaFile(fs::PathResolver(programFolder), storedPath.toString());
 }
 
 bool mediaFileExists(const QString& programFolder, const QVariant& storedPath, long* why) {
-    if (why) *why = 0;
-    const QString v = storedPath.isNull() ? QString() : storedPath.toString();
-    if (v.isEmpty()) {
-        if (why) *why = err::PathFileAccess;  // the program folder itself: a folder
-        return false;
-    }
-    const fs::FileCheck c = fs::checkFile(fs::PathResolver(programFolder), v);
-    if (why) *why = c.error;
-    return c.ok();
+    const fs::MediaFile f = mediaFile(programFolder, storedPath);
+    if (why) *why = f.error();
+    return f.exists();
 }
 
 bool isPicturePath(const QString& path) {
@@ -107,41 +97,39 @@ QString columnFor(const LanguageInfo& l, MediaKind kind) {
 
 }  // namespace
 
-void refreshAvailability(Lang lang, MediaKind kind) {
-    AvailabilityModel& boxes = app().state<AvailabilityModel>();
-    MainState& main = app().state<MainState>();
+void refreshAvailability(const AvailabilityContext& c, Lang lang, MediaKind kind) {
     const LanguageInfo& l = language(lang);
     const int box = AvailabilityModel::boxNumber(lang, kind);
     const QString column = columnFor(l, kind);
-    db::Recordset& rs = app().data().rsCommand1();
+    const db::Recordset& rs = c.entries;
 
-    boxes.set(box, false);
+    c.boxes.set(box, false);
     bool present = false;
     try {
-        present = rs.hasCurrent() && Media_File_Exists(rs.value(column));
+        present = rs.hasCurrent() && mediaFileExists(c.programFolder, rs.value(column));
     } catch (const AppError&) {
         present = false;
     }
-    boxes.set(box, present);
+    c.boxes.set(box, present);
 
-    if (kind != MediaKind::Multimedia || main.exttest != l.tag) return;
+    if (kind != MediaKind::Multimedia || c.main.exttest != l.tag) return;
     // Picture step: the row is read again; with no current row this raises
     // the row error to the caller, whose handler deals with it.
     const QVariant v = rs.value(column);
     if (v.isNull()) {
-        main.Multimedia99 = app().programFolder();
+        c.main.Multimedia99 = c.programFolder;
     } else if (isPicturePath(v.toString())) {
-        main.Multimedia99 = app().programFolder() + v.toString();
+        c.main.Multimedia99 = c.programFolder + v.toString();
     } else {
-        main.Do_not_display_pic = QStringLiteral("Yes");
-        main.Multimedia99.clear();
+        c.main.Do_not_display_pic = QStringLiteral("Yes");
+        c.main.Multimedia99.clear();
     }
 }
 
-void refreshAllAvailability() {
+void refreshAllAvailability(const AvailabilityContext& c) {
     for (Lang lang : {Lang::Yoruba, Lang::English, Lang::Ibo, Lang::Hausa})
         for (MediaKind kind : {MediaKind::Audio, MediaKind::Dialogue, MediaKind::Multimedia})
-            refreshAvailability(lang, kind);
+            refreshAvailability(c, lang, kind);
 }
 
 }  // namespace orv

@@ -90,9 +90,10 @@ MediaResult updateMediaButton(Ctl button, const MediaWindow& w) {
         case Kind::Recorder:
         case Kind::RecorderOrOpen: {
             RecorderMediaSpec spec{str(b->column), str(b->folder), str(b->ending), str(b->question), maintenance};
-            if (b->kind == Kind::RecorderOrOpen) return recorderPlayRecord(spec, w);
+            EntryMedia media(MediaContext::fromRun());
+            if (b->kind == Kind::RecorderOrOpen) return media.recorderPlayRecord(spec, w);
             if (!asked(spec.question, maintenance, w)) return MediaResult::Declined;
-            return recorderRecord(spec, w);
+            return media.recorderRecord(spec, w);
         }
     }
     return MediaResult::Failed;

@@ -240,8 +240,12 @@ void frmDataEnv::Option8_Click() { Entry_Audio_Play_Record(audioSpec(8), mediaWi
 void frmDataEnv::Option13_Click() { Entry_Audio_Play_Record(audioSpec(13), mediaWindow()); }
 void frmDataEnv::Option15_Click() { Entry_Audio_Play_Record(audioSpec(15), mediaWindow()); }
 
-void frmDataEnv::Option5_Click() { recorderPlayRecord(recorder(false), mediaWindow()); }
-void frmDataEnv::Option9_Click() { recorderPlayRecord(recorder(true), mediaWindow()); }
+void frmDataEnv::Option5_Click() {
+    EntryMedia(MediaContext::fromRun()).recorderPlayRecord(recorder(false), mediaWindow());
+}
+void frmDataEnv::Option9_Click() {
+    EntryMedia(MediaContext::fromRun()).recorderPlayRecord(recorder(true), mediaWindow());
+}
 
 void frmDataEnv::Option10_Click() {
     Multimedia_Play_Import(multimedia("Yorubavideo", "mYoruba_Multi_Ind", "\\Video\\Yoruba\\", "yoruba"),

@@ -5,24 +5,19 @@
 #include <QImageReader>
 #include <QRegularExpression>
 
-#include "dictionary/AppContext.h"
 #include "dictionary/Availability.h"
-#include "dictionary/DataEnvironment.h"
 #include "dictionary/FolderLayout.h"
-#include "dictionary/Forms.h"
 #include "dictionary/MainState.h"
 #include "dictionary/UpdateState.h"
-#include "media/AUDIO.h"
-#include "media/SoundRecorderWindow.h"
 #include "platform/AppError.h"
 #include "platform/AudioDevice.h"
-#include "platform/WavFile.h"
 #include "platform/AudioMci.h"
-#include "platform/Paths.h"
 #include "platform/Recordset.h"
+#include "platform/Settings.h"
 #include "platform/Shell.h"
 #include "platform/Ui.h"
 #include "platform/VbText.h"
+#include "platform/WavFile.h"
 
 namespace orv {
 
@@ -30,40 +25,15 @@ namespace {
 
 const QString kSource = QStringLiteral("Media");
 
-void focusSink(const MediaWindow& w) {
-    if (w.focusSink) w.focusSink();
-}
-
-fs::PathResolver resolver() { return fs::PathResolver(app().programFolder()); }
-
 QString shownName(const QString& stored) {
     QString s = stored;
     s.replace(u'\\', u'/');
     return QFileInfo(s).fileName();
 }
 
-// Sound and file problems are told plainly; anything else in the handlers'
-// usual form.
-void tell(const AppError& e) {
-    switch (e.number()) {
-        case kErrNoSoundDevice:
-        case kErrNotWav:
-        case err::FileNotFound:
-        case err::PathNotFound:
-        case err::PathFileAccess:
-        case err::PermissionDenied:
-        case err::NoCurrentRecord:
-            ui().MsgBox(e.description(), mb::Exclamation);
-            break;
-        default:
-            reportError(e);
-            break;
-    }
-}
-
 // The number that begins the entry's media file names. Raises a plain
 // message when there is no entry or it has not been saved yet.
-QString entryNumber(db::Recordset& rs) {
+QString entryNumber(const db::Recordset& rs) {
     if (!rs.hasCurrent())
         throw AppError(err::NoCurrentRecord, kSource,
                        QStringLiteral("There is no current entry; choose an entry first."));
@@ -76,8 +46,8 @@ QString entryNumber(db::Recordset& rs) {
 
 // Copies `from` onto the target of stored path `stored`; tells what went
 // wrong in the user's terms.
-void copyInto(const QString& from, const QString& stored, const QString& what) {
-    const auto target = resolver().forWrite(stored);
+void copyInto(const fs::PathResolver& r, const QString& from, const QString& stored, const QString& what) {
+    const auto target = r.forWrite(stored);
     if (!target)
         throw AppError(err::PathFileAccess, kSource,
                        QStringLiteral("\"%1\" is not a place inside the program folder.").arg(stored));
@@ -102,10 +72,25 @@ void copyInto(const QString& from, const QString& stored, const QString& what) {
     }
 }
 
-// Lays the blank recording template down at `stored`, unless a recording
-// already lies there. Returns true when it made a new file.
-bool prepareRecording(const QString& stored) {
-    const fs::PathResolver r = resolver();
+void playOn(MciDevice& mmc, const QString& fullPath) {
+    mmc.Notify = false;
+    mmc.Wait = true;
+    mmc.Shareable = false;
+    mmc.Close();
+    mmc.FileName = fullPath;
+    mmc.Open();
+    mmc.Play();
+}
+
+bool badFileName(const QString& name) {
+    for (QChar c : name)
+        if (c == u'\\' || c == u'/' || c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
+    return false;
+}
+
+}  // namespace
+
+bool prepareRecordingFile(const fs::PathResolver& r, const QString& stored) {
     const auto target = r.forWrite(stored);
     if (!target)
         throw AppError(
@@ -124,14 +109,64 @@ bool prepareRecording(const QString& stored) {
             QStringLiteral("The blank recording \"%1\" is missing from the program folder; nothing was recorded.")
                 .arg(templ));
     const bool existed = fi.exists();
-    copyInto(*source, stored, QStringLiteral("nothing was recorded."));
+    copyInto(r, *source, stored, QStringLiteral("nothing was recorded."));
     return !existed;
+}
+
+QString mediaExtension(const QString& storedPath) {
+    const qsizetype sep = std::max(storedPath.lastIndexOf(u'\\'), storedPath.lastIndexOf(u'/'));
+    const qsizetype dot = storedPath.lastIndexOf(u'.');
+    if (dot < 0 || dot < sep) return {};
+    return storedPath.mid(dot + 1).trimmed().toLower();
+}
+
+MciDevice* newMmcAudio(QObject* parent, std::function<AudioDevice&()> audio, const QString& programFolder) {
+    auto* m = new MciDevice(std::move(audio), programFolder, parent);
+    m->setObjectName(QStringLiteral("mmcAudio"));
+    return m;
+}
+
+// ---- the engine ---------------------------------------------------------------------
+
+EntryMedia::EntryMedia(MediaContext context) : ctx_(std::move(context)) {}
+
+fs::MediaFile EntryMedia::file(const QVariant& stored) const { return mediaFile(ctx_.programFolder, stored); }
+
+void EntryMedia::focusSink(const MediaWindow& w) const {
+    if (w.focusSink) w.focusSink();
+}
+
+// The play-or-record and play-or-import questions: No moves the focus on.
+bool EntryMedia::asked(const QString& question, const QString& title, const MediaWindow& w) const {
+    if (ctx_.ui.MsgBox(question, mb::YesNo | mb::Question, title) == mb::Yes) return true;
+    focusSink(w);
+    return false;
+}
+
+// Sound and file problems are told plainly; anything else in the handlers'
+// usual form.
+void EntryMedia::tell(const AppError& e) const {
+    switch (e.number()) {
+        case kErrNoSoundDevice:
+        case kErrNotWav:
+        case err::FileNotFound:
+        case err::PathNotFound:
+        case err::PathFileAccess:
+        case err::PermissionDenied:
+        case err::NoCurrentRecord:
+            ctx_.ui.MsgBox(e.description(), mb::Exclamation);
+            break;
+        default:
+            reportError(ctx_.ui, e);
+            break;
+    }
 }
 
 // Writes the media path (and "YES") into the current row and saves it; on
 // failure cancels the change, removes a file that was made for it and raises.
-void writeMediaRow(db::Recordset& rs, const QString& column, const QString& flagColumn, const QString& stored,
-                   bool removeOnFailure) {
+void EntryMedia::writeMediaRow(const QString& column, const QString& flagColumn, const QString& stored,
+                               bool removeOnFailure) {
+    db::Recordset& rs = ctx_.entries;
     try {
         rs.setValue(column, stored);
         if (!flagColumn.isEmpty()) rs.setValue(flagColumn, QStringLiteral("YES"));
@@ -147,75 +182,10 @@ void writeMediaRow(db::Recordset& rs, const QString& column, const QString& flag
     }
 }
 
-void playOn(MciDevice& mmc, const QString& fullPath) {
-    mmc.Notify = false;
-    mmc.Wait = true;
-    mmc.Shareable = false;
-    mmc.Close();
-    mmc.FileName = fullPath;
-    mmc.Open();
-    mmc.Play();
-}
-
-bool badFileName(const QString& name) {
-    for (QChar c : name)
-        if (c == u'\\' || c == u'/' || c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
-    return false;
-}
-
-// A file of the entry was found: a picture goes to the window's picture
-// step, anything else to the desktop.
-MediaResult showOrOpen(const MultimediaSpec& spec, const MediaWindow& w, const QString& stored) {
-    MainState& v = app().state<MainState>();
-    focusSink(w);
-    v.exttest = mediaExtension(stored);
-    const QString full = app().programFolder() + stored;
-    if (isPicturePath(stored)) {
-        const auto real = resolver().existing(stored);
-        if (!real || !QImageReader(*real).canRead()) {
-            ui().MsgBox(QStringLiteral("\"%1\" is not a picture that can be shown.").arg(shownName(stored)),
-                        mb::Exclamation);
-            return MediaResult::Failed;
-        }
-        v.Multimedia99 = full;
-        if (w.tagAfterShow) v.exttest = spec.languageTag;
-        if (w.showPicture) w.showPicture();
-        return MediaResult::Shown;
-    }
-    v.Multimedia99.clear();
-    if (w.tagAfterShow) v.exttest = spec.languageTag;
-    if (w.showPicture) w.showPicture();
-    const long rc = SEx(app().shell(), app().programFolder(), QLatin1Char('"') + full + QLatin1Char('"'),
-                        app().programFolder(), QStringLiteral("open"));
-    if (rc == 5) return MediaResult::Failed;  // refused, and the user was told why
-    if (rc <= 32) {
-        ui().MsgBox(QStringLiteral("\"%1\" could not be opened: no program on this computer opens files of this kind.")
-                        .arg(shownName(stored)),
-                    mb::Exclamation);
-        return MediaResult::Failed;
-    }
-    return MediaResult::Opened;
-}
-
-}  // namespace
-
-QString mediaExtension(const QString& storedPath) {
-    const qsizetype sep = std::max(storedPath.lastIndexOf(u'\\'), storedPath.lastIndexOf(u'/'));
-    const qsizetype dot = storedPath.lastIndexOf(u'.');
-    if (dot < 0 || dot < sep) return {};
-    return storedPath.mid(dot + 1).trimmed().toLower();
-}
-
-MciDevice* newMmcAudio(QObject* parent) {
-    auto* m = new MciDevice([]() -> AudioDevice& { return app().audio(); }, app().programFolder(), parent);
-    m->setObjectName(QStringLiteral("mmcAudio"));
-    return m;
-}
-
 // ---- recordings -------------------------------------------------------------------
 
-MediaResult Entry_Audio_Play_Record(const AudioMediaSpec& spec, const MediaWindow& w) {
-    db::Recordset& rs = app().data().rsCommand1();
+MediaResult EntryMedia::playOrRecord(const AudioMediaSpec& spec, const MediaWindow& w) {
+    const db::Recordset& rs = ctx_.entries;
     if (spec.stopFirst && w.mmc) {
         try {
             w.mmc->Stop();
@@ -225,24 +195,22 @@ MediaResult Entry_Audio_Play_Record(const AudioMediaSpec& spec, const MediaWindo
             return MediaResult::Failed;
         }
     }
-    const QVariant value = rs.hasCurrent() ? rs.value(spec.column) : QVariant();
-    if (rs.hasCurrent() && Media_File_Exists(value) && w.mmc)
-        return playRecording(app().programFolder() + value.toString(), w);
-    if (ui().MsgBox(spec.question, mb::YesNo | mb::Question, spec.title) != mb::Yes) {
-        focusSink(w);
-        return MediaResult::Declined;
+    if (rs.hasCurrent() && w.mmc) {
+        const fs::MediaFile recording = file(rs.value(spec.column));
+        if (recording.exists()) return playRecording(recording, w);
     }
-    return Record_Audio_File(spec, w);
+    if (!asked(spec.question, spec.title, w)) return MediaResult::Declined;
+    return record(spec, w);
 }
 
-MediaResult playRecording(const QString& fullPath, const MediaWindow& w) {
+MediaResult EntryMedia::playRecording(const fs::MediaFile& recording, const MediaWindow& w) {
     if (!w.mmc) return MediaResult::Failed;
     // A failure while playing is tried once more; a file that is no sound,
     // or a machine without sound, is told at once.
     for (int attempt = 0;; ++attempt) {
         try {
             focusSink(w);
-            playOn(*w.mmc, fullPath);
+            playOn(*w.mmc, recording.fullPath());
             return MediaResult::Played;
         } catch (const AppError& e) {
             if (attempt > 0 || e.number() == kErrNoSoundDevice || e.number() == kErrNotWav) {
@@ -253,77 +221,74 @@ MediaResult playRecording(const QString& fullPath, const MediaWindow& w) {
     }
 }
 
-bool prepareRecordingFile(const QString& stored) { return prepareRecording(stored); }
-
-MediaResult Record_Audio_File(const AudioMediaSpec& spec, const MediaWindow& w) {
-    db::Recordset& rs = app().data().rsCommand1();
+MediaResult EntryMedia::record(const AudioMediaSpec& spec, const MediaWindow& w) {
     QString stored;
     // Without a sound input nothing could be recorded: nothing is prepared.
-    if (!app().audio().hasInput()) {
-        ui().MsgBox(noSoundDeviceMessage(), mb::Exclamation);
+    if (!ctx_.audio.hasInput()) {
+        ctx_.ui.MsgBox(noSoundDeviceMessage(), mb::Exclamation);
         focusSink(w);
         return MediaResult::Failed;
     }
     try {
-        stored = spec.folder + entryNumber(rs) + spec.filePart;
-        const bool made = prepareRecording(stored);
-        writeMediaRow(rs, spec.column, spec.flagColumn, stored, made);
+        stored = spec.folder + entryNumber(ctx_.entries) + spec.filePart;
+        const bool made = prepareRecordingFile(resolver(), stored);
+        writeMediaRow(spec.column, spec.flagColumn, stored, made);
     } catch (const AppError& e) {
         tell(e);
         focusSink(w);
         return MediaResult::Failed;
     }
     focusSink(w);
-    app().state<UpdateState>().AUDIODATA = app().programFolder() + stored;
-    form<AUDIO>().showModal();
+    ctx_.update.AUDIODATA = ctx_.programFolder + stored;
+    if (ctx_.showRecordingWindow) ctx_.showRecordingWindow();
     return MediaResult::Recorded;
 }
 
 // ---- the sound recorder -------------------------------------------------------------
 
-void Sound_Recorder_Launch(const QString& storedPath) {
-    const fs::FileCheck c = fs::checkFile(resolver(), storedPath);
-    if (!c.ok())
-        throw AppError(c.error == err::PathNotFound ? err::PathNotFound : err::FileNotFound,
-                       QStringLiteral("Sound Recorder"),
-                       QStringLiteral("The sound file \"%1\" was not found.").arg(storedPath));
-    const QString program = app().settings().Sound_Recorder_Program.trimmed();
+void EntryMedia::launchRecorder(const QString& storedPath) { launchRecorder(fs::MediaFile(resolver(), storedPath)); }
+
+void EntryMedia::launchRecorder(const fs::MediaFile& recording) {
+    const QString source = QStringLiteral("Sound Recorder");
+    if (!recording.exists())
+        throw AppError(recording.error() == err::PathNotFound ? err::PathNotFound : err::FileNotFound, source,
+                       QStringLiteral("The sound file \"%1\" was not found.").arg(recording.stored()));
+    const QString program = ctx_.settings.Sound_Recorder_Program.trimmed();
     if (!program.isEmpty()) {
-        if (!app().shell().startProgram(program, {c.path}))
-            throw AppError(err::FileNotFound, QStringLiteral("Sound Recorder"),
+        if (!ctx_.shell.startProgram(program, {recording.realPath()}))
+            throw AppError(err::FileNotFound, source,
                            QStringLiteral("The sound recorder \"%1\" could not be started.").arg(program));
         return;
     }
-    SoundRecorderWindow::openFor(c.path);
+    if (ctx_.openRecorder) ctx_.openRecorder(recording.realPath());
 }
 
-MediaResult recorderPlayRecord(const RecorderMediaSpec& spec, const MediaWindow& w) {
-    db::Recordset& rs = app().data().rsCommand1();
-    const QVariant value = rs.hasCurrent() ? rs.value(spec.column) : QVariant();
-    if (rs.hasCurrent() && Media_File_Exists(value)) {
-        focusSink(w);
-        try {
-            Sound_Recorder_Launch(value.toString());
-        } catch (const AppError& e) {
-            tell(e);
-            return MediaResult::Failed;
+MediaResult EntryMedia::recorderPlayRecord(const RecorderMediaSpec& spec, const MediaWindow& w) {
+    const db::Recordset& rs = ctx_.entries;
+    if (rs.hasCurrent()) {
+        const fs::MediaFile recording = file(rs.value(spec.column));
+        if (recording.exists()) {
+            focusSink(w);
+            try {
+                launchRecorder(recording);
+            } catch (const AppError& e) {
+                tell(e);
+                return MediaResult::Failed;
+            }
+            return MediaResult::RecorderOpened;
         }
-        return MediaResult::RecorderOpened;
     }
-    if (ui().MsgBox(spec.question, mb::YesNo | mb::Question, spec.title) != mb::Yes) {
-        focusSink(w);
-        return MediaResult::Declined;
-    }
+    if (!asked(spec.question, spec.title, w)) return MediaResult::Declined;
     return recorderRecord(spec, w);
 }
 
-MediaResult recorderRecord(const RecorderMediaSpec& spec, const MediaWindow& w) {
-    db::Recordset& rs = app().data().rsCommand1();
+MediaResult EntryMedia::recorderRecord(const RecorderMediaSpec& spec, const MediaWindow& w) {
+    const db::Recordset& rs = ctx_.entries;
     QString stored;
     // Our own recorder needs a sound input; a recorder program of the
     // settings brings its own.
-    if (app().settings().Sound_Recorder_Program.trimmed().isEmpty() && !app().audio().hasInput()) {
-        ui().MsgBox(noSoundDeviceMessage(), mb::Exclamation);
+    if (ctx_.settings.Sound_Recorder_Program.trimmed().isEmpty() && !ctx_.audio.hasInput()) {
+        ctx_.ui.MsgBox(noSoundDeviceMessage(), mb::Exclamation);
         focusSink(w);
         return MediaResult::Failed;
     }
@@ -338,8 +303,8 @@ MediaResult recorderRecord(const RecorderMediaSpec& spec, const MediaWindow& w) 
                 err::PathFileAccess, kSource,
                 QStringLiteral("The stored sound path \"%1\" leaves the program folder; nothing was recorded.")
                     .arg(stored));
-        const bool made = prepareRecording(stored);
-        if (fill) writeMediaRow(rs, spec.column, QString(), stored, made);
+        const bool made = prepareRecordingFile(resolver(), stored);
+        if (fill) writeMediaRow(spec.column, QString(), stored, made);
     } catch (const AppError& e) {
         tell(e);
         focusSink(w);
@@ -347,7 +312,7 @@ MediaResult recorderRecord(const RecorderMediaSpec& spec, const MediaWindow& w) 
     }
     focusSink(w);
     try {
-        Sound_Recorder_Launch(stored);
+        launchRecorder(stored);  // the file is there now
     } catch (const AppError& e) {
         tell(e);
         return MediaResult::Failed;
@@ -357,49 +322,74 @@ MediaResult recorderRecord(const RecorderMediaSpec& spec, const MediaWindow& w) 
 
 // ---- multimedia files -----------------------------------------------------------------
 
-MediaResult Multimedia_Play_Import(const MultimediaSpec& spec, const MediaWindow& w) {
-    MainState& v = app().state<MainState>();
-    db::Recordset& rs = app().data().rsCommand1();
+// A file of the entry was found: a picture goes to the window's picture
+// step, anything else to the desktop.
+MediaResult EntryMedia::showOrOpen(const MultimediaSpec& spec, const MediaWindow& w, const fs::MediaFile& f) {
+    MainState& v = ctx_.main;
+    focusSink(w);
+    v.exttest = mediaExtension(f.stored());
+    if (isPicturePath(f.stored())) {
+        if (!QImageReader(f.realPath()).canRead()) {
+            ctx_.ui.MsgBox(QStringLiteral("\"%1\" is not a picture that can be shown.").arg(shownName(f.stored())),
+                           mb::Exclamation);
+            return MediaResult::Failed;
+        }
+        v.Multimedia99 = f.fullPath();
+        if (w.tagAfterShow) v.exttest = spec.languageTag;
+        if (w.showPicture) w.showPicture();
+        return MediaResult::Shown;
+    }
+    v.Multimedia99.clear();
+    if (w.tagAfterShow) v.exttest = spec.languageTag;
+    if (w.showPicture) w.showPicture();
+    const long rc = openMediaDocument(ctx_.shell, ctx_.ui, f);
+    if (rc == 5) return MediaResult::Failed;  // refused, and the user was told why
+    if (rc <= 32) {
+        ctx_.ui.MsgBox(
+            QStringLiteral("\"%1\" could not be opened: no program on this computer opens files of this kind.")
+                .arg(shownName(f.stored())),
+            mb::Exclamation);
+        return MediaResult::Failed;
+    }
+    return MediaResult::Opened;
+}
+
+MediaResult EntryMedia::playOrImport(const MultimediaSpec& spec, const MediaWindow& w) {
+    const db::Recordset& rs = ctx_.entries;
     MediaResult result = MediaResult::Failed;
-    const QVariant value = rs.hasCurrent() ? rs.value(spec.column) : QVariant();
-    const QString stored = value.isNull() ? QString() : value.toString();
-    long why = 0;
-    const bool present = rs.hasCurrent() && Media_File_Exists(value, &why);
+    const fs::MediaFile f = file(rs.hasCurrent() ? rs.value(spec.column) : QVariant());
+    const bool present = rs.hasCurrent() && f.exists();
+    long why = f.error();
     if (!rs.hasCurrent())
         why = err::NoCurrentRecord;
-    else if (stored.isEmpty())
+    else if (f.stored().isEmpty())
         why = err::FileNotFound;  // the program folder names no file
 
     if (present) {
-        result = showOrOpen(spec, w, stored);
+        result = showOrOpen(spec, w, f);
     } else if (why == err::FileNotFound || why == err::PathNotFound || spec.importOnAnyLookupError) {
-        if (ui().MsgBox(spec.question, mb::YesNo | mb::Question, spec.title) != mb::Yes) {
-            focusSink(w);
-            result = MediaResult::Declined;
-        } else {
-            result = Import_Media_File(spec, w);
-        }
+        result = asked(spec.question, spec.title, w) ? importFile(spec, w) : MediaResult::Declined;
     } else if (why == err::NoCurrentRecord) {
-        reportErrorLong(AppError(why, kSource, QStringLiteral("There is no current entry.")));
+        reportErrorLong(ctx_.ui, AppError(why, kSource, QStringLiteral("There is no current entry.")));
     } else {
         // The stored path names a folder or a place outside the program
         // folder: nothing is opened and nothing is offered over it.
-        reportErrorLong(AppError(why, kSource,
+        reportErrorLong(ctx_.ui,
+                        AppError(why, kSource,
                                  QStringLiteral("The stored path \"%1\" names a folder or a place outside the program "
                                                 "folder; it is not opened.")
-                                     .arg(stored)));
+                                     .arg(f.stored())));
     }
     if (w.forgetImportChoice) {
-        v.English_Vfile.clear();
-        v.English_Vpath_name.clear();
+        ctx_.main.English_Vfile.clear();
+        ctx_.main.English_Vpath_name.clear();
     }
     return result;
 }
 
-MediaResult Import_Media_File(const MultimediaSpec& spec, const MediaWindow& w) {
-    MainState& v = app().state<MainState>();
-    db::Recordset& rs = app().data().rsCommand1();
-    const FileChoice choice = ui().ShowOpen();
+MediaResult EntryMedia::importFile(const MultimediaSpec& spec, const MediaWindow& w) {
+    MainState& v = ctx_.main;
+    const FileChoice choice = ctx_.ui.ShowOpen();
     v.English_Vfile = choice.FileTitle;
     v.English_Vpath_name = choice.FileName;
     if (v.English_Vfile.isEmpty() || (spec.honourFileCancel && v.file_cancel == u"YES")) {
@@ -407,7 +397,7 @@ MediaResult Import_Media_File(const MultimediaSpec& spec, const MediaWindow& w) 
         return MediaResult::Declined;
     }
     if (badFileName(v.English_Vfile)) {
-        ui().MsgBox(
+        ctx_.ui.MsgBox(
             QStringLiteral("The file name \"%1\" holds a backslash, a slash or a control character and cannot "
                            "be kept with the entry. Please rename the file and import it again.")
                 .arg(QString(v.English_Vfile)
@@ -417,11 +407,12 @@ MediaResult Import_Media_File(const MultimediaSpec& spec, const MediaWindow& w) 
         return MediaResult::Failed;
     }
     try {
-        const QString stored = spec.folder + entryNumber(rs) + QLatin1Char('_') + v.English_Vfile;
-        const auto target = resolver().forWrite(stored);
+        const fs::PathResolver r = resolver();
+        const QString stored = spec.folder + entryNumber(ctx_.entries) + QLatin1Char('_') + v.English_Vfile;
+        const auto target = r.forWrite(stored);
         const bool existed = target && QFileInfo::exists(*target);
-        copyInto(v.English_Vpath_name, stored, QStringLiteral("nothing was imported."));
-        writeMediaRow(rs, spec.column, spec.flagColumn, stored, !existed);
+        copyInto(r, v.English_Vpath_name, stored, QStringLiteral("nothing was imported."));
+        writeMediaRow(spec.column, spec.flagColumn, stored, !existed);
     } catch (const AppError& e) {
         tell(e);
         focusSink(w);

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <functional>
+
+#include "media/MediaContext.h"
+#include "platform/Paths.h"
 
 class QObject;
 
 namespace orv {
 
+class AppError;
 class MciDevice;
 
 // The play, record and import steps of an entry's media, shared by every
@@ -16,8 +21,8 @@ class MciDevice;
 // title, its multimedia control, its picture step and its focus sink); the
 // steps themselves are written once here.
 //
-// All routines work on the current row of the shared entry recordset
-// (rsCommand1) and on files inside the program folder. A row never claims a
+// All steps work on the current row of the entry recordset of their context
+// and on files inside its program folder. A row never claims a
 // file that is not there: the file is copied or prepared first, then the
 // path and "YES" are written; when anything fails, the pending row change is
 // cancelled, a file made by the failed step is removed, and the user is told.
@@ -91,67 +96,109 @@ enum class MediaResult {
     Failed,          // a step failed; the user was told, nothing was claimed
 };
 
-// Play-or-record of one recording: plays the file through the window's
-// multimedia control when it exists, otherwise asks `spec.question` and on
-// Yes runs Record_Audio_File. A recording that exists but cannot be played
-// (not a WAV file, no sound device) is reported, never overwritten.
-MediaResult Entry_Audio_Play_Record(const AudioMediaSpec& spec, const MediaWindow& window);
+// The shared steps, on the context they are given. Every step resolves the
+// stored path it reads once (fs::MediaFile) and hands that value on.
+class EntryMedia {
+public:
+    explicit EntryMedia(MediaContext context);
 
-// Plays the recording at `fullPath` (the program folder followed by a stored
-// path) through the window's multimedia control, from its start; the focus
-// moves to the window's neutral button first. A failure while playing is
-// tried once more; a file that is no sound, or a machine without sound, is
-// told at once. Returns Played, or Failed after telling the user.
-MediaResult playRecording(const QString& fullPath, const MediaWindow& window);
+    const MediaContext& context() const { return ctx_; }
+    // A stored path (Null reads as "") resolved against the program folder.
+    fs::MediaFile file(const QVariant& stored) const;
 
-// Lays the blank recording template down at `stored`, unless a recording
-// already lies there. Returns true when it made a new file. Raises AppError
-// (in the user's terms) when the path leaves the program folder or names a
-// folder, the template is missing, or the copy fails.
-bool prepareRecordingFile(const QString& stored);
+    // Play-or-record of one recording: plays the file through the window's
+    // multimedia control when it exists, otherwise asks `spec.question` and
+    // on Yes runs record(). A recording that exists but cannot be played
+    // (not a WAV file, no sound device) is reported, never overwritten.
+    MediaResult playOrRecord(const AudioMediaSpec& spec, const MediaWindow& window);
 
-// The recording step, without a question: builds the path (spec.folder, the
-// entry number, spec.filePart), lays the blank template "\sound\myvoice.wav"
-// down there unless a recording already lies at that path, writes the path
-// and "YES" and saves the row, moves the focus, sets `AUDIODATA` of the
-// maintenance window and shows the recording window `AUDIO` modally.
-MediaResult Record_Audio_File(const AudioMediaSpec& spec, const MediaWindow& window);
+    // Plays `recording` through the window's multimedia control, from its
+    // start; the control is given the file's full path. The focus moves to
+    // the window's neutral button first. A failure while playing is tried
+    // once more; a file that is no sound, or a machine without sound, is
+    // told at once. Returns Played, or Failed after telling the user.
+    MediaResult playRecording(const fs::MediaFile& recording, const MediaWindow& window);
 
-// Play-or-import of one multimedia file: a picture is shown through the
-// window's picture step, any other file is opened by the desktop, a missing
-// file leads to the question and, on Yes, to Import_Media_File.
-MediaResult Multimedia_Play_Import(const MultimediaSpec& spec, const MediaWindow& window);
+    // The recording step, without a question: builds the path (spec.folder,
+    // the entry number, spec.filePart), lays the blank template
+    // "\sound\myvoice.wav" down there unless a recording already lies at
+    // that path, writes the path and "YES" and saves the row, moves the
+    // focus, sets `AUDIODATA` of the maintenance window and shows the
+    // recording window modally.
+    MediaResult record(const AudioMediaSpec& spec, const MediaWindow& window);
 
-// The import step, without a question: the open-file dialog, then the chosen
-// file copied to spec.folder + entry number + "_" + its name, then the path
-// and "YES" written and the row saved. Leaves the choice in `English_Vfile`
-// (name) and `English_Vpath_name` (full path), both "" after a cancel.
-MediaResult Import_Media_File(const MultimediaSpec& spec, const MediaWindow& window);
+    // Play-or-import of one multimedia file: a picture is shown through the
+    // window's picture step, any other file is opened by the desktop, a
+    // missing file leads to the question and, on Yes, to importFile().
+    MediaResult playOrImport(const MultimediaSpec& spec, const MediaWindow& window);
 
-// Opens the sound recorder on a stored path (relative to the program
-// folder): our own recorder window, one per file and brought to the front
-// when already open, or the program that the settings name, started with the
-// file's full path as its one argument. Raises AppError when the file is not
-// there or the recorder cannot be started.
-void Sound_Recorder_Launch(const QString& storedPath);
+    // The import step, without a question: the open-file dialog, then the
+    // chosen file copied to spec.folder + entry number + "_" + its name, then
+    // the path and "YES" written and the row saved. Leaves the choice in
+    // `English_Vfile` (name) and `English_Vpath_name` (full path), both ""
+    // after a cancel.
+    MediaResult importFile(const MultimediaSpec& spec, const MediaWindow& window);
 
-// Play-or-record in the sound recorder (the MyLang buttons): opens the
-// recording when it exists; otherwise asks and, on Yes, lays the template
-// down and opens it. An empty column gets the default path spec.folder +
-// entry number + spec.filePart, stored once the file is there.
-MediaResult recorderPlayRecord(const RecorderMediaSpec& spec, const MediaWindow& window);
+    // Opens the sound recorder on a recording: our own recorder window, one
+    // per file and brought to the front when already open, or the program
+    // that the settings name, started with the file's real path as its one
+    // argument. Raises AppError when the file is not there or the recorder
+    // cannot be started.
+    void launchRecorder(const fs::MediaFile& recording);
+    void launchRecorder(const QString& storedPath);
 
-// The recorder step without a question (the maintenance window asks its own):
-// lays the template down at the stored path (never over an existing
-// recording) and opens the recorder on it.
-MediaResult recorderRecord(const RecorderMediaSpec& spec, const MediaWindow& window);
+    // Play-or-record in the sound recorder (the MyLang buttons): opens the
+    // recording when it exists; otherwise asks and, on Yes, lays the
+    // template down and opens it. An empty column gets the default path
+    // spec.folder + entry number + spec.filePart, stored once the file is
+    // there.
+    MediaResult recorderPlayRecord(const RecorderMediaSpec& spec, const MediaWindow& window);
 
-// A multimedia control (`mmcAudio`) on the run's sound device and program
-// folder, owned by `parent`.
-MciDevice* newMmcAudio(QObject* parent);
+    // The recorder step without a question (the maintenance window asks its
+    // own): lays the template down at the stored path (never over an
+    // existing recording) and opens the recorder on it.
+    MediaResult recorderRecord(const RecorderMediaSpec& spec, const MediaWindow& window);
+
+private:
+    fs::PathResolver resolver() const { return fs::PathResolver(ctx_.programFolder); }
+    void focusSink(const MediaWindow& w) const;
+    bool asked(const QString& question, const QString& title, const MediaWindow& w) const;
+    void tell(const AppError& e) const;
+    void writeMediaRow(const QString& column, const QString& flagColumn, const QString& stored, bool removeOnFailure);
+    MediaResult showOrOpen(const MultimediaSpec& spec, const MediaWindow& w, const fs::MediaFile& f);
+
+    MediaContext ctx_;
+};
+
+// Lays the blank recording template down at `stored` inside `programFolder`,
+// unless a recording already lies there. Returns true when it made a new
+// file. Raises AppError (in the user's terms) when the path leaves the
+// program folder or names a folder, the template is missing, or the copy
+// fails.
+bool prepareRecordingFile(const fs::PathResolver& programFolder, const QString& stored);
+
+// A multimedia control (`mmcAudio`) owned by `parent`, on the sound device
+// that `audio` gives at each command and on `programFolder`.
+MciDevice* newMmcAudio(QObject* parent, std::function<AudioDevice&()> audio, const QString& programFolder);
 
 // The extension that the multimedia buttons leave in `exttest`: the last
 // extension of the stored path, lower-case ("" when there is none).
 QString mediaExtension(const QString& storedPath);
+
+// ---- the windows' entry points -----------------------------------------------------------
+// Each runs one step on the run's context (MediaContext::fromRun()).
+
+// Play-or-record of one recording (EntryMedia::playOrRecord).
+MediaResult Entry_Audio_Play_Record(const AudioMediaSpec& spec, const MediaWindow& window);
+// The recording step (EntryMedia::record).
+MediaResult Record_Audio_File(const AudioMediaSpec& spec, const MediaWindow& window);
+// Play-or-import of one multimedia file (EntryMedia::playOrImport).
+MediaResult Multimedia_Play_Import(const MultimediaSpec& spec, const MediaWindow& window);
+// The import step (EntryMedia::importFile).
+MediaResult Import_Media_File(const MultimediaSpec& spec, const MediaWindow& window);
+// Opens the sound recorder on a stored path (EntryMedia::launchRecorder).
+void Sound_Recorder_Launch(const QString& storedPath);
+// A multimedia control on the run's sound device and program folder.
+MciDevice* newMmcAudio(QObject* parent);
 
 }  // namespace orv

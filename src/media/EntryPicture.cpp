@@ -6,7 +6,6 @@
 #include <QPixmap>
 #include <cmath>
 
-#include "dictionary/AppContext.h"
 #include "dictionary/Availability.h"
 #include "media/PictureBox.h"
 #include "platform/AppError.h"
@@ -29,12 +28,10 @@ QString shownName(const QString& fullPath) { return QFileInfo(QString(fullPath).
 long load(const QString& programFolder, const QString& fullPath, QSize shownAt, QImage* out) {
     *out = QImage();
     if (fullPath.isEmpty()) return 0;
-    const fs::PathResolver resolver(programFolder);
-    const auto stored = resolver.storedPartOf(fullPath);
-    if (!stored) return err::FileNotFound;  // a language tag or another text that names no file
-    const fs::FileCheck c = fs::checkFile(resolver, *stored);
-    if (!c.ok()) return c.error;
-    QImageReader reader(c.path);
+    const auto file = fs::MediaFile::fromFullPath(fs::PathResolver(programFolder), fullPath);
+    if (!file) return err::FileNotFound;  // a language tag or another text that names no file
+    if (!file->exists()) return file->error();
+    QImageReader reader(file->realPath());
     reader.setDecideFormatFromContent(true);
     const QSize size = reader.size();
     if (!size.isValid()) return err::InvalidPicture;
@@ -52,13 +49,15 @@ long load(const QString& programFolder, const QString& fullPath, QSize shownAt, 
     return 0;
 }
 
-long display(PictureBox& box, const QString& fullPath) {
+EntryPicture::EntryPicture(QString programFolder, Ui& ui) : programFolder_(std::move(programFolder)), ui_(ui) {}
+
+long EntryPicture::display(PictureBox& box, const QString& fullPath) const {
     QImage img;
     const QSize shownAt = box.size().expandedTo(box.minimumSize()) * box.devicePixelRatioF();
-    const long e = load(app().programFolder(), fullPath, shownAt, &img);
+    const long e = load(programFolder_, fullPath, shownAt, &img);
     if (e == kErrTooLarge) {
-        ui().MsgBox(QStringLiteral("The picture \"%1\" is too large to show.").arg(shownName(fullPath)),
-                    mb::Exclamation, QStringLiteral("Picture"));
+        ui_.MsgBox(QStringLiteral("The picture \"%1\" is too large to show.").arg(shownName(fullPath)), mb::Exclamation,
+                   QStringLiteral("Picture"));
         return e;
     }
     if (e != 0) return e;
@@ -70,7 +69,7 @@ long display(PictureBox& box, const QString& fullPath) {
     return 0;
 }
 
-void showWithFallback(PictureBox& box, QString& multimedia99, const db::Recordset& entry) {
+void EntryPicture::showWithFallback(PictureBox& box, QString& multimedia99, const db::Recordset& entry) const {
     if (display(box, multimedia99) != err::PathFileAccess) return;
     if (!entry.hasCurrent()) return;
     bool anyEmpty = false;
@@ -81,7 +80,7 @@ void showWithFallback(PictureBox& box, QString& multimedia99, const db::Recordse
             continue;
         }
         if (!isPicturePath(value)) continue;
-        const QString full = app().programFolder() + value;
+        const QString full = programFolder_ + value;
         if (display(box, full) == 0) {
             multimedia99 = full;
             return;
@@ -109,10 +108,10 @@ QRect fitInto(QSizeF picture, QSizeF container) {
     return {whole((sw - w) / 2), whole((sh - h) / 2), w, h};
 }
 
-void sizeInto(QWidget& target, const QString& fullPath) {
+void EntryPicture::sizeInto(QWidget& target, const QString& fullPath) const {
     target.hide();
     QImage img;
-    const long e = load(app().programFolder(), fullPath, {}, &img);
+    const long e = load(programFolder_, fullPath, {}, &img);
     if (e != 0)
         throw AppError(e, kSource, QStringLiteral("The picture \"%1\" cannot be shown.").arg(shownName(fullPath)));
     const QSize container = target.parentWidget() ? target.parentWidget()->size() : target.size();

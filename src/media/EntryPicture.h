@@ -10,6 +10,7 @@ class QWidget;
 namespace orv {
 
 class PictureBox;
+class Ui;
 
 namespace db {
 class Recordset;
@@ -33,29 +34,46 @@ inline constexpr qint64 kMaxPixels = 120'000'000;
 // 481 for a file that is no picture, kErrTooLarge for a picture too large.
 long load(const QString& programFolder, const QString& fullPath, QSize shownAt, QImage* out);
 
-// Loads `fullPath` into `box` at the box's size; on failure the box keeps
-// what it showed. A picture too large to show is reported to the user.
-// Returns the error number as load() does.
-long display(PictureBox& box, const QString& fullPath);
+// The picture steps on one program folder, telling the user through `ui`.
+class EntryPicture {
+public:
+    EntryPicture(QString programFolder, Ui& ui);
+    // The run's program folder and prompts.
+    static EntryPicture fromRun();
 
-// A picture box's click: shows `multimedia99`. When that names a folder (a
-// caller joined the program folder with an empty stored path) the entry's
-// own pictures stand in: the first of Englishvideo, Yorubavideo, Ibovideo
-// and Hausavideo that names a picture which loads is shown and becomes
-// `multimedia99`. When none does and one of the columns is empty, the box is
-// cleared; otherwise it keeps what it showed. Other failures keep the box
-// as it was, without a message.
+    // Loads `fullPath` into `box` at the box's size; on failure the box keeps
+    // what it showed. A picture too large to show is reported to the user.
+    // Returns the error number as load() does.
+    long display(PictureBox& box, const QString& fullPath) const;
+
+    // A picture box's click: shows `multimedia99`. When that names a folder
+    // (a caller joined the program folder with an empty stored path) the
+    // entry's own pictures stand in: the first of Englishvideo, Yorubavideo,
+    // Ibovideo and Hausavideo that names a picture which loads is shown and
+    // becomes `multimedia99`. When none does and one of the columns is empty,
+    // the box is cleared; otherwise it keeps what it showed. Other failures
+    // keep the box as it was, without a message.
+    void showWithFallback(PictureBox& box, QString& multimedia99, const db::Recordset& entry) const;
+
+    // Fits the picture `fullPath` into `target` inside its parent widget: the
+    // target stretches the picture, keeps its aspect and is centred. Raises
+    // AppError with load()'s number when the picture cannot be loaded.
+    void sizeInto(QWidget& target, const QString& fullPath) const;
+
+private:
+    QString programFolder_;
+    Ui& ui_;
+};
+
+// The same steps on the run's program folder and prompts, for the windows.
+long display(PictureBox& box, const QString& fullPath);
 void showWithFallback(PictureBox& box, QString& multimedia99, const db::Recordset& entry);
+void sizeInto(QWidget& target, const QString& fullPath);
 
 // Where a picture of `picture` size goes inside a container of `container`
 // size: as large as fits with its aspect kept, centred along the other
 // axis; whole numbers rounded to the nearest, halves to even.
 QRect fitInto(QSizeF picture, QSizeF container);
-
-// Fits the picture `fullPath` into `target` inside its parent widget: the
-// target stretches the picture, keeps its aspect and is centred. Raises
-// AppError with load()'s number when the picture cannot be loaded.
-void sizeInto(QWidget& target, const QString& fullPath);
 
 }  // namespace picture
 }  // namespace orv

@@ -123,6 +123,15 @@ FileCheck checkFile(const PathResolver& r, QStringView stored) {
     return {folderThere ? err::FileNotFound : err::PathNotFound, {}};
 }
 
+MediaFile::MediaFile(const PathResolver& r, QString stored)
+    : stored_(std::move(stored)), full_(r.fullPath(stored_)), check_(checkFile(r, stored_)) {}
+
+std::optional<MediaFile> MediaFile::fromFullPath(const PathResolver& r, QStringView full) {
+    auto stored = r.storedPartOf(full);
+    if (!stored) return std::nullopt;
+    return MediaFile(r, std::move(*stored));
+}
+
 void copyFile(const QString& from, const QString& to, bool overwrite) {
     QFile src(from);
     if (!QFileInfo(from).isFile())

@@ -55,6 +55,32 @@ struct FileCheck {
 
 FileCheck checkFile(const PathResolver& r, QStringView stored);
 
+// A stored media path resolved once against the program folder: the stored
+// form, the full path the windows pass around (the program folder followed
+// directly by the stored path), and what the look-up found, with the error
+// number of checkFile (an empty path names the program folder itself: 75).
+// Every step of one action works on the same value instead of looking the
+// stored path up again.
+class MediaFile {
+public:
+    MediaFile(const PathResolver& r, QString stored);
+    // The value of a full path, or nothing when `full` does not start with
+    // the program folder.
+    static std::optional<MediaFile> fromFullPath(const PathResolver& r, QStringView full);
+
+    const QString& stored() const { return stored_; }
+    const QString& fullPath() const { return full_; }
+    // The real file when exists(), else "".
+    const QString& realPath() const { return check_.path; }
+    long error() const { return check_.error; }
+    bool exists() const { return check_.ok(); }
+
+private:
+    QString stored_;
+    QString full_;
+    FileCheck check_;
+};
+
 // Copies through a temporary file in the target folder and renames it into
 // place, so a failed copy never leaves a half-written target. Raises
 // AppError 53 (no source), 76 (no target folder), 70 (cannot write).

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QUrl>
 
+#include "platform/AppError.h"
 #include "platform/Paths.h"
 #include "platform/Ui.h"
 
@@ -36,18 +37,20 @@ long SEx(Shell& shell, const QString& programFolder, const QString& strFile, con
          const QString& /*strCommand*/) {
     QString file = strFile;
     if (file.size() >= 2 && file.startsWith(u'"') && file.endsWith(u'"')) file = file.mid(1, file.size() - 2);
-    const fs::PathResolver resolver(programFolder);
-    const auto stored = resolver.storedPartOf(file);
-    if (!stored) return 2;
-    const fs::FileCheck check = fs::checkFile(resolver, *stored);
-    if (!check.ok()) return check.error == 76 ? 3 : 2;
-    if (isExecutableFile(check.path)) {
-        ui().MsgBox(
-            QStringLiteral("\"%1\" is a program or script and is not opened.").arg(QFileInfo(check.path).fileName()),
-            mb::Exclamation);
+    const auto media = fs::MediaFile::fromFullPath(fs::PathResolver(programFolder), file);
+    if (!media) return 2;
+    return openMediaDocument(shell, ui(), *media);
+}
+
+long openMediaDocument(Shell& shell, Ui& ui, const fs::MediaFile& file) {
+    if (!file.exists()) return file.error() == err::PathNotFound ? 3 : 2;
+    if (isExecutableFile(file.realPath())) {
+        ui.MsgBox(QStringLiteral("\"%1\" is a program or script and is not opened.")
+                      .arg(QFileInfo(file.realPath()).fileName()),
+                  mb::Exclamation);
         return 5;
     }
-    return shell.openDocument(check.path) ? 42 : 31;
+    return shell.openDocument(file.realPath()) ? 42 : 31;
 }
 
 }  // namespace orv

@@ -5,6 +5,12 @@
 
 namespace orv {
 
+class Ui;
+
+namespace fs {
+class MediaFile;
+}
+
 // Documents are opened with the desktop's default handler and programs are
 // started from an argument vector, never through a shell command line.
 class Shell {
@@ -33,5 +39,10 @@ bool isExecutableFile(const QString& path);
 // otherwise (2 file not found, 5 refused), like the shell call it replaces.
 long SEx(Shell& shell, const QString& programFolder, const QString& strFile, const QString& strPath,
          const QString& strCommand);
+
+// The same for a media file already resolved: opens it when it exists and
+// is no program or script (telling the user through `ui` when it is one).
+// Returns what SEx returns.
+long openMediaDocument(Shell& shell, Ui& ui, const fs::MediaFile& file);
 
 }  // namespace orv

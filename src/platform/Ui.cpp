@@ -38,10 +38,12 @@ void reportError(Ui& to, const AppError& e) {
     to.MsgBox(e.source() + QStringLiteral("-->") + e.description(), mb::OKOnly, QStringLiteral("Error"));
 }
 
-void reportErrorLong(const AppError& e) {
-    ui().MsgBox(e.source() + QStringLiteral("-->") + QString::number(e.number()) + QStringLiteral(" Error Desc ") +
-                    e.description(),
-                mb::OKOnly, QStringLiteral("Error Message"));
+void reportErrorLong(const AppError& e) { reportErrorLong(ui(), e); }
+
+void reportErrorLong(Ui& to, const AppError& e) {
+    to.MsgBox(e.source() + QStringLiteral("-->") + QString::number(e.number()) + QStringLiteral(" Error Desc ") +
+                  e.description(),
+              mb::OKOnly, QStringLiteral("Error Message"));
 }
 
 // ---- QtUi -------------------------------------------------------------------

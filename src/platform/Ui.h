@@ -64,6 +64,7 @@ QString applicationTitle();
 void reportError(const AppError& e);
 void reportError(Ui& ui, const AppError& e);
 void reportErrorLong(const AppError& e);
+void reportErrorLong(Ui& ui, const AppError& e);
 
 // Qt-backed prompts.
 class QtUi : public Ui {

@@ -79,15 +79,16 @@ RecorderMediaSpec recorderSpec(Lang lang) {
 MediaResult playOrRecordSound(Lang lang, const std::function<void()>& focus) {
     MediaWindow w;
     w.focusSink = focus;
-    return recorderPlayRecord(recorderSpec(lang), w);
+    return EntryMedia(MediaContext::fromRun()).recorderPlayRecord(recorderSpec(lang), w);
 }
 
 void replaySound(Lang lang, const std::function<void()>& focus) {
     const QString column = language(lang).soundColumn;
+    EntryMedia media(MediaContext::fromRun());
     try {
         do {
             if (focus) focus();
-            Sound_Recorder_Launch(app().data().rsCommand1().text(column));
+            media.launchRecorder(media.context().entries.text(column));
         } while (ui().MsgBox(QStringLiteral("Do you want to replay Audio?"), mb::YesNo | mb::Question,
                              QStringLiteral("Audio Search and Play")) == mb::Yes);
     } catch (const AppError& e) {

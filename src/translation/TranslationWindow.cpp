@@ -199,7 +199,7 @@ MediaWindow TranslationWindow::mediaWindow() {
 translation::EntrySound& TranslationWindow::entrySound() {
     if (!sound_)
         sound_ = std::make_unique<translation::EntrySound>(
-            app().data().rsCommand1(), app().programFolder(), [this] { Option4->setFocus(Qt::OtherFocusReason); },
+            app().data().rsCommand1(), app().programFolder(), ui(), [this] { Option4->setFocus(Qt::OtherFocusReason); },
             Sound_Recorder_Launch);
     return *sound_;
 }
@@ -260,11 +260,13 @@ void TranslationWindow::DataList1_Click() { results::entryListClick(DataList1, D
 // ---- media ---------------------------------------------------------------------------
 
 void TranslationWindow::Option11_Click() {
-    translation::playTranslatedAudio(app().state<MainState>().Langfilepath, mediaWindow());
+    EntryMedia media(MediaContext::fromRun());
+    translation::playTranslatedAudio(media, app().state<MainState>().Langfilepath, mediaWindow());
 }
 
 void TranslationWindow::Option12_Click() {
-    translation::playTranslatedAudio(app().state<MainState>().Langfilepath2, mediaWindow());
+    EntryMedia media(MediaContext::fromRun());
+    translation::playTranslatedAudio(media, app().state<MainState>().Langfilepath2, mediaWindow());
 }
 
 void TranslationWindow::Option1_Click() {

@@ -1,7 +1,5 @@
 #include "translation/TranslationWindowMedia.h"
 
-#include "dictionary/AppContext.h"
-#include "dictionary/Availability.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
@@ -9,37 +7,46 @@
 
 namespace orv::translation {
 
-MediaResult playTranslatedAudio(const QString& stored, const MediaWindow& w) {
-    if (Media_File_Exists(stored)) return playRecording(app().programFolder() + stored, w);
+MediaResult playTranslatedAudio(EntryMedia& media, const QString& stored, const MediaWindow& w) {
+    const fs::MediaFile recording = media.file(stored);
+    if (recording.exists()) return media.playRecording(recording, w);
+    Ui& ui = media.context().ui;
     // Every button and every language asks the same question.
-    if (ui().MsgBox(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), mb::YesNo | mb::Question,
-                    QStringLiteral("Play Audio")) != mb::Yes) {
+    if (ui.MsgBox(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), mb::YesNo | mb::Question,
+                  QStringLiteral("Play Audio")) != mb::Yes) {
         if (w.focusSink) w.focusSink();
         return MediaResult::Declined;
     }
-    ui().MsgBox(QStringLiteral(" Record Audio file after processing this translation."), mb::OKOnly);
+    ui.MsgBox(QStringLiteral(" Record Audio file after processing this translation."), mb::OKOnly);
     return MediaResult::Declined;
 }
 
-EntrySound::EntrySound(db::Recordset& rs, QString programFolder, std::function<void()> focusSink, RecorderLaunch launch)
-    : rs_(rs), programFolder_(std::move(programFolder)), focusSink_(std::move(focusSink)), launch_(std::move(launch)) {}
+EntrySound::EntrySound(db::Recordset& rs, QString programFolder, Ui& ui, std::function<void()> focusSink,
+                       RecorderLaunch launch)
+    : rs_(rs),
+      programFolder_(std::move(programFolder)),
+      ui_(ui),
+      focusSink_(std::move(focusSink)),
+      launch_(std::move(launch)) {}
 
 void EntrySound::focus() const {
     if (focusSink_) focusSink_();
 }
 
 void EntrySound::speak(Lang lang) {
-    const QString stored = rs_.text(language(lang).soundColumn);  // raises without a current entry
-    if (Media_File_Exists(stored)) {
+    const fs::PathResolver folder(programFolder_);
+    // Raises without a current entry.
+    const fs::MediaFile recording(folder, rs_.text(language(lang).soundColumn));
+    const QString& stored = recording.stored();
+    if (recording.exists()) {
         focus();
         launch_(stored);
         focus();
         return;
     }
-    const QString full = programFolder_ + stored;
-    if (ui().MsgBox(QStringLiteral("Audio File: ") + full +
-                        QStringLiteral("   Not Found, please create audio file displayed and save in path specified"),
-                    mb::YesNo | mb::Question, QStringLiteral("Speak")) != mb::Yes) {
+    if (ui_.MsgBox(QStringLiteral("Audio File: ") + recording.fullPath() +
+                       QStringLiteral("   Not Found, please create audio file displayed and save in path specified"),
+                   mb::YesNo | mb::Question, QStringLiteral("Speak")) != mb::Yes) {
         focus();
         return;
     }
@@ -48,7 +55,7 @@ void EntrySound::speak(Lang lang) {
         throw AppError(
             err::PathFileAccess, QStringLiteral("Speak"),
             QStringLiteral("The entry has no %1 sound path; no recording was made.").arg(language(lang).caption));
-    prepareRecordingFile(stored);
+    prepareRecordingFile(folder, stored);
     focus();
     if (lang != Lang::Yoruba) launch_(stored);
     focus();

@@ -8,6 +8,8 @@
 
 namespace orv {
 
+class Ui;
+
 namespace db {
 class Recordset;
 }
@@ -19,7 +21,7 @@ namespace translation {
 // lookup of the translation from English) through the window's control.
 // The buttons never record: a missing file only brings a question and, on
 // Yes, the reminder to record it after the translation.
-MediaResult playTranslatedAudio(const QString& stored, const MediaWindow& window);
+MediaResult playTranslatedAudio(EntryMedia& media, const QString& stored, const MediaWindow& window);
 
 // Opens the sound recorder on a stored path; Sound_Recorder_Launch in the
 // program, a fake in tests.
@@ -34,7 +36,8 @@ using RecorderLaunch = std::function<void(const QString& stored)>;
 // cannot start) are raised to the caller as AppError.
 class EntrySound {
 public:
-    EntrySound(db::Recordset& rs, QString programFolder, std::function<void()> focusSink, RecorderLaunch launch);
+    EntrySound(db::Recordset& rs, QString programFolder, Ui& ui, std::function<void()> focusSink,
+               RecorderLaunch launch);
 
     // Yoruba makes the file and starts nothing (its caller starts the
     // recorder itself); Ibo, Hausa and MyLang start the recorder on it.
@@ -45,6 +48,7 @@ private:
 
     db::Recordset& rs_;
     QString programFolder_;
+    Ui& ui_;
     std::function<void()> focusSink_;
     RecorderLaunch launch_;
 };

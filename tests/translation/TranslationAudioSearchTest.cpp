@@ -63,7 +63,7 @@ protected:
     std::optional<LoopEnd> search(Lang lang, const QString& typed) {
         box = typed;
         boxWrites.clear();
-        translation::EntrySound sound(rs(), folder(), {}, Sound_Recorder_Launch);
+        translation::EntrySound sound(rs(), folder(), *ui, {}, Sound_Recorder_Launch);
         translation::SearchBox b{[this] { return box; },
                                  [this](const QString& t) {
                                      box = t;
@@ -257,7 +257,7 @@ TEST_F(AudioSearchTest, EntrySoundOpensOrMakesARecordingAndNeverReplacesOne) {
         if (c.answer) ui->msg(kSpeak, c.answer);
         int focused = 0;
         translation::EntrySound sound(
-            rs(), folder(), [&] { ++focused; }, Sound_Recorder_Launch);
+            rs(), folder(), *ui, [&] { ++focused; }, Sound_Recorder_Launch);
         bool failed = false;
         try {
             sound.speak(c.lang);
@@ -280,7 +280,7 @@ TEST_F(AudioSearchTest, EntrySoundOpensOrMakesARecordingAndNeverReplacesOne) {
     // Without a current entry nothing is asked.
     rs().MoveLast();
     rs().MoveNext();
-    translation::EntrySound sound(rs(), folder(), {}, Sound_Recorder_Launch);
+    translation::EntrySound sound(rs(), folder(), *ui, {}, Sound_Recorder_Launch);
     EXPECT_THROW(sound.speak(Lang::Hausa), AppError);
 }
 

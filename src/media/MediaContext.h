@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace orv {
+
+class AudioDevice;
+class Shell;
+class Ui;
+struct MainState;
+struct Settings;
+struct UpdateState;
+
+namespace db {
+class Recordset;
+}
+
+// What the entry media steps work on, handed in by whoever runs them: the
+// program's wiring builds it from the run (fromRun), tests from a temporary
+// dictionary and fakes.
+struct MediaContext {
+    db::Recordset& entries;  // the shared entry recordset; steps work on its current row
+    MainState& main;         // exttest, Multimedia99, the import choice, file_cancel
+    UpdateState& update;     // AUDIODATA, the file the recording window opens
+    AudioDevice& audio;      // asked whether anything can be recorded
+    Shell& shell;            // opens documents, starts a configured recorder program
+    const Settings& settings;
+    QString programFolder;
+    Ui& ui;
+    // The windows the steps open: the recording window `AUDIO`, shown
+    // modally on `update.AUDIODATA`, and the sound recorder on a real file.
+    std::function<void()> showRecordingWindow;
+    std::function<void(const QString& realPath)> openRecorder;
+
+    // The run's recordset, window states, services and windows.
+    static MediaContext fromRun();
+};
+
+}  // namespace orv
