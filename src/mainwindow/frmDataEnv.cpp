@@ -18,12 +18,15 @@
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
+#include "dictionary/QuizQuestion.h"
 #include "dictionary/Seams.h"
 #include "mainwindow/frmSplash.h"
 #include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "platform/Processes.h"
 #include "platform/Recordset.h"
+#include "results/AvailabilityBoxes.h"
+#include "results/BoundBoxes.h"
 #include "results/ResultSeams.h"
 #include "update/VersionCheck.h"
 
@@ -31,16 +34,6 @@ namespace orv {
 
 const QString frmDataEnv::kCaption =
     QStringLiteral("Orvanti Tutor and Translator (DALU - TELLORA) + Rizivoziz Idavazorovi Vuduroz ");
-
-namespace {
-
-QLineEdit* makeBox(QWidget* parent, const QString& name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-
-}  // namespace
 
 frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()) {
     setWindowTitle(kCaption);
@@ -94,63 +87,8 @@ void frmDataEnv::buildEntryView() {
     auto* right = new QWidget(scroll);
     scroll->setWidget(right);
     auto* col = new QVBoxLayout(right);
-
-    auto* entryBox = new QGroupBox(QStringLiteral("Entry"), right);
-    auto* form = new QFormLayout(entryBox);
-    txtEnglish = makeBox(entryBox, QStringLiteral("txtEnglish"));
-    txtYoruba = makeBox(entryBox, QStringLiteral("txtYoruba"));
-    txtIbo = makeBox(entryBox, QStringLiteral("txtIbo"));
-    txtHausa = makeBox(entryBox, QStringLiteral("txtHausa"));
-    txtMylang = makeBox(entryBox, QStringLiteral("txtMylang"));
-    txtLession_Category3 = makeBox(entryBox, QStringLiteral("txtLession_Category3"));
-    txtEnglish_desc = makeBox(entryBox, QStringLiteral("txtEnglish_desc"));
-    txtCat_order = makeBox(entryBox, QStringLiteral("txtCat_order"));
-    TextBox1 = makeBox(entryBox, QStringLiteral("TextBox1"));
-    form->addRow(QStringLiteral("English"), txtEnglish);
-    form->addRow(QStringLiteral("Yoruba"), txtYoruba);
-    form->addRow(QStringLiteral("Igbo"), txtIbo);
-    form->addRow(QStringLiteral("Hausa"), txtHausa);
-    form->addRow(QStringLiteral("Other Lang"), txtMylang);
-    form->addRow(QStringLiteral("Category"), txtLession_Category3);
-    form->addRow(QStringLiteral("Description"), txtEnglish_desc);
-    auto* orderRow = new QHBoxLayout();
-    orderRow->addWidget(txtCat_order);
-    orderRow->addWidget(new QLabel(QStringLiteral("No_Desc"), entryBox));
-    orderRow->addWidget(TextBox1);
-    form->addRow(QStringLiteral("Order"), orderRow);
-    col->addWidget(entryBox);
-
-    // Availability boxes: one row, English, Yoruba, Ibo, Hausa; audio,
-    // dialogue, multimedia each. The user cannot change them.
-    auto* avail = new QGroupBox(QStringLiteral("Audio / Dialogue / Multimedia available"), right);
-    auto* availRow = new QHBoxLayout(avail);
-    AvailabilityModel& model = app().state<AvailabilityModel>();
-    const struct {
-        const char* caption;
-        int first;
-    } groups[] = {{"English", 1}, {"Yoruba", 7}, {"Igbo", 10}, {"Hausa", 13}};
-    for (const auto& g : groups) {
-        availRow->addWidget(new QLabel(QString::fromLatin1(g.caption), avail));
-        for (int b = g.first; b < g.first + 3; ++b) {
-            auto* cb = new QCheckBox(avail);
-            cb->setObjectName(QStringLiteral("CheckBox%1").arg(b));
-            cb->setToolTip(AvailabilityModel::toolTip(b));
-            cb->setAttribute(Qt::WA_TransparentForMouseEvents);
-            cb->setFocusPolicy(Qt::NoFocus);
-            cb->setChecked(false);
-            CheckBox[b] = cb;
-            availRow->addWidget(cb);
-        }
-    }
-    for (int b = 4; b <= 6; ++b) {
-        CheckBox[b] = new QCheckBox(avail);
-        CheckBox[b]->setObjectName(QStringLiteral("CheckBox%1").arg(b));
-        CheckBox[b]->hide();
-    }
-    connect(&model, &AvailabilityModel::changed, this, [this](int box, bool present) {
-        if (box > 0 && box < 16 && CheckBox[box]) CheckBox[box]->setChecked(present);
-    });
-    col->addWidget(avail);
+    col->addWidget(buildEntryBoxes(right));
+    col->addWidget(buildAvailabilityStrip(right));
 
     auto* middle = new QHBoxLayout();
     Picture1 = new PictureBox(right);
@@ -175,40 +113,83 @@ void frmDataEnv::buildEntryView() {
     split->setStretchFactor(1, 3);
 }
 
+// The current entry's texts, each box bound to its column.
+QWidget* frmDataEnv::buildEntryBoxes(QWidget* parent) {
+    auto* entryBox = new QGroupBox(QStringLiteral("Entry"), parent);
+    auto* form = new QFormLayout(entryBox);
+    boundBoxes_ = new results::BoundBoxes(app().data().rsCommand1(), this);
+    auto box = [&](QLineEdit*& e, const char* name, const char* column) {
+        e = new QLineEdit(entryBox);
+        e->setObjectName(QString::fromLatin1(name));
+        boundBoxes_->add(e, QString::fromLatin1(column));
+    };
+    box(txtEnglish, "txtEnglish", "English");
+    box(txtYoruba, "txtYoruba", "Yoruba");
+    box(txtIbo, "txtIbo", "Ibo");
+    box(txtHausa, "txtHausa", "Hausa");
+    box(txtMylang, "txtMylang", "MyLang");
+    box(txtLession_Category3, "txtLession_Category3", "Lession_Category");
+    box(txtEnglish_desc, "txtEnglish_desc", "English_desc");
+    box(txtCat_order, "txtCat_order", "Cat_order");
+    box(TextBox1, "TextBox1", "eng_desc_count");
+    form->addRow(QStringLiteral("English"), txtEnglish);
+    form->addRow(QStringLiteral("Yoruba"), txtYoruba);
+    form->addRow(QStringLiteral("Igbo"), txtIbo);
+    form->addRow(QStringLiteral("Hausa"), txtHausa);
+    form->addRow(QStringLiteral("Other Lang"), txtMylang);
+    form->addRow(QStringLiteral("Category"), txtLession_Category3);
+    form->addRow(QStringLiteral("Description"), txtEnglish_desc);
+    auto* orderRow = new QHBoxLayout();
+    orderRow->addWidget(txtCat_order);
+    orderRow->addWidget(new QLabel(QStringLiteral("No_Desc"), entryBox));
+    orderRow->addWidget(TextBox1);
+    form->addRow(QStringLiteral("Order"), orderRow);
+    return entryBox;
+}
+
+// Availability boxes: one row, English, Yoruba, Ibo, Hausa; audio, dialogue,
+// multimedia each. The user cannot change them.
+QWidget* frmDataEnv::buildAvailabilityStrip(QWidget* parent) {
+    auto* avail = new QGroupBox(QStringLiteral("Audio / Dialogue / Multimedia available"), parent);
+    auto* availRow = new QHBoxLayout(avail);
+    results::makeAvailabilityBoxes(avail, CheckBox, app().state<AvailabilityModel>(),
+                                   [&](Lang lang, MediaKind kind, QCheckBox* box) {
+                                       if (kind == MediaKind::Audio)
+                                           availRow->addWidget(new QLabel(language(lang).caption, avail));
+                                       availRow->addWidget(box);
+                                   });
+    for (int b = 4; b <= 6; ++b) {
+        CheckBox[b] = new QCheckBox(avail);
+        CheckBox[b]->setObjectName(QStringLiteral("CheckBox%1").arg(b));
+        CheckBox[b]->hide();
+    }
+    return avail;
+}
+
 // The boxes show the current entry and follow every move of the shared
-// recordset. What the user types into them is never written to the row.
+// recordset, and so does the list's selected row. What the user types into
+// the boxes is never written to the row.
 void frmDataEnv::bindBoxes() {
     db::Recordset& rs = app().data().rsCommand1();
     DataList1Model = new EntryListModel(rs, QStringLiteral("English"), this);
     DataList1->setModel(DataList1Model);
     connect(DataList1, &QListView::clicked, this, [this] { DataList1_Click(); });
     connect(DataList1, &QListView::doubleClicked, this, [this] { DataList1_DblClick(); });
-    connect(&rs, &db::Recordset::currentChanged, this, [this] {
-        refreshBoundBoxes();
-        db::Recordset& r = app().data().rsCommand1();
-        if (r.hasCurrent()) {
-            const QModelIndex idx = DataList1Model->index(int(r.position()));
-            if (DataList1->currentIndex() != idx) DataList1->setCurrentIndex(idx);
-        }
-    });
-    refreshBoundBoxes();
+    boundBoxes_->bind();
+    results::followCurrentRow(DataList1, rs);
 }
 
-void frmDataEnv::refreshBoundBoxes() {
-    db::Recordset& rs = app().data().rsCommand1();
-    const bool cur = rs.hasCurrent();
-    auto show = [&](QLineEdit* box, const char* column) {
-        box->setText(cur ? rs.text(QString::fromLatin1(column)) : QString());
-    };
-    show(txtEnglish, "English");
-    show(txtYoruba, "Yoruba");
-    show(txtIbo, "Ibo");
-    show(txtHausa, "Hausa");
-    show(txtMylang, "MyLang");
-    show(txtLession_Category3, "Lession_Category");
-    show(txtEnglish_desc, "English_desc");
-    show(txtCat_order, "Cat_order");
-    show(TextBox1, "eng_desc_count");
+void frmDataEnv::refreshBoundBoxes() { boundBoxes_->refresh(); }
+
+QLineEdit* frmDataEnv::translationBox(Lang lang) const { return byQuizLanguage(lang, txtYoruba, txtIbo, txtHausa); }
+
+QString frmDataEnv::translationText(Lang lang) const {
+    const QLineEdit* b = translationBox(lang);
+    return b ? b->text() : QString();
+}
+
+void frmDataEnv::setTranslationText(Lang lang, const QString& text) {
+    if (QLineEdit* b = translationBox(lang)) b->setText(text);
 }
 
 // ---- start and end ------------------------------------------------------------
@@ -262,91 +243,86 @@ void frmDataEnv::Form_Unload() {
 
 void frmDataEnv::DataList1_DblClick() { DataList1_Click(); }
 
+// A click makes the clicked entry current and shows it with its media. An
+// error on the way runs its resume step, then the media step once more.
 void frmDataEnv::DataList1_Click() {
-    db::Recordset& rs = app().data().rsCommand1();
-    MainState& v = vars();
-    bool errorTaken = false;
-    enum class Resume { Availability, End };
-    auto step = [&]() -> void {
-        const QModelIndex idx = DataList1->currentIndex();
-        if (!idx.isValid()) return;
-        rs.setBookmark(DataList1Model->data(idx, Qt::UserRole));
-
-        const auto found =
-            app().data().query(QStringLiteral("SELECT * FROM ENGYOR WHERE English = ?"), {txtEnglish->text()});
-        if (found->recordCount() == 0) {
-            ui().MsgBox(
-                QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
-                mb::Exclamation, QStringLiteral("Orvanti Teaching Tool"));
-        } else {
-            const bool anyText =
-                !txtYoruba->text().isEmpty() || !txtIbo->text().isEmpty() || !txtHausa->text().isEmpty();
-            if (anyText && v.Quiz_mode == u"YES") {
-                v.Quiz_mode_Ibo = txtIbo->text();
-                v.Quiz_mode_Yoruba = txtYoruba->text();
-                v.Quiz_mode_Hausa = txtHausa->text();
-                txtYoruba->clear();
-                txtIbo->clear();
-                txtHausa->clear();
-                if (auto& show = app().state<Seams>().showQuizForm) show();
-                txtIbo->setText(v.Quiz_mode_Ibo);
-                txtYoruba->setText(v.Quiz_mode_Yoruba);
-                txtHausa->setText(v.Quiz_mode_Hausa);
-                v.Quiz_mode = QStringLiteral("YES");
-            }
-            refreshBoundBoxes();
-        }
-    };
-    auto tail = [&]() -> void {
-        runAvailability();
-        const QString video = rs.hasCurrent() ? rs.text(u"Englishvideo") : QString();
-        if (!isPicturePath(video)) {
-            Clear_Picture();
-        } else {
-            v.Multimedia99 = app().programFolder() + video;
-            Picture1_Click();
-        }
-    };
-    auto onError = [&](const AppError& e) -> Resume {
-        try {
-            rs.CancelUpdate();
-        } catch (const AppError&) {
-        }
-        switch (e.number()) {
-            case err::Unspecified:
-            case err::RowChanged:
-            case err::AuthFailed:
-            case err::PathFileAccess:
-            case err::BadStatement:
-                return Resume::Availability;
-            case err::InvalidUseOfNull:
-                Clear_Picture();
-                return Resume::End;
-            default:
-                ui().MsgBox(
-                    QString::number(e.number()) + QStringLiteral(" :  9999 Error Description:  ") + e.description(),
-                    mb::Exclamation, QStringLiteral("Error"));
-                try {
-                    rs.MoveFirst();
-                } catch (const AppError&) {
-                }
-                return Resume::Availability;
-        }
-    };
-
     try {
-        step();
-        tail();
+        showClickedEntry();
+        showEntryMedia();
     } catch (const AppError& e) {
-        errorTaken = true;
-        if (onError(e) == Resume::End) return;
+        if (resumeAfterClickError(e) == ClickResume::End) return;
         try {
-            tail();
+            showEntryMedia();
         } catch (const AppError&) {
             // The error path runs once per click; a second failure ends it.
         }
     }
-    (void)errorTaken;
+}
+
+// The clicked entry becomes the current row; an entry deleted since the
+// list was read is reported instead of shown.
+void frmDataEnv::showClickedEntry() {
+    const QModelIndex idx = DataList1->currentIndex();
+    if (!idx.isValid()) return;
+    app().data().rsCommand1().setBookmark(DataList1Model->data(idx, Qt::UserRole));
+
+    const auto found =
+        app().data().query(QStringLiteral("SELECT * FROM ENGYOR WHERE English = ?"), {txtEnglish->text()});
+    if (found->recordCount() == 0) {
+        ui().MsgBox(QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
+                    mb::Exclamation, QStringLiteral("Orvanti Teaching Tool"));
+        return;
+    }
+    askQuizQuestion(vars(), app().state<Seams>().showQuizForm, quizTexts(), QuizHides::AllWhenAny);
+    refreshBoundBoxes();
+}
+
+// The entry's availability boxes and its picture.
+void frmDataEnv::showEntryMedia() {
+    runAvailability();
+    db::Recordset& rs = app().data().rsCommand1();
+    const QString video = rs.hasCurrent() ? rs.text(u"Englishvideo") : QString();
+    if (!isPicturePath(video)) {
+        Clear_Picture();
+    } else {
+        vars().Multimedia99 = app().programFolder() + video;
+        Picture1_Click();
+    }
+}
+
+// An error of a click drops any pending edit of the row; most go on with the
+// media step, a Null ends the click with an empty picture, and any other is
+// reported and leaves the first entry current.
+frmDataEnv::ClickResume frmDataEnv::resumeAfterClickError(const AppError& e) {
+    db::Recordset& rs = app().data().rsCommand1();
+    try {
+        rs.CancelUpdate();
+    } catch (const AppError&) {
+    }
+    switch (e.number()) {
+        case err::Unspecified:
+        case err::RowChanged:
+        case err::AuthFailed:
+        case err::PathFileAccess:
+        case err::BadStatement:
+            return ClickResume::Media;
+        case err::InvalidUseOfNull:
+            Clear_Picture();
+            return ClickResume::End;
+        default:
+            ui().MsgBox(QString::number(e.number()) + QStringLiteral(" :  9999 Error Description:  ") + e.description(),
+                        mb::Exclamation, QStringLiteral("Error"));
+            try {
+                rs.MoveFirst();
+            } catch (const AppError&) {
+            }
+            return ClickResume::Media;
+    }
+}
+
+QuizTexts frmDataEnv::quizTexts() {
+    return {[this](Lang l) { return translationText(l); },
+            [this](Lang l, const QString& text) { setTranslationText(l, text); }};
 }
 
 // ---- availability -----------------------------------------------------------------

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 #include "dictionary/Forms.h"
+#include "dictionary/Languages.h"
 #include "dictionary/MainState.h"
 
 class QAction;
@@ -32,8 +34,15 @@ class FromEnglishTranslation;
 class TranslationAudio;
 }  // namespace translation
 
+namespace results {
+class BoundBoxes;
+}  // namespace results
+
+class AppError;
 class PictureBox;
 class EntryListModel;
+struct QuizTexts;
+class TranslationPrompts;
 class MciDevice;
 struct MediaWindow;
 
@@ -57,6 +66,10 @@ public:
     void DataList1_Click();
     void DataList1_DblClick();
     void refreshBoundBoxes();
+    // The text of txtYoruba, txtIbo or txtHausa; the other languages have
+    // no box here (empty, and writing does nothing).
+    QString translationText(Lang lang) const;
+    void setTranslationText(Lang lang, const QString& text);
 
     // The twelve availability methods
     void Yoruba_audio();
@@ -346,7 +359,30 @@ protected:
 
 private:
     void buildEntryView();
+    QWidget* buildEntryBoxes(QWidget* parent);
+    QWidget* buildAvailabilityStrip(QWidget* parent);
+    QLineEdit* translationBox(Lang lang) const;
     void bindBoxes();
+    results::BoundBoxes* boundBoxes_ = nullptr;
+
+    // The steps of a click in the entry list.
+    enum class ClickResume { Media, End };
+    void showClickedEntry();
+    void showEntryMedia();
+    ClickResume resumeAfterClickError(const AppError& e);
+    QuizTexts quizTexts();
+
+    // The steps the translation buttons of both directions share.
+    void translationButton(const std::function<void()>& interactive, const std::function<void()>& automatic);
+    void otherLangTranslationButton(const std::function<void()>& interactive, const std::function<void()>& automatic);
+    void runChosenMethod(const std::function<void()>& interactive, const std::function<void()>& automatic);
+    void fromEnglishButton(Lang target);
+    TranslationPrompts& translationPrompts();
+
+    // The category list's model, and the categories queried again when a
+    // category control gets the focus.
+    void bindCategoryList();
+    void requeryCategories(const std::function<void()>& bind, const std::function<void()>& show);
     // Each filled by its own subsystem's file.
     void buildMenus();
     void buildMediaControls();

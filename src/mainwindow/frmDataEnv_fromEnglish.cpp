@@ -4,18 +4,13 @@
 #include <QPushButton>
 
 #include "dictionary/AppContext.h"
-#include "dictionary/Seams.h"
 #include "mainwindow/frmDataEnv.h"
-#include "translation/FallbackPrompts.h"
 #include "translation/FromEnglishTranslation.h"
 #include "translation/TranslationAudio.h"
 
 namespace orv {
 
 namespace {
-
-const QString kMethodQuestion = QStringLiteral("Use Interactive (more accurate) Translation Method?");
-const QString kMethodTitle = QStringLiteral("Translation Method");
 
 // One run into `target`: the translation field as it stands goes in, the
 // output (when the run writes one) goes to the output field, and the field
@@ -25,32 +20,6 @@ void runFromEnglish(frmDataEnv& w, Lang target, translation::Method method) {
     const QString input = w.Text1->text();
     if (const auto out = w.fromEnglish().translate(target, method, input)) w.setText2(*out);
     w.Text1->setText(target == Lang::MyLang ? input : w.vars().ENGCAPTURE);
-}
-
-// The " Yoruba", "Igbo" and "Hausa" buttons: refused in quiz mode; otherwise
-// the output emptied, the method question, the run, and the sentence as
-// typed back in the field.
-void languageButton(frmDataEnv& w, Lang target) {
-    w.Text1->setFocus(Qt::OtherFocusReason);
-    w.Text1_GotFocus();
-    MainState& v = w.vars();
-    if (v.Quiz_mode == u"YES") {
-        ui().MsgBox(QStringLiteral("This feature is not available as the system is in QUIZ MODE.  Remove system from "
-                                   "Quiz Mode before using this Sentence Translation Function by selecting the QUIZ "
-                                   "MODE button"),
-                    mb::OKOnly);
-    } else {
-        BusyScope busy(w.busy());
-        w.setText2(QString());
-        const int answer = ui().MsgBox(kMethodQuestion, mb::YesNoCancel | mb::Question, kMethodTitle);
-        if (answer == mb::Yes) {
-            v.langindicator = language(target).name;
-            runFromEnglish(w, target, translation::Method::Interactive);
-        } else if (answer == mb::No) {
-            runFromEnglish(w, target, translation::Method::Automatic);
-        }
-    }
-    w.Text1->setText(v.Store_Translation_Data);
 }
 
 }  // namespace
@@ -74,18 +43,23 @@ void frmDataEnv::buildFromEnglishControls() {
     translationArea->addLayout(row);
 }
 
-void frmDataEnv::Command3_Click() { languageButton(*this, Lang::Yoruba); }
-void frmDataEnv::Command5_Click() { languageButton(*this, Lang::Ibo); }
-void frmDataEnv::Command6_Click() { languageButton(*this, Lang::Hausa); }
+// The " Yoruba", "Igbo" and "Hausa" buttons; the interactive run first
+// names its language for the recording look-up.
+void frmDataEnv::fromEnglishButton(Lang target) {
+    translationButton(
+        [this, target] {
+            vars().langindicator = language(target).name;
+            runFromEnglish(*this, target, translation::Method::Interactive);
+        },
+        [this, target] { runFromEnglish(*this, target, translation::Method::Automatic); });
+}
 
-// "Other_Lang": the method question and the run only (no quiz refusal, the
-// output is not emptied first). The sentence as typed goes back into the
-// field, as after the other buttons, so its marker words never stay on show.
+void frmDataEnv::Command3_Click() { fromEnglishButton(Lang::Yoruba); }
+void frmDataEnv::Command5_Click() { fromEnglishButton(Lang::Ibo); }
+void frmDataEnv::Command6_Click() { fromEnglishButton(Lang::Hausa); }
+
 void frmDataEnv::Command15_Click() {
-    const int answer = ui().MsgBox(kMethodQuestion, mb::YesNoCancel | mb::Question, kMethodTitle);
-    if (answer == mb::Yes) Translate_MyLang_Interactive();
-    if (answer == mb::No) Translate_MyLang();
-    Text1->setText(vars().Store_Translation_Data);
+    otherLangTranslationButton([this] { Translate_MyLang_Interactive(); }, [this] { Translate_MyLang(); });
 }
 
 void frmDataEnv::Translate_Yoruba() { runFromEnglish(*this, Lang::Yoruba, translation::Method::Automatic); }
@@ -119,12 +93,9 @@ translation::TranslationAudio& frmDataEnv::translationAudio() {
 }
 
 translation::FromEnglishTranslation& frmDataEnv::fromEnglish() {
-    if (!fromEnglish_) {
-        TranslationPrompts* prompts = app().state<Seams>().translationPrompts;
-        if (!prompts) prompts = &translation::fallbackPrompts();
-        fromEnglish_ = std::make_shared<translation::FromEnglishTranslation>(app().data(), *prompts, ui(), busy(),
-                                                                             translationAudio());
-    }
+    if (!fromEnglish_)
+        fromEnglish_ = std::make_shared<translation::FromEnglishTranslation>(app().data(), translationPrompts(), ui(),
+                                                                             busy(), translationAudio());
     return *fromEnglish_;
 }
 

@@ -24,6 +24,7 @@
 #include "platform/Recordset.h"
 #include "results/play_all_searches.h"
 #include "search/SearchEngine.h"
+#include "translation/UserFocus.h"
 
 namespace orv {
 
@@ -40,13 +41,8 @@ public:
 
     QString searchText() const override { return w_.Text3->text(); }
     void setSearchText(const QString& text) override { w_.Text3->setText(text); }
-    QString translationText(Lang lang) const override {
-        const QLineEdit* b = box(lang);
-        return b ? b->text() : QString();
-    }
-    void setTranslationText(Lang lang, const QString& text) override {
-        if (QLineEdit* b = box(lang)) b->setText(text);
-    }
+    QString translationText(Lang lang) const override { return w_.translationText(lang); }
+    void setTranslationText(Lang lang, const QString& text) override { w_.setTranslationText(lang, text); }
     void refreshAvailability() override { w_.runAvailability(); }
     void showPicture() override { w_.Picture1_Click(); }
     void clearPicture() override { w_.Clear_Picture(); }
@@ -71,18 +67,6 @@ public:
     }
 
 private:
-    QLineEdit* box(Lang lang) const {
-        switch (lang) {
-            case Lang::Yoruba:
-                return w_.txtYoruba;
-            case Lang::Ibo:
-                return w_.txtIbo;
-            case Lang::Hausa:
-                return w_.txtHausa;
-            default:
-                return nullptr;
-        }
-    }
     frmDataEnv& w_;
 };
 
@@ -95,9 +79,7 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::FocusIn) {
-            const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-            const bool byUser = r == Qt::MouseFocusReason || r == Qt::TabFocusReason || r == Qt::BacktabFocusReason ||
-                                r == Qt::ShortcutFocusReason;
+            const bool byUser = isUserFocusReason(static_cast<QFocusEvent*>(e)->reason());
             if (byUser && o == w_.DataList2) w_.DataList2_GotFocus();
             if (byUser && o == w_.DataCombo1) w_.DataCombo1_GotFocus();
         } else if (e->type() == QEvent::MouseButtonDblClick && o == w_.DataList2->viewport()) {
@@ -217,8 +199,7 @@ void frmDataEnv::buildSearchControls() {
     searchArea->addWidget(group);
 
     try {
-        DataList2->setModel(
-            new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), DataList2));
+        bindCategoryList();
     } catch (const AppError&) {
         // Without a database the list stays empty until it gets the focus.
     }
@@ -268,36 +249,38 @@ void frmDataEnv::DataCombo1_Change() {
     searchEngine().runCategoryWalk(DataCombo1->currentText(), CategorySource::Combo);
 }
 
+void frmDataEnv::bindCategoryList() {
+    if (!DataList2->model())
+        DataList2->setModel(
+            new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), DataList2));
+}
+
 // Receiving the focus queries the categories again, so that categories saved
-// or emptied since are shown.
-void frmDataEnv::DataList2_GotFocus() {
+// or emptied since are shown. A focus that comes while that runs (after its
+// own error message) is ignored.
+void frmDataEnv::requeryCategories(const std::function<void()>& bind, const std::function<void()>& show) {
     if (categoryFocusBusy_) return;
     categoryFocusBusy_ = true;
     BusyScope busyOn(busy());
     try {
         app().data().reopenCategories();
-        if (!DataList2->model())
-            DataList2->setModel(
-                new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), DataList2));
+        if (bind) bind();
     } catch (const AppError& e) {
         reportError(e);
     }
-    DataList2->viewport()->update();
+    show();
     categoryFocusBusy_ = false;
 }
 
+void frmDataEnv::DataList2_GotFocus() {
+    requeryCategories([this] { bindCategoryList(); }, [this] { DataList2->viewport()->update(); });
+}
+
 void frmDataEnv::DataCombo1_GotFocus() {
-    if (categoryFocusBusy_) return;
-    categoryFocusBusy_ = true;
-    BusyScope busyOn(busy());
-    try {
-        app().data().reopenCategories();
-    } catch (const AppError& e) {
-        reportError(e);
-    }
-    fillCategoryCombo(DataCombo1);
-    DataCombo1->update();
-    categoryFocusBusy_ = false;
+    requeryCategories({}, [this] {
+        fillCategoryCombo(DataCombo1);
+        DataCombo1->update();
+    });
 }
 
 // ---- the Admin menu's walks --------------------------------------------------------

@@ -204,60 +204,68 @@ void frmDataEnv::Text3_LostFocus() {
 
 // ---- translation into English ------------------------------------------------------
 
-namespace {
-
-// The Yoruba, Igbo and Hausa buttons: refused in quiz mode; otherwise the
-// method question and the run, with the sentence as typed back in the field.
-void languageButton(frmDataEnv& w, void (frmDataEnv::*automatic)(), void (frmDataEnv::*interactive)()) {
-    w.Text1->setFocus(Qt::OtherFocusReason);
-    w.Text1_GotFocus();
-    MainState& v = w.vars();
+// The language buttons of both directions: refused in quiz mode; otherwise
+// the output emptied, the method question and the run, with the sentence as
+// typed back in the field.
+void frmDataEnv::translationButton(const std::function<void()>& interactive, const std::function<void()>& automatic) {
+    Text1->setFocus(Qt::OtherFocusReason);
+    Text1_GotFocus();
+    MainState& v = vars();
     if (quizOn(v)) {
         ui().MsgBox(kQuizRefusal + kQuizButtonClause, mb::OKOnly);
     } else {
-        BusyScope busy(w.busy());
-        w.setText2(QString());
-        const int answer = ui().MsgBox(QStringLiteral("Use Interactive (more accurate) Translation Method?"),
-                                       mb::YesNoCancel | mb::Question, QStringLiteral("Translation Method"));
-        if (answer == mb::Yes) (w.*interactive)();
-        if (answer == mb::No) (w.*automatic)();
+        BusyScope busyOn(busy());
+        setText2(QString());
+        runChosenMethod(interactive, automatic);
     }
-    w.Text1->setText(v.Store_Translation_Data);
+    Text1->setText(v.Store_Translation_Data);
 }
 
-}  // namespace
-
-void frmDataEnv::Command26_Click() {
-    languageButton(*this, &frmDataEnv::Reverse_Translate_Yoruba, &frmDataEnv::Reverse_Translate_Yoruba_Interactive);
-}
-
-void frmDataEnv::Command23_Click() {
-    languageButton(*this, &frmDataEnv::Reverse_Translate_Ibo, &frmDataEnv::Reverse_Translate_Ibo_Interactive);
-}
-
-void frmDataEnv::Command24_Click() {
-    languageButton(*this, &frmDataEnv::Reverse_Translate_Hausa, &frmDataEnv::Reverse_Translate_Hausa_Interactive);
-}
-
-// "Other_Lang ": only the method question and the run (no quiz refusal, the
-// output field is not emptied); the sentence as typed goes back into the
-// field like after the other buttons, so that its marker words never stay
-// on show.
-void frmDataEnv::Command25_Click() {
-    const int answer = ui().MsgBox(QStringLiteral("Use Interactive (more accurate) Translation Method?"),
-                                   mb::YesNoCancel | mb::Question, QStringLiteral("Translation Method"));
-    if (answer == mb::Yes) Reverse_Translate_MyLang_Interactive();
-    if (answer == mb::No) Reverse_Translate_MyLang();
+// The "Other_Lang" buttons of both directions: only the method question and
+// the run (no quiz refusal, the output field is not emptied); the sentence
+// as typed goes back into the field like after the other buttons, so that
+// its marker words never stay on show.
+void frmDataEnv::otherLangTranslationButton(const std::function<void()>& interactive,
+                                            const std::function<void()>& automatic) {
+    runChosenMethod(interactive, automatic);
     Text1->setText(vars().Store_Translation_Data);
 }
 
+void frmDataEnv::runChosenMethod(const std::function<void()>& interactive, const std::function<void()>& automatic) {
+    const int answer = ui().MsgBox(QStringLiteral("Use Interactive (more accurate) Translation Method?"),
+                                   mb::YesNoCancel | mb::Question, QStringLiteral("Translation Method"));
+    if (answer == mb::Yes) interactive();
+    if (answer == mb::No) automatic();
+}
+
+void frmDataEnv::Command26_Click() {
+    translationButton([this] { Reverse_Translate_Yoruba_Interactive(); }, [this] { Reverse_Translate_Yoruba(); });
+}
+
+void frmDataEnv::Command23_Click() {
+    translationButton([this] { Reverse_Translate_Ibo_Interactive(); }, [this] { Reverse_Translate_Ibo(); });
+}
+
+void frmDataEnv::Command24_Click() {
+    translationButton([this] { Reverse_Translate_Hausa_Interactive(); }, [this] { Reverse_Translate_Hausa(); });
+}
+
+void frmDataEnv::Command25_Click() {
+    otherLangTranslationButton([this] { Reverse_Translate_MyLang_Interactive(); },
+                               [this] { Reverse_Translate_MyLang(); });
+}
+
+// The information and choice windows the program installed, or plain
+// message boxes where it installed none.
+TranslationPrompts& frmDataEnv::translationPrompts() {
+    TranslationPrompts* prompts = app().state<Seams>().translationPrompts;
+    return prompts ? *prompts : translation::fallbackPrompts();
+}
+
 translation::IntoEnglishEngine& frmDataEnv::intoEnglish() {
-    if (!intoEnglish_) {
-        TranslationPrompts* prompts = app().state<Seams>().translationPrompts;
-        if (!prompts) prompts = &translation::fallbackPrompts();
+    if (!intoEnglish_)
         intoEnglish_ = std::make_shared<translation::IntoEnglishEngine>([] { return app().data().openConnection(); },
-                                                                        *translationView_, ui(), *prompts);
-    }
+                                                                        *translationView_, ui(), translationPrompts());
     return *intoEnglish_;
 }
 

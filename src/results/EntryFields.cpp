@@ -11,6 +11,7 @@
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
+#include "results/BoundBoxes.h"
 
 namespace orv::results {
 
@@ -37,7 +38,8 @@ const std::array<std::pair<const char*, const char*>, EntryFields::kCount> kFiel
 
 }  // namespace
 
-EntryFields::EntryFields(bool withEngIdFirst, QWidget* parent) : QWidget(parent) {
+EntryFields::EntryFields(bool withEngIdFirst, QWidget* parent)
+    : QWidget(parent), bound_(new BoundBoxes(app().data().rsCommand1(), this)) {
     auto* form = new QFormLayout(this);
     form->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < kCount; ++i) {
@@ -52,9 +54,9 @@ EntryFields::EntryFields(bool withEngIdFirst, QWidget* parent) : QWidget(parent)
         boxes[size_t(i)] = e;
         lblFieldLabel[size_t(i)] = l;
         form->addRow(l, e);
+        bound_->add(e, columns_[size_t(i)]);
     }
-    connect(&app().data().rsCommand1(), &db::Recordset::currentChanged, this, &EntryFields::refresh);
-    refresh();
+    bound_->bind();
 }
 
 QLineEdit* EntryFields::box(const QString& column) const {
@@ -63,11 +65,7 @@ QLineEdit* EntryFields::box(const QString& column) const {
     return nullptr;
 }
 
-void EntryFields::refresh() {
-    db::Recordset& rs = app().data().rsCommand1();
-    const bool cur = rs.hasCurrent();
-    for (int i = 0; i < kCount; ++i) boxes[size_t(i)]->setText(cur ? rs.text(columns_[size_t(i)]) : QString());
-}
+void EntryFields::refresh() { bound_->refresh(); }
 
 QListView* makeEntryList(QWidget* parent, EntryListModel** model) {
     auto* list = new QListView(parent);

@@ -13,6 +13,8 @@ class EntryListModel;
 
 namespace results {
 
+class BoundBoxes;
+
 // The fifteen plain boxes of the result windows that show the current entry
 // of the shared recordset, each beside a label naming its column ("EngID:").
 // They follow every move of the recordset and are read-only: what the user
@@ -33,6 +35,7 @@ public:
 
 private:
     std::array<QString, kCount> columns_;
+    BoundBoxes* bound_;
 };
 
 // The list of every entry's English text, bound to the shared recordset.

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
@@ -28,6 +29,8 @@
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
 #include "results/AudioSearchText.h"
+#include "results/AvailabilityBoxes.h"
+#include "results/BoundBoxes.h"
 #include "results/EntryFields.h"
 #include "results/RecordsetRoutines.h"
 #include "results/ResultMedia.h"
@@ -84,21 +87,30 @@ void play_all_searches::buildControls() {
     main->setMinimumWidth(760);
     auto* col = new QVBoxLayout(main);
     col->setContentsMargins(0, 0, 0, 0);
+    col->addLayout(buildEntryTexts(main));
+    col->addLayout(buildMediaArea(main), 1);
+    col->addLayout(buildButtons(main));
+    outer->addWidget(main);
 
+    // ---- further controls, beyond the design area ----
+    QWidget* further = buildFurtherControls();
+    outer->addWidget(further, 1);
+    // These controls stand beyond the window's design area: they come into
+    // view when the user makes the window wider (resizeEvent).
+    extraArea_ = further;
+    further->hide();
+
+    connectHandlers();
+    bound_->bind();
+    results::followCurrentRow(DataList1, entries());
+    results::selectCurrentRow(DataList1, entries());
+}
+
+// The entry's texts, read-only, each bound to its column of the current row.
+QGridLayout* play_all_searches::buildEntryTexts(QWidget* main) {
     QFont unicode(QStringLiteral("Arial Unicode MS"));
     unicode.setStyleHint(QFont::SansSerif);
 
-    auto* texts = new QGridLayout();
-    auto addText = [&](int row, const QString& label, const QString& version, QWidget* box, const QString& versionTip) {
-        auto* l = new QLabel(label, main);
-        texts->addWidget(l, row, 0);
-        if (!version.isEmpty()) {
-            auto* v = new QLabel(version, main);
-            v->setToolTip(versionTip);
-            texts->addWidget(v, row, 1);
-        }
-        texts->addWidget(box, row, 2);
-    };
     TextBox1 = lockedBox(main, QStringLiteral("TextBox1"), QStringLiteral("English Word or Phrase"), unicode);
     TextBox2 = new QPlainTextEdit(main);
     TextBox2->setObjectName(QStringLiteral("TextBox2"));
@@ -119,43 +131,58 @@ void play_all_searches::buildControls() {
                   QStringLiteral("List the Category by which this data can be grouped for searching purpose.  "
                                  "Note you may use more than one category by inserting a comma (,)  between them."),
                   unicode);
-    const QString vTip = QStringLiteral("Version %1 of VovuRerez Information Store Data");
-    addText(0, QStringLiteral("English"), QStringLiteral("(V1)"), TextBox1, vTip.arg(1));
-    addText(1, QStringLiteral("Eng_Desc/\nComments"), {}, TextBox2, {});
-    addText(2, QStringLiteral("Yoruba"), QStringLiteral("(V2)"), TextBox3, vTip.arg(2));
-    addText(3, QStringLiteral("Igbo"), QStringLiteral("(V3)"), TextBox4, vTip.arg(3));
-    addText(4, QStringLiteral("Hausa"), QStringLiteral("(V4)"), TextBox5, vTip.arg(4));
-    addText(5, QStringLiteral("Category"), {}, TextBox6, {});
-    col->addLayout(texts);
 
-    // Media grid: a row per language, audio / dialogue / multimedia, each
-    // button with its availability box under it.
+    // A row: the caption, the data version it holds (none for 0), the box.
+    auto* texts = new QGridLayout();
+    bound_ = new results::BoundBoxes(entries(), this);
+    int row = 0;
+    auto addText = [&](const QString& label, int version, auto* box, const char* column) {
+        texts->addWidget(new QLabel(label, main), row, 0);
+        if (version > 0) {
+            auto* v = new QLabel(QStringLiteral("(V%1)").arg(version), main);
+            v->setToolTip(QStringLiteral("Version %1 of VovuRerez Information Store Data").arg(version));
+            texts->addWidget(v, row, 1);
+        }
+        texts->addWidget(box, row, 2);
+        bound_->add(box, QString::fromLatin1(column));
+        ++row;
+    };
+    addText(QStringLiteral("English"), 1, TextBox1, "English");
+    addText(QStringLiteral("Eng_Desc/\nComments"), 0, TextBox2, "English_desc");
+    addText(QStringLiteral("Yoruba"), 2, TextBox3, "Yoruba");
+    addText(QStringLiteral("Igbo"), 3, TextBox4, "Ibo");
+    addText(QStringLiteral("Hausa"), 4, TextBox5, "Hausa");
+    addText(QStringLiteral("Category"), 0, TextBox6, "Lession_Category");
+    return texts;
+}
+
+// Media grid: a row per language, audio / dialogue / multimedia, each button
+// with its availability box under it; the picture beside it.
+QHBoxLayout* play_all_searches::buildMediaArea(QWidget* main) {
     auto* middle = new QHBoxLayout();
     auto* grid = new QGridLayout();
     QStyle* st = style();
+    const Lang rowLangs[4] = {Lang::English, Lang::Yoruba, Lang::Ibo, Lang::Hausa};
     const struct Cell {
         int option;
-        int box;
         QStyle::StandardPixmap icon;
         const char* tip;
     } rows[4][3] = {
-        {{13, 1, QStyle::SP_MediaPlay, "Play/Record English Audio File"},
-         {15, 2, QStyle::SP_MediaVolume, "Play/Record English Dialogue File"},
-         {14, 3, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for English"}},
-        {{22, 7, QStyle::SP_MediaPlay, "Play/Record Yoruba Translated Audio File"},
-         {19, 8, QStyle::SP_MediaVolume, "Play/Record Yoruba Translated Dialogue File"},
-         {16, 9, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Yoruba"}},
-        {{21, 10, QStyle::SP_MediaPlay, "Play/Record Ibo Translated Audio File"},
-         {18, 11, QStyle::SP_MediaVolume, "Play/Record Ibo Translated Dialogue File"},
-         {11, 12, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Ibo"}},
-        {{20, 13, QStyle::SP_MediaPlay, "Play/Record Hausa Translated Audio File"},
-         {17, 14, QStyle::SP_MediaVolume, "Play/Record Hausa Translated Dialogue File"},
-         {12, 15, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Hausa"}},
+        {{13, QStyle::SP_MediaPlay, "Play/Record English Audio File"},
+         {15, QStyle::SP_MediaVolume, "Play/Record English Dialogue File"},
+         {14, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for English"}},
+        {{22, QStyle::SP_MediaPlay, "Play/Record Yoruba Translated Audio File"},
+         {19, QStyle::SP_MediaVolume, "Play/Record Yoruba Translated Dialogue File"},
+         {16, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Yoruba"}},
+        {{21, QStyle::SP_MediaPlay, "Play/Record Ibo Translated Audio File"},
+         {18, QStyle::SP_MediaVolume, "Play/Record Ibo Translated Dialogue File"},
+         {11, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Ibo"}},
+        {{20, QStyle::SP_MediaPlay, "Play/Record Hausa Translated Audio File"},
+         {17, QStyle::SP_MediaVolume, "Play/Record Hausa Translated Dialogue File"},
+         {12, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Hausa"}},
     };
-    const char* rowNames[4] = {"English", "Yoruba", "Igbo", "Hausa"};
-    AvailabilityModel& model = app().state<AvailabilityModel>();
     for (int r = 0; r < 4; ++r) {
-        grid->addWidget(new QLabel(QString::fromLatin1(rowNames[r]), main), 2 * r, 0);
+        grid->addWidget(new QLabel(language(rowLangs[r]).caption, main), 2 * r, 0);
         for (int c = 0; c < 3; ++c) {
             const Cell& cell = rows[r][c];
             auto* b = new QToolButton(main);
@@ -165,21 +192,14 @@ void play_all_searches::buildControls() {
             b->setAutoRaise(true);
             Option[cell.option] = b;
             grid->addWidget(b, 2 * r, c + 1, Qt::AlignCenter);
-
-            auto* cb = new QCheckBox(main);
-            cb->setObjectName(QStringLiteral("CheckBox%1").arg(cell.box));
-            cb->setToolTip(AvailabilityModel::toolTip(cell.box));
-            cb->setAttribute(Qt::WA_TransparentForMouseEvents);
-            cb->setFocusPolicy(Qt::NoFocus);
-            cb->setChecked(false);
-            CheckBox[cell.box] = cb;
-            grid->addWidget(cb, 2 * r + 1, c + 1, Qt::AlignCenter);
         }
     }
     // One model, shown here and on the main window.
-    connect(&model, &AvailabilityModel::changed, this, [this](int box, bool present) {
-        if (box > 0 && box < 16 && CheckBox[box]) CheckBox[box]->setChecked(present);
-    });
+    results::makeAvailabilityBoxes(
+        main, CheckBox, app().state<AvailabilityModel>(), [&](Lang lang, MediaKind kind, QCheckBox* box) {
+            const auto r = std::find(std::begin(rowLangs), std::end(rowLangs), lang) - std::begin(rowLangs);
+            grid->addWidget(box, 2 * int(r) + 1, int(kind) + 1, Qt::AlignCenter);
+        });
     middle->addLayout(grid);
 
     Picture1 = new PictureBox(main);
@@ -189,8 +209,10 @@ void play_all_searches::buildControls() {
                        "display it in full."));
     Picture1->setMinimumSize(300, 220);
     middle->addWidget(Picture1, 1);
-    col->addLayout(middle, 1);
+    return middle;
+}
 
+QHBoxLayout* play_all_searches::buildButtons(QWidget* main) {
     auto* buttons = new QHBoxLayout();
     Command4 = new QPushButton(QStringLiteral("Find Next"), main);
     Command4->setObjectName(QStringLiteral("Command4"));
@@ -204,10 +226,12 @@ void play_all_searches::buildControls() {
     Command7 = new QPushButton(kExit, main);
     Command7->setObjectName(QStringLiteral("Command7"));
     for (QPushButton* b : {Command4, Command5, Command6, Command7}) buttons->addWidget(b);
-    col->addLayout(buttons);
-    outer->addWidget(main);
+    return buttons;
+}
 
-    // ---- further controls, beyond the design area ----
+// Navigation, the translated-audio searches, the neutral focus targets, the
+// entry list and the entry's fields.
+QWidget* play_all_searches::buildFurtherControls() {
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setMinimumWidth(0);
@@ -239,7 +263,7 @@ void play_all_searches::buildControls() {
         searchRow->addWidget(new QLabel(QString::fromLatin1(s.label), extra), 0, c, Qt::AlignCenter);
         auto* b = new QToolButton(extra);
         b->setObjectName(QStringLiteral("Option%1").arg(s.option));
-        b->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
+        b->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         b->setToolTip(QString::fromLatin1(s.tip));
         Option[s.option] = b;
         searchRow->addWidget(b, 1, c, Qt::AlignCenter);
@@ -261,13 +285,10 @@ void play_all_searches::buildControls() {
     ecol->addWidget(DataList1);
     Fields = new results::EntryFields(true, extra);
     ecol->addWidget(Fields);
-    outer->addWidget(scroll, 1);
-    // These controls stand beyond the window's design area: they come into
-    // view when the user makes the window wider (resizeEvent).
-    extraArea_ = scroll;
-    scroll->hide();
+    return scroll;
+}
 
-    // ---- handlers ----
+void play_all_searches::connectHandlers() {
     connect(Command4, &QPushButton::clicked, this, &play_all_searches::Command4_Click);
     connect(Command3, &QPushButton::clicked, this, &play_all_searches::Command3_Click);
     connect(Command5, &QPushButton::clicked, this, &play_all_searches::Command5_Click);
@@ -288,31 +309,11 @@ void play_all_searches::buildControls() {
         {7, &play_all_searches::Option7_Click},   {8, &play_all_searches::Option8_Click},
     };
     for (const auto& [n, h] : handlers) connect(Option[n], &QToolButton::clicked, this, h);
-
-    connect(&entries(), &db::Recordset::currentChanged, this, &play_all_searches::refreshBoundBoxes);
-    for (int b : AvailabilityModel::boxes()) CheckBox[b]->setChecked(false);
-    refreshBoundBoxes();
 }
 
 void play_all_searches::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     extraArea_->setVisible(width() > kDesignWidth + kExtraWidth);
-}
-
-void play_all_searches::refreshBoundBoxes() {
-    db::Recordset& rs = entries();
-    const bool cur = rs.hasCurrent();
-    auto text = [&](const char* column) { return cur ? rs.text(QString::fromLatin1(column)) : QString(); };
-    TextBox1->setText(text("English"));
-    TextBox2->setPlainText(text("English_desc"));
-    TextBox3->setText(text("Yoruba"));
-    TextBox4->setText(text("Ibo"));
-    TextBox5->setText(text("Hausa"));
-    TextBox6->setText(text("Lession_Category"));
-    if (cur) {
-        const QModelIndex idx = DataList1Model->index(int(rs.position()));
-        if (DataList1->currentIndex() != idx) DataList1->setCurrentIndex(idx);
-    }
 }
 
 // ---- load and close -------------------------------------------------------------

@@ -7,6 +7,8 @@
 #include "media/EntryMedia.h"
 
 class QCheckBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -22,6 +24,7 @@ class MciDevice;
 class PictureBox;
 
 namespace results {
+class BoundBoxes;
 class EntryFields;
 enum class Recording;
 }  // namespace results
@@ -141,16 +144,21 @@ protected:
 
 private:
     void buildControls();
+    QGridLayout* buildEntryTexts(QWidget* main);
+    QHBoxLayout* buildMediaArea(QWidget* main);
+    QHBoxLayout* buildButtons(QWidget* main);
+    QWidget* buildFurtherControls();
+    void connectHandlers();
     MediaWindow mediaWindow();
     void audioButton(Lang lang, results::Recording kind);
     void multimediaButton(Lang lang);
-    void refreshBoundBoxes();
     void loadSteps();
     void findNextSteps();
     void translatedAudioSearch(Lang lang);
     void playRecordSound(Lang lang);
     void closeStepsOnce();
 
+    results::BoundBoxes* bound_ = nullptr;
     bool closeStepsRan_ = false;
     QWidget* extraArea_ = nullptr;  // the further controls, right of the design area
 };

@@ -4,6 +4,7 @@
 
 #include "dictionary/Availability.h"
 #include "dictionary/MainState.h"
+#include "dictionary/QuizQuestion.h"
 #include "dictionary/Seams.h"
 #include "dictionary/UpdateState.h"
 #include "media/AudioSearchLoop.h"
@@ -25,7 +26,6 @@ constexpr int kQuestion = mb::YesNo + mb::Question;              // 36
 constexpr int kQuestionCancel = mb::YesNoCancel + mb::Question;  // 35
 constexpr int kRefusal = mb::OKOnly + mb::Exclamation;           // 48
 
-const QString kYes = QStringLiteral("YES");
 const QString kNo = QStringLiteral("NO");
 
 const QString kNotFoundAtStart = QStringLiteral("No Record Found, Start Search From Begining of Datalist?  ");
@@ -164,52 +164,10 @@ void SearchEngine::firstRow() {
 // quiz window asks for them, then shown again exactly as they were. Only the
 // boxes change; the entry itself is never edited.
 void SearchEngine::quizStep(bool hideAll, Lang own) {
-    MainState& v = ctx_.main;
-    if (v.Quiz_mode != kYes) return;
-    const Lang all[] = {Lang::Ibo, Lang::Yoruba, Lang::Hausa};
-    QList<Lang> hidden;
-    if (hideAll) {
-        bool any = false;
-        for (Lang l : all) any = any || !view_.translationText(l).isEmpty();
-        if (!any) return;
-        hidden = {Lang::Ibo, Lang::Yoruba, Lang::Hausa};
-    } else {
-        hidden = {own};
-    }
-    // A question asks only what it hides: an earlier entry's text left in
-    // another language's variable would count as a right answer.
-    v.Quiz_mode_Yoruba.clear();
-    v.Quiz_mode_Ibo.clear();
-    v.Quiz_mode_Hausa.clear();
-    QStringList taken;
-    for (Lang l : hidden) {
-        const QString t = view_.translationText(l);
-        taken << t;
-        switch (l) {
-            case Lang::Ibo:
-                v.Quiz_mode_Ibo = t;
-                break;
-            case Lang::Yoruba:
-                v.Quiz_mode_Yoruba = t;
-                break;
-            case Lang::Hausa:
-                v.Quiz_mode_Hausa = t;
-                break;
-            default:
-                break;
-        }
-    }
-    for (Lang l : hidden) view_.setTranslationText(l, QString());
-    struct Restore {
-        SearchView& view;
-        const QList<Lang>& hidden;
-        const QStringList& taken;
-        ~Restore() {
-            for (qsizetype i = 0; i < hidden.size(); ++i) view.setTranslationText(hidden[i], taken[i]);
-        }
-    } restore{view_, hidden, taken};
-    if (auto& showQuiz = ctx_.seams.showQuizForm) showQuiz();
-    v.Quiz_mode = kYes;
+    const QuizTexts texts{[this](Lang l) { return view_.translationText(l); },
+                          [this](Lang l, const QString& t) { view_.setTranslationText(l, t); }};
+    askQuizQuestion(ctx_.main, ctx_.seams.showQuizForm, texts, hideAll ? QuizHides::AllWhenAny : QuizHides::OwnLanguage,
+                    own);
 }
 
 HandBack SearchEngine::showResultWindow(bool unloadFirst) { return view_.showResultWindow(unloadFirst); }

@@ -21,6 +21,7 @@
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
+#include "results/AvailabilityBoxes.h"
 #include "results/EntryFields.h"
 #include "results/ResultMedia.h"
 #include "translation/TranslationAudioSearch.h"
@@ -46,16 +47,6 @@ QToolButton* pictureOption(QWidget* parent, const QString& name, QStyle::Standar
     b->setIcon(parent->style()->standardIcon(icon));
     b->setToolTip(tip);
     return b;
-}
-
-// An availability box: the caller ticks it, the user cannot.
-QCheckBox* lockedBox(QWidget* parent, const QString& name, const QString& tip) {
-    auto* c = new QCheckBox(parent);
-    c->setObjectName(name);
-    c->setToolTip(tip);
-    c->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c->setFocusPolicy(Qt::NoFocus);
-    return c;
 }
 
 // Enter only ever confirms through OK, never as a dialog's default button.
@@ -122,13 +113,15 @@ void TranslationWindow::buildMessageArea() {
     Option11 = pictureOption(this, QStringLiteral("Option11"), QStyle::SP_MediaPlay,
                              QStringLiteral("Play back Translated Audio File"));
     Option11->setGeometry(twips(960 + dx, 4080 + dy, 375, 320));
-    CheckBox7 = lockedBox(this, QStringLiteral("CheckBox7"), QStringLiteral("Indicates Availability of audio File"));
+    // The caller ticks the availability boxes.
+    CheckBox7 = results::makeAvailabilityBox(this, QStringLiteral("CheckBox7"),
+                                             QStringLiteral("Indicates Availability of audio File"));
     CheckBox7->setGeometry(twips(1035 + dx, 4410 + dy, 255, 255));
     Option12 = pictureOption(this, QStringLiteral("Option12"), QStyle::SP_MediaSeekForward,
                              QStringLiteral("Play back Translated Dialogue File"));
     Option12->setGeometry(twips(1485 + dx, 4095 + dy, 375, 320));
-    CheckBox8 =
-        lockedBox(this, QStringLiteral("CheckBox8"), QStringLiteral("Indicates Availability of Dialogue audio File"));
+    CheckBox8 = results::makeAvailabilityBox(this, QStringLiteral("CheckBox8"),
+                                             QStringLiteral("Indicates Availability of Dialogue audio File"));
     CheckBox8->setGeometry(twips(1560 + dx, 4410 + dy, 255, 255));
 
     // Focus given by the user confirms; focus the window gives itself does not.

@@ -14,6 +14,7 @@
 #include "mainwindow/frmDataEnv.h"
 #include "mainwindow/frmSplash.h"
 #include "media/PictureBox.h"
+#include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"
@@ -146,6 +147,21 @@ TEST_F(EntryListTest, QuizHidesTheTranslationsWhileItsWindowIsShown) {
     EXPECT_EQ(seen, (QStringList{u""_qs, u"<1.1> ọmọ"_qs}));
     EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọ");
     EXPECT_FALSE(app().data().rsCommand1().editPending());
+}
+
+// A quiz window that fails must not leave the entry's translations blank.
+TEST_F(EntryListTest, AFailingQuizWindowLeavesTheTranslationsShown) {
+    app().state<Seams>().showQuizForm = [] {
+        throw AppError(err::Unspecified, QStringLiteral("QUIZ_FORM"), QStringLiteral("failed"));
+    };
+    main->vars().Quiz_mode = QStringLiteral("YES");
+    click(QStringLiteral("child"));
+    EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọ");
+    EXPECT_EQ(main->txtIbo->text(), u"<1.1> nwa");
+    EXPECT_EQ(main->txtHausa->text(), u"<1.1> yaro");
+    EXPECT_TRUE(main->CheckBox[7]->isChecked());  // the click went on with the entry's media
+    EXPECT_TRUE(main->Picture1->hasPicture());
+    ui->verifyDone();
 }
 
 TEST_F(EntryListTest, AvailabilityPictureStepFollowsTheLanguageTag) {
