@@ -329,7 +329,8 @@ MediaWindow Update::mediaWindow() {
 
 void Update::mediaButtonClicked(Ctl button) {
     if (!context().goToEditedRow()) return;
-    updateMediaButton(button, mediaWindow());
+    EntryMedia media(MediaContext::fromRun());
+    updateMediaButton(button, mediaWindow(), media, ui());
 }
 
 void Update::DataCombo1_GotFocus() {

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "media/EntryMedia.h"
 #include "editing/UpdateForm.h"
+#include "media/EntryMedia.h"
 
 namespace orv {
+
+class Ui;
 
 // The maintenance window's fourteen audio and multimedia buttons. They only
 // add or replace media of the edited entry and commit that at once, apart
@@ -14,7 +16,9 @@ namespace orv {
 // focus on the window's neutral button.
 //
 // Returns Declined when the user said No, the step's result otherwise;
-// `button` must be one of Option1..Option15 other than Option4.
-MediaResult updateMediaButton(Ctl button, const MediaWindow& window);
+// `button` must be one of Option1..Option15 other than Option4 (any other
+// control raises AppError 5). The buttons' columns, folders and questions
+// are the maintenance window's rows of the media button table.
+MediaResult updateMediaButton(Ctl button, const MediaWindow& window, EntryMedia& media, Ui& ui);
 
 }  // namespace orv

@@ -101,7 +101,7 @@ void mediaButtonClick(frmDataEnv& w, int number) {
     const MediaOption& o = mediaOption(number);
     constexpr auto window = MediaButtonWindow::Main;
     if (o.lang == Lang::MyLang)
-        EntryMedia(MediaContext::fromRun()).recorderPlayRecord(recorderButtonSpec(o.lang, o.kind), w.mediaWindow());
+        EntryMedia(MediaContext::fromRun()).recorderPlayRecord(recorderButtonSpec(window, o.lang, o.kind), w.mediaWindow());
     else if (o.kind == MediaKind::Multimedia)
         Multimedia_Play_Import(multimediaButtonSpec(window, o.lang), w.mediaWindow());
     else

@@ -12,20 +12,34 @@ constexpr long kInvalidCall = 5;
 struct Spelling {
     Lang lang;
     const char* soundRoot;       // the recordings' folder before the language name
+    const char* dialogRoot;      // the same for the dialogues
     const char* videoRoot;       // the multimedia folder before the language name
     const char* dialogFolder;    // the dialogues' folder below the recordings'
     const char* dialogFilePart;  // "" for "d" + name + ".wav"
     const char* audioWord;       // "No <audioWord> Data Found" in the pronunciation question
+    const char* recordWord;      // "RECORD <name> <recordWord> File?" in the same
     const char* spokenName;      // how the questions name it; "" for its name
     const char* dialogueName;    // the same in the dialogue question; "" for spokenName
 };
 
 const Spelling kSpellings[] = {
-    {Lang::English, "\\sound\\", "\\video\\", "dialog\\", "dEnglishsound.wav", "audio", "", ""},
-    {Lang::Yoruba, "\\Sound\\", "\\Video\\", "dialog\\", "", "audio", "", ""},
-    {Lang::Ibo, "\\Sound\\", "\\Video\\", "dialog\\", "", "Audio", "", ""},
-    {Lang::Hausa, "\\Sound\\", "\\Video\\", "dialog\\", "", "Audio", "", ""},
-    {Lang::MyLang, "\\Sound\\", "", "Dialog\\", "", "Audio", "Other_Lang", "Other Language"},
+    {Lang::English, "\\sound\\", "\\sound\\", "\\video\\", "dialog\\", "dEnglishsound.wav", "audio", "audio", "", ""},
+    {Lang::Yoruba, "\\Sound\\", "\\Sound\\", "\\Video\\", "dialog\\", "", "audio", "audio", "", ""},
+    {Lang::Ibo, "\\Sound\\", "\\Sound\\", "\\Video\\", "dialog\\", "", "Audio", "audio", "", ""},
+    {Lang::Hausa, "\\Sound\\", "\\Sound\\", "\\Video\\", "dialog\\", "", "Audio", "audio", "", ""},
+    {Lang::MyLang, "\\Sound\\", "\\Sound\\", "", "Dialog\\", "", "Audio", "audio", "Other_Lang", "Other Language"},
+};
+
+// The maintenance window's own spellings: every dialogue of the four main
+// languages under "\sound\", English multimedia under "\Video\", the
+// English dialogue as "dEnglish.wav", and its questions' word for a
+// pronunciation. Its questions name MyLang "Other_Lang" throughout.
+const Spelling kMaintenanceSpellings[] = {
+    {Lang::English, "\\sound\\", "\\sound\\", "\\Video\\", "dialog\\", "dEnglish.wav", "Audio", "Audio", "", ""},
+    {Lang::Yoruba, "\\Sound\\", "\\sound\\", "\\Video\\", "dialog\\", "", "audio", "audio", "", ""},
+    {Lang::Ibo, "\\Sound\\", "\\sound\\", "\\Video\\", "dialog\\", "", "audio", "audio", "", ""},
+    {Lang::Hausa, "\\Sound\\", "\\sound\\", "\\Video\\", "dialog\\", "", "audio", "audio", "", ""},
+    {Lang::MyLang, "\\Sound\\", "\\Sound\\", "", "Dialog\\", "", "audio", "audio", "Other_Lang", "Other_Lang"},
 };
 
 // What a window does differently on one button.
@@ -45,8 +59,9 @@ const WindowDifference kDifferences[] = {
     {MediaButtonWindow::Main, Lang::English, MediaKind::Multimedia, nullptr, false, true},
 };
 
-const Spelling& spelling(Lang lang) {
-    for (const Spelling& s : kSpellings)
+const Spelling& spelling(MediaButtonWindow window, Lang lang) {
+    const auto& table = window == MediaButtonWindow::Maintenance ? kMaintenanceSpellings : kSpellings;
+    for (const Spelling& s : table)
         if (s.lang == lang) return s;
     throw AppError(kInvalidCall, QStringLiteral("MediaButtonTable"), QStringLiteral("A language without spelling."));
 }
@@ -77,12 +92,13 @@ struct Recording {
     QString column, flagColumn, folder, filePart;
 };
 
-Recording recording(Lang lang, MediaKind kind) {
-    const LanguageInfo& l = language(lang);
-    const Spelling& s = spelling(lang);
-    const QString folder = QString::fromLatin1(s.soundRoot) + l.name + u'\\';
-    if (kind == MediaKind::Audio) return {l.soundColumn, l.soundFlag, folder, l.name + QStringLiteral(".wav")};
-    return {l.dialogColumn, l.dialogFlag, folder + QString::fromLatin1(s.dialogFolder),
+Recording recording(const Spelling& s, MediaKind kind) {
+    const LanguageInfo& l = language(s.lang);
+    if (kind == MediaKind::Audio)
+        return {l.soundColumn, l.soundFlag, QString::fromLatin1(s.soundRoot) + l.name + u'\\',
+                l.name + QStringLiteral(".wav")};
+    return {l.dialogColumn, l.dialogFlag,
+            QString::fromLatin1(s.dialogRoot) + l.name + u'\\' + QString::fromLatin1(s.dialogFolder),
             *s.dialogFilePart ? QString::fromLatin1(s.dialogFilePart) : QChar(u'd') + l.name + QStringLiteral(".wav")};
 }
 
@@ -96,21 +112,32 @@ Spec placedAt(const Recording& r) {
     return spec;
 }
 
-QString dialogueQuestion(const Spelling& s) {
-    return QStringLiteral("No Audio Data Found, RECORD %1 Dialogue Audio File?").arg(dialogueName(s));
+// What a recording button asks when its file is missing, and under which
+// title; the maintenance window asks only whether to record. The sound
+// recorder's questions always say "No Audio Data Found".
+QString recordQuestion(MediaButtonWindow window, const Spelling& s, MediaKind kind, bool inRecorder) {
+    const QString ask = kind == MediaKind::Audio
+                            ? QStringLiteral("RECORD %1 %2 File?").arg(spokenName(s), QString::fromLatin1(s.recordWord))
+                            : QStringLiteral("RECORD %1 Dialogue Audio File?").arg(dialogueName(s));
+    if (window == MediaButtonWindow::Maintenance) return ask;
+    const bool ownWord = kind == MediaKind::Audio && !inRecorder;
+    return QStringLiteral("No %1 Data Found, ").arg(ownWord ? QString::fromLatin1(s.audioWord) : QStringLiteral("Audio")) + ask;
+}
+
+QString recordTitle(MediaButtonWindow window) {
+    return window == MediaButtonWindow::Maintenance ? QStringLiteral("Data Maintenance") : QStringLiteral("Play Audio");
 }
 
 }  // namespace
 
 AudioMediaSpec audioButtonSpec(MediaButtonWindow window, Lang lang, MediaKind kind) {
     if (lang == Lang::MyLang || kind == MediaKind::Multimedia) noButton(lang, kind, "recording");
-    const Spelling& s = spelling(lang);
-    const Recording r = recording(lang, kind);
+    const Spelling& s = spelling(window, lang);
+    const Recording r = recording(s, kind);
     auto spec = placedAt<AudioMediaSpec>(r);
     spec.flagColumn = r.flagColumn;
-    spec.question = kind == MediaKind::Audio ? QStringLiteral("No %1 Data Found, RECORD %2 audio File?")
-                                                   .arg(QString::fromLatin1(s.audioWord), spokenName(s))
-                                             : dialogueQuestion(s);
+    spec.question = recordQuestion(window, s, kind, false);
+    spec.title = recordTitle(window);
     if (const WindowDifference* d = difference(window, lang, kind)) {
         if (d->question) spec.question = QString::fromLatin1(d->question);
         spec.stopFirst = d->stopFirst;
@@ -124,7 +151,7 @@ MultimediaSpec multimediaButtonSpec(MediaButtonWindow window, Lang lang) {
     MultimediaSpec spec;
     spec.column = l.videoColumn;
     spec.flagColumn = l.videoFlag;
-    spec.folder = QString::fromLatin1(spelling(lang).videoRoot) + l.name + u'\\';
+    spec.folder = QString::fromLatin1(spelling(window, lang).videoRoot) + l.name + u'\\';
     spec.languageTag = l.tag;
     if (lang == Lang::English) {
         // The English button has always had its own question, and offers the
@@ -138,14 +165,14 @@ MultimediaSpec multimediaButtonSpec(MediaButtonWindow window, Lang lang) {
     return spec;
 }
 
-RecorderMediaSpec recorderButtonSpec(Lang lang, MediaKind kind) {
+RecorderMediaSpec recorderButtonSpec(MediaButtonWindow window, Lang lang, MediaKind kind) {
     const bool dialogue = kind == MediaKind::Dialogue;
     if (lang == Lang::English || kind == MediaKind::Multimedia || (dialogue && lang != Lang::MyLang))
         noButton(lang, kind, "sound recorder");
-    const Spelling& s = spelling(lang);
-    auto spec = placedAt<RecorderMediaSpec>(recording(lang, kind));
-    spec.question = dialogue ? dialogueQuestion(s)
-                             : QStringLiteral("No Audio Data Found, RECORD %1 audio File?").arg(spokenName(s));
+    const Spelling& s = spelling(window, lang);
+    auto spec = placedAt<RecorderMediaSpec>(recording(s, kind));
+    spec.question = recordQuestion(window, s, kind, true);
+    spec.title = recordTitle(window);
     return spec;
 }
 

@@ -7,8 +7,10 @@
 namespace orv {
 
 // The windows whose media buttons share one table. The main window words a
-// few of its buttons differently and lets two of them do a step more.
-enum class MediaButtonWindow { Main, Result };
+// few of its buttons differently and lets two of them do a step more; the
+// maintenance window asks its own shorter questions under its own title and
+// spells a few folders and one file name its own way.
+enum class MediaButtonWindow { Main, Result, Maintenance };
 
 // The media buttons of an entry, keyed by language and media kind: which
 // columns, folder and file name each one uses and what it asks when its file
@@ -28,7 +30,7 @@ MultimediaSpec multimediaButtonSpec(MediaButtonWindow window, Lang lang);
 
 // A recording opened in the sound recorder: both recordings of MyLang, and
 // the pronunciations of Yoruba, Ibo and Hausa (the result windows' sound
-// recorder steps). The same in every window.
-RecorderMediaSpec recorderButtonSpec(Lang lang, MediaKind kind);
+// recorder steps).
+RecorderMediaSpec recorderButtonSpec(MediaButtonWindow window, Lang lang, MediaKind kind);
 
 }  // namespace orv

@@ -28,7 +28,7 @@ AudioMediaSpec resultAudioSpec(Lang lang, Recording kind) {
 
 MultimediaSpec resultMultimediaSpec(Lang lang) { return multimediaButtonSpec(MediaButtonWindow::Result, lang); }
 
-RecorderMediaSpec recorderSpec(Lang lang) { return recorderButtonSpec(lang, MediaKind::Audio); }
+RecorderMediaSpec recorderSpec(Lang lang) { return recorderButtonSpec(MediaButtonWindow::Result, lang, MediaKind::Audio); }
 
 MediaResult playOrRecordSound(Lang lang, const std::function<void()>& focus) {
     MediaWindow w;

@@ -121,12 +121,76 @@ TEST(MediaButtonTableTest, MultimediaFiles) {
 TEST(MediaButtonTableTest, RecordingsOpenedInTheSoundRecorder) {
     for (const RecorderRow& r : kRecorder) {
         SCOPED_TRACE(r.column);
-        const RecorderMediaSpec spec = recorderButtonSpec(r.lang, r.kind);
+        const RecorderMediaSpec spec = recorderButtonSpec(Window::Result, r.lang, r.kind);
         EXPECT_EQ(spec.column, s(r.column));
         EXPECT_EQ(spec.folder, s(r.folder));
         EXPECT_EQ(spec.filePart, s(r.filePart));
         EXPECT_EQ(spec.question, s(r.question));
         EXPECT_EQ(spec.title, u"Play Audio");
+    }
+}
+
+// The maintenance window asks only whether to record, under its own title,
+// and spells its dialogue folders, the English dialogue and the English
+// multimedia folder its own way.
+TEST(MediaButtonTableTest, MaintenanceWindowRows) {
+    struct Row {
+        Lang lang;
+        MediaKind kind;
+        const char *column, *flag, *folder, *filePart, *question;
+    };
+    const Row recordings[] = {
+        {Lang::Yoruba, MediaKind::Audio, "Yorubasound", "Yoruba_Multi_Ind", "\\Sound\\Yoruba\\", "Yoruba.wav",
+         "RECORD Yoruba audio File?"},
+        {Lang::Ibo, MediaKind::Audio, "Ibosound", "Ibo_Multi_Ind", "\\Sound\\Ibo\\", "Ibo.wav", "RECORD Ibo audio File?"},
+        {Lang::Hausa, MediaKind::Audio, "Hausasound", "Hausa_Multi_Ind", "\\Sound\\Hausa\\", "Hausa.wav",
+         "RECORD Hausa audio File?"},
+        {Lang::English, MediaKind::Audio, "Englishsound", "English_Multi_Ind", "\\sound\\English\\", "English.wav",
+         "RECORD English Audio File?"},
+        {Lang::Yoruba, MediaKind::Dialogue, "dYorubasound", "dYoruba_Multi_Ind", "\\sound\\Yoruba\\dialog\\",
+         "dYoruba.wav", "RECORD Yoruba Dialogue Audio File?"},
+        {Lang::Ibo, MediaKind::Dialogue, "dIbosound", "dIbo_Multi_Ind", "\\sound\\Ibo\\dialog\\", "dIbo.wav",
+         "RECORD Ibo Dialogue Audio File?"},
+        {Lang::Hausa, MediaKind::Dialogue, "dHausasound", "dHausa_Multi_Ind", "\\sound\\Hausa\\dialog\\", "dHausa.wav",
+         "RECORD Hausa Dialogue Audio File?"},
+        {Lang::English, MediaKind::Dialogue, "dEnglishsound", "dEnglish_Multi_Ind", "\\sound\\English\\dialog\\",
+         "dEnglish.wav", "RECORD English Dialogue Audio File?"},
+    };
+    for (const Row& r : recordings) {
+        SCOPED_TRACE(r.column);
+        const AudioMediaSpec spec = audioButtonSpec(Window::Maintenance, r.lang, r.kind);
+        EXPECT_EQ(spec.column, s(r.column));
+        EXPECT_EQ(spec.flagColumn, s(r.flag));
+        EXPECT_EQ(spec.folder, s(r.folder));
+        EXPECT_EQ(spec.filePart, s(r.filePart));
+        EXPECT_EQ(spec.question, s(r.question));
+        EXPECT_EQ(spec.title, u"Data Maintenance");
+        EXPECT_FALSE(spec.stopFirst);
+    }
+    const Row recorder[] = {
+        {Lang::MyLang, MediaKind::Audio, "MyLangsound", "", "\\Sound\\MyLang\\", "MyLang.wav",
+         "RECORD Other_Lang audio File?"},
+        {Lang::MyLang, MediaKind::Dialogue, "dMyLangsound", "", "\\Sound\\MyLang\\Dialog\\", "dMyLang.wav",
+         "RECORD Other_Lang Dialogue Audio File?"},
+    };
+    for (const Row& r : recorder) {
+        SCOPED_TRACE(r.column);
+        const RecorderMediaSpec spec = recorderButtonSpec(Window::Maintenance, r.lang, r.kind);
+        EXPECT_EQ(spec.column, s(r.column));
+        EXPECT_EQ(spec.folder, s(r.folder));
+        EXPECT_EQ(spec.filePart, s(r.filePart));
+        EXPECT_EQ(spec.question, s(r.question));
+        EXPECT_EQ(spec.title, u"Data Maintenance");
+    }
+    const std::pair<Lang, const char*> videos[] = {{Lang::Yoruba, "\\Video\\Yoruba\\"},
+                                                   {Lang::Ibo, "\\Video\\Ibo\\"},
+                                                   {Lang::Hausa, "\\Video\\Hausa\\"},
+                                                   {Lang::English, "\\Video\\English\\"}};
+    for (const auto& [lang, folder] : videos) {
+        const MultimediaSpec spec = multimediaButtonSpec(Window::Maintenance, lang);
+        EXPECT_EQ(spec.column, language(lang).videoColumn);
+        EXPECT_EQ(spec.flagColumn, language(lang).videoFlag);
+        EXPECT_EQ(spec.folder, s(folder));
     }
 }
 
@@ -142,7 +206,7 @@ TEST(MediaButtonTableTest, AKeyWithoutAButtonRaises) {
         return false;
     };
     const MediaKind kinds[] = {MediaKind::Audio, MediaKind::Dialogue, MediaKind::Multimedia};
-    for (const Window w : {Window::Main, Window::Result})
+    for (const Window w : {Window::Main, Window::Result, Window::Maintenance})
         for (const Lang lang : allLanguages())
             for (const MediaKind kind : kinds) {
                 SCOPED_TRACE(language(lang).name.toStdString() + " " + std::to_string(int(kind)));
@@ -155,7 +219,7 @@ TEST(MediaButtonTableTest, AKeyWithoutAButtonRaises) {
                 if (kind == MediaKind::Multimedia) {
                     EXPECT_EQ(raises([&] { multimediaButtonSpec(w, lang); }), !multimedia);
                 }
-                EXPECT_EQ(raises([&] { recorderButtonSpec(lang, kind); }), !recorder);
+                EXPECT_EQ(raises([&] { recorderButtonSpec(w, lang, kind); }), !recorder);
             }
 }
 
