@@ -44,18 +44,18 @@ SoundRecorderWindow::SoundRecorderWindow(const QString& realPath) : path_(realPa
                        "the black rectangle; Save keeps the new recording."));
     col->addWidget(bar);
     auto* buttons = new QHBoxLayout();
-    SaveButton = new QPushButton(QStringLiteral("Save"), this);
-    SaveButton->setObjectName(QStringLiteral("SaveButton"));
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    SaveButton->setAutoDefault(false);
-    CloseButton->setAutoDefault(false);
+    saveButton = new QPushButton(QStringLiteral("Save"), this);
+    saveButton->setObjectName(QStringLiteral("saveButton"));
+    closeButton = new QPushButton(QStringLiteral("Close"), this);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    saveButton->setAutoDefault(false);
+    closeButton->setAutoDefault(false);
     buttons->addStretch(1);
-    buttons->addWidget(SaveButton);
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(saveButton);
+    buttons->addWidget(closeButton);
     col->addLayout(buttons);
-    connect(SaveButton, &QPushButton::clicked, this, &SoundRecorderWindow::Save_Click);
-    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(saveButton, &QPushButton::clicked, this, &SoundRecorderWindow::saveClicked);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     try {
         mmc->FileName = realPath;
         mmc->Open();
@@ -86,7 +86,7 @@ SoundRecorderWindow* SoundRecorderWindow::openFor(const QString& realPath) {
     return w;
 }
 
-void SoundRecorderWindow::Save_Click() {
+void SoundRecorderWindow::saveClicked() {
     try {
         mmc->Save();
     } catch (const AppError& e) {

@@ -27,12 +27,12 @@ public:
     static SoundRecorderWindow* windowFor(const QString& realPath);
 
     const QString& path() const { return path_; }
-    void Save_Click();
+    void saveClicked();
 
     MciDevice* mmc = nullptr;
     MciControlBar* bar = nullptr;
-    QPushButton* SaveButton = nullptr;
-    QPushButton* CloseButton = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* closeButton = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -41,7 +41,7 @@ void fetchLatestVersion(const QString& programFolder, const Settings& s) {
 
 }  // namespace
 
-QString runVersionCheck(const QString& programFolder, const Settings& s, Shell& shell) {
+QString runVersionCheck(const QString& programFolder, const Settings& s, Shell& shell, Ui& ui) {
     if (!s.Update_Check_Enabled) return {};
     const QString latestPath = programFolder + u'/' + kLatestVersionFile;
     const QString installedPath = programFolder + u'/' + kInstalledVersionFile;
@@ -59,11 +59,11 @@ QString runVersionCheck(const QString& programFolder, const Settings& s, Shell& 
     }
     if (latest.isEmpty() || !isNewer(latest, installed)) return latest;
 
-    if (ui().MsgBox(kNewVersionQuestion, mb::YesNo | mb::Question, kUpgradeTitle) == mb::Yes) {
+    if (ui.MsgBox(kNewVersionQuestion, mb::YesNo | mb::Question, kUpgradeTitle) == mb::Yes) {
         latest = kUpdateMarker;
         // The patch update is downloaded from the maker's web site.
         if (!shell.openUrl(s.Web_Site_Host))
-            ui().MsgBox(QStringLiteral("The web site %1 could not be opened. Please download the patch update "
+            ui.MsgBox(QStringLiteral("The web site %1 could not be opened. Please download the patch update "
                                        "from there.")
                             .arg(s.Web_Site_Host),
                         mb::Exclamation, kUpgradeTitle);
@@ -72,7 +72,7 @@ QString runVersionCheck(const QString& programFolder, const Settings& s, Shell& 
     }
     removeIfExists(latestPath);
     const QString second = kNoNotificationQuestionStart + s.Web_Site_Host + kNoNotificationQuestionEnd;
-    if (ui().MsgBox(second, mb::YesNo | mb::Question, kUpgradeTitle) == mb::Yes) removeIfExists(installedPath);
+    if (ui.MsgBox(second, mb::YesNo | mb::Question, kUpgradeTitle) == mb::Yes) removeIfExists(installedPath);
     return latest;
 }
 

@@ -6,6 +6,7 @@
 
 namespace orv {
 class Shell;
+class Ui;
 }
 
 namespace orv::update {
@@ -32,6 +33,6 @@ inline const QString kNoNotificationQuestionEnd = QStringLiteral(" website,   Se
 // update marker.
 //
 // Raises AppError 70 when the program folder cannot be written.
-QString runVersionCheck(const QString& programFolder, const Settings& settings, Shell& shell);
+QString runVersionCheck(const QString& programFolder, const Settings& settings, Shell& shell, Ui& ui);
 
 }  // namespace orv::update

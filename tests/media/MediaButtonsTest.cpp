@@ -332,7 +332,7 @@ TEST_F(MediaButtonsTest, OtherLangRecordingsOpenInOneRecorderWindowPerFile) {
     // A take saved in the recorder replaces the file.
     w->bar->RecordButton->click();
     w->bar->StopButton->click();
-    w->SaveButton->click();
+    w->saveButton->click();
     EXPECT_NEAR(seconds(QStringLiteral("Sound/MyLang/%1MyLang.wav").arg(n)), 0.5, 0.001);
     w->close();
     EXPECT_EQ(stored(QStringLiteral("MyLangsound")), path);
