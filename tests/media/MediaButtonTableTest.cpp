@@ -87,6 +87,15 @@ const RecorderRow kRecorder[] = {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
+void expectRecorder(const RecorderMediaSpec& spec, const char* column, const char* folder, const char* filePart,
+                    const char* question, const char* title) {
+    EXPECT_EQ(spec.column, s(column));
+    EXPECT_EQ(spec.folder, s(folder));
+    EXPECT_EQ(spec.filePart, s(filePart));
+    EXPECT_EQ(spec.question, s(question));
+    EXPECT_EQ(spec.title, s(title));
+}
+
 TEST(MediaButtonTableTest, RecordingsPlayedInTheWindow) {
     for (const AudioRow& r : kAudio)
         for (const Window w : {Window::Main, Window::Result}) {
@@ -121,12 +130,8 @@ TEST(MediaButtonTableTest, MultimediaFiles) {
 TEST(MediaButtonTableTest, RecordingsOpenedInTheSoundRecorder) {
     for (const RecorderRow& r : kRecorder) {
         SCOPED_TRACE(r.column);
-        const RecorderMediaSpec spec = recorderButtonSpec(Window::Result, r.lang, r.kind);
-        EXPECT_EQ(spec.column, s(r.column));
-        EXPECT_EQ(spec.folder, s(r.folder));
-        EXPECT_EQ(spec.filePart, s(r.filePart));
-        EXPECT_EQ(spec.question, s(r.question));
-        EXPECT_EQ(spec.title, u"Play Audio");
+        expectRecorder(recorderButtonSpec(Window::Result, r.lang, r.kind), r.column, r.folder, r.filePart, r.question,
+                       "Play Audio");
     }
 }
 
@@ -175,12 +180,8 @@ TEST(MediaButtonTableTest, MaintenanceWindowRows) {
     };
     for (const Row& r : recorder) {
         SCOPED_TRACE(r.column);
-        const RecorderMediaSpec spec = recorderButtonSpec(Window::Maintenance, r.lang, r.kind);
-        EXPECT_EQ(spec.column, s(r.column));
-        EXPECT_EQ(spec.folder, s(r.folder));
-        EXPECT_EQ(spec.filePart, s(r.filePart));
-        EXPECT_EQ(spec.question, s(r.question));
-        EXPECT_EQ(spec.title, u"Data Maintenance");
+        expectRecorder(recorderButtonSpec(Window::Maintenance, r.lang, r.kind), r.column, r.folder, r.filePart,
+                       r.question, "Data Maintenance");
     }
     const std::pair<Lang, const char*> videos[] = {{Lang::Yoruba, "\\Video\\Yoruba\\"},
                                                    {Lang::Ibo, "\\Video\\Ibo\\"},

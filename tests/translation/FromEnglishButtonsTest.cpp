@@ -8,15 +8,15 @@
 #include "support/ScriptedPrompts.h"
 #include "text/QStringPrinting.h"
 #include "support/OpenMainWindow.h"
+#include "TranslationButtonTexts.h"
 
 using namespace orv;
 
 namespace {
 
-const QString kMethod = QStringLiteral("Use Interactive (more accurate) Translation Method?");
-const QString kQuizButton = QStringLiteral(
-    "This feature is not available as the system is in QUIZ MODE.  Remove system from Quiz Mode before using this "
-    "Sentence Translation Function by selecting the QUIZ MODE button");
+using test::kMethod;
+using test::kQuiz;
+using test::kQuizButton;
 
 // The main window over a fresh program folder with the sample dictionary.
 class FromEnglishButtons : public test::SampleAppFixture {

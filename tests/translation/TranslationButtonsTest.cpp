@@ -8,15 +8,15 @@
 #include "dictionary/Seams.h"
 #include "mainwindow/frmDataEnv.h"
 #include "support/OpenMainWindow.h"
+#include "TranslationButtonTexts.h"
 
 using namespace orv;
 
 namespace {
 
-const QString kMethod = QStringLiteral("Use Interactive (more accurate) Translation Method?");
-const QString kQuiz = QStringLiteral(
-    "This feature is not available as the system is in QUIZ MODE.  Remove system from Quiz Mode before using this "
-    "Sentence Translation Function");
+using test::kMethod;
+using test::kQuiz;
+using test::kQuizButton;
 
 class TranslationButtons : public test::IntoEnglishFixture {
 protected:
