@@ -12,6 +12,7 @@
 #include "platform/Ui.h"
 #include "translation/FromEnglishTranslation.h"
 #include "translation/TranslationAudio.h"
+#include "support/UnattendedUi.h"
 
 // An English sentence of 30 words translated automatically into Yoruba over
 // the generated dictionary, beside the plain SQLite statements that marking
@@ -21,23 +22,8 @@ using namespace orv;
 
 namespace {
 
-class SilentUi : public Ui {
-public:
-    int MsgBox(const QString&, int, const QString&) override { return mb::OK; }
-    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    FileChoice ShowOpen(const QString&, const QString&) override { return {}; }
-    int showModal(QDialog&) override { return 0; }
-    void setBusyPointer(bool) override {}
-};
-
-class SilentPrompts : public TranslationPrompts {
-public:
-    void info(const QString&, const PromptAudio&) override {}
-    std::optional<QString> choice(const QString&, const PromptAudio&) override { return std::nullopt; }
-};
-
 struct Run {
-    Run() : ctx(bench::sharedDictionary()), previousUi(Ui::install(std::make_unique<SilentUi>())) {}
+    Run() : ctx(bench::sharedDictionary()), previousUi(Ui::install(std::make_unique<test::UnattendedUi>(mb::OK))) {}
     ~Run() { Ui::install(std::move(previousUi)); }
     AppContext ctx;
     std::unique_ptr<Ui> previousUi;
@@ -62,7 +48,7 @@ void BM_FromEnglishAutomatic(benchmark::State& state) {
     Run run;
     const QString input = sentence();
     BusyCounter busy;
-    SilentPrompts prompts;
+    test::UnattendedPrompts prompts;
     translation::TranslationAudio audio(app().data(), app().programFolder(), app().state<MainState>());
     translation::FromEnglishTranslation engine(app().data(), prompts, ui(), busy, audio);
     QString out;

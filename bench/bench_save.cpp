@@ -18,27 +18,11 @@
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
+#include "support/UnattendedUi.h"
 
 using namespace orv;
 
 namespace {
-
-class YesUi : public Ui {
-public:
-    int MsgBox(const QString&, int style, const QString&) override {
-        return (style & 7) == mb::YesNo ? mb::Yes : mb::OK;
-    }
-    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    FileChoice ShowOpen(const QString&, const QString&) override { return {}; }
-    int showModal(QDialog&) override { return 0; }
-    void setBusyPointer(bool) override {}
-};
-
-class QuietPrompts : public TranslationPrompts {
-public:
-    void info(const QString&, const PromptAudio&) override {}
-    std::optional<QString> choice(const QString&, const PromptAudio&) override { return std::nullopt; }
-};
 
 // A copy of the run's dictionary with reverse tables of as many rows, so
 // that the saves do not change what the other benchmarks read.
@@ -62,8 +46,8 @@ const QString& saveFolder() {
 // back and forth between iterations.
 void BM_SaveWithUpkeep(benchmark::State& state) {
     AppContext ctx(saveFolder());
-    YesUi ui;
-    QuietPrompts prompts;
+    test::UnattendedUi ui{mb::Yes};
+    test::UnattendedPrompts prompts;
     UpdateState& st = ctx.state<UpdateState>();
     MainState& main = ctx.state<MainState>();
     db::Recordset& rs = ctx.data().rsCommand1();
@@ -124,7 +108,7 @@ BENCHMARK(BM_SaveRawBaseline)->Unit(benchmark::kMillisecond);
 // transaction, beside the one set-based statement they amount to at least.
 void runJob(benchmark::State& state, bool (BatchJobs::*job)()) {
     db::Connection c = db::Connection::open(saveFolder() + QStringLiteral("/Divi_2000.mdb"));
-    YesUi ui;
+    test::UnattendedUi ui{mb::Yes};
     BusyCounter busy;
     for (auto _ : state) {
         BatchJobs jobs(c, ui, busy);

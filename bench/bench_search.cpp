@@ -14,6 +14,7 @@
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 #include "search/SearchEngine.h"
+#include "support/UnattendedUi.h"
 
 // The Yoruba search for "omo" over a generated dictionary (about one entry in
 // fifty holds "ọmọ"), stepping from hit to hit as a user pressing Find Next
@@ -24,16 +25,6 @@ using namespace orv;
 namespace {
 
 const QString kTyped = QStringLiteral("omo");
-
-// Answers every question No and shows no window.
-class SilentUi : public Ui {
-public:
-    int MsgBox(const QString&, int, const QString&) override { return mb::No; }
-    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    FileChoice ShowOpen(const QString&, const QString&) override { return {}; }
-    int showModal(QDialog&) override { return 0; }
-    void setBusyPointer(bool) override {}
-};
 
 // A search box and a result window that asks for the next hit every time.
 class StepEveryHit : public search::SearchView {
@@ -64,7 +55,7 @@ public:
 
 // The program's run over the generated folder, prompts answered silently.
 struct Run {
-    Run() : ctx(bench::sharedDictionary()), previousUi(Ui::install(std::make_unique<SilentUi>())) {
+    Run() : ctx(bench::sharedDictionary()), previousUi(Ui::install(std::make_unique<test::UnattendedUi>(mb::No, mb::No))) {
         app().data().rsCommand1();
     }
     ~Run() { Ui::install(std::move(previousUi)); }

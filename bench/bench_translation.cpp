@@ -12,6 +12,7 @@
 #include "platform/Schema.h"
 #include "platform/Ui.h"
 #include "translation/IntoEnglishEngine.h"
+#include "support/UnattendedUi.h"
 
 // An automatic translation of a 30-word Yoruba sentence over a reverse
 // dictionary of benchEntries() rows, beside the plain SQLite work the same
@@ -51,21 +52,6 @@ struct ReverseDictionary {
     }
 };
 
-class SilentUi : public Ui {
-public:
-    int MsgBox(const QString&, int, const QString&) override { return mb::OK; }
-    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    FileChoice ShowOpen(const QString&, const QString&) override { return {}; }
-    int showModal(QDialog&) override { return 0; }
-    void setBusyPointer(bool) override {}
-};
-
-class SilentPrompts : public TranslationPrompts {
-public:
-    void info(const QString&, const PromptAudio&) override {}
-    std::optional<QString> choice(const QString&, const PromptAudio&) override { return std::nullopt; }
-};
-
 class Fields : public translation::TranslationView {
 public:
     QString t1, t2;
@@ -80,9 +66,9 @@ public:
 
 void BM_TranslateSentenceAutomatically(benchmark::State& state) {
     const ReverseDictionary& d = ReverseDictionary::shared();
-    auto previous = Ui::install(std::make_unique<SilentUi>());
+    auto previous = Ui::install(std::make_unique<test::UnattendedUi>(mb::OK));
     Fields fields;
-    SilentPrompts prompts;
+    test::UnattendedPrompts prompts;
     translation::IntoEnglishEngine engine(
         [&] { return std::make_shared<db::Connection>(db::Connection::open(d.path)); }, fields, ui(), prompts);
     for (auto _ : state) {

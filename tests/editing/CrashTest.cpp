@@ -22,6 +22,7 @@
 #include "reverse/Alternatives.h"
 #include "reverse/MeaningList.h"
 #include "support/ScriptedPrompts.h"
+#include "support/UnattendedUi.h"
 
 using namespace orv;
 
@@ -39,18 +40,6 @@ const char* kChildEnv = "ORVANTI_CRASH_CHILD_FOLDER";
 const int kEntries = 4;
 const int kKills = 25;
 
-// Answers Yes to every question.
-class YesUi : public Ui {
-public:
-    int MsgBox(const QString&, int style, const QString&) override {
-        return (style & 7) == mb::YesNo ? mb::Yes : mb::OK;
-    }
-    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
-    FileChoice ShowOpen(const QString&, const QString&) override { return {}; }
-    int showModal(QDialog&) override { return 0; }
-    void setBusyPointer(bool) override {}
-};
-
 QString english(int i) { return QStringLiteral("entry %1").arg(i); }
 
 // The child: saves new Yoruba and Hausa texts for the entries, forever.
@@ -59,7 +48,7 @@ TEST(CrashChild, SavesUntilKilled) {
     if (folder.isEmpty()) GTEST_SKIP() << "run by CrashTest only";
     const quint32 seed = qEnvironmentVariable("ORVANTI_CRASH_SEED").toUInt();
     AppContext ctx(folder);
-    YesUi ui;
+    test::UnattendedUi ui{mb::Yes};
     test::ScriptedPrompts prompts;
     UpdateState& st = ctx.state<UpdateState>();
     MainState& main = ctx.state<MainState>();
