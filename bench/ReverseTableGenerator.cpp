@@ -22,16 +22,7 @@ const QStringList& syllables(Lang lang) {
     static const QStringList mylang = {u"ma"_qs, u"son"_qs, u"ché"_qs, u"ri"_qs, u"lu"_qs, u"ne"_qs, u"pa"_qs,
                                        u"to"_qs, u"vé"_qs,  u"lo"_qs,  u"di"_qs, u"ga"_qs, u"ré"_qs, u"mi"_qs,
                                        u"bo"_qs, u"su"_qs,  u"fa"_qs,  u"ci"_qs, u"no"_qs, u"té"_qs};
-    switch (lang) {
-        case Lang::Yoruba:
-            return yoruba;
-        case Lang::Ibo:
-            return ibo;
-        case Lang::Hausa:
-            return hausa;
-        default:
-            return mylang;
-    }
+    return byReverseLanguage(lang, yoruba, ibo, hausa, mylang, err::Unspecified, QStringLiteral("syllables"));
 }
 
 const QStringList kEnglish = {u"big"_qs,  u"small"_qs, u"red"_qs,     u"house"_qs, u"market"_qs, u"water"_qs,

@@ -54,4 +54,14 @@ const T& byReverseLanguage(Lang lang, const T& yoruba, const T& ibo, const T& ha
     throw AppError(errorNumber, source, QStringLiteral("English has no reverse dictionary."));
 }
 
+// The one of three values that belongs to a language with a translation
+// the program folds and quizzes (Yoruba, Ibo, Hausa); nullptr for English
+// and the user's language, which have none.
+template <typename T>
+T* byTranslationLanguage(Lang lang, T* yoruba, T* ibo, T* hausa) {
+    if (lang == Lang::English || lang == Lang::MyLang) return nullptr;
+    T* const none = nullptr;
+    return byReverseLanguage(lang, yoruba, ibo, hausa, none, err::Unspecified, QStringLiteral("byTranslationLanguage"));
+}
+
 }  // namespace orv

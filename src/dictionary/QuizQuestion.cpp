@@ -12,7 +12,7 @@ namespace {
 const QString kYes = QStringLiteral("YES");
 
 QString* answerOf(MainState& v, Lang lang) {
-    return byQuizLanguage(lang, &v.Quiz_mode_Yoruba, &v.Quiz_mode_Ibo, &v.Quiz_mode_Hausa);
+    return byTranslationLanguage(lang, &v.Quiz_mode_Yoruba, &v.Quiz_mode_Ibo, &v.Quiz_mode_Hausa);
 }
 
 // Puts the hidden texts back when the question ends, however it ends.

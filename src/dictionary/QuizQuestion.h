@@ -16,15 +16,6 @@ struct QuizTexts {
     std::function<void(Lang, const QString&)> setText;
 };
 
-// The one of three values that belongs to a language a quiz question can
-// hide; English and the user's language have none.
-template <typename T>
-T* byQuizLanguage(Lang lang, T* yoruba, T* ibo, T* hausa) {
-    if (lang == Lang::English || lang == Lang::MyLang) return nullptr;
-    T* const none = nullptr;
-    return byReverseLanguage(lang, yoruba, ibo, hausa, none, err::Unspecified, QStringLiteral("byQuizLanguage"));
-}
-
 // Which texts a question hides: all three, and only when one of them is
 // there; or the language that was searched for, alone.
 enum class QuizHides { AllWhenAny, OwnLanguage };

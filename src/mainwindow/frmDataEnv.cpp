@@ -181,7 +181,7 @@ void frmDataEnv::bindBoxes() {
 
 void frmDataEnv::refreshBoundBoxes() { boundBoxes_->refresh(); }
 
-QLineEdit* frmDataEnv::translationBox(Lang lang) const { return byQuizLanguage(lang, txtYoruba, txtIbo, txtHausa); }
+QLineEdit* frmDataEnv::translationBox(Lang lang) const { return byTranslationLanguage(lang, txtYoruba, txtIbo, txtHausa); }
 
 QString frmDataEnv::translationText(Lang lang) const {
     const QLineEdit* b = translationBox(lang);

@@ -17,19 +17,9 @@ constexpr Lang kCleaned[] = {Lang::Yoruba, Lang::Hausa, Lang::Ibo};
 }  // namespace
 
 const TextChange* EntryChange::text(Lang lang) const {
-    switch (lang) {
-        case Lang::Yoruba:
-            return &yoruba;
-        case Lang::Ibo:
-            return &ibo;
-        case Lang::Hausa:
-            return &hausa;
-        case Lang::MyLang:
-            return mylang ? &*mylang : nullptr;
-        case Lang::English:
-            break;
-    }
-    return nullptr;
+    if (lang == Lang::English) return nullptr;
+    const TextChange* const own = mylang ? &*mylang : nullptr;
+    return byReverseLanguage(lang, &yoruba, &ibo, &hausa, own, err::Unspecified, QStringLiteral("EntryChange"));
 }
 
 struct ReverseUpkeep::Impl {

@@ -22,18 +22,7 @@ const TranslationVars* translationVars(Lang lang) {
                                         FoldTable::YorubaAsc77};
     static const TranslationVars ibo{&UpdateState::txtIbo_bakup, &UpdateState::txtIbo_Asc77, FoldTable::Main};
     static const TranslationVars hausa{&UpdateState::txtHausa_bakup, &UpdateState::txtHausa_Asc77, FoldTable::Main};
-    switch (lang) {
-        case Lang::Yoruba:
-            return &yoruba;
-        case Lang::Ibo:
-            return &ibo;
-        case Lang::Hausa:
-            return &hausa;
-        case Lang::English:
-        case Lang::MyLang:
-            break;
-    }
-    return nullptr;
+    return byTranslationLanguage(lang, &yoruba, &ibo, &hausa);
 }
 
 }  // namespace
