@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -14,6 +15,10 @@
 namespace orv {
 
 namespace {
+
+// Off unless asked for (QT_LOGGING_RULES="orvanti.startup.info=true"): the
+// start check of CI waits for this line to know the main window is up.
+Q_LOGGING_CATEGORY(startupLog, "orvanti.startup", QtWarningMsg)
 
 QPixmap productPicture() {
     QPixmap pm(360, 120);
@@ -94,6 +99,7 @@ void frmSplash::showMainWindow() {
     form<frmDataEnv>().show();
     form<frmSplash>().unload();  // already closed by the main window's load step: nothing happens
     Hourglass(false);
+    qCInfo(startupLog) << "main window shown";
 }
 
 }  // namespace orv
