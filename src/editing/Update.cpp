@@ -12,6 +12,7 @@
 
 #include "dictionary/DataEnvironment.h"
 #include "media/EntryMedia.h"
+#include "media/MediaButtonTable.h"
 #include "dictionary/MainState.h"
 #include "dictionary/Seams.h"
 #include "dictionary/TranslationPrompts.h"
@@ -74,20 +75,6 @@ const Tip kTips[] = {
     {Ctl::Command5, "This will launch keyboard with character accent"},
     {Ctl::Command7, "This will launch keyboard with character accent for English  language"},
     {Ctl::Command8, "This will launch keyboard with character accent for English Language Description"},
-    {Ctl::Option1, "Add/Update Yoruba audio file"},
-    {Ctl::Option2, "Add/Update Ibo audio file"},
-    {Ctl::Option3, "Add/Update Hausa audio file"},
-    {Ctl::Option13, "Add/Update English audio file"},
-    {Ctl::Option6, "Add/Update Yoruba Dialogue audio file"},
-    {Ctl::Option7, "Add/Update Ibo Dialogue audio file"},
-    {Ctl::Option8, "Add/Update Hausa Dialogue audio file"},
-    {Ctl::Option15, "Add/Update English Dialogue audio file"},
-    {Ctl::Option5, "Add/Update Other lang audio file"},
-    {Ctl::Option9, "Add/Update Other Lang Dialogue audio file"},
-    {Ctl::Option14, "Play/Import Multimedia File for Yoruba"},
-    {Ctl::Option10, "Play/Import Multimedia File for Ibo"},
-    {Ctl::Option11, "Play/Import Multimedia File for Hausa"},
-    {Ctl::Option12, "Play/Import Multimedia File for English"},
 };
 
 // The keyboard button of each pad: class name and whether the window waits.
@@ -109,6 +96,14 @@ constexpr Pad kPads[] = {
 
 bool isOption(Ctl c) { return int(c) >= int(Ctl::Option1) && int(c) <= int(Ctl::Option15); }
 bool isButton(Ctl c) { return int(c) >= int(Ctl::Command1) && int(c) <= int(Ctl::Command8); }
+
+// The media buttons grouped by language, in the main window's order: audio,
+// dialogue, multimedia (MyLang has no multimedia).
+const Ctl kMediaRows[][3] = {
+    {Ctl::Option13, Ctl::Option15, Ctl::Option12}, {Ctl::Option1, Ctl::Option6, Ctl::Option14},
+    {Ctl::Option2, Ctl::Option7, Ctl::Option10},   {Ctl::Option3, Ctl::Option8, Ctl::Option11},
+    {Ctl::Option5, Ctl::Option9, Ctl::Count},
+};
 
 }  // namespace
 
@@ -144,13 +139,7 @@ void Update::build() {
         } else if (c == Ctl::Option4) {
             w = new QRadioButton(model_->text(c), this);
         } else if (isOption(c)) {
-            auto* b = new QToolButton(this);
-            b->setText(ctlName(c).mid(6));
-            w = b;
-            if (c == Ctl::Option1)
-                onUserFocus(b, [this] { mediaButtonClicked(Ctl::Option1); });
-            else
-                connect(b, &QToolButton::clicked, this, [this, c] { mediaButtonClicked(c); });
+            w = mediaButton(c);
         } else if (isButton(c)) {
             auto* b = new QPushButton(model_->text(c), this);
             b->setAutoDefault(false);
@@ -194,8 +183,12 @@ void Update::build() {
     row(8, Ctl::Label1, Ctl::DataCombo1, Ctl::Count);
     row(9, Ctl::Label2, Ctl::No_Desc, Ctl::Count);
     auto* media = new QHBoxLayout();
-    for (int i = int(Ctl::Option1); i <= int(Ctl::Option15); ++i)
-        if (Ctl(i) != Ctl::Option4) media->addWidget(widget(Ctl(i)));
+    for (const auto& group : kMediaRows) {
+        for (Ctl c : group)
+            if (c != Ctl::Count) media->addWidget(widget(c));
+        media->addSpacing(12);
+    }
+    media->addStretch(1);
     grid->addLayout(media, 10, 0, 1, 6);
     auto* buttons = new QHBoxLayout();
     for (Ctl c : {Ctl::Command1, Ctl::Command2, Ctl::Command6, Ctl::Command10, Ctl::Command11, Ctl::Command9})
@@ -210,6 +203,23 @@ void Update::build() {
     model_->changed = [this](Ctl c) { refresh(c); };
     for (int i = 0; i < int(Ctl::Count); ++i) refresh(Ctl(i));
     refresh(Ctl::Count);
+}
+
+// A picture button with the table's picture and tool tip for what it records
+// or imports; Option1 acts when it gets the focus, the others on a click.
+QWidget* Update::mediaButton(Ctl c) {
+    auto* b = new QToolButton(this);
+    const UpdateMediaKey key = updateMediaKey(c);
+    b->setIcon(mediaButtonIcon(key.kind));
+    b->setIconSize(QSize(kMediaButtonIconSize, kMediaButtonIconSize));
+    b->setToolTip(mediaButtonToolTip(MediaButtonWindow::Maintenance, key.lang, key.kind));
+    // Like any option button, a click gives it the focus (which Option1 acts on).
+    b->setFocusPolicy(Qt::StrongFocus);
+    if (c == Ctl::Option1)
+        onUserFocus(b, [this] { mediaButtonClicked(Ctl::Option1); });
+    else
+        connect(b, &QToolButton::clicked, this, [this, c] { mediaButtonClicked(c); });
+    return b;
 }
 
 void Update::refresh(Ctl c) {

@@ -60,6 +60,7 @@ protected:
 
 private:
     void build();
+    QWidget* mediaButton(Ctl c);
     void refresh(Ctl c);
     void close_();
 

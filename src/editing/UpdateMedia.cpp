@@ -43,13 +43,21 @@ bool asked(Ui& ui, const QString& question, const QString& title, const MediaWin
     return false;
 }
 
+const Button& mediaButton(Ctl button) {
+    for (const Button& x : kButtons)
+        if (x.ctl == button) return x;
+    throw AppError(5, QStringLiteral("Update"), QStringLiteral("The control is no media button."));
+}
+
 }  // namespace
 
+UpdateMediaKey updateMediaKey(Ctl button) {
+    const Button& b = mediaButton(button);
+    return {b.lang, b.media};
+}
+
 MediaResult updateMediaButton(Ctl button, const MediaWindow& w, EntryMedia& media, Ui& ui) {
-    const Button* b = nullptr;
-    for (const Button& x : kButtons)
-        if (x.ctl == button) b = &x;
-    if (!b) throw AppError(5, QStringLiteral("Update"), QStringLiteral("The control is no media button."));
+    const Button* b = &mediaButton(button);
 
     switch (b->kind) {
         case Kind::Record: {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dictionary/Availability.h"
+#include "dictionary/Languages.h"
 #include "editing/UpdateForm.h"
 #include "media/EntryMedia.h"
 
@@ -20,5 +22,13 @@ class Ui;
 // control raises AppError 5). The buttons' columns, folders and questions
 // are the maintenance window's rows of the media button table.
 MediaResult updateMediaButton(Ctl button, const MediaWindow& window, EntryMedia& media, Ui& ui);
+
+// The language and media kind a button serves, which give it its picture and
+// tool tip from the media button table; the same controls raise as above.
+struct UpdateMediaKey {
+    Lang lang;
+    MediaKind kind;
+};
+UpdateMediaKey updateMediaKey(Ctl button);
 
 }  // namespace orv

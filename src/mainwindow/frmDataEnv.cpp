@@ -5,13 +5,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -35,10 +35,11 @@ namespace orv {
 const QString frmDataEnv::kCaption =
     QStringLiteral("Orvanti Tutor and Translator (DALU - TELLORA) + Rizivoziz Idavazorovi Vuduroz ");
 
+const QSize frmDataEnv::kOpeningSize(1240, 680);
+
 frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()) {
     setWindowTitle(kCaption);
     setObjectName(QStringLiteral("frmDataEnv"));
-    resize(1100, 760);
 
     FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
     ExitMenu = FileMenu->addAction(QStringLiteral("E&xit"));
@@ -53,6 +54,9 @@ frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()) {
     buildEditControls();
     buildFromEnglishControls();
     buildKeyboardControls();
+    // Opens at a size that leaves room for a panel and the title bar on a
+    // 1366x768 screen, and never smaller than its controls need in the font.
+    resize(kOpeningSize.expandedTo(minimumSizeHint()));
 
     // The result windows reach this window's search box and picture box
     // through their seams, as they live below it.
@@ -69,8 +73,15 @@ frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()) {
 
 frmDataEnv::~frmDataEnv() = default;
 
+// Everything fits the window without scrolling, down to a maximised window
+// on a 1366x768 screen: beside the entry list, one column holds the entry,
+// its availability boxes, picture and media buttons; the other the searches,
+// the translation fields and the tools. Layouts follow the window's size and
+// the font.
 void frmDataEnv::buildEntryView() {
     auto* split = new QSplitter(this);
+    split->setObjectName(QStringLiteral("mainSplitter"));
+    split->setChildrenCollapsible(false);
     setCentralWidget(split);
 
     DataList1 = new QListView(split);
@@ -80,37 +91,39 @@ void frmDataEnv::buildEntryView() {
                        "word/phrase to take you to the begining of matching data."));
     DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DataList1->setUniformItemSizes(true);
-    DataList1->setMinimumWidth(220);
+    DataList1->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
 
-    auto* scroll = new QScrollArea(split);
-    scroll->setWidgetResizable(true);
-    auto* right = new QWidget(scroll);
-    scroll->setWidget(right);
-    auto* col = new QVBoxLayout(right);
-    col->addWidget(buildEntryBoxes(right));
-    col->addWidget(buildAvailabilityStrip(right));
+    auto* right = new QWidget(split);
+    auto* columns = new QHBoxLayout(right);
+    columns->setContentsMargins(4, 0, 6, 6);
+    auto* entryColumn = new QVBoxLayout();
+    auto* toolColumn = new QVBoxLayout();
+    columns->addLayout(entryColumn, 1);
+    columns->addLayout(toolColumn, 1);
 
+    entryColumn->addWidget(buildEntryBoxes(right));
+    entryColumn->addWidget(buildAvailabilityStrip(right));
     auto* middle = new QHBoxLayout();
     Picture1 = new PictureBox(right);
     Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setMinimumSize(240, 180);
+    Picture1->setMinimumSize(160, 120);
     connect(Picture1, &PictureBox::clicked, this, &frmDataEnv::Picture1_Click);
     connect(Picture1, &PictureBox::doubleClicked, this, &frmDataEnv::Picture1_DblClick);
     middle->addWidget(Picture1, 1);
     mediaArea = new QVBoxLayout();
     middle->addLayout(mediaArea);
-    col->addLayout(middle);
+    entryColumn->addLayout(middle, 1);
 
     searchArea = new QVBoxLayout();
-    col->addLayout(searchArea);
+    toolColumn->addLayout(searchArea);
     translationArea = new QVBoxLayout();
-    col->addLayout(translationArea);
+    toolColumn->addLayout(translationArea);
     toolsArea = new QVBoxLayout();
-    col->addLayout(toolsArea);
-    col->addStretch(1);
+    toolColumn->addLayout(toolsArea);
+    toolColumn->addStretch(1);
 
     split->setStretchFactor(0, 1);
-    split->setStretchFactor(1, 3);
+    split->setStretchFactor(1, 5);
 }
 
 // The current entry's texts, each box bound to its column.
@@ -147,17 +160,22 @@ QWidget* frmDataEnv::buildEntryBoxes(QWidget* parent) {
     return entryBox;
 }
 
-// Availability boxes: one row, English, Yoruba, Ibo, Hausa; audio, dialogue,
-// multimedia each. The user cannot change them.
+// Availability boxes: English, Yoruba, Igbo, Hausa in two rows of two, each
+// with its audio, dialogue and multimedia box. The user cannot change them.
 QWidget* frmDataEnv::buildAvailabilityStrip(QWidget* parent) {
     auto* avail = new QGroupBox(QStringLiteral("Audio / Dialogue / Multimedia available"), parent);
-    auto* availRow = new QHBoxLayout(avail);
+    auto* grid = new QGridLayout(avail);
+    int shown = -1;  // languages placed so far, less one; each audio box starts one
     results::makeAvailabilityBoxes(avail, CheckBox, app().state<AvailabilityModel>(),
                                    [&](Lang lang, MediaKind kind, QCheckBox* box) {
+                                       if (kind == MediaKind::Audio) ++shown;
+                                       const int row = shown / 2, first = shown % 2 * 5;
                                        if (kind == MediaKind::Audio)
-                                           availRow->addWidget(new QLabel(language(lang).caption, avail));
-                                       availRow->addWidget(box);
+                                           grid->addWidget(new QLabel(language(lang).caption, avail), row, first);
+                                       grid->addWidget(box, row, first + 1 + int(kind));
                                    });
+    grid->setColumnStretch(4, 1);
+    grid->setColumnStretch(9, 1);
     for (int b = 4; b <= 6; ++b) {
         CheckBox[b] = new QCheckBox(avail);
         CheckBox[b]->setObjectName(QStringLiteral("CheckBox%1").arg(b));

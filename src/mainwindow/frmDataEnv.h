@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QSize>
 #include <functional>
 
 #include "dictionary/Forms.h"
@@ -57,6 +58,7 @@ public:
     ~frmDataEnv() override;
 
     static const QString kCaption;
+    static const QSize kOpeningSize;  // grown to what the controls need
 
     void Form_Load();
     void Form_Unload();

@@ -176,4 +176,24 @@ RecorderMediaSpec recorderButtonSpec(MediaButtonWindow window, Lang lang, MediaK
     return spec;
 }
 
+QString mediaButtonToolTip(MediaButtonWindow window, Lang lang, MediaKind kind) {
+    if (lang == Lang::MyLang && kind == MediaKind::Multimedia) noButton(lang, kind, "file");
+    const bool maintenance = window == MediaButtonWindow::Maintenance;
+    if (window == MediaButtonWindow::Result && lang == Lang::MyLang) noButton(lang, kind, "recording");
+    // The tips name Igbo by its stored name and MyLang as on screen; the
+    // maintenance window's pronunciation tip writes "Other lang".
+    QString name = lang == Lang::MyLang ? QStringLiteral("Other Lang") : language(lang).name;
+    if (kind == MediaKind::Multimedia) return QStringLiteral("Play/Import Multimedia File for %1").arg(name);
+    if (maintenance) {
+        if (kind == MediaKind::Audio) {
+            if (lang == Lang::MyLang) name = QStringLiteral("Other lang");
+            return QStringLiteral("Add/Update %1 audio file").arg(name);
+        }
+        return QStringLiteral("Add/Update %1 Dialogue audio file").arg(name);
+    }
+    const QString what = kind == MediaKind::Audio ? QStringLiteral("Audio") : QStringLiteral("Dialogue");
+    if (lang == Lang::English) return QStringLiteral("Play/Record English %1 File").arg(what);
+    return QStringLiteral("Play/Record %1 Translated %2 File").arg(name, what);
+}
+
 }  // namespace orv

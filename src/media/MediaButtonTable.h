@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QIcon>
+#include <QString>
+
 #include "dictionary/Availability.h"
 #include "dictionary/Languages.h"
 #include "media/EntryMedia.h"
@@ -32,5 +35,16 @@ MultimediaSpec multimediaButtonSpec(MediaButtonWindow window, Lang lang);
 // the pronunciations of Yoruba, Ibo and Hausa (the result windows' sound
 // recorder steps).
 RecorderMediaSpec recorderButtonSpec(MediaButtonWindow window, Lang lang, MediaKind kind);
+
+// What a button shows in place of a caption: one picture per media kind, the
+// same in every window (MediaButtonIcon.cpp).
+QIcon mediaButtonIcon(MediaKind kind);
+constexpr int kMediaButtonIconSize = 28;
+
+// The tool tip of a window's button. The main and result windows say
+// "Play/Record ..." and "Play/Import ..."; the maintenance window, whose
+// buttons only record and import, says "Add/Update ..." for its recordings.
+// A key without a button raises, as above.
+QString mediaButtonToolTip(MediaButtonWindow window, Lang lang, MediaKind kind);
 
 }  // namespace orv

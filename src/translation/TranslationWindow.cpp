@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFont>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -159,11 +160,20 @@ void TranslationWindow::buildEntryArea() {
     }
     QRadioButton** neutral[] = {&Option2, &Option3, &Option4, &Option9, &Option10};
     const char* neutralNames[] = {"Option2", "Option3", "Option4", "Option9", "Option10"};
+    auto* otherLang = new QLabel(QStringLiteral("Other Lang"), entryArea_);
+    otherLang->setObjectName(QStringLiteral("lblOtherLang"));
+    searches->addWidget(otherLang, 0, c);
     for (int i = 0; i < 5; ++i) {
         *neutral[i] = plainOption(entryArea_, QString::fromLatin1(neutralNames[i]));
         searches->addWidget(*neutral[i], 1, c++);
     }
     col->addLayout(searches);
+    // The line under the audio buttons.
+    auto* line = new QFrame(entryArea_);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    col->addWidget(line);
 
     auto* listRow = new QHBoxLayout();
     DataList1 = results::makeEntryList(entryArea_, &DataList1Model);

@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 #include "dictionary/Seams.h"
 #include "editing/EditContext.h"
@@ -417,6 +420,50 @@ TEST_F(MediaTest, RecordWritesTheRowOnlyAfterItsFileIsThere) {
         EXPECT_EQ(stored(child, QStringLiteral("mIbo_Multi_Ind")), u"YES");
         EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/Video/Ibo/") + n + QStringLiteral("_mask.jpg")));
         EXPECT_EQ(window().focusWidget(), window().widget(Ctl::Option4));
+        window().Command6_Click();
+    });
+    ui->verifyDone();
+}
+
+// The fourteen buttons show a picture and say in their tool tip what they
+// record or import, and a real click asks the question of that recording.
+TEST_F(MediaTest, ButtonsShowAPictureAndTheirToolTip) {
+    const struct {
+        Ctl button;
+        const char* tip;
+        const char* question;
+    } buttons[] = {
+        {Ctl::Option1, "Add/Update Yoruba audio file", "RECORD Yoruba audio File?"},
+        {Ctl::Option2, "Add/Update Ibo audio file", "RECORD Ibo audio File?"},
+        {Ctl::Option3, "Add/Update Hausa audio file", "RECORD Hausa audio File?"},
+        {Ctl::Option13, "Add/Update English audio file", "RECORD English Audio File?"},
+        {Ctl::Option6, "Add/Update Yoruba Dialogue audio file", "RECORD Yoruba Dialogue Audio File?"},
+        {Ctl::Option7, "Add/Update Ibo Dialogue audio file", "RECORD Ibo Dialogue Audio File?"},
+        {Ctl::Option8, "Add/Update Hausa Dialogue audio file", "RECORD Hausa Dialogue Audio File?"},
+        {Ctl::Option15, "Add/Update English Dialogue audio file", "RECORD English Dialogue Audio File?"},
+        {Ctl::Option5, "Add/Update Other lang audio file", "RECORD Other_Lang audio File?"},
+        {Ctl::Option9, "Add/Update Other Lang Dialogue audio file", "RECORD Other_Lang Dialogue Audio File?"},
+        {Ctl::Option14, "Play/Import Multimedia File for Yoruba", "IMPORT New Multimedia File?"},
+        {Ctl::Option10, "Play/Import Multimedia File for Ibo", "IMPORT New Multimedia File?"},
+        {Ctl::Option11, "Play/Import Multimedia File for Hausa", "IMPORT New Multimedia File?"},
+        {Ctl::Option12, "Play/Import Multimedia File for English", "IMPORT New Multimedia File?"},
+    };
+    show(QStringLiteral("child"));
+    open(EntryEditMode::Update, [&] {
+        window().activateWindow();
+        QApplication::setActiveWindow(&window());
+        for (const auto& b : buttons) {
+            auto* w = qobject_cast<QToolButton*>(window().widget(b.button));
+            ASSERT_NE(w, nullptr);
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_TRUE(w->text().isEmpty());
+            EXPECT_FALSE(w->icon().isNull());
+            EXPECT_EQ(w->toolTip(), QString::fromLatin1(b.tip));
+            EXPECT_TRUE(w->isVisible());
+            ui->msg(QString::fromLatin1(b.question), mb::No);
+            QTest::mouseClick(w, Qt::LeftButton);
+            ui->verifyDone();
+        }
         window().Command6_Click();
     });
     ui->verifyDone();

@@ -224,4 +224,40 @@ TEST(MediaButtonTableTest, AKeyWithoutAButtonRaises) {
             }
 }
 
+// The tool tips: the main and result windows play or record and play or
+// import; the maintenance window's recording buttons only add or update.
+TEST(MediaButtonTableTest, ToolTips) {
+    const struct {
+        Lang lang;
+        MediaKind kind;
+        const char *main, *maintenance;
+    } rows[] = {
+        {Lang::English, MediaKind::Audio, "Play/Record English Audio File", "Add/Update English audio file"},
+        {Lang::English, MediaKind::Dialogue, "Play/Record English Dialogue File",
+         "Add/Update English Dialogue audio file"},
+        {Lang::English, MediaKind::Multimedia, "Play/Import Multimedia File for English",
+         "Play/Import Multimedia File for English"},
+        {Lang::Yoruba, MediaKind::Audio, "Play/Record Yoruba Translated Audio File", "Add/Update Yoruba audio file"},
+        {Lang::Ibo, MediaKind::Dialogue, "Play/Record Ibo Translated Dialogue File",
+         "Add/Update Ibo Dialogue audio file"},
+        {Lang::Hausa, MediaKind::Multimedia, "Play/Import Multimedia File for Hausa",
+         "Play/Import Multimedia File for Hausa"},
+        {Lang::MyLang, MediaKind::Audio, "Play/Record Other Lang Translated Audio File",
+         "Add/Update Other lang audio file"},
+        {Lang::MyLang, MediaKind::Dialogue, "Play/Record Other Lang Translated Dialogue File",
+         "Add/Update Other Lang Dialogue audio file"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.main);
+        EXPECT_EQ(mediaButtonToolTip(Window::Main, r.lang, r.kind), QString::fromLatin1(r.main));
+        EXPECT_EQ(mediaButtonToolTip(Window::Maintenance, r.lang, r.kind), QString::fromLatin1(r.maintenance));
+        if (r.lang != Lang::MyLang) {
+            EXPECT_EQ(mediaButtonToolTip(Window::Result, r.lang, r.kind), QString::fromLatin1(r.main));
+        }
+    }
+    EXPECT_THROW(mediaButtonToolTip(Window::Main, Lang::MyLang, MediaKind::Multimedia), AppError);
+    for (const MediaKind kind : {MediaKind::Audio, MediaKind::Dialogue, MediaKind::Multimedia})
+        EXPECT_FALSE(mediaButtonIcon(kind).isNull());
+}
+
 }  // namespace
