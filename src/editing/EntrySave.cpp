@@ -151,8 +151,10 @@ void EntrySave::showHeld(reverse::HeldNotices& held) {
 bool EntrySave::mediaFlagDefaults() {
     db::Recordset& rs = c_.rs();
     bool set = false;
-    const std::pair<Ctl, Lang> flagLangs[] = {
-        {Ctl::txtIbo, Lang::Ibo}, {Ctl::txtYoruba, Lang::Yoruba}, {Ctl::txtHausa, Lang::Hausa}, {Ctl::txtEnglish, Lang::English}};
+    const std::pair<Ctl, Lang> flagLangs[] = {{Ctl::txtIbo, Lang::Ibo},
+                                              {Ctl::txtYoruba, Lang::Yoruba},
+                                              {Ctl::txtHausa, Lang::Hausa},
+                                              {Ctl::txtEnglish, Lang::English}};
     for (const auto& [c, lang] : flagLangs) {
         if (c_.form.text(c).isEmpty()) continue;
         const LanguageInfo& info = language(lang);

@@ -13,7 +13,7 @@ class AppError;
 namespace reverse {
 struct EntryChange;
 class HeldNotices;
-}
+}  // namespace reverse
 
 // The checks of the save on the sense tags of one translation text (the
 // Yoruba, Igbo or Hausa box as the save has normalised it): each tag's

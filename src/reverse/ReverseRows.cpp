@@ -85,10 +85,11 @@ void ReverseRows::raiseAdderError(Lang lang, const AppError& e) {
     if (lang == Lang::Ibo && stopError) *stopError = QStringLiteral("YES");
     if (lang == Lang::Ibo && n == err::AuthFailed) {
         if (stopError) *stopError = QStringLiteral("NO");
-        throw ReportedError(e, {{QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start "
-                                                "Application, Search for data and RUN UPDATE Command again to "
-                                                "complete this process"),
-                                 mb::Exclamation, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz")}});
+        throw ReportedError(
+            e, {{QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start "
+                                "Application, Search for data and RUN UPDATE Command again to "
+                                "complete this process"),
+                 mb::Exclamation, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz")}});
     }
     // These pass the adder without a message; the save's own handling
     // answers them.
@@ -100,7 +101,8 @@ void ReverseRows::raiseAdderError(Lang lang, const AppError& e) {
                                 {e.description(), mb::Exclamation, QStringLiteral("Error")}});
     throw ReportedError(
         e, {{QStringLiteral("Error Message:   ") + QString::number(n) + QStringLiteral("  ") + e.description(),
-             mb::OKOnly, {}}});
+             mb::OKOnly,
+             {}}});
 }
 
 AddOutcome ReverseRows::addTo(Lang lang, const QString& word, const QString& english, const QString& englishBefore) {

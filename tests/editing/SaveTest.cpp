@@ -284,9 +284,7 @@ TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
         ui->msg(QStringLiteral("You CAN NOT change ENGLISH DATA"));
         EXPECT_EQ(save(), EntrySave::Outcome::Closed);
     });
-    auto reverseOnly = [](QStringList rows) {
-        return rows.filter(QRegularExpression(QStringLiteral("^(?!ENGYOR:)")));
-    };
+    auto reverseOnly = [](QStringList rows) { return rows.filter(QRegularExpression(QStringLiteral("^(?!ENGYOR:)"))); };
     EXPECT_EQ(reverseOnly(dump()), reverseOnly(before));
     EXPECT_EQ(stored(child, QStringLiteral("English")), u"child");
     EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"<1.1> ọmọ");
@@ -478,11 +476,11 @@ protected:
 TEST_F(SampleSaveTest, WhatTheUserDidNotChangeIsStoredAsItWas) {
     struct Case {
         const char* english;
-        Ctl box;                // Ctl::Count: saved without an edit
+        Ctl box;  // Ctl::Count: saved without an edit
         const char* typed;
-        const char* notice;     // a message box the save shows, or nullptr
-        const char* column;     // the column the edit changes
-        const char* expected;   // its stored value after the save
+        const char* notice;    // a message box the save shows, or nullptr
+        const char* column;    // the column the edit changes
+        const char* expected;  // its stored value after the save
     };
     const Case cases[] = {
         {"how are you?", Ctl::Count, nullptr, nullptr, nullptr, nullptr},
@@ -583,7 +581,8 @@ TEST_F(SampleSaveTest, OpeningAnEntryWithTwoApostrophesShowsItAsStored) {
 TEST_F(SaveTest, AnEmptyDescriptionGetsTheFirstMark) {
     show(QStringLiteral("book"));
     open(EntryEditMode::Update, [&] {
-        ui->msg(QStringLiteral("#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the SYSTEM"));
+        ui->msg(
+            QStringLiteral("#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the SYSTEM"));
         EXPECT_EQ(save(), EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(book, QStringLiteral("English_desc")), u"#1# book");
