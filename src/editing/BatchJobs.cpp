@@ -45,8 +45,8 @@ int BatchJobs::wordAndBlankCount(const QString& s) {
     return n;
 }
 
-template <typename Job>
-bool BatchJobs::inTransaction(Job job, bool runStyle) {
+template <typename Work>
+bool BatchJobs::inTransaction(Work job, bool runStyle) {
     BusyScope busy(busy_);
     try {
         db::Transaction tx(c_);
@@ -55,15 +55,32 @@ bool BatchJobs::inTransaction(Job job, bool runStyle) {
         return true;
     } catch (const AppError& e) {
         busy.release();
-        if (runStyle) {
-            if (e.number() == err::TypeMismatch)
-                ui_.MsgBox(QStringLiteral("Please enter numeric value from displayed prefixes to tralstaed data "));
-            ui_.MsgBox(e.description(), mb::Exclamation, QStringLiteral("Error"));
-        } else {
-            ui_.MsgBox(e.source() + QStringLiteral("-->") + e.description(), mb::OKOnly, QStringLiteral("Error"));
-        }
+        report(ui_, e, runStyle);
         return false;
     }
+}
+
+void BatchJobs::report(Ui& ui, const AppError& e, bool runStyle) {
+    if (runStyle) {
+        if (e.number() == err::TypeMismatch)
+            ui.MsgBox(QStringLiteral("Please enter numeric value from displayed prefixes to tralstaed data "));
+        ui.MsgBox(e.description(), mb::Exclamation, QStringLiteral("Error"));
+    } else {
+        ui.MsgBox(e.source() + QStringLiteral("-->") + e.description(), mb::OKOnly, QStringLiteral("Error"));
+    }
+}
+
+bool BatchJobs::runOnOwnConnection(const std::function<std::shared_ptr<db::Connection>()>& open, Ui& ui,
+                                   BusyCounter& busy, Job job) {
+    std::shared_ptr<db::Connection> c;
+    try {
+        c = open();
+    } catch (const AppError& e) {
+        report(ui, e, job == &BatchJobs::run);
+        return false;
+    }
+    BatchJobs jobs(*c, ui, busy);
+    return (jobs.*job)();
 }
 
 bool BatchJobs::systemReset() {

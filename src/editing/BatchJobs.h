@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace orv {
 
 class Ui;
+class AppError;
 class BusyCounter;
 namespace db {
 class Connection;
@@ -36,12 +39,21 @@ public:
     // COUNTER RESET: eng_desc_count recounted from English_desc.
     bool counterReset();
 
+    using Job = bool (BatchJobs::*)();
+    // Runs `job` on the connection `open` makes for it. A dictionary that
+    // cannot be opened is reported the way the job reports its failures.
+    static bool runOnOwnConnection(const std::function<std::shared_ptr<db::Connection>()>& open, Ui& ui,
+                                   BusyCounter& busy, Job job);
+
     // ptag as System Reset counts it.
     static int wordAndBlankCount(const QString& s);
 
 private:
-    template <typename Job>
-    bool inTransaction(Job job, bool runStyle = false);
+    template <typename Work>
+    bool inTransaction(Work job, bool runStyle = false);
+    // "RUN" tells its failures in its own style; the other jobs as
+    // "source-->description" under "Error".
+    static void report(Ui& ui, const AppError& e, bool runStyle);
     db::Connection& c_;
     Ui& ui_;
     BusyCounter& busy_;

@@ -77,9 +77,9 @@ void EditActivation::Command10_Click() {
     UpdateForm& f = c_.form;
     if (m.GV_CopyADD != u"YES") return;
     if (f.enabled(Ctl::Command1)) {
-        f.setText(Ctl::txtIbo, m.GVIbo_words);
-        f.setText(Ctl::txtYoruba, m.GVYoruba_words);
-        f.setText(Ctl::txtHausa, m.GVHausa_words);
+        f.putText(Ctl::txtIbo, m.GVIbo_words);
+        f.putText(Ctl::txtYoruba, m.GVYoruba_words);
+        f.putText(Ctl::txtHausa, m.GVHausa_words);
         f.setText(Ctl::txtEnglish_desc, m.GVEng_desc);
         s.Lession_Category_words = m.GVLess_Category;
         f.setText(Ctl::DataCombo1, m.GVLess_Category);

@@ -11,6 +11,8 @@
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 #include "platform/VbText.h"
+#include "reverse/HeldNotices.h"
+#include "reverse/ReverseRows.h"
 #include "reverse/ReverseUpkeep.h"
 #include "text/KeyWriters.h"
 #include "text/TextRoutines.h"
@@ -121,17 +123,48 @@ void EntrySave::write(int& counter) {
 // The reverse upkeep of Igbo, Hausa and Yoruba, then the clean-ups, on the
 // save's connection and inside its transaction. `lang` names the language
 // whose upkeep is running, for the error message; -1 after it.
-void EntrySave::runUpkeep(const reverse::EntryChange& change, int& writes, int& lang) {
-    MessageBoxPrompts boxes(c_.ui);
-    reverse::ReverseUpkeep upkeep(c_.data.connection(), prompts_ ? *prompts_ : boxes, c_.ui);
+// The user language's upkeep runs last, so that the three languages keep
+// their write numbers. Its notices are held until the save has committed.
+void EntrySave::runUpkeep(const reverse::EntryChange& change, int& writes, int& lang, reverse::HeldNotices& held) {
+    reverse::ReverseUpkeep upkeep(c_.data.connection(), held.prompts(), held.ui());
+    upkeep.setStopError(&c_.st.Stop_error);
     for (Lang l : {Lang::Ibo, Lang::Hausa, Lang::Yoruba}) {
         lang = int(l);
         write(writes);
         upkeep.maintain(l, change);
     }
+    lang = int(Lang::MyLang);
+    upkeep.maintain(Lang::MyLang, change);
     lang = -1;
     write(writes);
     upkeep.cleanUp();
+}
+
+void EntrySave::showHeld(reverse::HeldNotices& held) {
+    MessageBoxPrompts boxes(c_.ui);
+    held.showAll(prompts_ ? *prompts_ : boxes, c_.ui);
+}
+
+// The wrap-up's media-flag defaults: "NO" in the empty flags of every
+// language whose box holds text, so that the walks over missing media find
+// the entry. Returns whether a flag was set.
+bool EntrySave::mediaFlagDefaults() {
+    db::Recordset& rs = c_.rs();
+    bool set = false;
+    const std::pair<Ctl, Lang> flagLangs[] = {{Ctl::txtIbo, Lang::Ibo},
+                                              {Ctl::txtYoruba, Lang::Yoruba},
+                                              {Ctl::txtHausa, Lang::Hausa},
+                                              {Ctl::txtEnglish, Lang::English}};
+    for (const auto& [c, lang] : flagLangs) {
+        if (c_.form.text(c).isEmpty()) continue;
+        const LanguageInfo& info = language(lang);
+        for (const QString& flag : {info.soundFlag, info.dialogFlag, info.videoFlag}) {
+            if (!rs.text(flag).isEmpty()) continue;
+            rs.setValue(flag, QStringLiteral("NO"));
+            set = true;
+        }
+    }
+    return set;
 }
 
 EntrySave::Outcome EntrySave::Command1_Click() {
@@ -173,7 +206,6 @@ EntrySave::Outcome EntrySave::runSave() {
         s.error_indicator = QStringLiteral("YES");
 
     // The choice between a translation entry and VovuRerez Information.
-    bool keepNoTranslations = false;
     if (box(Ctl::txtYoruba).isEmpty() && box(Ctl::txtIbo).isEmpty() && box(Ctl::txtHausa).isEmpty()) {
         s.Lifestyle_info = QStringLiteral("YES");
     } else if (ui.MsgBox(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez "
@@ -182,21 +214,17 @@ EntrySave::Outcome EntrySave::runSave() {
                          mb::YesNo | mb::Question, kMaintenance) == mb::Yes) {
         s.Lifestyle_info = QStringLiteral("NO");
     } else {
-        // The entry keeps its stored English and loses its translations.
-        s.Lifestyle_info = QStringLiteral("YES");
-        keepNoTranslations = true;
-        for (const Translation& t : {kYoruba, kIbo, kHausa}) f.setText(t.box, QString());
-        f.setText(Ctl::English_dummy, s.UPENG_TRIM);
+        return runVovuRerezNo();
     }
 
     s.Add_Process_test = QStringLiteral("NO");
     m.GV_CopyADD.clear();
 
-    for (const Translation& t : {kYoruba, kIbo, kHausa}) f.setText(t.box, spaced(box(t.box)));
+    for (const Translation& t : {kYoruba, kIbo, kHausa}) f.putText(t.box, spaced(box(t.box)));
     for (const Translation& t : {kYoruba, kHausa, kIbo}) {
         const QString text = box(t.box);
         const qsizetype g = text.indexOf(u'>');
-        if (g >= 0 && g == text.size() - 1) f.setText(t.box, QString());
+        if (g >= 0 && g == text.size() - 1) f.putText(t.box, QString());
     }
     for (const Translation& t : {kYoruba, kIbo, kHausa}) {
         if (const auto r =
@@ -213,9 +241,20 @@ EntrySave::Outcome EntrySave::runSave() {
     s.Ibo_words.clear();
     s.Yoruba_words.clear();
     s.Hausa_words.clear();
-    for (Ctl c : {Ctl::txtIbo, Ctl::English_dummy, Ctl::txtHausa, Ctl::txtYoruba}) {
+    // What the user changed, judged before the punctuation step: a stored
+    // "how are you?" left as it is keeps its "?" and is no change.
+    const bool englishEdited = box(Ctl::English_dummy) != m.GVENG_TRIM;
+    const bool translationsEdited = box(Ctl::txtYoruba) != spaced(m.GVYoruba_words) ||
+                                    box(Ctl::txtIbo) != spaced(m.GVIbo_words) ||
+                                    box(Ctl::txtHausa) != spaced(m.GVHausa_words);
+    const std::pair<Ctl, QString> punctuated[] = {{Ctl::txtIbo, spaced(m.GVIbo_words)},
+                                                  {Ctl::English_dummy, m.GVENG_TRIM},
+                                                  {Ctl::txtHausa, spaced(m.GVHausa_words)},
+                                                  {Ctl::txtYoruba, spaced(m.GVYoruba_words)}};
+    for (const auto& [c, stored] : punctuated) {
         QString t = box(c);
-        f.setText(c, text::removeallpunctuation(t));
+        if (t == stored) continue;  // shown as stored, not typed
+        f.putText(c, text::removeallpunctuation(t));
     }
     if (s.Add_Indicator_test == u"YES") s.Add_Indicator = QStringLiteral("YES");
 
@@ -237,35 +276,21 @@ EntrySave::Outcome EntrySave::runSave() {
     }
     s.English_Update_only = box(Ctl::English_dummy) != m.GVENG_TRIM ? QStringLiteral("YES") : QStringLiteral("NO");
 
-    if (box(Ctl::English_dummy) != m.GVENG_TRIM && f.enabled(Ctl::Command1) && s.Add_Indicator.isEmpty() &&
-        (box(Ctl::txtYoruba) != m.GVYoruba_words || box(Ctl::txtIbo) != m.GVIbo_words ||
-         box(Ctl::txtHausa) != m.GVHausa_words)) {
-        ui.MsgBox(QStringLiteral("You CAN NOT change ENGLISH DATA and the other part of the database at the SAME time "
-                                 "please CHANGE ONE AFTER THE OTHER"),
-                  mb::Exclamation, kMaintenance);
-        // Neither change is written; the stored entry shows again.
-        c_.rs().CancelUpdate();
-        f.showRow(c_.rs());
-        refreshCopies();
-        wrapUp();
-        exitSteps();
-        return Outcome::Closed;
-    }
+    if (englishEdited && translationsEdited && f.enabled(Ctl::Command1) && s.Add_Indicator.isEmpty())
+        return refuseEnglishWithTranslations();
 
     // Everything the save refuses is refused before anything is written.
-    if (!keepNoTranslations) {
-        if (box(Ctl::txtEnglish_desc).isEmpty()) {
-            f.setText(Ctl::txtEnglish_desc, QStringLiteral("#1# ") + box(Ctl::English_dummy));
-            ui.MsgBox(QStringLiteral("#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the "
-                                     "SYSTEM"),
-                      mb::Exclamation, kUpdateAdd);
-        }
-        const QString d = vb::Trim(box(Ctl::txtEnglish_desc));
-        if (!d.isEmpty() && !d.startsWith(QStringLiteral("#1#"))) {
-            ui.MsgBox(QStringLiteral("#1# APPENDED to Eng_Desc DATA as required by the SYSTEM  "), mb::Exclamation,
-                      kUpdateAdd);
-            f.setText(Ctl::txtEnglish_desc, QStringLiteral("#1# ") + d);
-        }
+    if (box(Ctl::txtEnglish_desc).isEmpty()) {
+        f.setText(Ctl::txtEnglish_desc, QStringLiteral("#1# ") + box(Ctl::English_dummy));
+        ui.MsgBox(QStringLiteral("#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the "
+                                 "SYSTEM"),
+                  mb::Exclamation, kUpdateAdd);
+    }
+    const QString d = vb::Trim(box(Ctl::txtEnglish_desc));
+    if (!d.isEmpty() && !d.startsWith(QStringLiteral("#1#"))) {
+        ui.MsgBox(QStringLiteral("#1# APPENDED to Eng_Desc DATA as required by the SYSTEM  "), mb::Exclamation,
+                  kUpdateAdd);
+        f.setText(Ctl::txtEnglish_desc, QStringLiteral("#1# ") + d);
     }
     if (vb::Trim(box(Ctl::txtLession_Category)).isEmpty()) {
         ui.MsgBox(QStringLiteral("Enter value for: Current Category"), mb::OKOnly);
@@ -288,7 +313,7 @@ EntrySave::Outcome EntrySave::runSave() {
         return Outcome::Open;
     }
     const QString english = lowTrim(box(Ctl::English_dummy));
-    if (english.isEmpty()) {
+    if (english.isEmpty() || s.Eng_Sentence_words.isEmpty()) {
         ui.MsgBox(QStringLiteral("You MUST enter an English word/Sentence/Phrase"), mb::Exclamation, kUpdateAdd);
         exitSteps();
         return Outcome::Open;
@@ -307,10 +332,12 @@ EntrySave::Outcome EntrySave::runSave() {
     change.yoruba.before = fresh ? QString() : rs.text(u"Yoruba");
     change.ibo.before = fresh ? QString() : rs.text(u"Ibo");
     change.hausa.before = fresh ? QString() : rs.text(u"Hausa");
+    change.mylang = reverse::TextChange{fresh ? QString() : rs.text(u"MyLang"), spaced(box(Ctl::txtMylang))};
 
     db::Connection& conn = c_.data.connection();
     int writes = 0;
     int upkeepLang = -1;
+    reverse::HeldNotices held(ui);
     try {
         db::Transaction tx(conn);
         write(writes);
@@ -326,19 +353,8 @@ EntrySave::Outcome EntrySave::runSave() {
         rs.setValue(u"eng_desc_count", count);
         rs.Update();
 
-        // The keys are made from the texts as stored.
         write(writes);
-        QString e = lowTrim(rs.text(u"English"));
-        text::Store_English_Search(e, rs, s);
-        s.txtYoruba_bakup = lowTrim(rs.text(u"Yoruba"));
-        QString y = s.txtYoruba_bakup;
-        text::Store_Yoruba_Search(y, rs, s);
-        s.txtIbo_bakup = lowTrim(rs.text(u"Ibo"));
-        QString i = s.txtIbo_bakup;
-        text::Store_Ibo_Search(i, rs, s);
-        s.txtHausa_bakup = lowTrim(rs.text(u"Hausa"));
-        QString h = s.txtHausa_bakup;
-        text::Store_Hausa_Search(h, rs, s);
+        rewriteKeys();
 
         change.yoruba.after = s.txtYoruba_bakup;
         change.ibo.after = s.txtIbo_bakup;
@@ -346,30 +362,113 @@ EntrySave::Outcome EntrySave::runSave() {
         // The upkeep runs whenever a translation is there or was there, so
         // that translations a save removes lose the entry's meaning too.
         const bool anyText = !(change.yoruba.before + change.yoruba.after + change.ibo.before + change.ibo.after +
-                               change.hausa.before + change.hausa.after)
+                               change.hausa.before + change.hausa.after + change.mylang->before + change.mylang->after)
                                   .isEmpty();
         if (anyText || change.englishBefore != change.english) {
-            runUpkeep(change, writes, upkeepLang);
+            runUpkeep(change, writes, upkeepLang, held);
         }
 
         // New entries become visible to the walks over missing media.
         write(writes);
-        const std::pair<Ctl, Lang> flagLangs[] = {{Ctl::txtIbo, Lang::Ibo},
-                                                  {Ctl::txtYoruba, Lang::Yoruba},
-                                                  {Ctl::txtHausa, Lang::Hausa},
-                                                  {Ctl::txtEnglish, Lang::English}};
-        for (const auto& [c, lang] : flagLangs) {
-            if (box(c).isEmpty()) continue;
-            const LanguageInfo& info = language(lang);
-            for (const QString& flag : {info.soundFlag, info.dialogFlag, info.videoFlag})
-                if (rs.text(flag).isEmpty()) rs.setValue(flag, QStringLiteral("NO"));
-        }
+        mediaFlagDefaults();
         rs.Update();
         tx.commit();
     } catch (const AppError& e) {
         return failed(e, upkeepLang);
     }
+    showHeld(held);
 
+    if (hide) hide();
+    f.showRow(rs);
+    refreshCopies();
+    wrapUp();
+    exitSteps();
+    return Outcome::Closed;
+}
+
+// The keys are made from the texts as stored.
+void EntrySave::rewriteKeys() {
+    UpdateState& s = c_.st;
+    db::Recordset& rs = c_.rs();
+    QString e = lowTrim(rs.text(u"English"));
+    text::Store_English_Search(e, rs, s);
+    s.txtYoruba_bakup = lowTrim(rs.text(u"Yoruba"));
+    QString y = s.txtYoruba_bakup;
+    text::Store_Yoruba_Search(y, rs, s);
+    s.txtIbo_bakup = lowTrim(rs.text(u"Ibo"));
+    QString i = s.txtIbo_bakup;
+    text::Store_Ibo_Search(i, rs, s);
+    s.txtHausa_bakup = lowTrim(rs.text(u"Hausa"));
+    QString h = s.txtHausa_bakup;
+    text::Store_Hausa_Search(h, rs, s);
+}
+
+// The English and the translations changed together: neither is written;
+// the stored entry shows again, and the wrap-up's media-flag defaults apply
+// to it.
+EntrySave::Outcome EntrySave::refuseEnglishWithTranslations() {
+    c_.ui.MsgBox(QStringLiteral("You CAN NOT change ENGLISH DATA and the other part of the database at the SAME time "
+                                "please CHANGE ONE AFTER THE OTHER"),
+                 mb::Exclamation, kMaintenance);
+    db::Recordset& rs = c_.rs();
+    rs.CancelUpdate();
+    c_.form.showRow(rs);
+    try {
+        db::Transaction tx(c_.data.connection());
+        if (mediaFlagDefaults()) rs.Update();
+        tx.commit();
+    } catch (const AppError& e) {
+        return failed(e, -1);
+    }
+    refreshCopies();
+    wrapUp();
+    exitSteps();
+    return Outcome::Closed;
+}
+
+// "No" to the VovuRerez question: none of the save's checks run; the row
+// keeps its stored English and what its bound boxes show (description,
+// category, sort order, MyLang) and loses its Yoruba, Igbo and Hausa texts.
+// The removed translations lose the entry's meaning and their search keys.
+EntrySave::Outcome EntrySave::runVovuRerezNo() {
+    UpdateState& s = c_.st;
+    UpdateForm& f = c_.form;
+    s.Lifestyle_info = QStringLiteral("YES");
+    s.Add_Process_test = QStringLiteral("NO");
+    c_.main.GV_CopyADD.clear();
+    for (const Translation& t : {kYoruba, kIbo, kHausa}) f.putText(t.box, QString());
+    db::Recordset& rs = c_.rs();
+    reverse::EntryChange change;
+    change.englishBefore = rs.text(u"English");
+    change.english = change.englishBefore;
+    change.yoruba.before = rs.text(u"Yoruba");
+    change.ibo.before = rs.text(u"Ibo");
+    change.hausa.before = rs.text(u"Hausa");
+    change.mylang = reverse::TextChange{rs.text(u"MyLang"), f.text(Ctl::txtMylang)};
+    int writes = 0;
+    int upkeepLang = -1;
+    reverse::HeldNotices held(c_.ui);
+    try {
+        db::Transaction tx(c_.data.connection());
+        write(writes);
+        for (const char16_t* column : {u"Yoruba", u"Ibo", u"Hausa"}) rs.setValue(QStringView(column), QString());
+        rs.setValue(u"MyLang", f.text(Ctl::txtMylang));
+        rs.setValue(u"English_desc", f.text(Ctl::txtEnglish_desc));
+        rs.setValue(u"Lession_Category", f.text(Ctl::txtLession_Category));
+        bool orderOk = false;
+        const int order = vb::Trim(f.text(Ctl::txtCat_order)).toInt(&orderOk);
+        if (orderOk) rs.setValue(u"Cat_order", order);
+        rs.Update();
+        write(writes);
+        rewriteKeys();
+        runUpkeep(change, writes, upkeepLang, held);
+        write(writes);
+        if (mediaFlagDefaults()) rs.Update();
+        tx.commit();
+    } catch (const AppError& e) {
+        return failed(e, upkeepLang);
+    }
+    showHeld(held);
     if (hide) hide();
     f.showRow(rs);
     refreshCopies();
@@ -389,18 +488,22 @@ EntrySave::Outcome EntrySave::runDelete() {
     change.yoruba.before = rs.text(u"Yoruba");
     change.ibo.before = rs.text(u"Ibo");
     change.hausa.before = rs.text(u"Hausa");
+    change.mylang = reverse::TextChange{rs.text(u"MyLang"), QString()};
+    c_.main.GV_CopyADD.clear();
     db::Connection& conn = c_.data.connection();
     int writes = 0;
     int upkeepLang = -1;
+    reverse::HeldNotices held(c_.ui);
     try {
         db::Transaction tx(conn);
-        runUpkeep(change, writes, upkeepLang);
+        runUpkeep(change, writes, upkeepLang, held);
         write(writes);
         rs.Delete();
         tx.commit();
     } catch (const AppError& e) {
         return failed(e, upkeepLang);
     }
+    showHeld(held);
     c_.st.editedEngID = 0;
     if (hide) hide();
     wrapUp();
@@ -421,6 +524,11 @@ EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
                   mb::Exclamation, kTool);
         exitSteps();
         return Outcome::Closed;
+    }
+    if (const auto* told = dynamic_cast<const reverse::ReportedError*>(&e)) {
+        for (const auto& b : told->boxes()) ui.MsgBox(b.text, b.style, b.title);
+        exitSteps();
+        return Outcome::Open;
     }
     const long n = e.number();
     const bool keepsTranslations = s.error_indicator == u"YES" && s.Lifestyle_info != u"YES";

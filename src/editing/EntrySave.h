@@ -12,7 +12,8 @@ class TranslationPrompts;
 class AppError;
 namespace reverse {
 struct EntryChange;
-}
+class HeldNotices;
+}  // namespace reverse
 
 // The checks of the save on the sense tags of one translation text (the
 // Yoruba, Igbo or Hausa box as the save has normalised it): each tag's
@@ -41,7 +42,9 @@ public:
         Open,    // a refusal or an error: the window stays open
     };
 
-    // `prompts` receives the upkeep's notices; null shows them as message boxes.
+    // `prompts` receives the upkeep's notices; null shows them as message
+    // boxes. The notices are shown after the save's transaction has
+    // committed, never while it holds the dictionary's write lock.
     EntrySave(const EditContext& c, TranslationPrompts* prompts);
     ~EntrySave();
 
@@ -58,12 +61,16 @@ private:
     Outcome runSave();
     Outcome runDelete();
     Outcome runVovuRerezNo();
+    Outcome refuseEnglishWithTranslations();
     Outcome failed(const AppError& e, int lang);
+    void rewriteKeys();
+    bool mediaFlagDefaults();
+    void showHeld(reverse::HeldNotices& held);
     void refreshCopies();
     void wrapUp();
     void exitSteps();
     void write(int& counter);
-    void runUpkeep(const reverse::EntryChange& change, int& writes, int& lang);
+    void runUpkeep(const reverse::EntryChange& change, int& writes, int& lang, reverse::HeldNotices& held);
     EditContext c_;
     TranslationPrompts* prompts_;
 };

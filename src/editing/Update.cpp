@@ -165,6 +165,8 @@ void Update::build() {
         connect(btn(c), &QPushButton::clicked, this, [this, c] { keyboardButtonClicked(c); });
     }
     for (Ctl c : {Ctl::txtEnglish, Ctl::DataCombo1}) widget(c)->installEventFilter(this);
+    // Enter in any box gives "Update" the focus, as it does on the window.
+    for (int i = 0; i <= int(Ctl::DataCombo1); ++i) widgets_[size_t(i)]->installEventFilter(this);
 
     // Rows: label, box, keyboard button.
     auto row = [&](int r, Ctl label, Ctl box, Ctl pad) {
@@ -288,6 +290,13 @@ void Update::keyReleaseEvent(QKeyEvent* e) {
 }
 
 bool Update::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            widget(Ctl::Command1)->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
     if (o == widget(Ctl::txtEnglish) && e->type() == QEvent::FocusOut) txtEnglish_LostFocus();
     if (o == widget(Ctl::DataCombo1)) {
         if (e->type() == QEvent::FocusIn) DataCombo1_GotFocus();

@@ -104,6 +104,13 @@ void UpdateForm::setText(Ctl c, const QString& text) {
     if (c == Ctl::English_dummy) applyEnglishRule();
 }
 
+void UpdateForm::putText(Ctl c, const QString& text) {
+    ControlState& s = ctl_[size_t(c)];
+    if (s.text == text) return;
+    s.text = text;
+    notify(c);
+}
+
 // An English text with an apostrophe can only come in through the add: a
 // changed English in the other layouts goes back to the stored one.
 void UpdateForm::applyEnglishRule() {
@@ -142,7 +149,7 @@ void UpdateForm::showRow(const db::Recordset& rs) {
         {Ctl::txtCat_order, u"Cat_order"},
     }};
     const bool row = rs.hasCurrent();
-    for (const auto& [c, column] : bound) setText(c, row ? rs.text(QStringView(column)) : QString());
+    for (const auto& [c, column] : bound) putText(c, row ? rs.text(QStringView(column)) : QString());
 }
 
 }  // namespace orv

@@ -95,6 +95,9 @@ public:
     QString text(Ctl c) const { return ctl_[size_t(c)].text; }
     // Writes a box (its change rules run, as for typing) or a caption.
     void setText(Ctl c, const QString& text);
+    // Writes a box without its change rules: stored text being shown and the
+    // save's own normalising are not typing.
+    void putText(Ctl c, const QString& text);
     void setEnabled(Ctl c, bool on);
     void setVisible(Ctl c, bool on);
     void setLocked(Ctl c, bool on);

@@ -52,9 +52,7 @@ void frmDataEnv::buildEditControls() {
 namespace {
 template <typename F>
 void runJob(frmDataEnv& w, F job) {
-    auto conn = app().data().openConnection();
-    BatchJobs jobs(*conn, ui(), w.busy());
-    (jobs.*job)();
+    BatchJobs::runOnOwnConnection([] { return app().data().openConnection(); }, ui(), w.busy(), job);
 }
 }  // namespace
 

@@ -68,6 +68,44 @@ void ReverseRows::notifyAppend(Lang lang, const QString& english, const QString&
 }
 
 AddOutcome ReverseRows::add(Lang lang, const QString& word, const QString& english, const QString& englishBefore) {
+    try {
+        const AddOutcome out = addTo(lang, word, english, englishBefore);
+        if (lang == Lang::Ibo && stopError && (out == AddOutcome::Inserted || out == AddOutcome::WholeList))
+            *stopError = QStringLiteral("YES");
+        return out;
+    } catch (const ReportedError&) {
+        throw;
+    } catch (const AppError& e) {
+        raiseAdderError(lang, e);
+    }
+}
+
+void ReverseRows::raiseAdderError(Lang lang, const AppError& e) {
+    const long n = e.number();
+    if (lang == Lang::Ibo && stopError) *stopError = QStringLiteral("YES");
+    if (lang == Lang::Ibo && n == err::AuthFailed) {
+        if (stopError) *stopError = QStringLiteral("NO");
+        throw ReportedError(
+            e, {{QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start "
+                                "Application, Search for data and RUN UPDATE Command again to "
+                                "complete this process"),
+                 mb::Exclamation, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz")}});
+    }
+    // These pass the adder without a message; the save's own handling
+    // answers them.
+    const bool silent = n == err::Unspecified || n == err::NoCurrentRecord || n == err::ObjectClosed ||
+                        n == kInvalidArgument || e.description().contains(QStringLiteral("Command text was not"));
+    if (silent) throw e;
+    if (lang == Lang::MyLang)
+        throw ReportedError(e, {{QStringLiteral("Err.Number   ") + QString::number(n), mb::OKOnly, {}},
+                                {e.description(), mb::Exclamation, QStringLiteral("Error")}});
+    throw ReportedError(
+        e, {{QStringLiteral("Error Message:   ") + QString::number(n) + QStringLiteral("  ") + e.description(),
+             mb::OKOnly,
+             {}}});
+}
+
+AddOutcome ReverseRows::addTo(Lang lang, const QString& word, const QString& english, const QString& englishBefore) {
     ReverseTable& t = table(lang);
     const QString w = vb::LCase(vb::Trim(word));
     const QString e = meaningOf(english);

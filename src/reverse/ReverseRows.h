@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dictionary/Languages.h"
+#include "platform/AppError.h"
 #include "reverse/MeaningList.h"
 #include "reverse/ReverseTable.h"
 
@@ -27,6 +28,24 @@ enum class AddOutcome {
     Replaced,        // the entry's old English gave way to the new one
     AlreadyMeaning,  // the row lists the English already
     WholeList,       // the row's whole list, without tags, is the English ("Matching ..." message)
+};
+
+// An error in an adder that the adder has put into its own message boxes
+// ("Error Message:   <n>  <description>"; for the user language "Err.Number
+// <n>" and the description under "Error"; the VovuRerez message for Igbo).
+// The save rolls back and shows these boxes in place of its own message.
+class ReportedError : public AppError {
+public:
+    struct Box {
+        QString text;
+        int style;
+        QString title;
+    };
+    ReportedError(const AppError& e, QList<Box> boxes) : AppError(e), boxes_(std::move(boxes)) {}
+    const QList<Box>& boxes() const { return boxes_; }
+
+private:
+    QList<Box> boxes_;
 };
 
 // What a removal did to the rows of one word.
@@ -59,7 +78,15 @@ public:
     // and Hausa, showing the list as it was, a message box before the write
     // for the user language. A row whose whole list is the English without
     // a tag gets the "Matching ..." message and is left alone.
+    // An Igbo insert, an Igbo "Matching ..." message and any error of an Igbo
+    // add set `*stopError` to "YES", so that the VovuRerez message can show
+    // again; the Igbo error -2147217843 shows it and sets "NO". Errors other
+    // than the silent ones (-2147467259, 3021, 3704, 5, "Command text was
+    // not") are raised as ReportedError.
     AddOutcome add(Lang lang, const QString& word, const QString& english, const QString& englishBefore = {});
+
+    // The save's Stop_error; null where no save runs the adds.
+    QString* stopError = nullptr;
 
     // Takes every meaning in `meanings` out of the rows of `word`. With
     // Cut::Meaning a row left without a meaning is deleted; the other cuts
@@ -90,6 +117,8 @@ public:
     int deleteRow(Lang lang, const QString& word);
 
 private:
+    AddOutcome addTo(Lang lang, const QString& word, const QString& english, const QString& englishBefore);
+    [[noreturn]] void raiseAdderError(Lang lang, const AppError& e);
     void notifyAppend(Lang lang, const QString& english, const QString& word, const QString& listBefore);
     const db::Connection& c_;
     TranslationPrompts* prompts_;

@@ -34,6 +34,8 @@ ReverseUpkeep::ReverseUpkeep(const db::Connection& c) : d_(new Impl(c, nullptr, 
 
 ReverseUpkeep::~ReverseUpkeep() { delete d_; }
 
+void ReverseUpkeep::setStopError(QString* stopError) { d_->rows.stopError = stopError; }
+
 LanguageUpkeep ReverseUpkeep::maintain(Lang lang, const EntryChange& change) {
     LanguageUpkeep out;
     out.lang = lang;

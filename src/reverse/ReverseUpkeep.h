@@ -33,9 +33,9 @@ struct EntryChange {
     TextChange yoruba;
     TextChange ibo;
     TextChange hausa;
-    // The user language's upkeep runs only when given: the save of the
-    // maintenance window does not run it, the first-run fill of the sample
-    // dictionary and the migration of older databases do.
+    // The user language's upkeep runs only when given: the save and the
+    // delete of the maintenance window give it, as do the first-run fill of
+    // the sample dictionary and the migration of older databases.
     std::optional<TextChange> mylang;
 
     const TextChange* text(Lang lang) const;
@@ -86,6 +86,9 @@ public:
     ~ReverseUpkeep();
     ReverseUpkeep(const ReverseUpkeep&) = delete;
     ReverseUpkeep& operator=(const ReverseUpkeep&) = delete;
+
+    // The save's Stop_error, which the Igbo adds set (ReverseRows::add).
+    void setStopError(QString* stopError);
 
     // The upkeep of one language (Yoruba, Ibo, Hausa or MyLang).
     LanguageUpkeep maintain(Lang lang, const EntryChange& change);

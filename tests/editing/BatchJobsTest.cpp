@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <memory>
 
 #include "../text/QStringPrinting.h"
 #include "editing/BatchJobs.h"
@@ -102,6 +103,23 @@ TEST_F(BatchJobsTest, AFailedJobChangesNothing) {
     EXPECT_FALSE(job(&BatchJobs::systemReset));
     EXPECT_EQ(at(512, "English"), before);
     EXPECT_EQ(at(513, "ptag"), u"<null>");
+    ui->verifyDone();
+}
+
+// A dictionary that cannot be opened is told by the job itself, in its own
+// style, and the job reports failure.
+TEST_F(BatchJobsTest, ADictionaryThatCannotBeOpenedIsToldByTheJob) {
+    const QString missing = dir.path() + QStringLiteral("/gone/d.db");
+    auto open = [&] { return std::make_shared<db::Connection>(db::Connection::open(missing)); };
+    ui->msg(QStringLiteral("-->"));
+    EXPECT_FALSE(BatchJobs::runOnOwnConnection(open, *ui, busy, &BatchJobs::systemReset));
+    EXPECT_EQ(ui->asked().back().title, u"Error");
+    EXPECT_EQ(ui->asked().back().style, mb::OKOnly);
+    ui->msg(QString());
+    EXPECT_FALSE(BatchJobs::runOnOwnConnection(open, *ui, busy, &BatchJobs::run));
+    EXPECT_EQ(ui->asked().back().style, mb::Exclamation);
+    EXPECT_FALSE(ui->asked().back().text.contains(u"-->"));
+    EXPECT_EQ(busy.value(), 0);
     ui->verifyDone();
 }
 

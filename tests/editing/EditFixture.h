@@ -15,34 +15,15 @@
 
 namespace orv::test {
 
-// Three entries in English order, one of them with every text filled in
-// (mixed case where the save would lower it) and one with Null columns:
-//
-//   book    Null translations, category, sort order and description
-//   child   <1.1> ọmọ / <1.1> nwa / <1.1> yaro / MyLang "Kid", family, 3,
-//           "#1# a young person" (1 description)
-//   water   <1.1> omi, drinks, 7
-class EditFixture : public AppFixture {
+// The maintenance window over a test dictionary (`Base` makes it): opening
+// it in a layout, the entry list's current row, and what is stored.
+template <class Base>
+class EditWindowFixture : public Base {
 protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        book = addEntry({{"English", "book"}});
-        child = addEntry({{"English", "child"},
-                          {"Yoruba", "<1.1> ọmọ"},
-                          {"Ibo", "<1.1> nwa"},
-                          {"Hausa", "<1.1> yaro"},
-                          {"MyLang", "Kid"},
-                          {"Lession_Category", "family"},
-                          {"Cat_order", 3},
-                          {"English_desc", "#1# a young person"},
-                          {"eng_desc_count", 1}});
-        water =
-            addEntry({{"English", "water"}, {"Yoruba", "<1.1> omi"}, {"Lession_Category", "drinks"}, {"Cat_order", 7}});
-    }
     void TearDown() override {
         form<Update>().unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        AppFixture::TearDown();
+        Base::TearDown();
     }
 
     // Makes the entry with this English current in the shared recordset.
@@ -56,7 +37,7 @@ protected:
     // Every stored row of every table, for comparing before and after.
     QStringList dump() const {
         QStringList out;
-        db::Connection c = db::Connection::open(folder() + QStringLiteral("/Divi_2000.mdb"));
+        db::Connection c = db::Connection::open(this->folder() + QStringLiteral("/Divi_2000.mdb"));
         for (const char* table : {"ENGYOR", "Yoruba_reverse", "Ibo_reverse", "Hausa_reverse", "Mylang_reverse"}) {
             db::Statement st = c.prepare(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QLatin1String(table)));
             while (st.step()) {
@@ -70,11 +51,11 @@ protected:
     }
 
     QString stored(qint64 id, const QString& column) const {
-        db::Connection c = db::Connection::open(folder() + QStringLiteral("/Divi_2000.mdb"));
+        db::Connection c = db::Connection::open(this->folder() + QStringLiteral("/Divi_2000.mdb"));
         return c.scalar(QStringLiteral("SELECT %1 FROM ENGYOR WHERE EngID = ?").arg(column), {id}).toString();
     }
     int entries() const {
-        db::Connection c = db::Connection::open(folder() + QStringLiteral("/Divi_2000.mdb"));
+        db::Connection c = db::Connection::open(this->folder() + QStringLiteral("/Divi_2000.mdb"));
         return c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR")).toInt();
     }
 
@@ -91,14 +72,43 @@ protected:
             act();
             return;
         }
-        ui->modal(QStringLiteral("Update"), [act](QDialog&) {
+        this->ui->modal(QStringLiteral("Update"), [act](QDialog&) {
             act();
             return 0;
         });
         openEntryEditor(mode);
     }
+};
+
+// Three entries in English order, one of them with every text filled in
+// (mixed case where the save would lower it) and one with Null columns:
+//
+//   book    Null translations, category, sort order and description
+//   child   <1.1> ọmọ / <1.1> nwa / <1.1> yaro / MyLang "Kid", family, 3,
+//           "#1# a young person" (1 description)
+//   water   <1.1> omi, drinks, 7
+class EditFixture : public EditWindowFixture<AppFixture> {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        book = addEntry({{"English", "book"}});
+        child = addEntry({{"English", "child"},
+                          {"Yoruba", "<1.1> ọmọ"},
+                          {"Ibo", "<1.1> nwa"},
+                          {"Hausa", "<1.1> yaro"},
+                          {"MyLang", "Kid"},
+                          {"Lession_Category", "family"},
+                          {"Cat_order", 3},
+                          {"English_desc", "#1# a young person"},
+                          {"eng_desc_count", 1}});
+        water =
+            addEntry({{"English", "water"}, {"Yoruba", "<1.1> omi"}, {"Lession_Category", "drinks"}, {"Cat_order", 7}});
+    }
 
     qint64 book = 0, child = 0, water = 0;
 };
+
+// The program's own sample dictionary, as a first start makes it.
+using SampleEditFixture = EditWindowFixture<SampleAppFixture>;
 
 }  // namespace orv::test

@@ -1,3 +1,5 @@
+#include <QRegularExpression>
+
 #include "../text/QStringPrinting.h"
 #include "EditFixture.h"
 #include "dictionary/Seams.h"
@@ -6,6 +8,12 @@
 #include "platform/AppError.h"
 #include "support/ReverseTableRows.h"
 #include "support/ScriptedPrompts.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <sqlite3.h>
 
 using namespace orv;
 using namespace orv::test;
@@ -57,6 +65,66 @@ TEST(PrefixChecks, EachFormGetsItsMessage) {
     EXPECT_FALSE(checkTranslationPrefixes(QStringLiteral("<9.9> x"), desc, QStringLiteral("IBO"), false));
 }
 
+// Counts the prompts shown while the dictionary connection has a write
+// transaction open: a window waiting for the user there keeps every other
+// copy of the program from saving.
+struct LockWatch {
+    int shownInTransaction = 0;
+    void check() {
+        if (!sqlite3_get_autocommit(app().data().connection().handle())) ++shownInTransaction;
+    }
+};
+
+class WatchedPrompts : public ScriptedPrompts {
+public:
+    explicit WatchedPrompts(LockWatch& w) : watch_(w) {}
+    void info(const QString& message, const PromptAudio& audio = {}) override {
+        watch_.check();
+        ScriptedPrompts::info(message, audio);
+    }
+
+private:
+    LockWatch& watch_;
+};
+
+// Message boxes pass on to the Ui it wraps after the check.
+class WatchedUi : public Ui {
+public:
+    WatchedUi(LockWatch& w, std::unique_ptr<Ui> real) : watch_(w), real_(std::move(real)) {}
+    std::unique_ptr<Ui> takeReal() { return std::move(real_); }
+    int MsgBox(const QString& prompt, int style, const QString& title) override {
+        watch_.check();
+        return real_->MsgBox(prompt, style, title);
+    }
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
+        watch_.check();
+        return real_->InputBox(prompt, title, defaultText);
+    }
+    FileChoice ShowOpen(const QString& title, const QString& filter) override {
+        watch_.check();
+        return real_->ShowOpen(title, filter);
+    }
+    int showModal(QDialog& dialog) override {
+        watch_.check();
+        return real_->showModal(dialog);
+    }
+    void setBusyPointer(bool busy) override { real_->setBusyPointer(busy); }
+
+private:
+    LockWatch& watch_;
+    std::unique_ptr<Ui> real_;
+};
+
+// Puts a WatchedUi around the installed Ui for its scope.
+class WatchedUiScope {
+public:
+    explicit WatchedUiScope(LockWatch& w) { Ui::install(std::make_unique<WatchedUi>(w, Ui::install(nullptr))); }
+    ~WatchedUiScope() {
+        std::unique_ptr<Ui> mine = Ui::install(nullptr);
+        Ui::install(static_cast<WatchedUi*>(mine.get())->takeReal());
+    }
+};
+
 class SaveTest : public EditFixture {
 protected:
     void SetUp() override {
@@ -76,7 +144,8 @@ protected:
     QStringList yoruba() { return reverseRows(app().data().connection(), Lang::Yoruba); }
     QStringList ibo() { return reverseRows(app().data().connection(), Lang::Ibo); }
 
-    ScriptedPrompts prompts;
+    LockWatch watch;
+    WatchedPrompts prompts{watch};
     std::function<void(int)> beforeWrite;
 };
 
@@ -203,6 +272,8 @@ TEST_F(SaveTest, AnOverlongStoredEnglishCanStillBeSaved) {
     EXPECT_EQ(stored(id, QStringLiteral("Hausa")), u"<1.1> dogo");
 }
 
+// Neither change is written; the wrap-up still gives the entry's empty
+// media flags their "NO".
 TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
     show(QStringLiteral("child"));
     const QStringList before = dump();
@@ -213,7 +284,12 @@ TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
         ui->msg(QStringLiteral("You CAN NOT change ENGLISH DATA"));
         EXPECT_EQ(save(), EntrySave::Outcome::Closed);
     });
-    EXPECT_EQ(dump(), before);
+    auto reverseOnly = [](QStringList rows) { return rows.filter(QRegularExpression(QStringLiteral("^(?!ENGYOR:)"))); };
+    EXPECT_EQ(reverseOnly(dump()), reverseOnly(before));
+    EXPECT_EQ(stored(child, QStringLiteral("English")), u"child");
+    EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"<1.1> ọmọ");
+    for (const char* flag : {"Yoruba_Multi_Ind", "dIbo_Multi_Ind", "mHausa_Multi_Ind", "English_Multi_Ind"})
+        EXPECT_EQ(stored(child, QString::fromLatin1(flag)), u"NO") << flag;
     ui->verifyDone();
 }
 
@@ -257,7 +333,7 @@ TEST_F(SaveTest, KeepingNoTranslationsRemovesTheirMeanings) {
     });
     EXPECT_EQ(stored(child, QStringLiteral("English")), u"child");
     EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"");
-    EXPECT_EQ(stored(child, QStringLiteral("MyLang")), u"kid");
+    EXPECT_EQ(stored(child, QStringLiteral("MyLang")), u"Kid");  // as the box shows it
     EXPECT_TRUE(yoruba().filter(QStringLiteral("child")).isEmpty());
     EXPECT_TRUE(reverseRows(app().data().connection(), Lang::Hausa).isEmpty());
     EXPECT_EQ(st().Lifestyle_info, u"YES");
@@ -286,6 +362,279 @@ TEST_F(SaveTest, SaveAfterAddCompletesTheNewEntry) {
         EXPECT_EQ(stored(id, QString::fromLatin1(flag)), u"NO") << flag;
     EXPECT_EQ(stored(id, QStringLiteral("Hausa_Multi_Ind")), u"");  // no Hausa text
     EXPECT_TRUE(yoruba().filter(QStringLiteral("odo|")).first().contains(u"#1# river"));
+    ui->verifyDone();
+}
+
+// The upkeep's notices wait until the save has committed, and come in the
+// order the upkeep gave them.
+TEST_F(SaveTest, NoticesAreShownAfterTheSaveHasCommitted) {
+    db::Connection& c = app().data().connection();
+    putReverseRows(c, Lang::MyLang, {QStringLiteral("enfant|#1# infant")});
+    show(QStringLiteral("child"));
+    WatchedUiScope watched(watch);
+    open(EntryEditMode::Update, [&] {
+        f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọ <1.2> omi"));
+        f().setText(Ctl::txtMylang, QStringLiteral("enfant"));
+        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("ENGLISH DATA:  child  : APPENDED TO EXISTING mylang DATA :  enfant"));
+        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+    });
+    EXPECT_EQ(prompts.messages(),
+              QStringList{QStringLiteral("ENGLISH DATA:     child     :APPENDED to English Translation of the EXISTING "
+                                         "Yoruba DATA:     omi    :Current English Translated Data for the Existing "
+                                         "Yoruba Data is:     #1# water")});
+    EXPECT_EQ(watch.shownInTransaction, 0);
+    EXPECT_TRUE(reverseRows(c, Lang::MyLang).first().contains(u"#2# child"));
+    ui->verifyDone();
+}
+
+// The Igbo adds set Stop_error back to "YES", so the VovuRerez-mode message
+// is shown again at the next such failure.
+TEST_F(SaveTest, AnIgboInsertRearmsTheVovuRerezMessage) {
+    st().Stop_error = QStringLiteral("NO");
+    show(QStringLiteral("child"));
+    open(EntryEditMode::Update, [&] {
+        f().setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa <1.2> nwata"));
+        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+    });
+    EXPECT_EQ(st().Stop_error, u"YES");
+    beforeWrite = [](int k) {
+        if (k == 1) throw AppError(err::AuthFailed, QStringLiteral("Test"), QStringLiteral("denied"));
+    };
+    open(EntryEditMode::Update, [&] {
+        f().setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa"));
+        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("System in VovuRerez Information Data Update Mode"));
+        EXPECT_EQ(save(), EntrySave::Outcome::Open);
+        window().Command6_Click();
+    });
+    ui->verifyDone();
+}
+
+// An adder's own failure is told in its own box, after the rollback.
+TEST_F(SaveTest, AnAdderFailureShowsTheAddersMessageAndKeepsNothing) {
+    db::Connection& c = app().data().connection();
+    c.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Hausa_reverse BEGIN SELECT nope(); END"));
+    show(QStringLiteral("child"));
+    const QStringList before = dump();
+    WatchedUiScope watched(watch);
+    open(EntryEditMode::Update, [&] {
+        f().setText(Ctl::txtHausa, QStringLiteral("<1.1> yaro <1.2> dan"));
+        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("Error Message:   -2147217900  no such function: nope"));
+        EXPECT_EQ(save(), EntrySave::Outcome::Open);
+        EXPECT_EQ(ui->asked().back().style, mb::OKOnly);
+        window().Command6_Click();
+    });
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(watch.shownInTransaction, 0);
+    ui->verifyDone();
+}
+
+// Enter in a box of the window gives "Update" the focus.
+TEST_F(SaveTest, EnterInABoxMovesTheFocusToUpdate) {
+    show(QStringLiteral("child"));
+    ui->modal(QStringLiteral("Update"), [](QDialog& d) {
+        d.activateWindow();
+        QApplication::setActiveWindow(&d);
+        auto* update = d.findChild<QPushButton*>(QStringLiteral("Command1"));
+        for (const char* name : {"txtYoruba", "txtEnglish_desc", "English_dummy"}) {
+            auto* box = d.findChild<QLineEdit*>(QString::fromLatin1(name));
+            box->setFocus(Qt::OtherFocusReason);
+            EXPECT_TRUE(box->hasFocus()) << name;
+            QTest::keyClick(box, Qt::Key_Return);
+            EXPECT_TRUE(update->hasFocus()) << name;
+        }
+        return 0;
+    });
+    openEntryEditor(EntryEditMode::Update);
+    ui->verifyDone();
+}
+
+// Sense tags, punctuation, apostrophes and several senses, on the sample
+// dictionary's own entries: what the user did not change stays as stored.
+class SampleSaveTest : public SampleEditFixture {
+protected:
+    void SetUp() override {
+        SampleEditFixture::SetUp();
+        app().state<Seams>().translationPrompts = &prompts;
+    }
+    EntrySave::Outcome save() { return EntrySave(window().context(), &prompts).Command1_Click(); }
+    qint64 current() { return app().data().rsCommand1().value(u"EngID").toLongLong(); }
+    static QString u8(const char* s) { return QString::fromUtf8(s); }
+    QMap<QString, QString> texts(qint64 id) {
+        QMap<QString, QString> out;
+        for (const char* col : {"English", "Yoruba", "Ibo", "Hausa", "MyLang", "English_desc", "eng_desc_count"})
+            out[QString::fromLatin1(col)] = stored(id, QString::fromLatin1(col));
+        return out;
+    }
+    QStringList reverseTables() { return dump().filter(QRegularExpression(QStringLiteral("^(?!ENGYOR:)"))); }
+    ScriptedPrompts prompts;
+};
+
+TEST_F(SampleSaveTest, WhatTheUserDidNotChangeIsStoredAsItWas) {
+    struct Case {
+        const char* english;
+        Ctl box;  // Ctl::Count: saved without an edit
+        const char* typed;
+        const char* notice;    // a message box the save shows, or nullptr
+        const char* column;    // the column the edit changes
+        const char* expected;  // its stored value after the save
+    };
+    const Case cases[] = {
+        {"how are you?", Ctl::Count, nullptr, nullptr, nullptr, nullptr},
+        {"sister", Ctl::Count, nullptr, nullptr, nullptr, nullptr},
+        {"where is the market?", Ctl::txtYoruba, "<1.1> níbo ni ọjà wà? <1.2> ọjà dà", nullptr, "Yoruba",
+         "<1.1> níbo ni ọjà wà <1.2> ọjà dà"},
+        {"sister", Ctl::txtIbo, "<1.1> nwanne nwaanyị <1.2> nwanne m nwaanyị", nullptr, "Ibo",
+         "<1.1> nwanne nwaanyị <1.2> nwanne m nwaanyị"},
+        {"what's your name?", Ctl::txtHausa, "<1.1> yaya sunanka <1.2> yaya sunanki <1.3> mene ne sunanka", nullptr,
+         "Hausa", "<1.1> yaya sunanka <1.2> yaya sunanki <1.3> mene ne sunanka"},
+        {"sorry", Ctl::txtYoruba, "<1.1> ẹ má bínú <2.1> pẹ̀lẹ́ <2.2> ẹ kú iṣẹ́", nullptr, "Yoruba",
+         "<1.1> ẹ má bínú <2.1> pẹ̀lẹ́ <2.2> ẹ kú iṣẹ́"},
+        {"light", Ctl::txtYoruba, "<1.1>", nullptr, "Yoruba", ""},  // a bare tag is no translation
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english);
+        show(u8(c.english));
+        const qint64 id = current();
+        QMap<QString, QString> expected = texts(id);
+        const QStringList reverseBefore = reverseTables();
+        open(EntryEditMode::Update, [&] {
+            if (c.box != Ctl::Count) f().setText(c.box, u8(c.typed));
+            ui->msg(QStringLiteral("Select YES"), mb::Yes);
+            if (c.notice) ui->msg(u8(c.notice));
+            EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        });
+        ui->verifyDone();
+        // The save stores the description in lower case.
+        expected[QStringLiteral("English_desc")] = expected[QStringLiteral("English_desc")].toLower();
+        if (c.column) expected[QString::fromLatin1(c.column)] = u8(c.expected);
+        const QMap<QString, QString> after = texts(id);
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
+        if (c.box == Ctl::Count) {
+            EXPECT_EQ(reverseTables(), reverseBefore);
+        }
+    }
+}
+
+// The description count follows the senses the description has.
+TEST_F(SampleSaveTest, TheDescriptionCountIsStored) {
+    show(u8("well"));
+    const qint64 id = current();
+    open(EntryEditMode::Update, [&] {
+        f().setText(Ctl::txtEnglish_desc, u8("#1# in good health #2# a deep hole dug to get water #3# fully"));
+        f().setText(Ctl::txtYoruba, u8("<1.1> dáadáa <2.1> kànga <3.1> pátápátá"));
+        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+    });
+    EXPECT_EQ(stored(id, QStringLiteral("eng_desc_count")), u"3");
+    ui->verifyDone();
+}
+
+// "No" to the question, answered with the real button: the entry keeps its
+// stored English and loses its translations and their meanings; none of the
+// save's checks run.
+TEST_F(SampleSaveTest, NoToTheQuestionDropsTheTranslationsAndNothingElse) {
+    for (const char* english : {"how are you?", "what's your name?"}) {
+        SCOPED_TRACE(english);
+        show(u8(english));
+        const qint64 id = current();
+        const QString yoruba = stored(id, QStringLiteral("Yoruba"));
+        const QString desc = stored(id, QStringLiteral("English_desc"));
+        ui->modal(QStringLiteral("Update"), [&](QDialog& d) {
+            auto* box = d.findChild<QLineEdit*>(QStringLiteral("English_dummy"));
+            if (!u8(english).contains(u'\'')) {
+                box->selectAll();
+                QTest::keyClicks(box, QStringLiteral("how are you doing"));
+            }
+            ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez"), mb::No);
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+            return 0;
+        });
+        openEntryEditor(EntryEditMode::Update);
+        ui->verifyDone();
+        EXPECT_EQ(stored(id, QStringLiteral("English")), u8(english));
+        EXPECT_EQ(stored(id, QStringLiteral("English_desc")), desc);
+        for (const char* column : {"Yoruba", "Ibo", "Hausa"})
+            EXPECT_EQ(stored(id, QString::fromLatin1(column)), u"") << column;
+        // The first Yoruba word no longer means the entry.
+        const QString word = yoruba.section(u'>', 1).section(u'<', 0, 0).trimmed();
+        for (const QString& row : reverseRows(app().data().connection(), Lang::Yoruba))
+            if (row.startsWith(word + u'|')) {
+                EXPECT_FALSE(row.contains(u8(english))) << row.toStdString();
+            }
+        EXPECT_EQ(st().Lifestyle_info, u"YES");
+    }
+}
+
+// Opening an entry shows its stored text: no field rule runs on it.
+TEST_F(SampleSaveTest, OpeningAnEntryWithTwoApostrophesShowsItAsStored) {
+    show(u8("sister"));
+    open(EntryEditMode::Update, [&] { EXPECT_EQ(f().text(Ctl::txtHausa), u8("<1.1> 'yar'uwa")); });
+    ui->verifyDone();  // no notice
+}
+
+// An entry without a description gets its first one, numbered.
+TEST_F(SaveTest, AnEmptyDescriptionGetsTheFirstMark) {
+    show(QStringLiteral("book"));
+    open(EntryEditMode::Update, [&] {
+        ui->msg(
+            QStringLiteral("#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the SYSTEM"));
+        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+    });
+    EXPECT_EQ(stored(book, QStringLiteral("English_desc")), u"#1# book");
+    EXPECT_EQ(stored(book, QStringLiteral("eng_desc_count")), u"1");
+    ui->verifyDone();
+}
+
+// A delete withdraws the Load Copy permission, as every save does.
+TEST_F(SaveTest, ADeleteEmptiesTheCopyPermission) {
+    main().GV_CopyADD = QStringLiteral("YES");
+    show(QStringLiteral("child"));
+    ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+    open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), EntrySave::Outcome::Closed); });
+    EXPECT_EQ(main().GV_CopyADD, u"");
+    ui->verifyDone();
+}
+
+// The English the window was opened with must be there.
+TEST_F(SaveTest, ASaveWithoutTheOpeningEnglishIsRefused) {
+    show(QStringLiteral("child"));
+    const QStringList before = dump();
+    open(EntryEditMode::Update, [&] {
+        st().Eng_Sentence_words.clear();
+        f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
+        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("You MUST enter an English word/Sentence/Phrase"));
+        EXPECT_EQ(save(), EntrySave::Outcome::Open);
+        window().Command6_Click();
+    });
+    EXPECT_EQ(dump(), before);
+    ui->verifyDone();
+}
+
+// Renaming and deleting an entry keeps the user language's reverse table in
+// step, as the other three.
+TEST_F(SaveTest, TheUserLanguageTableFollowsRenamesAndDeletes) {
+    db::Connection& c = app().data().connection();
+    putReverseRows(c, Lang::MyLang, {QStringLiteral("kid|#1# child")});
+    show(QStringLiteral("child"));
+    open(EntryEditMode::Update, [&] {
+        f().setText(Ctl::English_dummy, QStringLiteral("youngster"));
+        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+    });
+    const QStringList renamed = reverseRows(c, Lang::MyLang);
+    ASSERT_EQ(renamed.size(), 1);
+    EXPECT_TRUE(renamed.first().contains(u"youngster")) << renamed.first().toStdString();
+    EXPECT_FALSE(renamed.first().contains(u"child")) << renamed.first().toStdString();
+    show(QStringLiteral("youngster"));
+    ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+    open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), EntrySave::Outcome::Closed); });
+    EXPECT_TRUE(reverseRows(c, Lang::MyLang).isEmpty());
     ui->verifyDone();
 }
 

@@ -124,6 +124,22 @@ TEST_F(RemovalsTest, DeleteAllReportsItsFailures) {
     EXPECT_EQ(ui.asked().back().title, u8("Error"));
 }
 
+// The sections run Igbo, Yoruba, Hausa, then the user language: a failure
+// in the Yoruba section leaves the Igbo cut done and the later ones undone.
+TEST_F(RemovalsTest, DeleteAllRunsItsSectionsInOrder) {
+    for (Lang lang : {Lang::Ibo, Lang::Yoruba, Lang::Hausa, Lang::MyLang})
+        putReverseRows(*conn, lang, {u8("w|#1# rain #2# wet")});
+    conn->exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Yoruba_reverse BEGIN SELECT RAISE(ABORT, 'no'); END"));
+    ReverseRows rows(*conn, &prompts, &ui);
+    ui.msg(u8("Data already exist in Database"));
+    EXPECT_EQ(rows.deleteAll(u8("rain"), u8(" <1.1> w"), u8(" <1.1> w"), u8(" <1.1> w"), u8(" <11> w")),
+              ReverseRows::DeleteAllOutcome::AlreadyExists);
+    EXPECT_EQ(reverseRows(*conn, Lang::Ibo), u8({"w|w|#1#  #2# wet|2| |1"}));
+    for (Lang lang : {Lang::Yoruba, Lang::Hausa, Lang::MyLang})
+        EXPECT_EQ(reverseRows(*conn, lang), u8({"w|w|#1# rain #2# wet|2| |1"})) << int(lang);
+}
+
 TEST_F(RemovalsTest, DeleteRowRemovesEveryRowOfTheWord) {
     putReverseRows(*conn, Lang::Yoruba, {u8("ile|#1# a"), u8("ILE|#1# b"), u8("oko|#1# c")});
     ReverseRows rows(*conn, &prompts, &ui);

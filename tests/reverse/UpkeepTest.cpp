@@ -1,5 +1,6 @@
 #include "ReverseFixture.h"
 #include "platform/AppError.h"
+#include "reverse/ReverseRows.h"
 #include "reverse/ReverseTable.h"
 #include "reverse/ReverseUpkeep.h"
 #include "text/TextRoutines.h"
@@ -331,6 +332,21 @@ TEST_F(ReverseFixture, TheUserLanguageHasItsOwnRules) {
     other.yoruba.after = u8(" <1.1> bawo");
     upkeep.maintainEntry(other);
     EXPECT_EQ(reverseRows(*conn, Lang::MyLang).size(), 4);
+}
+
+// The user language's rows keep the ptag they were written with; the other
+// languages' appends count it anew.
+TEST_F(ReverseFixture, AnAppendKeepsTheUserLanguagePtag) {
+    putReverseRows(*conn, Lang::MyLang, {u8("bonjour|#1# good day")});
+    putReverseRows(*conn, Lang::Yoruba, {u8("bawo|#1# how")});
+    conn->exec(QStringLiteral("UPDATE Mylang_reverse SET ptag = 99"));
+    conn->exec(QStringLiteral("UPDATE Yoruba_reverse SET ptag = 99"));
+    ui.msg(u8("APPENDED TO EXISTING mylang DATA :  bonjour"));
+    ReverseRows rows(*conn, &prompts, &ui);
+    EXPECT_EQ(rows.add(Lang::MyLang, u8("bonjour"), u8("hello")), AddOutcome::Appended);
+    EXPECT_EQ(rows.add(Lang::Yoruba, u8("bawo"), u8("hello")), AddOutcome::Appended);
+    EXPECT_EQ(reverseRows(*conn, Lang::MyLang), u8({"bonjour|bonjour|#1# good day #2# hello|2| |99"}));
+    EXPECT_EQ(reverseRows(*conn, Lang::Yoruba), u8({"bawo|bawo|#1# how #2# hello|2| |4"}));
 }
 
 TEST_F(ReverseFixture, TheSaveRunsIgboHausaYorubaThenCleansUp) {
