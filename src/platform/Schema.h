@@ -9,7 +9,9 @@ class Connection;
 
 // 1: the tables and their look-up indexes.
 // 2: the reverse tables are kept filled from the entries.
-inline constexpr int kSchemaVersion = 2;
+// 3: search keys and no-accent keys folded by the tables that know the
+//    dotted e, s and n and drop combining marks.
+inline constexpr int kSchemaVersion = 3;
 
 // The entry table's columns in their stored order.
 const QStringList& entryColumns();
