@@ -19,8 +19,8 @@ int refreshReverseKeys(const db::Connection& c) {
     for (Lang lang : allLanguages()) {
         if (lang == Lang::English) continue;
         const LanguageInfo& l = language(lang);
-        db::Statement read =
-            c.prepare(QStringLiteral("SELECT rowid, %1, %2 FROM %3").arg(l.reverseOriginal, l.reverseNoAccent, l.reverseTable));
+        db::Statement read = c.prepare(
+            QStringLiteral("SELECT rowid, %1, %2 FROM %3").arg(l.reverseOriginal, l.reverseNoAccent, l.reverseTable));
         QList<std::pair<qint64, QString>> changes;
         while (read.step()) {
             const QString word = read.text(1);

@@ -31,8 +31,7 @@ int refreshSearchKeys(const db::Connection& c) {
 
     QStringList sets;
     for (Lang l : kKeyed) sets << language(l).searchColumn + QStringLiteral("=?");
-    db::Statement write =
-        c.prepare(QStringLiteral("UPDATE ENGYOR SET %1 WHERE EngID=?").arg(sets.join(u',')));
+    db::Statement write = c.prepare(QStringLiteral("UPDATE ENGYOR SET %1 WHERE EngID=?").arg(sets.join(u',')));
 
     // Read everything first: the rows are written only after the read is done.
     QList<QVariantList> changes;

@@ -30,8 +30,8 @@ db::Connection openDictionary(const QTemporaryDir& dir) {
 QStringList storedKeys(const db::Connection& c) {
     QStringList out;
     for (Lang l : kKeyed) {
-        db::Statement st = c.prepare(QStringLiteral("SELECT English, %1 FROM ENGYOR ORDER BY EngID")
-                                         .arg(language(l).searchColumn));
+        db::Statement st =
+            c.prepare(QStringLiteral("SELECT English, %1 FROM ENGYOR ORDER BY EngID").arg(language(l).searchColumn));
         while (st.step()) out << language(l).name + u'|' + st.text(0) + u'|' + st.text(1);
     }
     for (Lang l : kReverse) {
@@ -56,7 +56,8 @@ void makeItAsBefore(const db::Connection& c) {
     }
     for (Lang l : kReverse) {
         const LanguageInfo& info = language(l);
-        db::Statement read = c.prepare(QStringLiteral("SELECT rowid, %1 FROM %2").arg(info.reverseOriginal, info.reverseTable));
+        db::Statement read =
+            c.prepare(QStringLiteral("SELECT rowid, %1 FROM %2").arg(info.reverseOriginal, info.reverseTable));
         while (read.step())
             c.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(info.reverseTable, info.reverseNoAccent),
                    {test::old::noAccentKey(vb::LCase(vb::Trim(read.text(1)))), read.int64(0)});
@@ -130,8 +131,9 @@ TEST_F(KeyUpgradeFromBefore, AFailedUpgradeLeavesTheFileUnchanged) {
         // The Igbo reverse table refuses its rewrite, one of the last steps:
         // the entries' keys and the Yoruba table rewritten before it must be
         // undone with it.
-        c.exec(QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON Ibo_reverse "
-                              "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        c.exec(
+            QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON Ibo_reverse "
+                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         EXPECT_THROW(db::ensureSchema(c, upgradeDictionaryData), AppError);
         EXPECT_EQ(c.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 2);
     }

@@ -20,13 +20,12 @@ struct Step {
 
 inline const std::vector<Step>& mainTable() {
     static const std::vector<Step> t = {
-        {u"\u00E0", u'a'},       {u"\u00E1", u'a'},       {u"\u00E3", u'a'}, {u"\u1EA1", u'a'}, {u"\u00E9", u'e'},
-        {u"\u00E8", u'e'},       {u"\u1EBD", u'e'},       {u"\u0119", u'e'}, {u"\u00EA", u'e'}, {u"\u00ED", u'i'},
-        {u"\u00EC", u'i'},       {u"\u00F1", u'n'},       {u"\u0144", u'n'}, {u"\u00F2", u'o'}, {u"\u00F3", u'o'},
-        {u"\u00F5", u'o'},       {u"\u1ECD", u'o'},       {u"\u00FA", u'u'}, {u"\u00F9", u'u'}, {u"\u1EE5", u'u'},
-        {u"\u00FD", u'y'},       {u"\u1EF9", u'y'},       {u"\u1ECD\u0301", u'o'},
-        {u"\u1EB9\u0300", u'e'}, {u"\u1EB9\u0301", u'e'}, {u"\u0253", u'b'}, {u"\u0257", u'd'}, {u"\u1ECB", u'i'},
-        {u"\u0199", u'k'},       {u"\u1ECD\u0300", u'o'},
+        {u"\u00E0", u'a'}, {u"\u00E1", u'a'}, {u"\u00E3", u'a'},       {u"\u1EA1", u'a'},       {u"\u00E9", u'e'},
+        {u"\u00E8", u'e'}, {u"\u1EBD", u'e'}, {u"\u0119", u'e'},       {u"\u00EA", u'e'},       {u"\u00ED", u'i'},
+        {u"\u00EC", u'i'}, {u"\u00F1", u'n'}, {u"\u0144", u'n'},       {u"\u00F2", u'o'},       {u"\u00F3", u'o'},
+        {u"\u00F5", u'o'}, {u"\u1ECD", u'o'}, {u"\u00FA", u'u'},       {u"\u00F9", u'u'},       {u"\u1EE5", u'u'},
+        {u"\u00FD", u'y'}, {u"\u1EF9", u'y'}, {u"\u1ECD\u0301", u'o'}, {u"\u1EB9\u0300", u'e'}, {u"\u1EB9\u0301", u'e'},
+        {u"\u0253", u'b'}, {u"\u0257", u'd'}, {u"\u1ECB", u'i'},       {u"\u0199", u'k'},       {u"\u1ECD\u0300", u'o'},
     };
     return t;
 }
