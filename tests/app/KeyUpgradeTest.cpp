@@ -66,6 +66,19 @@ void makeItAsBefore(const db::Connection& c) {
     tx.commit();
 }
 
+// The previous version also named its own collation in every text column.
+void withTheFormerCollation(const QString& file) {
+    {
+        db::Connection c = db::Connection::open(file);
+        c.exec(QStringLiteral("PRAGMA writable_schema = ON"));
+        c.exec(
+            QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'COLLATE NOCASE', 'COLLATE UNOCASE') "
+                           "WHERE sql LIKE '%COLLATE NOCASE%'"));
+        c.exec(QStringLiteral("PRAGMA writable_schema = OFF"));
+    }
+    db::Connection::open(file).exec(QStringLiteral("REINDEX"));
+}
+
 // The folded half of a search key: what precedes its three blanks.
 QString foldedHalf(const QString& key) { return key.left(key.indexOf(text::kKeySeparator)); }
 
@@ -97,9 +110,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(prepareProgramFolder(fresh.path()).ok);
         ASSERT_TRUE(prepareProgramFolder(before.path()).ok);
-        db::Connection c = openDictionary(before);
-        makeItAsBefore(c);
-        asBefore = storedKeys(c);
+        {
+            db::Connection c = openDictionary(before);
+            makeItAsBefore(c);
+        }
+        withTheFormerCollation(before.path() + QStringLiteral("/Divi_2000.mdb"));
+        asBefore = storedKeys(openDictionary(before));
         ASSERT_NE(asBefore, storedKeys(openDictionary(fresh)));
     }
     QTemporaryDir fresh, before;
@@ -113,6 +129,7 @@ TEST_F(KeyUpgradeFromBefore, OpeningRewritesTheKeysOfTheTextsThatNeedIt) {
     ASSERT_TRUE(check.ok) << check.message.toStdString();
     db::Connection c = openDictionary(before);
     EXPECT_EQ(c.scalar(QStringLiteral("PRAGMA user_version")).toInt(), db::kSchemaVersion);
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE sql LIKE '%UNOCASE%'")).toInt(), 0);
     const QStringList upgraded = storedKeys(c);
     EXPECT_EQ(upgraded, storedKeys(openDictionary(fresh)));
     // Only keys of texts with the dotted letters or marks were touched.
@@ -128,13 +145,13 @@ TEST_F(KeyUpgradeFromBefore, OpeningRewritesTheKeysOfTheTextsThatNeedIt) {
 TEST_F(KeyUpgradeFromBefore, AFailedUpgradeLeavesTheFileUnchanged) {
     {
         db::Connection c = openDictionary(before);
-        // The Igbo reverse table refuses its rewrite, one of the last steps:
-        // the entries' keys and the Yoruba table rewritten before it must be
-        // undone with it.
-        c.exec(
-            QStringLiteral("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON Ibo_reverse "
-                           "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
-        EXPECT_THROW(db::ensureSchema(c, upgradeDictionaryData), AppError);
+        // Every key is rewritten, then the last step fails (a full disk):
+        // all of it must be undone.
+        auto failing = [](const db::Connection& up) {
+            upgradeDictionaryData(up);
+            throw AppError(err::Unspecified, QStringLiteral("test"), QStringLiteral("disk full"));
+        };
+        EXPECT_THROW(db::ensureSchema(c, failing), AppError);
         EXPECT_EQ(c.scalar(QStringLiteral("PRAGMA user_version")).toInt(), 2);
     }
     db::Connection c = openDictionary(before);
