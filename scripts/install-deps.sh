@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libsndfile1-dev libcurl4-openssl-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3-pyftpdlib
+  sqlite3
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "app/DictionaryUpgrade.h"
 #include "app/SampleDictionary.h"
 #include "dictionary/Languages.h"
 #include "platform/AppError.h"
@@ -84,9 +85,8 @@ FolderCheck prepareProgramFolder(const QString& folder) {
         const bool fresh = !dbInfo.exists();
         db::Connection c = db::Connection::open(
             dbPath, fresh ? db::Connection::Mode::ReadWriteCreate : db::Connection::Mode::ReadWrite);
-        // An earlier version's dictionary gets its reverse tables filled.
-        const db::SchemaState state =
-            db::ensureSchema(c, [](const db::Connection& up) { reverse::fillEmptyReverseTables(up); });
+        // An earlier version's dictionary gets its keys and reverse tables brought up to date.
+        const db::SchemaState state = db::ensureSchema(c, upgradeDictionaryData);
         c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         if (state == db::SchemaState::Created) {

@@ -6,7 +6,8 @@ namespace orv {
 
 const QString DataEnvironment::kEntriesQuery = QStringLiteral("SELECT * FROM ENGYOR  order by  English ASC");
 const QString DataEnvironment::kCategoriesQuery = QStringLiteral(
-    "SELECT Distinct(Lession_Category) FROM ENGYOR where Lession_Category is not NULL order by Lession_Category ASC");
+    "SELECT Distinct(Lession_Category COLLATE UNOCASE) AS Lession_Category FROM ENGYOR where Lession_Category is not "
+    "NULL order by Lession_Category COLLATE UNOCASE ASC");
 
 DataEnvironment::DataEnvironment(QString databasePath) : path_(std::move(databasePath)) {}
 

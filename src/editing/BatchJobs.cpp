@@ -14,8 +14,8 @@ namespace orv {
 namespace {
 
 const QString kSource = QStringLiteral("Batch Job");
-const QString kAllEntries =
-    QStringLiteral("SELECT EngID, English, English_desc, ENGDESC, DESCCOUNTER FROM ENGYOR ORDER BY English ASC");
+const QString kAllEntries = QStringLiteral(
+    "SELECT EngID, English, English_desc, ENGDESC, DESCCOUNTER FROM ENGYOR ORDER BY English COLLATE UNOCASE ASC");
 
 struct Row {
     qint64 id;

@@ -3,79 +3,85 @@
 #include "platform/AppError.h"
 #include "platform/Database.h"
 
+#include <QRegularExpression>
+#include <algorithm>
+
 namespace orv::db {
 
 namespace {
 
 const QString kSource = QStringLiteral("Database");
 
-// Text columns compare case-blind like the rest of the dictionary; the small
-// counters keep the 16-bit range their stored files were written with.
+// Text columns compare with SQLite's own NOCASE, so that any SQLite tool can
+// read, check and edit the file; where the program needs every letter
+// compared without regard to case it names its own collation UNOCASE in the
+// statement. The small counters keep the 16-bit range their stored files
+// were written with.
 const char* const kEntryTable = R"SQL(
 CREATE TABLE ENGYOR (
   EngID INTEGER PRIMARY KEY AUTOINCREMENT,
-  English TEXT COLLATE UNOCASE UNIQUE,
-  English_search TEXT COLLATE UNOCASE,
-  Yoruba TEXT COLLATE UNOCASE,
-  Yoruba_search TEXT COLLATE UNOCASE,
-  Ibo TEXT COLLATE UNOCASE,
-  Ibo_search TEXT COLLATE UNOCASE,
-  Hausa TEXT COLLATE UNOCASE,
-  Hausa_search TEXT COLLATE UNOCASE,
-  MyLang TEXT COLLATE UNOCASE,
-  MyLang_search TEXT COLLATE UNOCASE,
-  Lession_Category TEXT COLLATE UNOCASE,
+  English TEXT COLLATE NOCASE UNIQUE,
+  English_search TEXT COLLATE NOCASE,
+  Yoruba TEXT COLLATE NOCASE,
+  Yoruba_search TEXT COLLATE NOCASE,
+  Ibo TEXT COLLATE NOCASE,
+  Ibo_search TEXT COLLATE NOCASE,
+  Hausa TEXT COLLATE NOCASE,
+  Hausa_search TEXT COLLATE NOCASE,
+  MyLang TEXT COLLATE NOCASE,
+  MyLang_search TEXT COLLATE NOCASE,
+  Lession_Category TEXT COLLATE NOCASE,
   Cat_order INTEGER CHECK (Cat_order IS NULL OR Cat_order BETWEEN -32768 AND 32767),
-  English_desc TEXT COLLATE UNOCASE,
+  English_desc TEXT COLLATE NOCASE,
   eng_desc_count INTEGER CHECK (eng_desc_count IS NULL OR eng_desc_count BETWEEN -32768 AND 32767),
-  Word_Structure TEXT COLLATE UNOCASE,
+  Word_Structure TEXT COLLATE NOCASE,
   ptag INTEGER,
-  searchtag TEXT COLLATE UNOCASE,
-  ENGDESC TEXT COLLATE UNOCASE,
-  ENGCHAR TEXT COLLATE UNOCASE,
+  searchtag TEXT COLLATE NOCASE,
+  ENGDESC TEXT COLLATE NOCASE,
+  ENGCHAR TEXT COLLATE NOCASE,
   DESCCOUNTER INTEGER,
-  Englishsound TEXT COLLATE UNOCASE,
-  Yorubasound TEXT COLLATE UNOCASE,
-  Ibosound TEXT COLLATE UNOCASE,
-  Hausasound TEXT COLLATE UNOCASE,
-  MyLangsound TEXT COLLATE UNOCASE,
-  dEnglishsound TEXT COLLATE UNOCASE,
-  dYorubasound TEXT COLLATE UNOCASE,
-  dIbosound TEXT COLLATE UNOCASE,
-  dHausasound TEXT COLLATE UNOCASE,
-  dMyLangsound TEXT COLLATE UNOCASE,
-  Englishvideo TEXT COLLATE UNOCASE,
-  Yorubavideo TEXT COLLATE UNOCASE,
-  Ibovideo TEXT COLLATE UNOCASE,
-  Hausavideo TEXT COLLATE UNOCASE,
-  English_Multi_Ind TEXT COLLATE UNOCASE,
-  Yoruba_Multi_Ind TEXT COLLATE UNOCASE,
-  Ibo_Multi_Ind TEXT COLLATE UNOCASE,
-  Hausa_Multi_Ind TEXT COLLATE UNOCASE,
-  dEnglish_Multi_Ind TEXT COLLATE UNOCASE,
-  dYoruba_Multi_Ind TEXT COLLATE UNOCASE,
-  dIbo_Multi_Ind TEXT COLLATE UNOCASE,
-  dHausa_Multi_Ind TEXT COLLATE UNOCASE,
-  mEnglish_Multi_Ind TEXT COLLATE UNOCASE,
-  mYoruba_Multi_Ind TEXT COLLATE UNOCASE,
-  mIbo_Multi_Ind TEXT COLLATE UNOCASE,
-  mHausa_Multi_Ind TEXT COLLATE UNOCASE
+  Englishsound TEXT COLLATE NOCASE,
+  Yorubasound TEXT COLLATE NOCASE,
+  Ibosound TEXT COLLATE NOCASE,
+  Hausasound TEXT COLLATE NOCASE,
+  MyLangsound TEXT COLLATE NOCASE,
+  dEnglishsound TEXT COLLATE NOCASE,
+  dYorubasound TEXT COLLATE NOCASE,
+  dIbosound TEXT COLLATE NOCASE,
+  dHausasound TEXT COLLATE NOCASE,
+  dMyLangsound TEXT COLLATE NOCASE,
+  Englishvideo TEXT COLLATE NOCASE,
+  Yorubavideo TEXT COLLATE NOCASE,
+  Ibovideo TEXT COLLATE NOCASE,
+  Hausavideo TEXT COLLATE NOCASE,
+  English_Multi_Ind TEXT COLLATE NOCASE,
+  Yoruba_Multi_Ind TEXT COLLATE NOCASE,
+  Ibo_Multi_Ind TEXT COLLATE NOCASE,
+  Hausa_Multi_Ind TEXT COLLATE NOCASE,
+  dEnglish_Multi_Ind TEXT COLLATE NOCASE,
+  dYoruba_Multi_Ind TEXT COLLATE NOCASE,
+  dIbo_Multi_Ind TEXT COLLATE NOCASE,
+  dHausa_Multi_Ind TEXT COLLATE NOCASE,
+  mEnglish_Multi_Ind TEXT COLLATE NOCASE,
+  mYoruba_Multi_Ind TEXT COLLATE NOCASE,
+  mIbo_Multi_Ind TEXT COLLATE NOCASE,
+  mHausa_Multi_Ind TEXT COLLATE NOCASE
 ))SQL";
 
 QString reverseTable(const QString& lang) {
     return QStringLiteral(
                "CREATE TABLE IF NOT EXISTS %1_reverse (\n"
-               "  %1_original TEXT COLLATE UNOCASE,\n"
-               "  %1_no_ascent TEXT COLLATE UNOCASE,\n"
-               "  English TEXT COLLATE UNOCASE,\n"
+               "  %1_original TEXT COLLATE NOCASE,\n"
+               "  %1_no_ascent TEXT COLLATE NOCASE,\n"
+               "  English TEXT COLLATE NOCASE,\n"
                "  English_type_count INTEGER,\n"
-               "  searchtag TEXT COLLATE UNOCASE,\n"
+               "  searchtag TEXT COLLATE NOCASE,\n"
                "  ptag INTEGER)")
         .arg(lang);
 }
 
 // The reverse tables with the indexes their look-ups use: the word and its
-// no-accent key, each compared by the columns' case-blind collation.
+// no-accent key, each compared by the columns' collation.
 void createReverseTables(const Connection& c) {
     for (const char* lang : {"Yoruba", "Ibo", "Hausa", "Mylang"}) {
         const QString l = QString::fromLatin1(lang);
@@ -90,6 +96,86 @@ void createReverseTables(const Connection& c) {
         c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_reverse_tagged ON %1_reverse(%1_original) "
                               "WHERE %1_original LIKE '%<%'")
                    .arg(l));
+    }
+}
+
+// ---- the program's collation out of the schema ------------------------------
+
+const QRegularExpression& ownCollation() {
+    static const QRegularExpression re(QStringLiteral("COLLATE\\s+[\"'`\\[]?UNOCASE[\"'`\\]]?"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+QString withoutOwnCollation(QString sql) { return sql.replace(ownCollation(), QStringLiteral("COLLATE NOCASE")); }
+
+// Rebuilds one table whose definition names UNOCASE (which other SQLite
+// tools do not have) with NOCASE in its place: same columns in the same
+// order, same rowids, same autoincrement counter, its indexes and triggers
+// made again. Runs inside the caller's transaction.
+void rebuildWithoutOwnCollation(const Connection& c, const QString& table, const QString& createSql) {
+    const QString rebuilt = table + QStringLiteral("_rebuilt");
+    static const QRegularExpression head(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(IF\\s+NOT\\s+EXISTS\\s+)?\\S+?\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    QString create = withoutOwnCollation(createSql);
+    create.replace(head, QStringLiteral("CREATE TABLE %1 (").arg(rebuilt));
+
+    QStringList cols;
+    bool hasKeyColumn = false;
+    {
+        Statement info = c.prepare(QStringLiteral("PRAGMA table_info(\"%1\")").arg(table));
+        while (info.step()) {
+            cols << u'"' + info.text(1) + u'"';
+            if (info.int64(5) > 0 && info.text(2).compare(u"INTEGER", Qt::CaseInsensitive) == 0) hasKeyColumn = true;
+        }
+    }
+    QStringList extras;  // indexes and triggers made by hand or by an older version
+    {
+        Statement st = c.prepare(QStringLiteral(
+            "SELECT sql FROM sqlite_master WHERE type IN ('index','trigger') AND tbl_name = ? AND sql IS NOT NULL"));
+        st.bind(1, table);
+        while (st.step()) extras << withoutOwnCollation(st.text(0));
+    }
+    const QVariant seq =
+        c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name='sqlite_sequence'")).toInt() > 0
+            ? c.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table})
+            : QVariant();
+
+    c.exec(create);
+    const QString names = (hasKeyColumn ? QString() : QStringLiteral("rowid,")) + cols.join(u',');
+    c.exec(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM \"%3\"").arg(rebuilt, names, table));
+    c.exec(QStringLiteral("DROP TABLE \"%1\"").arg(table));
+    c.exec(QStringLiteral("ALTER TABLE %1 RENAME TO \"%2\"").arg(rebuilt, table));
+    for (const QString& sql : extras) c.exec(sql);
+    if (!seq.isNull()) {
+        const qint64 now =
+            c.scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {table}).toLongLong();
+        c.exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table});
+        c.exec(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"),
+               {table, std::max(now, seq.toLongLong())});
+    }
+}
+
+// Every table of the dictionary whose definition still names UNOCASE.
+void takeOwnCollationOutOfTheSchema(const Connection& c) {
+    QList<std::pair<QString, QString>> tables;
+    {
+        Statement st = c.prepare(QStringLiteral(
+            "SELECT name, sql FROM sqlite_master WHERE type = 'table' AND sql LIKE '%UNOCASE%' ORDER BY name"));
+        while (st.step()) tables.append({st.text(0), st.text(1)});
+    }
+    for (const auto& [name, sql] : tables) rebuildWithoutOwnCollation(c, name, sql);
+    // An index that names UNOCASE on a table that does not.
+    QList<std::pair<QString, QString>> indexes;
+    {
+        Statement st = c.prepare(
+            QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql LIKE '%UNOCASE%'"));
+        while (st.step()) indexes.append({st.text(0), st.text(1)});
+    }
+    for (const auto& [name, sql] : indexes) {
+        c.exec(QStringLiteral("DROP INDEX \"%1\"").arg(name));
+        c.exec(withoutOwnCollation(sql));
     }
 }
 
@@ -124,6 +210,7 @@ SchemaState ensureSchema(const Connection& c, const UpgradeStep& upgrade) {
     if (hasEntries) {
         if (version == kSchemaVersion) return SchemaState::Current;
         Transaction tx(c);
+        takeOwnCollationOutOfTheSchema(c);
         createReverseTables(c);
         if (upgrade) upgrade(c);
         c.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));

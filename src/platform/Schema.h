@@ -9,7 +9,11 @@ class Connection;
 
 // 1: the tables and their look-up indexes.
 // 2: the reverse tables are kept filled from the entries.
-inline constexpr int kSchemaVersion = 2;
+// 3: search keys and no-accent keys folded by the tables that know the
+//    dotted e, s and n and drop combining marks.
+// 4: no table or index names the program's own collation UNOCASE (text
+//    columns use SQLite's NOCASE), so any SQLite tool opens the file.
+inline constexpr int kSchemaVersion = 4;
 
 // The entry table's columns in their stored order.
 const QStringList& entryColumns();
@@ -22,8 +26,9 @@ using UpgradeStep = std::function<void(const Connection&)>;
 
 // Creates the tables in an empty database, or checks that an existing one is
 // ours and not newer than this program. A dictionary of an earlier version
-// is brought up to date in one transaction: missing tables and indexes are
-// made, `upgrade` runs, and the version rises; a failure leaves the file as
+// is brought up to date in one transaction: tables that name the program's
+// collation are rebuilt without it (rows, rowids and indexes kept), missing
+// tables and indexes are made, `upgrade` runs, and the version rises; a failure leaves the file as
 // it was. Raises AppError with a clear message for anything else; never
 // changes a database it does not recognise.
 SchemaState ensureSchema(const Connection& c, const UpgradeStep& upgrade = {});

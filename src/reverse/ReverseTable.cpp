@@ -4,6 +4,7 @@
 
 #include "platform/Database.h"
 #include "platform/VbText.h"
+#include "text/Fold.h"
 #include "text/TextRoutines.h"
 
 namespace orv::reverse {
@@ -11,6 +12,32 @@ namespace orv::reverse {
 QString reverseKey(QStringView word) {
     QString w = vb::LCase(vb::Trim(word));
     return text::No_Accent_Key(w);
+}
+
+int refreshReverseKeys(const db::Connection& c) {
+    int rewritten = 0;
+    for (Lang lang : allLanguages()) {
+        if (lang == Lang::English) continue;
+        const LanguageInfo& l = language(lang);
+        db::Statement read = c.prepare(
+            QStringLiteral("SELECT rowid, %1, %2 FROM %3").arg(l.reverseOriginal, l.reverseNoAccent, l.reverseTable));
+        QList<std::pair<qint64, QString>> changes;
+        while (read.step()) {
+            const QString word = read.text(1);
+            if (word.isNull() || !text::holdsLateFoldLetters(word)) continue;
+            const QString key = reverseKey(word);
+            if (key != read.text(2)) changes.append({read.int64(0), key});
+        }
+        db::Statement write =
+            c.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(l.reverseTable, l.reverseNoAccent));
+        for (const auto& [rowid, key] : changes) {
+            write.reset();
+            write.bindAll({key, rowid});
+            write.step();
+        }
+        rewritten += int(changes.size());
+    }
+    return rewritten;
 }
 
 qint64 reversePtag(Lang lang, QStringView word) {

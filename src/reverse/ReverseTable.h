@@ -29,6 +29,12 @@ struct ReverseRow {
 // then the main fold table) of the trimmed, lower-cased word.
 QString reverseKey(QStringView word);
 
+// Writes the key of every row of the four reverse tables whose word holds a
+// letter or mark the fold tables learned last (dotted e, s and n, combining
+// marks) again with reverseKey(); the schema upgrade runs it inside its own
+// transaction. Returns the rows rewritten.
+int refreshReverseKeys(const db::Connection& c);
+
 // The ptag of a new row: for Yoruba, Igbo and Hausa the length of the
 // trimmed, lower-cased word (a combining mark counts); for the user
 // language the word characters (A-Z, a-z, 0-9, _) of its key plus its blanks.

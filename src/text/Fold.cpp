@@ -38,10 +38,18 @@ constexpr FoldStep dHook{u"\u0257", u'd'};
 constexpr FoldStep iDotBelow{u"\u1ECB", u'i'};
 constexpr FoldStep kHook{u"\u0199", u'k'};
 constexpr FoldStep sDotBelow{u"\u1E63", u's'};
+constexpr FoldStep eDotBelow{u"\u1EB9", u'e'};
+constexpr FoldStep nDotAbove{u"\u1E45", u'n'};
 
 // The tables, written out in their running order. Steps that can no longer
 // match (a tone pair of o with dot below after the bare letter has gone) are
 // kept: the tables are the data the stored keys were made with.
+//
+// The main and the two Yoruba tables end with the letters today's Yoruba and
+// Igbo texts are written with (e and s with dot below, n with dot above),
+// after every older step, so that a text without them folds exactly as it
+// always did; the removal of the combining marks left over then follows as
+// their last step (see foldStripsMarks).
 
 constexpr std::array kMain{
     aGrave,         aAcute,         aTilde,    aDotBelow,               // 1-4
@@ -55,6 +63,7 @@ constexpr std::array kMain{
     eDotBelowGrave, eDotBelowAcute,                                     // 24-25
     bHook,          dHook,          iDotBelow, kHook,                   // 26-29
     oDotBelowGrave,                                                     // 30 (never matches after 17)
+    eDotBelow,      sDotBelow,      nDotAbove,                          // 31-33
 };
 
 constexpr std::array kShort{
@@ -83,6 +92,7 @@ constexpr std::array kYorubaKey{
     eDotBelowGrave, eDotBelowAcute,                                     // 25-26
     bHook,          dHook,          iDotBelow, kHook,                   // 27-30
     oDotBelowGrave,                                                     // 31 (never matches)
+    eDotBelow,      sDotBelow,      nDotAbove,                          // 32-34
 };
 
 constexpr std::array kYorubaAsc77{
@@ -98,10 +108,11 @@ constexpr std::array kYorubaAsc77{
     eDotBelowGrave, eDotBelowAcute,                                     // 26-27
     bHook,          dHook,          iDotBelow, kHook,                   // 28-31
     oDotBelowGrave,                                                     // 32 (never matches)
+    eDotBelow,      sDotBelow,      nDotAbove,                          // 33-35
 };
 
-static_assert(kMain.size() == 30 && kShort.size() == 22 && kTranslation.size() == 33 && kYorubaKey.size() == 31 &&
-              kYorubaAsc77.size() == 32);
+static_assert(kMain.size() == 33 && kShort.size() == 22 && kTranslation.size() == 33 && kYorubaKey.size() == 34 &&
+              kYorubaAsc77.size() == 35);
 
 // Every pattern begins with a letter outside ASCII and every replacement is
 // an ASCII letter, so the steps never bring in a letter that was not there
@@ -138,6 +149,43 @@ std::span<const FoldStep> foldSteps(FoldTable table) {
     return {};
 }
 
+bool foldStripsMarks(FoldTable table) {
+    return table == FoldTable::Main || table == FoldTable::YorubaKey || table == FoldTable::YorubaAsc77;
+}
+
+bool isNonspacingMark(char32_t c) { return QChar::category(c) == QChar::Mark_NonSpacing; }
+
+void removeNonspacingMarks(QString& text) {
+    qsizetype out = 0;
+    const qsizetype n = text.size();
+    QChar* d = text.data();
+    for (qsizetype i = 0; i < n;) {
+        qsizetype len = 1;
+        char32_t c = d[i].unicode();
+        if (d[i].isHighSurrogate() && i + 1 < n && d[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(d[i], d[i + 1]);
+            len = 2;
+        }
+        if (!isNonspacingMark(c))
+            for (qsizetype k = 0; k < len; ++k) d[out++] = d[i + k];
+        i += len;
+    }
+    if (out != n) text.truncate(out);
+}
+
+bool holdsLateFoldLetters(QStringView text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) continue;
+        if (c == eDotBelow.from.front() || c == sDotBelow.from.front() || c == nDotAbove.from.front()) return true;
+        char32_t u = c;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            u = QChar::surrogateToUcs4(text[i], text[i + 1]);
+        if (isNonspacingMark(u)) return true;
+    }
+    return false;
+}
+
 void foldInPlace(QString& text, FoldTable table) {
     const quint64 sieve = nonAsciiSieve(text);
     if (sieve == 0) return;
@@ -152,6 +200,7 @@ void foldInPlace(QString& text, FoldTable table) {
             if (text.contains(from)) text.replace(from.data(), from.size(), &to, 1);
         }
     }
+    if (foldStripsMarks(table)) removeNonspacingMarks(text);
 }
 
 QString fold(QStringView text, FoldTable table) {

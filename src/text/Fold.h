@@ -19,8 +19,13 @@
 //    o with dot below before its tone-mark pairs, so "ọ́" becomes "o" followed
 //    by the combining acute; the Yoruba and translation tables fold the pairs
 //    first and give a plain "o");
-//  - a bare e with dot below is folded by no table, s with dot below by the
-//    translation table alone.
+//  - e with dot below, s with dot below and n with dot above, the letters
+//    today's Yoruba and Igbo texts use, are folded by the main and the two
+//    Yoruba tables as their last letter steps, and those three tables then
+//    remove every combining mark (general category Mn) that is left, so a
+//    tone mark never stays behind a plain letter. Added at the end, they
+//    leave the key of every text without these letters and marks as it was;
+//    the short and the translation tables do not have them.
 namespace orv::text {
 
 // One fold step: every occurrence of `from` (one letter, or a letter followed
@@ -31,19 +36,29 @@ struct FoldStep {
 };
 
 enum class FoldTable {
-    Main,         // 30 steps: search folds, English/Igbo/Hausa keys, no-accent key
+    Main,         // 33 steps and the mark removal: search folds, English/Igbo/Hausa keys, no-accent key
     Short,        // the first 22 steps of Main: the user language's fold
-    Translation,  // 33 steps: the two tone pairs of o with dot below and s with dot below first, then Main
-    YorubaKey,    // 31 steps: the Yoruba search key
-    YorubaAsc77,  // 32 steps: the Yoruba folded copy for the reverse dictionary
+    Translation,  // 33 steps: the two tone pairs of o with dot below and s with dot below first, then Main's first 30
+    YorubaKey,    // 34 steps and the mark removal: the Yoruba search key
+    YorubaAsc77,  // 35 steps and the mark removal: the Yoruba folded copy for the reverse dictionary
 };
 
-// The steps of a table, in the order they run.
+// The literal steps of a table, in the order they run.
 std::span<const FoldStep> foldSteps(FoldTable table);
+
+// Whether the table ends, after its literal steps, by removing every
+// combining mark (general category Mn) left in the text.
+bool foldStripsMarks(FoldTable table);
+
+// Whether `text` holds a letter or mark that only the last steps of the main
+// and Yoruba tables fold (e or s with dot below, n with dot above, a
+// combining mark): the texts whose keys those steps changed.
+bool holdsLateFoldLetters(QStringView text);
 
 // Applies the table's steps to `text`, one after the other, each to the result
 // of the one before: every step replaces all occurrences of its pattern,
-// left to right and never overlapping. This is the one folding routine; every
+// left to right and never overlapping; then, for the tables that have it, the
+// mark removal. This is the one folding routine; every
 // named fold of the program goes through it.
 void foldInPlace(QString& text, FoldTable table);
 QString fold(QStringView text, FoldTable table);

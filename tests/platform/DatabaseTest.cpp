@@ -37,7 +37,9 @@ TEST_F(DatabaseTest, LikeAndCollationAreCaseBlindForEveryLetter) {
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE Yoruba LIKE ?"), {u"_mọ"_qs}).toString(),
               u"child");
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE Yoruba LIKE ?"), {u"omo"_qs}).toInt(), 0);
-    EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE English = ?"), {u"école"_qs}).toString(),
+    // The program names its collation where it compares every letter.
+    EXPECT_EQ(c.scalar(QStringLiteral("SELECT English FROM ENGYOR WHERE English = ? COLLATE UNOCASE"), {u"école"_qs})
+                  .toString(),
               u"ÉCOLE");
     EXPECT_EQ(
         c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE English LIKE ? ESCAPE '!'"), {u"100!%"_qs}).toInt(),

@@ -284,7 +284,7 @@ TEST_F(RecordsetTest, TableOrderIsTheDatabasesCaseBlindOrder) {
         conn->exec(QStringLiteral("INSERT INTO ENGYOR (English) VALUES (?)"), {en});
     auto table = Recordset::openTable(conn, u"ENGYOR"_qs, u"English ASC"_qs, u"EngID"_qs);
     QStringList expected;
-    Statement st = conn->prepare(QStringLiteral("SELECT EngID FROM ENGYOR ORDER BY English ASC, EngID ASC"));
+    Statement st = conn->prepare(QStringLiteral("SELECT EngID FROM ENGYOR ORDER BY English COLLATE UNOCASE ASC, EngID ASC"));
     while (st.step()) expected << st.text(0);
     EXPECT_EQ(table->columnTexts(u"EngID"), expected);
 

@@ -65,7 +65,9 @@ const std::vector<GridRow>& grid() {
         {u"\u1ECB", u'i', {28}, {}, {31}, {29}, {30}},
         {u"\u0199", u'k', {29}, {}, {32}, {30}, {31}},
         {u"\u1ECD\u0300", u'o', {30}, {}, {1, 33}, {18, 31}, {18, 32}},
-        {u"\u1E63", u's', {}, {}, {3}, {}, {}},
+        {u"\u1EB9", u'e', {31}, {}, {}, {32}, {33}},
+        {u"\u1E63", u's', {32}, {}, {3}, {33}, {34}},
+        {u"\u1E45", u'n', {33}, {}, {}, {34}, {35}},
     };
     return rows;
 }
@@ -117,7 +119,8 @@ TEST(FoldTables, EveryTableHoldsItsStepsInTheirOrder) {
 // Each letter on its own, inside a word: folded where its table has a step
 // for it, kept elsewhere. For a letter-and-mark pair the earlier of two steps
 // wins: the pair's own, or one that folds its first letter alone (after which
-// the mark stays behind the plain letter).
+// the mark stays behind the plain letter, unless the table ends by removing
+// the marks left).
 TEST(FoldTables, EachLetterFoldsOnlyWhereItsTableListsIt) {
     auto firstStep = [](QStringView pattern, FoldTable t) -> const GridRow* {
         for (const GridRow& r : grid())
@@ -132,7 +135,9 @@ TEST(FoldTables, EachLetterFoldsOnlyWhereItsTableListsIt) {
             const GridRow* alone = letter.size() == 2 ? firstStep(QStringView(letter).left(1), table) : nullptr;
             QString expected = word;
             if (alone && (!own || stepsOf(*alone, table).front() < stepsOf(*own, table).front()))
-                expected = QStringLiteral("k") + QChar(alone->to) + letter.back() + QStringLiteral("n");
+                expected = QStringLiteral("k") + QChar(alone->to) +
+                           (orv::text::foldStripsMarks(table) ? QString() : QString(letter.back())) +
+                           QStringLiteral("n");
             else if (own)
                 expected = QStringLiteral("k") + QChar(own->to) + QStringLiteral("n");
             EXPECT_EQ(fold(word, table), expected)
@@ -154,28 +159,33 @@ const std::vector<FoldCase>& foldCases() {
         {"empty", "", "", "", "", ""},
         {"plain ASCII", "come here", "come here", "come here", "come here", "come here"},
         {"Yoruba omo: bare o with dot below", oDot + "m" + oDot, "omo", "omo", "omo", "omo"},
-        {"Yoruba ore: o-dot+grave, e-dot+acute", oDot + grave + "r" + eDot + acute, "o" + grave + "re",
+        {"Yoruba ore: o-dot+grave, e-dot+acute", oDot + grave + "r" + eDot + acute, "ore",
          "o" + grave + "r" + eDot + acute, "ore", "ore"},
-        {"o-dot+acute: main folds the bare letter first", oDot + acute, "o" + acute, "o" + acute, "o", "o"},
-        {"o-dot+grave in a word: jo+ (please)", "j" + oDot + grave + oDot + acute, "jo" + grave + "o" + acute,
-         "jo" + grave + "o" + acute, "joo", "joo"},
-        {"bare e with dot below stays: e ku", eDot + " k\u00FA", eDot + " ku", eDot + " ku", eDot + " ku",
-         eDot + " ku"},
-        {"e-dot+grave folds (not in the short table)", eDot + grave + "gb" + oDot + acute + "n", "egbo" + acute + "n",
+        {"o-dot+acute: main folds the bare letter first, then drops the mark", oDot + acute, "o", "o" + acute, "o",
+         "o"},
+        {"o-dot+grave in a word: jo+ (please)", "j" + oDot + grave + oDot + acute, "joo", "jo" + grave + "o" + acute,
+         "joo", "joo"},
+        {"bare e with dot below: e ku", eDot + " k\u00FA", "e ku", eDot + " ku", eDot + " ku", "e ku"},
+        {"good morning, tone mark after o with dot below", eDot + " k\u00FA \u00E0\u00E1r" + oDot + grave,
+         "e ku aaro", eDot + " ku aaro" + grave, eDot + " ku aaro", "e ku aaro"},
+        {"e-dot+grave folds (not in the short table)", eDot + grave + "gb" + oDot + acute + "n", "egbon",
          eDot + grave + "gbo" + acute + "n", "egbon", "egbon"},
-        {"s with dot below only by the translation table", sDot + "\u00E9", sDot + "e", sDot + "e", "se", sDot + "e"},
+        {"s with dot below: not in the short table", sDot + "\u00E9", "se", sDot + "e", "se", "se"},
+        {"Igbo n with dot above", "\u1ECB\u1E45\u1EE5", "inu", "\u1ECB\u1E45u", "i\u1E45u", "inu"},
         {"Hausa hooks with an apostrophe", "\u0257an'uwa ha\u0199uri \u0253", "dan'uwa hakuri b",
          "\u0257an'uwa ha\u0199uri \u0253", "dan'uwa hakuri b", "dan'uwa hakuri b"},
         {"Igbo i with dot below not in the short table", "\u1ECBb\u1ECBa \u1EE5l" + oDot, "ibia ulo",
          "\u1ECBb\u1ECBa ulo", "ibia ulo", "ibia ulo"},
         {"capitals are never folded", "\u1ECCm" + oDot + " \u00C0\u00C9", "\u1ECCmo \u00C0\u00C9",
          "\u1ECCmo \u00C0\u00C9", "\u1ECCmo \u00C0\u00C9", "\u1ECCmo \u00C0\u00C9"},
-        {"letter + combining mark is no precomposed letter", "a" + grave + "e" + acute, "a" + grave + "e" + acute,
-         "a" + grave + "e" + acute, "a" + grave + "e" + acute, "a" + grave + "e" + acute},
-        {"letters outside the tables", "\u00E2\u00FC\u00E7\u01F9\u1E45", "\u00E2\u00FC\u00E7\u01F9\u1E45",
-         "\u00E2\u00FC\u00E7\u01F9\u1E45", "\u00E2\u00FC\u00E7\u01F9\u1E45", "\u00E2\u00FC\u00E7\u01F9\u1E45"},
+        {"letter + combining mark: the mark goes where the table removes marks", "a" + grave + "e" + acute, "ae",
+         "a" + grave + "e" + acute, "a" + grave + "e" + acute, "ae"},
+        {"every nonspacing mark goes, a spacing letter stays", "e\u0323\u0307 \u02BC\U0001D167x", "e \u02BCx",
+         "e\u0323\u0307 \u02BC\U0001D167x", "e\u0323\u0307 \u02BC\U0001D167x", "e \u02BCx"},
+        {"letters outside the tables", "\u00E2\u00FC\u00E7\u01F9", "\u00E2\u00FC\u00E7\u01F9",
+         "\u00E2\u00FC\u00E7\u01F9", "\u00E2\u00FC\u00E7\u01F9", "\u00E2\u00FC\u00E7\u01F9"},
         {"blanks at the ends stay", "  \u00E0 ", "  a ", "  a ", "  a ", "  a "},
-        {"tagged alternatives", "<1.1> \u00F3 d\u00E0\u00E1r" + oDot + grave, "<1.1> o daaro" + grave,
+        {"tagged alternatives", "<1.1> \u00F3 d\u00E0\u00E1r" + oDot + grave, "<1.1> o daaro",
          "<1.1> o daaro" + grave, "<1.1> o daaro", "<1.1> o daaro"},
     };
     return cases;
@@ -216,15 +226,14 @@ TEST(FoldEntryPoints, ResultAndArgumentAfterwards) {
     using namespace orv::text;
     const QString word = "n'" + oDot + acute + "\u0253";  // n, apostrophe, o-dot+acute, b-hook
     const std::vector<EntryPointCase> cases = {
-        {"Remove_Accents_English_Search", Remove_Accents_English_Search, word, "no" + acute + "b", ""},
-        {"Remove_Accents_Yoruba_Search", Remove_Accents_Yoruba_Search, word, "no" + acute + "b", ""},
-        {"Remove_Accents_Ibo_Search", Remove_Accents_Ibo_Search, word, "no" + acute + "b", ""},
-        {"Remove_Accents_Hausa_Search", Remove_Accents_Hausa_Search, word, "no" + acute + "b", ""},
+        {"Remove_Accents_English_Search", Remove_Accents_English_Search, word, "nob", ""},
+        {"Remove_Accents_Yoruba_Search", Remove_Accents_Yoruba_Search, word, "nob", ""},
+        {"Remove_Accents_Ibo_Search", Remove_Accents_Ibo_Search, word, "nob", ""},
+        {"Remove_Accents_Hausa_Search", Remove_Accents_Hausa_Search, word, "nob", ""},
         {"Remove_Accents_MyLang_Search", Remove_Accents_MyLang_Search, word, "no" + acute + "\u0253", ""},
         {"Remove_Accents_Translation keeps apostrophes", Remove_Accents_Translation, word, "n'ob", ""},
-        {"No_Accent_Key", No_Accent_Key, word, "no" + acute + "b", ""},
-        {"Remove_Accents leaves the result in its argument", Remove_Accents, word, "no" + acute + "b",
-         "no" + acute + "b"},
+        {"No_Accent_Key", No_Accent_Key, word, "nob", ""},
+        {"Remove_Accents leaves the result in its argument", Remove_Accents, word, "nob", "nob"},
         {"Remove_Accents_Short folds in place", Remove_Accents_Short, word, "", "no" + acute + "\u0253"},
         {"empty text, emptying routine", Remove_Accents_Translation, "", "", ""},
         {"empty text, in-place routine", Remove_Accents_Short, "", "", ""},

@@ -43,10 +43,12 @@ TEST(SearchKey, FoldedLowerTrimmedThreeBlanksThenTheTextAsPassed) {
         {"Igbo keeps apostrophes in both halves", Lang::Ibo, "n'" + ulo, "n'ulo" + sep + "n'" + ulo},
         {"Hausa hooks fold, apostrophe kept", Lang::Hausa, "\u0257an'uwa", "dan'uwa" + sep + "\u0257an'uwa"},
         {"Yoruba folds o-dot with its tone mark", Lang::Yoruba, ore, "ore" + sep + ore},
-        {"Igbo keeps the mark behind the o", Lang::Ibo, ore, "o" + grave + "re" + sep + ore},
-        {"English keeps the mark behind the o", Lang::English, ore, "o" + grave + "re" + sep + ore},
-        {"bare e with dot below and s with dot below stay", Lang::Yoruba, eDot + " \u1E63\u00E9",
-         eDot + " \u1E63e" + sep + eDot + " \u1E63\u00E9"},
+        {"Igbo drops the mark left behind the o", Lang::Ibo, ore, "ore" + sep + ore},
+        {"English drops the mark left behind the o", Lang::English, ore, "ore" + sep + ore},
+        {"bare e with dot below and s with dot below fold", Lang::Yoruba, eDot + " \u1E63\u00E9",
+         "e se" + sep + eDot + " \u1E63\u00E9"},
+        {"Igbo n with dot above folds", Lang::Ibo, "\u1ECB\u1E45\u1EE5", "inu" + sep + "\u1ECB\u1E45\u1EE5"},
+        {"Hausa: a tone mark typed after a plain letter goes", Lang::Hausa, "ka" + grave, "ka" + sep + "ka" + grave},
         {"capital folded after lower-casing is too late", Lang::Yoruba, "\u1ECCm" + oDot,
          oDot + "mo" + sep + "\u1ECCm" + oDot},
         {"capital a grave reaches the key lower-cased but unfolded", Lang::Ibo, "\u00C0ja",
@@ -63,11 +65,11 @@ TEST(SearchKey, TheUserLanguageHasNone) { EXPECT_TRUE(searchKeyFor(Lang::MyLang,
 
 // An apostrophe between a dotted e and its tone mark: the English writer's
 // second pass folds the pair once the apostrophe is gone; the Igbo key keeps
-// the text as it is.
+// the apostrophe, the dotted e and the stray mark folded one by one.
 TEST(SearchKey, ApostropheInsideALetterAndMarkPair) {
     const QString text = eDot + "'" + acute;
     EXPECT_EQ(searchKeyFor(Lang::English, text), "e" + sep + text);
-    EXPECT_EQ(searchKeyFor(Lang::Ibo, text), text + sep + text);
+    EXPECT_EQ(searchKeyFor(Lang::Ibo, text), "e'" + sep + text);
 }
 
 TEST(EntrySearchKeys, TakesTheTextsAsTheSavePassesThem) {
@@ -90,7 +92,8 @@ TEST(NoAccentKey, ApostrophesGoFirstThenTheMainTable) {
         {"Igbo n'ulo", "n'" + uDot + "l" + oDot, "nulo"},
         {"blanks neither trimmed nor merged", " a  b ", " a  b "},
         {"capital with accent stays", "\u00C9y\u00ED", "\u00C9yi"},
-        {"o-dot with grave keeps the mark", oDot + grave, "o" + grave},
+        {"o-dot with grave: the mark left behind the o goes", oDot + grave, "o"},
+        {"good morning", eDot + " k\u00FA \u00E0\u00E1r" + oDot + grave, "e ku aaro"},
         {"e-dot with acute folds", eDot + acute, "e"},
         {"apostrophe inside the pair goes first, then the pair folds", eDot + "'" + acute, "e"},
         {"Hausa 'yar'uwa", "'yar'uwa", "yaruwa"},
@@ -113,10 +116,9 @@ TEST(Asc77Fold, FoldThenDropApostrophes) {
         QString text, asc77, noAccent;
     };
     const std::vector<C> cases = {
-        {"Yoruba o-dot+acute: plain o", Lang::Yoruba, "j" + oDot + grave + oDot + acute, "joo",
-         "jo" + grave + "o" + acute},
-        {"Igbo o-dot+grave: mark stays", Lang::Ibo, oDot + grave, "o" + grave, "o" + grave},
-        {"Igbo apostrophe inside an e-dot pair", Lang::Ibo, eDot + "'" + acute, eDot + acute, "e"},
+        {"Yoruba o-dot+acute: plain o", Lang::Yoruba, "j" + oDot + grave + oDot + acute, "joo", "joo"},
+        {"Igbo o-dot+grave: the mark goes", Lang::Ibo, oDot + grave, "o", "o"},
+        {"Igbo apostrophe inside an e-dot pair", Lang::Ibo, eDot + "'" + acute, "e", "e"},
         {"Hausa apostrophes", Lang::Hausa, "\u0257an'uwa", "danuwa", "danuwa"},
         {"empty", Lang::Hausa, "", "", ""},
     };
