@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/Schema.h"
 #include "platform/SchemaCheck.h"
+#include "platform/Ui.h"
 #include "platform/WavFile.h"
 #include "reverse/ReverseFill.h"
 
@@ -86,7 +87,11 @@ FolderCheck prepareProgramFolder(const QString& folder) {
             dbPath, fresh ? db::Connection::Mode::ReadWriteCreate : db::Connection::Mode::ReadWrite);
         // An earlier version's dictionary gets its reverse tables filled.
         const db::SchemaState state =
-            db::ensureSchema(c, [](const db::Connection& up) { reverse::fillEmptyReverseTables(up); });
+            db::ensureSchema(c, [](const db::Connection& up) {
+                reverse::fillEmptyReverseTables(up, [](qint64 done, qint64 total) {
+                    ui().progress(QStringLiteral("Bringing the dictionary up to date..."), done, total);
+                });
+            });
         c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
         if (state == db::SchemaState::Created) {
