@@ -42,6 +42,7 @@ public:
 private:
     template <typename Job>
     bool inTransaction(Job job, bool runStyle = false);
+    void setDefaultPaths(int first);
     db::Connection& c_;
     Ui& ui_;
     BusyCounter& busy_;
