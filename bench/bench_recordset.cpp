@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DictionaryGenerator.h"
+#include "RawEntries.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 
@@ -28,58 +29,7 @@ std::unique_ptr<db::Recordset> openEntries() {
                                     QStringLiteral("EngID"));
 }
 
-// The same rows read through the SQLite C API alone, the fastest plain way:
-// one prepared statement, every column's bytes copied straight into a
-// buffer allocated once for the whole file, with an end offset per cell
-// (Null apart from ""), in storage order as the snapshot reads them (the
-// snapshot then sorts in memory). What the recordset adds on top of this is
-// its own cost.
-long readEntriesRaw() {
-    sqlite3* db = nullptr;
-    const QByteArray path = databasePath().toUtf8();
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return -1;
-    }
-    sqlite3_stmt* st = nullptr;
-    long rows = 0;
-    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM ENGYOR NOT INDEXED", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        rows = long(sqlite3_column_int64(st, 0));
-    sqlite3_finalize(st);
-    if (sqlite3_prepare_v2(db, "SELECT * FROM ENGYOR", -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return -1;
-    }
-    const int columns = sqlite3_column_count(st);
-    // The text of the rows is smaller than the file that holds them with
-    // their indexes; twice its size leaves room for numbers written out.
-    const std::uintmax_t fileBytes = std::filesystem::file_size(path.toStdString());
-    std::unique_ptr<char[]> bytes(new char[2 * fileBytes]);
-    std::unique_ptr<qint64[]> ends(new qint64[size_t(rows) * size_t(columns)]);
-    char* out = bytes.get();
-    qint64* cell = ends.get();
-    long read = 0;
-    while (read < rows && sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            if (sqlite3_column_type(st, c) == SQLITE_NULL) {
-                *cell++ = -1;
-                continue;
-            }
-            const unsigned char* text = sqlite3_column_text(st, c);
-            const int n = sqlite3_column_bytes(st, c);
-            std::memcpy(out, text, size_t(n));
-            out += n;
-            *cell++ = out - bytes.get();
-        }
-        ++read;
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    benchmark::DoNotOptimize(bytes.get());
-    benchmark::DoNotOptimize(ends.get());
-    return read;
-}
+long readEntriesRaw() { return bench::readEntriesRaw(databasePath()); }
 
 long residentKiB() {
     std::ifstream f("/proc/self/status");
