@@ -4,12 +4,16 @@
 
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <fstream>
 #include <malloc.h>
 #include <string>
 #include <vector>
 
 #include "DictionaryGenerator.h"
+#include "RawEntries.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 
@@ -25,37 +29,7 @@ std::unique_ptr<db::Recordset> openEntries() {
                                     QStringLiteral("EngID"));
 }
 
-// The same rows read through the SQLite C API alone: every column of every
-// entry copied out as UTF-8 text, in storage order as the snapshot reads
-// them (the snapshot then sorts in memory). What the recordset adds on top of
-// this is its own cost.
-long readEntriesRaw() {
-    sqlite3* db = nullptr;
-    const QByteArray path = databasePath().toUtf8();
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return -1;
-    }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT * FROM ENGYOR", -1, &st, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return -1;
-    }
-    std::vector<std::string> cells;
-    long rows = 0;
-    const int columns = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            cells.emplace_back(text ? text : "", size_t(sqlite3_column_bytes(st, c)));
-        }
-        ++rows;
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    benchmark::DoNotOptimize(cells.data());
-    return rows;
-}
+long readEntriesRaw() { return bench::readEntriesRaw(databasePath()); }
 
 long residentKiB() {
     std::ifstream f("/proc/self/status");

@@ -1,5 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
+
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -105,29 +109,46 @@ void BM_SaveRawBaseline(benchmark::State& state) {
 BENCHMARK(BM_SaveRawBaseline)->Unit(benchmark::kMillisecond);
 
 // The administrator's jobs over the whole entry table, each one committed
-// transaction, beside the one set-based statement they amount to at least.
+// transaction, beside the one set-based statement they amount to at least
+// (every row's ptag rewritten, committed), timed in the same iteration:
+// `ratio` is the job's time over the statement's. The statement runs first,
+// so that the job finds every ptag to be written again.
 void runJob(benchmark::State& state, bool (BatchJobs::*job)()) {
+    using Clock = std::chrono::steady_clock;
     db::Connection c = db::Connection::open(saveFolder() + QStringLiteral("/Divi_2000.mdb"));
     test::UnattendedUi ui{mb::Yes};
     BusyCounter busy;
+    double rawSeconds = 0, jobSeconds = 0;
     for (auto _ : state) {
+        const auto t0 = Clock::now();
+        sqlite3_exec(c.handle(), "BEGIN; UPDATE ENGYOR SET ptag = length(English); COMMIT;", nullptr, nullptr, nullptr);
+        const auto t1 = Clock::now();
         BatchJobs jobs(c, ui, busy);
         if (!(jobs.*job)()) state.SkipWithError("the job failed");
+        const auto t2 = Clock::now();
+        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
+        jobSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
     }
+    const double n = double(state.iterations());
     state.counters["entries"] = bench::benchEntries();
+    state.counters["raw_ms"] = rawSeconds / n * 1000.0;
+    state.counters["job_ms"] = jobSeconds / n * 1000.0;
+    state.counters["ratio"] = rawSeconds > 0 ? jobSeconds / rawSeconds : 0.0;
 }
+
 void BM_SystemReset(benchmark::State& s) { runJob(s, &BatchJobs::systemReset); }
 void BM_Reset2(benchmark::State& s) { runJob(s, &BatchJobs::reset2); }
 void BM_Run(benchmark::State& s) { runJob(s, &BatchJobs::run); }
 void BM_DescReset(benchmark::State& s) { runJob(s, &BatchJobs::descReset); }
 void BM_ResetEngyor(benchmark::State& s) { runJob(s, &BatchJobs::resetEngyor); }
 void BM_CounterReset(benchmark::State& s) { runJob(s, &BatchJobs::counterReset); }
-BENCHMARK(BM_SystemReset)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Reset2)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_Run)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_DescReset)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ResetEngyor)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_CounterReset)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SystemReset)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_Reset2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_Run)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_DescReset)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_ResetEngyor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_CounterReset)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
 void BM_BatchRawBaseline(benchmark::State& state) {
     db::Connection c = db::Connection::open(saveFolder() + QStringLiteral("/Divi_2000.mdb"));

@@ -1,5 +1,6 @@
 #include "app/DictionaryUpgrade.h"
 
+#include "platform/Ui.h"
 #include "reverse/ReverseFill.h"
 #include "reverse/ReverseTable.h"
 #include "text/SearchKeyRefresh.h"
@@ -8,7 +9,9 @@ namespace orv {
 
 void upgradeDictionaryData(const db::Connection& c) {
     text::refreshSearchKeys(c);
-    reverse::fillEmptyReverseTables(c);
+    reverse::fillEmptyReverseTables(c, [](qint64 done, qint64 total) {
+        ui().progress(QStringLiteral("Bringing the dictionary up to date..."), done, total);
+    });
     reverse::refreshReverseKeys(c);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/Schema.h"
 #include "platform/SchemaCheck.h"
+#include "platform/Ui.h"
 #include "platform/WavFile.h"
 #include "reverse/ReverseFill.h"
 

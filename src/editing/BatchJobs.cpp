@@ -1,6 +1,7 @@
 #include "editing/BatchJobs.h"
 
 #include <QList>
+#include <tuple>
 #include <vector>
 
 #include "dictionary/EntryDefaults.h"
@@ -14,22 +15,20 @@ namespace orv {
 namespace {
 
 const QString kSource = QStringLiteral("Batch Job");
-const QString kAllEntries = QStringLiteral(
-    "SELECT EngID, English, English_desc, ENGDESC, DESCCOUNTER FROM ENGYOR ORDER BY English COLLATE UNOCASE ASC");
 
 struct Row {
     qint64 id;
     QString english;  // Null reads as ""
     bool englishNull;
     QString desc;
-    QString engdesc;
-    QVariant counter;
 };
 
-std::vector<Row> readAll(const db::Connection& c) {
+// The rows `where` picks, in English order (`then`: what orders equal ones).
+std::vector<Row> readAll(const db::Connection& c, const QString& where, const QString& then) {
     std::vector<Row> rows;
-    db::Statement st = c.prepare(kAllEntries);
-    while (st.step()) rows.push_back({st.int64(0), st.text(1), st.isNull(1), st.text(2), st.text(3), st.value(4)});
+    db::Statement st = c.prepare(
+        QStringLiteral("SELECT EngID, English, English_desc FROM ENGYOR %1 ORDER BY English COLLATE UNOCASE ASC%2").arg(where, then));
+    while (st.step()) rows.push_back({st.int64(0), st.text(1), st.isNull(1), st.text(2)});
     return rows;
 }
 
@@ -83,47 +82,71 @@ bool BatchJobs::runOnOwnConnection(const std::function<std::shared_ptr<db::Conne
     return (jobs.*job)();
 }
 
+// The pronunciation paths in one statement; English and ptag row by row
+// (lower case is Unicode's), writing only the rows they change.
 bool BatchJobs::systemReset() {
     return inTransaction([&] {
-        const QStringList columns = defaultSoundColumns().mid(0, 4);
-        db::Statement up =
-            c_.prepare(QStringLiteral("UPDATE ENGYOR SET ptag=?, English=?, %1=?, %2=?, %3=?, %4=? WHERE EngID=?")
-                           .arg(columns[0], columns[1], columns[2], columns[3]));
-        for (const Row& r : readAll(c_)) {
-            const QString s = vb::Trim(vb::LCase(r.english));
+        setDefaultPaths(0);
+        db::Statement up = c_.prepare(QStringLiteral("UPDATE ENGYOR SET ptag=?, English=? WHERE EngID=?"));
+        db::Statement st = c_.prepare(QStringLiteral("SELECT EngID, English, ptag FROM ENGYOR"));
+        std::vector<std::tuple<qint64, QString, int>> changed;
+        while (st.step()) {
+            const QString english = st.text(1);
+            const QString s = vb::Trim(vb::LCase(english));
             const int count = wordAndBlankCount(s);
             if (count > 32767) throw AppError(6, kSource, QStringLiteral("Overflow"));
-            const QVariantList paths = defaultSoundPaths(r.id);
+            // A row already as the job leaves it is not written again.
+            if (st.isInteger(2) && st.int64(2) == count && st.value(1).typeId() == QMetaType::QString && s == english)
+                continue;
+            changed.emplace_back(st.int64(0), s, count);
+        }
+        for (const auto& [id, s, count] : changed) {
             up.reset();
-            up.bindAll({count, s, paths[0], paths[1], paths[2], paths[3], r.id});
+            up.bindAll({count, s, id});
             while (up.step()) {
             }
         }
     });
+}
+
+// Four of the default media paths, from `first` on, which follow from the
+// entry number alone: "\\Sound\\Yoruba\\Dialog\\" || EngID || "dYoruba.wav",
+// cut from the paths of entry 0 around its number.
+void BatchJobs::setDefaultPaths(int first) {
+    const QStringList columns = defaultSoundColumns().mid(first, 4);
+    const QVariantList sample = defaultSoundPaths(0);
+    QStringList sets;
+    QVariantList parts;
+    for (qsizetype i = 0; i < 4; ++i) {
+        const QString p = sample[first + i].toString();
+        const qsizetype at = p.lastIndexOf(u'\\') + 1;
+        sets << QStringLiteral("%1 = ? || EngID || ?").arg(columns[i]);
+        parts << p.left(at) << p.mid(at + 1);
+    }
+    c_.exec(QStringLiteral("UPDATE ENGYOR SET %1").arg(sets.join(QStringLiteral(", "))), parts);
 }
 
 bool BatchJobs::reset2() {
-    return inTransaction([&] {
-        const QStringList columns = defaultSoundColumns().mid(4, 4);
-        db::Statement up = c_.prepare(QStringLiteral("UPDATE ENGYOR SET %1=?, %2=?, %3=?, %4=? WHERE EngID=?")
-                                          .arg(columns[0], columns[1], columns[2], columns[3]));
-        for (const Row& r : readAll(c_)) {
-            const QVariantList paths = defaultSoundPaths(r.id);
-            up.reset();
-            up.bindAll({paths[4], paths[5], paths[6], paths[7], r.id});
-            while (up.step()) {
-            }
-        }
-    });
+    return inTransaction([&] { setDefaultPaths(4); });
 }
 
+// ptag is the length in UTF-16 units: SQLite's length() counts characters,
+// so the few rows holding a character beyond U+FFFF are counted apart.
 bool BatchJobs::run() {
     return inTransaction(
         [&] {
+            c_.exec(QStringLiteral("UPDATE ENGYOR SET ptag = length(English)"));
+            std::vector<std::pair<qint64, int>> wide;
+            {
+                db::Statement st = c_.prepare(
+                    QStringLiteral("SELECT EngID, English FROM ENGYOR WHERE English GLOB '*[' || char(65536) || "
+                                   "'-' || char(1114111) || ']*'"));
+                while (st.step()) wide.emplace_back(st.int64(0), int(st.text(1).size()));
+            }
             db::Statement up = c_.prepare(QStringLiteral("UPDATE ENGYOR SET ptag=? WHERE EngID=?"));
-            for (const Row& r : readAll(c_)) {
+            for (const auto& [id, length] : wide) {
                 up.reset();
-                up.bindAll({r.englishNull ? QVariant() : QVariant(int(r.english.size())), r.id});
+                up.bindAll({length, id});
                 while (up.step()) {
                 }
             }
@@ -131,13 +154,27 @@ bool BatchJobs::run() {
         true);
 }
 
+// Rows are merged with the rows next to them in English order whose English
+// is exactly theirs. English is unique without regard to case, so only rows
+// without English (Null or "") share a group as a rule: every other row is
+// its own group, set in one statement, and the groups are walked row by row.
+// A dictionary whose English repeats after all is walked whole.
 bool BatchJobs::descReset() {
     return inTransaction([&] {
-        const std::vector<Row> rows = readAll(c_);
+        const bool repeats =
+            c_.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ENGYOR WHERE English <> '' "
+                                     "GROUP BY English COLLATE BINARY HAVING count(*) > 1)"))
+                .toBool();
+        if (!repeats)
+            c_.exec(QStringLiteral("UPDATE ENGYOR SET ENGDESC = ' #1# ' || coalesce(English_desc, ''), "
+                                   "ENGCHAR = English, DESCCOUNTER = 1 WHERE English <> ''"));
+        // Rows of equal English come in entry order, as the index on English
+        // gives them.
+        const std::vector<Row> rows =
+            repeats ? readAll(c_, {}, {})
+                    : readAll(c_, QStringLiteral("WHERE English IS NULL OR English = ''"), QStringLiteral(", EngID"));
         db::Statement up =
             c_.prepare(QStringLiteral("UPDATE ENGYOR SET ENGDESC=?, ENGCHAR=?, DESCCOUNTER=? WHERE EngID=?"));
-        // Each group of consecutive rows with the same English (compared
-        // exactly) gets its own merged text, the last group too.
         for (size_t begin = 0; begin < rows.size();) {
             size_t end = begin + 1;
             while (end < rows.size() && rows[end].english == rows[begin].english) ++end;
@@ -156,28 +193,19 @@ bool BatchJobs::descReset() {
 
 bool BatchJobs::resetEngyor() {
     return inTransaction([&] {
-        db::Statement up =
-            c_.prepare(QStringLiteral("UPDATE ENGYOR SET English_desc=?, eng_desc_count=? WHERE EngID=?"));
-        for (const Row& r : readAll(c_)) {
-            // A row the merge has not reached keeps its description.
-            if (r.engdesc.isEmpty()) continue;
-            up.reset();
-            up.bindAll({r.engdesc, r.counter, r.id});
-            while (up.step()) {
-            }
-        }
+        // A row the merge has not reached keeps its description.
+        // Rows already holding their merge are not written again.
+        c_.exec(QStringLiteral("UPDATE ENGYOR SET English_desc = ENGDESC, eng_desc_count = DESCCOUNTER "
+                               "WHERE ENGDESC IS NOT NULL AND ENGDESC <> '' AND "
+                               "(English_desc IS NOT ENGDESC COLLATE BINARY OR eng_desc_count IS NOT DESCCOUNTER)"));
     });
 }
 
+// Half the "#" signs of the description, rounded down; none without one.
 bool BatchJobs::counterReset() {
     return inTransaction([&] {
-        db::Statement up = c_.prepare(QStringLiteral("UPDATE ENGYOR SET eng_desc_count=? WHERE EngID=?"));
-        for (const Row& r : readAll(c_)) {
-            up.reset();
-            up.bindAll({descriptionCount(r.desc), r.id});
-            while (up.step()) {
-            }
-        }
+        c_.exec(QStringLiteral("UPDATE ENGYOR SET eng_desc_count = %1 WHERE eng_desc_count IS NOT %1")
+                    .arg(QStringLiteral("coalesce(length(English_desc) - length(replace(English_desc, '#', '')), 0) / 2")));
     });
 }
 

@@ -54,6 +54,7 @@ private:
     // "RUN" tells its failures in its own style; the other jobs as
     // "source-->description" under "Error".
     static void report(Ui& ui, const AppError& e, bool runStyle);
+    void setDefaultPaths(int first);
     db::Connection& c_;
     Ui& ui_;
     BusyCounter& busy_;

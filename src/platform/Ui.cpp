@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 #include "platform/AppError.h"
 
@@ -134,6 +135,32 @@ void QtUi::setBusyPointer(bool busy) {
 void BusyCounter::Hourglass(bool display) {
     count_ += display ? 1 : -1;
     ui().setBusyPointer(count_ > 0);
+}
+
+}  // namespace orv
+
+namespace orv {
+
+QtUi::QtUi() = default;
+QtUi::~QtUi() = default;
+
+// A window of its own with a bar, shown only when the work lasts more than a
+// moment; it goes when the work is done.
+void QtUi::progress(const QString& label, qint64 done, qint64 total) {
+    if (done >= total) {
+        progress_.reset();
+        return;
+    }
+    if (!progress_) {
+        progress_ = std::make_unique<QProgressDialog>(label, QString(), 0, 1000);
+        progress_->setWindowTitle(applicationTitle());
+        progress_->setWindowModality(Qt::ApplicationModal);
+        progress_->setMinimumDuration(500);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+    }
+    progress_->setLabelText(label);
+    progress_->setValue(total > 0 ? int(done * 1000 / total) : 0);
 }
 
 }  // namespace orv

@@ -4,6 +4,7 @@
 #include <memory>
 
 class QDialog;
+class QProgressDialog;
 class QWidget;
 
 namespace orv {
@@ -48,6 +49,11 @@ public:
     virtual int showModal(QDialog& dialog) = 0;
     // Turns the application's busy pointer on or off.
     virtual void setBusyPointer(bool busy) = 0;
+    // How far a long piece of work before any window has come; the last
+    // call has done == total. Shows nothing unless a Ui shows it.
+    virtual void progress(const QString& label, qint64 done, qint64 total) {
+        (void)label, (void)done, (void)total;
+    }
 
     static Ui& current();
     // Installs `ui` and returns the one it replaced.
@@ -69,14 +75,18 @@ void reportErrorLong(Ui& ui, const AppError& e);
 // Qt-backed prompts.
 class QtUi : public Ui {
 public:
+    QtUi();
+    ~QtUi() override;
     int MsgBox(const QString& prompt, int style, const QString& title) override;
     QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
     FileChoice ShowOpen(const QString& title, const QString& filter) override;
     int showModal(QDialog& dialog) override;
     void setBusyPointer(bool busy) override;
+    void progress(const QString& label, qint64 done, qint64 total) override;
 
 private:
     bool busyShown_ = false;
+    std::unique_ptr<QProgressDialog> progress_;
 };
 
 // A window's busy counter: each "on" adds one, each "off" takes one away, and

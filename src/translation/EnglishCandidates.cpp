@@ -1,6 +1,7 @@
 #include "translation/EnglishCandidates.h"
 
 #include <QList>
+#include <algorithm>
 
 #include "platform/TextMatch.h"
 #include "translation/PhraseText.h"
@@ -28,38 +29,75 @@ bool EnglishCandidates::tagged(QStringView englishSearch) const {
     return false;
 }
 
+namespace {
+
+// Up to this many blanks a text's every stretch is looked up without
+// reading how long the longest English entry is (a scan of the table).
+constexpr qsizetype kUnboundedBlanks = 64;
+
+}  // namespace
+
+qsizetype EnglishCandidates::blankLimit(qsizetype blanksInText) {
+    if (entryBlanks_) return *entryBlanks_;
+    if (blanksInText <= kUnboundedBlanks) return blanksInText;
+    entryBlanks_ = connection_
+                       .scalar(QStringLiteral(
+                           "SELECT coalesce(max(length(English) - length(replace(English, ' ', ''))), 0) FROM ENGYOR"))
+                       .toLongLong();
+    return *entryBlanks_;
+}
+
+void EnglishCandidates::lookUp(QStringView stretch) {
+    if (lookedUp_.find(stretch) != lookedUp_.end()) return;
+    lookedUp_.insert(stretch.toString());
+    byEnglish_.reset();
+    byEnglish_.bind(1, stretch.toString());
+    while (byEnglish_.step()) {
+        const qint64 id = byEnglish_.int64(0);
+        if (known_.contains(id)) continue;
+        known_.insert(id);
+        if (requireTranslation_ && byEnglish_.isNull(3)) continue;
+        if (!tagged(byEnglish_.text(2))) continue;
+        const bool noLength = byEnglish_.isNull(5);
+        const Key key{noLength, noLength ? 0 : -byEnglish_.int64(5), id};
+        // A row whose turn has passed without an occurrence never
+        // gets another one.
+        if (last_ && !(*last_ < key)) continue;
+        EnglishCandidate c;
+        c.id = id;
+        c.english = byEnglish_.text(1);
+        c.translationNull = byEnglish_.isNull(3);
+        c.translation = byEnglish_.text(3);
+        c.description = byEnglish_.text(4);
+        pending_.emplace(key, std::move(c));
+    }
+}
+
+// Every stretch between two blanks that was in an earlier text has been
+// looked up already; those lying wholly in the part the last change left
+// alone at either end are skipped.
 void EnglishCandidates::lookUpStretches(QStringView workText) {
+    const QStringView previous(previousText_);
+    const qsizetype shorter = std::min(previous.size(), workText.size());
+    qsizetype same = 0;
+    while (same < shorter && previous[same] == workText[same]) ++same;
+    qsizetype sameEnd = 0;
+    while (sameEnd < shorter - same && previous[previous.size() - 1 - sameEnd] == workText[workText.size() - 1 - sameEnd])
+        ++sameEnd;
+    const qsizetype changedEnd = workText.size() - sameEnd;
+    previousText_ = workText.toString();
+
     const db::ReadTransaction snapshot(connection_);
     QList<qsizetype> blanks;
     for (qsizetype i = 0; i < workText.size(); ++i)
         if (workText[i] == u' ') blanks << i;
-    for (qsizetype a = 0; a < blanks.size(); ++a) {
-        for (qsizetype b = a + 1; b < blanks.size(); ++b) {
-            QString stretch = workText.mid(blanks[a] + 1, blanks[b] - blanks[a] - 1).toString();
-            if (lookedUp_.contains(stretch)) continue;
-            byEnglish_.reset();
-            byEnglish_.bind(1, stretch);
-            lookedUp_.insert(std::move(stretch));
-            while (byEnglish_.step()) {
-                const qint64 id = byEnglish_.int64(0);
-                if (known_.contains(id)) continue;
-                known_.insert(id);
-                if (requireTranslation_ && byEnglish_.isNull(3)) continue;
-                if (!tagged(byEnglish_.text(2))) continue;
-                const bool noLength = byEnglish_.isNull(5);
-                const Key key{noLength, noLength ? 0 : -byEnglish_.int64(5), id};
-                // A row whose turn has passed without an occurrence never
-                // gets another one.
-                if (last_ && !(*last_ < key)) continue;
-                EnglishCandidate c;
-                c.id = id;
-                c.english = byEnglish_.text(1);
-                c.translationNull = byEnglish_.isNull(3);
-                c.translation = byEnglish_.text(3);
-                c.description = byEnglish_.text(4);
-                pending_.emplace(key, std::move(c));
-            }
-        }
+    const qsizetype limit = blankLimit(blanks.size());
+    // The first closing blank at or after the change.
+    const qsizetype firstClosing = std::lower_bound(blanks.begin(), blanks.end(), same) - blanks.begin();
+    for (qsizetype a = std::max<qsizetype>(0, firstClosing - limit - 1); a < blanks.size(); ++a) {
+        if (blanks[a] >= changedEnd) break;
+        for (qsizetype b = std::max(a + 1, firstClosing); b < blanks.size() && b - a - 1 <= limit; ++b)
+            lookUp(workText.mid(blanks[a] + 1, blanks[b] - blanks[a] - 1));
     }
 }
 

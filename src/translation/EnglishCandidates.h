@@ -3,9 +3,11 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <map>
 #include <optional>
 #include <tuple>
+#include <unordered_set>
 
 #include "platform/Database.h"
 
@@ -34,6 +36,11 @@ struct EnglishCandidate {
 // replacement the new stretches are looked up as well. The rows come out in
 // exactly the order, and with exactly the effect, that reading all marked
 // rows by `ptag` would give; nothing is written to the table.
+//
+// The cost follows the sentence: a stretch can equal an English entry only
+// when it holds no more blanks than the longest entry does, so on a long
+// text only those stretches are looked up, and after a replacement only the
+// stretches that touch the changed part of the text are new.
 class EnglishCandidates {
 public:
     // `translationColumn`: the column that must not be Null, or "" for
@@ -53,13 +60,26 @@ private:
     // ptag descending with Null last, then entry number.
     using Key = std::tuple<bool, qint64, qint64>;
 
+    struct ViewHash {
+        using is_transparent = void;
+        size_t operator()(QStringView s) const noexcept { return qHash(s); }
+    };
+    struct ViewEqual {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
+    };
+
     void lookUpStretches(QStringView workText);
+    void lookUp(QStringView stretch);
+    qsizetype blankLimit(qsizetype blanksInText);
 
     const db::Connection& connection_;
     db::Statement byEnglish_;
     bool requireTranslation_;
     QStringList foldedWords_;
-    QSet<QString> lookedUp_;
+    std::unordered_set<QString, ViewHash, ViewEqual> lookedUp_;
+    std::optional<qsizetype> entryBlanks_;  // most blanks any English holds, once read
+    QString previousText_;                  // the text of the last look-up
     QSet<qint64> known_;
     std::map<Key, EnglishCandidate> pending_;
     std::optional<Key> last_;

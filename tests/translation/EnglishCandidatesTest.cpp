@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <map>
+#include <tuple>
+
 #include "FromEnglishFixture.h"
 #include "platform/Database.h"
 #include "text/QStringPrinting.h"
 #include "translation/EnglishCandidates.h"
 #include "translation/MeaningList.h"
 #include "translation/PhraseText.h"
+#include "translation/WholeWords.h"
 
 using namespace orv;
 using namespace orv::translation;
@@ -28,6 +33,57 @@ protected:
         }
         return out;
     }
+};
+
+// Every stretch between any two blanks looked up once, on every call: the
+// plain reading of the candidate rule that the finder's shortcuts must
+// agree with.
+class AllStretches {
+public:
+    AllStretches(const db::Connection& c, const QStringList& words)
+        : byEnglish_(c.prepare(QStringLiteral(
+              "SELECT EngID, English, English_search, Yoruba, ptag FROM ENGYOR WHERE English = ?"))),
+          tagger_(c, QStringLiteral("Yoruba"), true, words) {}
+
+    std::optional<QString> next(const QString& text) {
+        QList<qsizetype> blanks;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i] == u' ') blanks << i;
+        for (qsizetype a = 0; a < blanks.size(); ++a)
+            for (qsizetype b = a + 1; b < blanks.size(); ++b) {
+                const QString stretch = text.mid(blanks[a] + 1, blanks[b] - blanks[a] - 1);
+                if (lookedUp_.contains(stretch)) continue;
+                lookedUp_.insert(stretch);
+                byEnglish_.reset();
+                byEnglish_.bind(1, stretch);
+                while (byEnglish_.step()) {
+                    const qint64 id = byEnglish_.int64(0);
+                    if (known_.contains(id) || byEnglish_.isNull(3) || !tagger_.tagged(byEnglish_.text(2))) {
+                        known_.insert(id);
+                        continue;
+                    }
+                    known_.insert(id);
+                    const Key key{byEnglish_.isNull(4), byEnglish_.isNull(4) ? 0 : -byEnglish_.int64(4), id};
+                    if (!last_ || *last_ < key) pending_.emplace(key, byEnglish_.text(1));
+                }
+            }
+        while (!pending_.empty()) {
+            last_ = pending_.begin()->first;
+            const QString english = pending_.begin()->second;
+            pending_.erase(pending_.begin());
+            if (standsIn(text, english)) return english;
+        }
+        return std::nullopt;
+    }
+
+private:
+    using Key = std::tuple<bool, qint64, qint64>;
+    db::Statement byEnglish_;
+    EnglishCandidates tagger_;
+    QSet<QString> lookedUp_;
+    QSet<qint64> known_;
+    std::map<Key, QString> pending_;
+    std::optional<Key> last_;
 };
 
 struct TagCase {
@@ -109,6 +165,50 @@ TEST_F(EnglishCandidatesTest, AnEntryNoWordOfTheSentenceTagsIsNoCandidate) {
     yoruba(QStringLiteral("1 2"), QStringLiteral("méjìlá"));
     EXPECT_EQ(walk(QStringLiteral("Yoruba"), true, {QStringLiteral("twelve")}, QStringLiteral(" twelve .... ")),
               QStringList{QStringLiteral("twelve")});
+}
+
+TEST_F(EnglishCandidatesTest, LongTextsGiveWhatLookingUpEveryStretchGives) {
+    // Phrases up to five words, doubled blanks inside a phrase, a phrase in
+    // other letter case, and replacements that bring in words which join
+    // the unchanged text on either side into a new phrase.
+    const QStringList entries{u"one two three four five"_qs, u"two three"_qs, u"five six"_qs, u"six"_qs,
+                              u"seven  eight"_qs, u"eight"_qs, u"Nine ten"_qs, u"ten nine"_qs, u"ten"_qs,
+                              u"twelve"_qs, u"1 2"_qs, u"2 six"_qs, u"a b"_qs, u"x"_qs, u"x x"_qs, u"b"_qs};
+    const QStringList translations{u"11"_qs, u"x x"_qs, u"a"_qs, u"b"_qs, u"9"_qs, u"x"_qs, u"t"_qs, u"a b"_qs,
+                                   u"b"_qs, u"1 2"_qs, u"2 six"_qs, u"z"_qs, u"q"_qs, u"x a"_qs, u"y"_qs, u"5"_qs};
+    for (qsizetype i = 0; i < entries.size(); ++i) yoruba(entries[i], translations[i]);
+    const QStringList pieces{u"one two three four five"_qs, u"twelve"_qs, u"seven  eight"_qs, u"nine ten"_qs,
+                             u"x x x"_qs, u"five six seven"_qs, u"two three four"_qs, u"a  b"_qs, u"twelve"_qs};
+    for (int seed : {1, 2, 3}) {
+        QStringList text;
+        for (int i = 0; text.join(u' ').count(u' ') < 80; ++i) text << pieces[(i * seed * 7 + i / 3) % pieces.size()];
+        // The last "twelve" alone is followed by "six": "2 six" comes up only
+        // at the end of the last change.
+        text << u"twelve six"_qs;
+        const QString work = u' ' + text.join(u' ') + QStringLiteral(" .... ");
+        QStringList words = text.join(u' ').split(u' ', Qt::SkipEmptyParts);
+        words.removeDuplicates();
+
+        auto c = ctx->data().openConnection();
+        AllStretches reference(*c, words);
+        QStringList expected;
+        QString referenceWork = work;
+        while (auto english = reference.next(referenceWork)) {
+            expected << *english;
+            const qsizetype at = entries.indexOf(*english);
+            referenceWork = replaceOccurrences(referenceWork, *english, u' ' + translations[at] + u' ');
+        }
+        QStringList handedOut;
+        EnglishCandidates finder(*c, QStringLiteral("Yoruba"), true, words);
+        QString finderWork = work;
+        while (auto next = finder.next(finderWork)) {
+            handedOut << next->english;
+            finderWork = replaceOccurrences(finderWork, next->english, u' ' + next->translation + u' ');
+        }
+        EXPECT_GT(expected.size(), 8) << seed;
+        EXPECT_EQ(handedOut, expected) << seed;
+        EXPECT_EQ(finderWork, referenceWork) << seed;
+    }
 }
 
 TEST_F(EnglishCandidatesTest, AStoredMarkMakesNoCandidate) {

@@ -1,0 +1,31 @@
+#include "BenchMemory.h"
+
+#include <fstream>
+#include <string>
+
+namespace orv::bench {
+
+namespace {
+
+double statusMiB(const char* field) {
+    std::ifstream f("/proc/self/status");
+    std::string line;
+    const std::string prefix = field;
+    while (std::getline(f, line))
+        if (line.rfind(prefix, 0) == 0) return double(std::stol(line.substr(prefix.size()))) / 1024.0;
+    return 0;
+}
+
+}  // namespace
+
+double peakResidentMiB() { return statusMiB("VmHWM:"); }
+
+double residentMiB() { return statusMiB("VmRSS:"); }
+
+void resetPeakResident() {
+    // "5" resets the peak resident set to the current one.
+    std::ofstream f("/proc/self/clear_refs");
+    f << "5";
+}
+
+}  // namespace orv::bench

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "../text/QStringPrinting.h"
+#include "editing/BatchJobs.h"
+#include "platform/Database.h"
+#include "platform/Schema.h"
+#include "platform/Ui.h"
+#include "support/ScriptedUi.h"
+
+using namespace orv;
+
+namespace {
+
+// The rows where the jobs' statements and their row-by-row rules could part:
+// characters beyond U+FFFF, rows without English sharing one group, letters
+// whose lower case only Unicode knows, rows already as a job leaves them.
+class BatchJobsStatementsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        c = db::Connection::open(dir.path() + QStringLiteral("/d.db"), db::Connection::Mode::ReadWriteCreate);
+        db::ensureSchema(c);
+        add(700, QStringLiteral("clef \U0001D11E sign"), QStringLiteral("#1# a #2# b #3"));
+        add(701, QVariant(), QStringLiteral("first"));
+        add(702, QStringLiteral(""), QStringLiteral("second"));
+        add(703, QVariant(), QVariant());
+        add(704, QStringLiteral("ÀDÉ ỌMỌ "), QStringLiteral("name"));
+        add(705, QStringLiteral("plain"), QVariant());
+        c.exec(QStringLiteral("UPDATE ENGYOR SET ptag = 5 WHERE EngID = 705"));
+    }
+    void add(qint64 id, const QVariant& english, const QVariant& desc) {
+        c.exec(QStringLiteral("INSERT INTO ENGYOR (EngID, English, English_desc) VALUES (?,?,?)"), {id, english, desc});
+    }
+    QString at(qint64 id, const char* column) {
+        const QVariant v =
+            c.scalar(QStringLiteral("SELECT %1 FROM ENGYOR WHERE EngID=?").arg(QLatin1String(column)), {id});
+        return v.isNull() ? QStringLiteral("<null>") : v.toString();
+    }
+    bool job(bool (BatchJobs::*j)()) {
+        BatchJobs jobs(c, *ui, busy);
+        return (jobs.*j)();
+    }
+    QTemporaryDir dir;
+    db::Connection c;
+    test::ScopedScriptedUi ui;
+    BusyCounter busy;
+};
+
+TEST_F(BatchJobsStatementsTest, RunCountsACharacterBeyondTheBasicPlaneTwice) {
+    ASSERT_TRUE(job(&BatchJobs::run));
+    EXPECT_EQ(at(700, "ptag"), u"12");
+    EXPECT_EQ(at(704, "ptag"), u"8");
+    EXPECT_EQ(at(701, "ptag"), u"<null>");
+    EXPECT_EQ(at(702, "ptag"), u"0");
+}
+
+TEST_F(BatchJobsStatementsTest, CountersAndMergesMatchTheRowRules) {
+    ASSERT_TRUE(job(&BatchJobs::counterReset));
+    EXPECT_EQ(at(700, "eng_desc_count"), u"2");  // five signs
+    EXPECT_EQ(at(703, "eng_desc_count"), u"0");
+
+    ASSERT_TRUE(job(&BatchJobs::descReset));
+    // The rows without English are one group: Null first, in entry order.
+    for (qint64 id : {701, 702, 703}) {
+        EXPECT_EQ(at(id, "ENGDESC"), u" #1# first #2#  #3# second") << id;
+        EXPECT_EQ(at(id, "DESCCOUNTER"), u"3") << id;
+    }
+    EXPECT_EQ(at(700, "ENGDESC"), u" #1# #1# a #2# b #3");
+    EXPECT_EQ(at(700, "ENGCHAR"), QStringLiteral("clef \U0001D11E sign"));
+    EXPECT_EQ(at(705, "ENGDESC"), u" #1# ");
+    EXPECT_EQ(at(705, "DESCCOUNTER"), u"1");
+}
+
+TEST_F(BatchJobsStatementsTest, SystemResetLowersEveryLetterAndCountsAgain) {
+    // Rows without English would all become "" and collide.
+    c.exec(QStringLiteral("DELETE FROM ENGYOR WHERE EngID IN (701, 703)"));
+    ASSERT_TRUE(job(&BatchJobs::systemReset));
+    EXPECT_EQ(at(704, "English"), u"àdé ọmọ");
+    EXPECT_EQ(at(704, "ptag"), u"3");  // "d", "m" and the blank
+    EXPECT_EQ(at(705, "English"), u"plain");
+    EXPECT_EQ(at(705, "ptag"), u"5");
+    EXPECT_EQ(at(700, "ptag"), u"10");
+    EXPECT_EQ(at(700, "Yorubasound"), u"\\Sound\\Yoruba\\700Yoruba.wav");
+    ASSERT_TRUE(job(&BatchJobs::reset2));
+    EXPECT_EQ(at(702, "dHausasound"), u"\\Sound\\Hausa\\Dialog\\702dHausa.wav");
+}
+
+}  // namespace
