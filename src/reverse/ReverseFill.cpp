@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/Database.h"
-#include "platform/TextMatch.h"
 #include "platform/VbText.h"
 #include "reverse/Alternatives.h"
 #include "reverse/MeaningList.h"
@@ -42,13 +41,10 @@ public:
         const QString w = vb::LCase(vb::Trim(word));
         const QString e = vb::LCase(vb::Trim(english));
         if (w.isEmpty() || e.isEmpty()) return;
-        // A Yoruba, Igbo or Hausa word with an apostrophe is found by its
-        // key among the rows of the very same word; any other by its word,
-        // case-blind.
-        const bool byKey = lang_ != Lang::MyLang && word.contains(u'\'');
-        const QHash<QString, qsizetype>& index = byKey ? byWord_ : byFolded_;
-        const auto found = index.constFind(byKey ? w : match::folded(vb::Trim(word)));
-        if (found != index.cend()) {
+        // Rows are stored lower-cased and looked up by the lower-cased word
+        // (an apostrophe word by its key, among the rows of that very word).
+        const auto found = byWord_.constFind(w);
+        if (found != byWord_.cend()) {
             append(*found, w, e);
             return;
         }
@@ -68,7 +64,6 @@ private:
     // The row is found again by the word it is stored with.
     void indexWord(qsizetype row, const QString& word) {
         byWord_.insert(word, row);
-        byFolded_.insert(match::folded(word), row);
     }
 
     void append(qsizetype row, const QString& w, const QString& e) {
@@ -92,7 +87,6 @@ private:
         if (lang_ != Lang::MyLang) r.ptag = reversePtag(lang_, w);
         if (r.word != w) {
             byWord_.remove(r.word);
-            byFolded_.remove(match::folded(r.word));
             r.word = w;
             indexWord(row, w);
         }
@@ -100,8 +94,7 @@ private:
 
     Lang lang_;
     std::vector<FillRow> rows_;
-    QHash<QString, qsizetype> byFolded_;  // folded word -> row, for look-ups by word
-    QHash<QString, qsizetype> byWord_;    // word as stored -> row, for look-ups by key
+    QHash<QString, qsizetype> byWord_;  // word as stored -> row
 };
 
 void writeRows(const db::Connection& c, Lang lang, const std::vector<FillRow>& rows) {

@@ -78,7 +78,9 @@ QList<ReverseRow> ReverseTable::rowsOf(const QString& word) {
     db::Statement& st = byKey
                             ? prepared(st_->byKey, c_, select + QStringLiteral("WHERE %1 = ?").arg(l.reverseNoAccent))
                             : prepared(st_->byWord, c_, select + QStringLiteral("WHERE %1 = ?").arg(l.reverseOriginal));
-    st.bind(1, byKey ? reverseKey(word) : vb::Trim(word));
+    // Words are stored lower-cased; the column's collation folds only A-Z,
+    // so the word is lower-cased here for the other capitals.
+    st.bind(1, byKey ? reverseKey(word) : vb::LCase(vb::Trim(word)));
     QList<ReverseRow> rows;
     const QString wanted = vb::LCase(vb::Trim(word));
     while (st.step()) {
