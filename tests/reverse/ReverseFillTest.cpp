@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "platform/Schema.h"
 #include "reverse/ReverseFill.h"
+#include "reverse/ReverseTable.h"
 #include "reverse/ReverseUpkeep.h"
 
 using namespace orv;
@@ -88,6 +89,18 @@ TEST(ReverseFill, LeavesWhatSavingEachEntryWouldLeave) {
         const QStringList expected = tableRows(saved, lang);
         EXPECT_GT(expected.size(), 2);
         EXPECT_EQ(tableRows(filled, lang), expected) << language(lang).name.toStdString();
+    }
+}
+
+// The columns fold only A-Z; a word typed with other capitals still finds
+// its row, which is stored lower-cased, instead of starting a second one.
+TEST(ReverseFill, CapitalsBeyondAToZFindTheStoredRow) {
+    db::Connection c = dictionaryOf({{u"house"_qs, u"ilé"_qs, u"ụlọ"_qs, u"gida"_qs, u"\x01"_qs}});
+    fillEmptyReverseTables(c);
+    for (const auto& [lang, word] : {std::pair{Lang::Yoruba, u"ILÉ"_qs}, std::pair{Lang::Ibo, u"ỤLỌ"_qs}}) {
+        const QList<ReverseRow> rows = ReverseTable(c, lang).rowsOf(word);
+        ASSERT_EQ(rows.size(), 1) << word.toStdString();
+        EXPECT_EQ(rows[0].english, u"#1# house"_qs);
     }
 }
 
