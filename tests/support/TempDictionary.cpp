@@ -6,27 +6,29 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/ProgramFolder.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/Schema.h"
 #include "platform/WavFile.h"
-#include "text/SearchKeys.h"
 
 namespace orv::test {
+
+TempDictionary::FolderStep TempDictionary::mediaFolderStep = nullptr;
+TempDictionary::FolderStep TempDictionary::sampleStep = nullptr;
 
 TempDictionary::TempDictionary(Seed seed) {
     if (!dir_.isValid()) return;
     if (seed == Seed::Sample) {
-        const FolderCheck c = prepareProgramFolder(dir_.path());
-        EXPECT_TRUE(c.ok) << c.message.toStdString();
-        ok_ = c.ok;
+        if (!sampleStep) {
+            ADD_FAILURE() << "the sample dictionary needs orvanti_testsupport_sample (tests/app)";
+            return;
+        }
+        ok_ = sampleStep(dir_.path());
         return;
     }
     db::Connection c = db::Connection::open(databasePath(), db::Connection::Mode::ReadWriteCreate);
     db::ensureSchema(c);
-    for (const QString& f : mediaFolders()) QDir(dir_.path()).mkpath(f);
-    ok_ = true;
+    ok_ = !mediaFolderStep || mediaFolderStep(dir_.path());
 }
 
 QString TempDictionary::databasePath() const { return dir_.path() + QStringLiteral("/Divi_2000.mdb"); }
@@ -42,17 +44,6 @@ qint64 TempDictionary::addEntry(const QVariantMap& columns) const {
     }
     c.exec(QStringLiteral("INSERT INTO ENGYOR (%1) VALUES (%2)").arg(names.join(u','), marks.join(u',')), values);
     return c.lastInsertId();
-}
-
-qint64 TempDictionary::addKeyedEntry(QVariantMap columns) const {
-    const text::EntrySearchKeys k =
-        text::entrySearchKeys(columns.value("English").toString(), columns.value("Yoruba").toString(),
-                              columns.value("Ibo").toString(), columns.value("Hausa").toString());
-    columns.insert("English_search", k.english);
-    columns.insert("Yoruba_search", k.yoruba);
-    columns.insert("Ibo_search", k.ibo);
-    columns.insert("Hausa_search", k.hausa);
-    return addEntry(columns);
 }
 
 QString TempDictionary::writeFile(const QString& relative, const QByteArray& data) const {

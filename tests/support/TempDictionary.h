@@ -20,6 +20,18 @@ public:
     enum class Seed { Empty, Sample };
     explicit TempDictionary(Seed seed = Seed::Empty);
 
+    // The steps a seed takes that belong to higher layers: the media folders
+    // (dictionary) and the sample dictionary (start-up). Each is registered by
+    // the support piece of its layer, so a test program sees and links only
+    // the layers it tests; a test asking for a seed its program does not link
+    // fails with a message naming the missing piece.
+    using FolderStep = bool (*)(const QString& folder);
+    struct Registration {
+        Registration(FolderStep* slot, FolderStep step) { *slot = step; }
+    };
+    static FolderStep mediaFolderStep;
+    static FolderStep sampleStep;
+
     bool ok() const { return ok_; }
     QString folder() const { return dir_.path(); }
     QString databasePath() const;

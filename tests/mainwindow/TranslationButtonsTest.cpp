@@ -4,7 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 
-#include "IntoEnglishFixture.h"
+#include "translation/IntoEnglishFixture.h"
 #include "dictionary/Seams.h"
 #include "mainwindow/frmDataEnv.h"
 #include "support/OpenMainWindow.h"

@@ -9,7 +9,7 @@
 
 #include "keyboards/AccentedPad.h"
 #include "keyboards/KeyboardPads.h"
-#include "keyboards/KeyboardFixture.h"
+#include "mainwindow/KeyboardFixture.h"
 #include "keyboards/PadClasses.h"
 
 using namespace orv;

@@ -5,7 +5,7 @@
 #include "results/Play_all_audio_searches.h"
 #include "results/play_all_category_searches.h"
 #include "results/RecordsetRoutines.h"
-#include "search/SearchFixture.h"
+#include "mainwindow/SearchFixture.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -1,7 +1,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "EditFixture.h"
+#include "editing/EditFixture.h"
 #include "dictionary/Seams.h"
 #include "mainwindow/frmDataEnv.h"
 #include "support/ReverseTableRows.h"

@@ -14,7 +14,7 @@
 #include "keyboards/AccentedPad.h"
 #include "keyboards/KeyboardPads.h"
 #include "platform/WindowSlot.h"
-#include "search/SearchFixture.h"
+#include "mainwindow/SearchFixture.h"
 
 namespace orv::test {
 

@@ -5,7 +5,7 @@
 #include "dictionary/Seams.h"
 #include "media/PictureBox.h"
 #include "platform/AppError.h"
-#include "search/SearchFixture.h"
+#include "mainwindow/SearchFixture.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "keyboards/KeyboardFixture.h"
+#include "mainwindow/KeyboardFixture.h"
 #include "keyboards/PadTargets.h"
 
 using namespace orv;

@@ -2,7 +2,7 @@
 
 #include <QPlainTextEdit>
 
-#include "keyboards/KeyboardFixture.h"
+#include "mainwindow/KeyboardFixture.h"
 #include "keyboards/QUIZ_FORM.h"
 #include "keyboards/Quiz.h"
 

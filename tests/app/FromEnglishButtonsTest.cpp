@@ -8,7 +8,7 @@
 #include "support/ScriptedPrompts.h"
 #include "text/QStringPrinting.h"
 #include "support/OpenMainWindow.h"
-#include "TranslationButtonTexts.h"
+#include "mainwindow/TranslationButtonTexts.h"
 
 using namespace orv;
 
