@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "TranslationButtonTexts.h"
+#include "mainwindow/TranslationButtonTexts.h"
 #include "dictionary/Seams.h"
 #include "mainwindow/frmDataEnv.h"
 #include "support/AppFixture.h"

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "search/SearchFixture.h"
+#include "mainwindow/SearchFixture.h"
 
 using namespace orv;
 using namespace orv::test;

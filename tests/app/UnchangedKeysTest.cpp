@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "QStringPrinting.h"
+#include "text/QStringPrinting.h"
 
 #include <QFile>
 #include <QRegularExpression>
