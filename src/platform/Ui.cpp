@@ -1,11 +1,15 @@
 #include "platform/Ui.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QStyle>
 
 #include "platform/AppError.h"
 
@@ -32,6 +36,20 @@ std::unique_ptr<Ui> Ui::install(std::unique_ptr<Ui> ui) {
 
 QString applicationTitle() { return QStringLiteral("Orvanti Tutor and Translator"); }
 
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("orvanti-tutor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.0.5.2"));
+    // No display name: the window system would add it to every title bar,
+    // and the titles are the windows' and messages' own.
+}
+
+int titleBarWidth(const QWidget& window, const QString& title) {
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    // The title, the window's icon and the three title-bar buttons.
+    const int decoration = 4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 24;
+    return metrics.horizontalAdvance(title) + decoration;
+}
+
 void reportError(const AppError& e) { reportError(ui(), e); }
 
 void reportError(Ui& to, const AppError& e) {
@@ -52,6 +70,11 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     box.setText(prompt);
+    // A message box sizes itself to its text; a long title would be cut.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (style & 0x70) {
         case mb::Critical:
             box.setIcon(QMessageBox::Critical);
@@ -103,10 +126,14 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString QtUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? applicationTitle() : title,
-                                            prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? t : QString();
+    QInputDialog box(QApplication::activeWindow());
+    box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    const int width = titleBarWidth(box, box.windowTitle());
+    box.setMinimumWidth(width);
+    box.resize(std::max(width, box.sizeHint().width()), box.sizeHint().height());
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 FileChoice QtUi::ShowOpen(const QString& title, const QString& filter) {

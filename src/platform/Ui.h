@@ -59,6 +59,13 @@ inline Ui& ui() { return Ui::current(); }
 // The program's name as shown in message boxes that give no title.
 QString applicationTitle();
 
+// Names the application for the system (name and version), leaving the
+// window titles exactly as the windows and messages give them.
+void nameApplication();
+
+// The width a window needs for `title` to show in full in its title bar.
+int titleBarWidth(const QWidget& window, const QString& title);
+
 // The two forms of the handlers' error message: "source-->description"
 // under "Error", and the longer one under "Error Message".
 void reportError(const AppError& e);
