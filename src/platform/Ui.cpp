@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyle>
 
 #include "platform/AppError.h"
@@ -43,6 +44,48 @@ void nameApplication() {
     // and the titles are the windows' and messages' own.
 }
 
+namespace {
+
+// Marks a window that keeps input while prompts are shown, naming the window
+// the prompts belong to.
+class PromptsBeneath : public QObject {
+public:
+    PromptsBeneath(QWidget& window, QWidget& beneath) : QObject(&window), beneath_(&beneath) {
+        setObjectName(QStringLiteral("PromptsBeneath"));
+    }
+    QWidget* beneath() const { return beneath_; }
+
+private:
+    QPointer<QWidget> beneath_;
+};
+
+// The parent and modality of a prompt: by default modal to the whole
+// program over the active window; over a window that keeps input, modal to
+// the window beneath it only.
+struct PromptPlace {
+    QWidget* parent = QApplication::activeWindow();
+    Qt::WindowModality modality = Qt::ApplicationModal;
+};
+
+PromptPlace promptPlace() {
+    PromptPlace place;
+    if (QWidget* top = QApplication::activeModalWidget())
+        for (QObject* child : top->children())
+            if (auto* mark = dynamic_cast<PromptsBeneath*>(child); mark && mark->beneath()) {
+                place.parent = mark->beneath();
+                place.modality = Qt::WindowModal;
+            }
+    return place;
+}
+
+}  // namespace
+
+void keepUsableDuringPrompts(QWidget& window, QWidget& beneath) {
+    for (QObject* child : window.children())
+        if (dynamic_cast<PromptsBeneath*>(child)) delete child;
+    new PromptsBeneath(window, beneath);
+}
+
 int titleBarWidth(const QWidget& window, const QString& title) {
     const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
     // The title, the window's icon and the three title-bar buttons.
@@ -67,7 +110,9 @@ void reportErrorLong(Ui& to, const AppError& e) {
 // ---- QtUi -------------------------------------------------------------------
 
 int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
-    QMessageBox box(QApplication::activeWindow());
+    const PromptPlace place = promptPlace();
+    QMessageBox box(place.parent);
+    box.setWindowModality(place.modality);
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     box.setText(prompt);
     // A message box sizes itself to its text; a long title would be cut.
@@ -126,7 +171,9 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString QtUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    QInputDialog box(QApplication::activeWindow());
+    const PromptPlace place = promptPlace();
+    QInputDialog box(place.parent);
+    box.setWindowModality(place.modality);
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     box.setLabelText(prompt);
     box.setTextValue(defaultText);
