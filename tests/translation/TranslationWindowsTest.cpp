@@ -216,11 +216,15 @@ TEST_F(TranslationWindowTest, EditButtonsOpenTheMaintenanceWindowInTheirLayoutOv
         infoStillOpen = w && w->isVisible();
         if (mode == EntryEditMode::Update) soundStoppedFirst = w && !w->mmcAudio->isOpen();
     };
-    whileShown<Info>([](Info& w) {
+    frmDataEnv& main = *form<frmDataEnv>().loaded();
+    main.Command9->setVisible(false);
+    whileShown<Info>([&](Info& w) {
         w.Option11->click();  // the translated entry plays
         EXPECT_EQ(w.mmcAudio->mode(), MciDevice::Mode::Playing);
         w.Command3->click();
+        EXPECT_FALSE(main.Command9->isVisibleTo(&main));
         w.Command4->click();
+        EXPECT_TRUE(main.Command9->isVisibleTo(&main));  // "Yoruba (V2)" is back
         w.Command2->click();
     });
     prompts.info(QStringLiteral("come ==> wa"));
