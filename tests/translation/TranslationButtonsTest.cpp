@@ -235,4 +235,14 @@ TEST_F(ClicksAfterFocusMessages, AQuizModeTranslationButtonShowsTheWholeSequence
     }
 }
 
+// In quiz mode, a click into the translation field refuses and empties it.
+TEST_F(ClicksAfterFocusMessages, AClickIntoTheTranslationFieldInQuizModeEmptiesIt) {
+    typeInto(w->Text1, QStringLiteral("Mo lo."));
+    mouse.click(w->Text3, *real);
+    v().Quiz_mode = QStringLiteral("YES");
+    mouse.click(w->Text1, *real);
+    EXPECT_EQ(real->messages(), QStringList{kQuizButton});
+    EXPECT_EQ(w->Text1->text(), u"");
+}
+
 }  // namespace
