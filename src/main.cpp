@@ -17,9 +17,7 @@
 
 int main(int argc, char** argv) {
     orv::GuardedApplication qapp(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("orvanti-tutor"));
-    QApplication::setApplicationDisplayName(orv::applicationTitle());
-    QApplication::setApplicationVersion(QStringLiteral("4.0.5.2"));
+    orv::nameApplication();
 
     QCommandLineParser cli;
     cli.setApplicationDescription(QStringLiteral("Language tutor and translator for English, Yoruba, Igbo and Hausa."));

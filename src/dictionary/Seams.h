@@ -21,6 +21,10 @@ struct Seams {
     // and Delete! buttons do, and shows it (modal, except Copy/Add).
     std::function<void(EntryEditMode mode)> openEntryEditor;
 
+    // Shows the main window's Yoruba search button again (an add from a
+    // window other than the main window).
+    std::function<void()> showMainYorubaSearch;
+
     // Opens the accented keyboard pad of the named class ("Keyboard9Y",
     // "Keyboard9Yb", "Quiz_Form_Key", ...) over its target field.
     std::function<void(const QString& padClass)> openKeyboardPad;

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -162,6 +163,9 @@ void frmDataEnv::buildSearchControls() {
                           QStringLiteral("Search for English words/phrases OR VovuRerez Information Data Version 1"));
     Command9 = makeButton(group, "Command9", QStringLiteral("Yoruba (V2)"),
                           QStringLiteral("Search for Yoruba words/phrases OR VovuRerez Information Data Version 2"));
+    app().state<Seams>().showMainYorubaSearch = [button = QPointer<QPushButton>(Command9)] {
+        if (button) button->setVisible(true);
+    };
     Command10 = makeButton(group, "Command10", QStringLiteral("Igbo (V3)"),
                            QStringLiteral("Search for Ibo  words/phrases OR VovuRerez Information Data Version 3"));
     Command11 = makeButton(group, "Command11", QStringLiteral("Hausa (V4)"),

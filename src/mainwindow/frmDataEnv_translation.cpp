@@ -1,11 +1,18 @@
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFont>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
+#include <vector>
 
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Seams.h"
@@ -47,25 +54,82 @@ private:
 };
 
 // Passes the fields' focus to the window's handlers: only focus the user gave
-// counts, not the focus a closing message box or window hands back.
+// counts, not the focus a closing message box or window hands back. Focus
+// moved by a mouse press is handled when the button is let go, before the
+// release reaches the clicked widget: a message the handler shows would
+// otherwise take the release, and the click the user made would be lost.
+// The handlers run, then the click proceeds.
 class FieldFocusEvents : public QObject {
 public:
-    explicit FieldFocusEvents(frmDataEnv& w) : QObject(&w), w_(w) {}
+    explicit FieldFocusEvents(frmDataEnv& w) : QObject(&w), w_(w), release_(*this) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return false;
-        if (!isUserFocusReason(static_cast<QFocusEvent*>(e)->reason()) || busy_) return false;
-        busy_ = true;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+        if (!isUserFocusReason(reason) || busy_) return false;
         const bool in = e->type() == QEvent::FocusIn;
-        if (o == w_.Text1) in ? w_.Text1_GotFocus() : w_.Text1_LostFocus();
-        if (o == w_.Text3) in ? w_.Text3_GotFocus() : w_.Text3_LostFocus();
-        busy_ = false;
+        pending_.push_back([this, field = static_cast<QWidget*>(o), in] {
+            if (field == w_.Text1) in ? w_.Text1_GotFocus() : w_.Text1_LostFocus();
+            if (field == w_.Text3) in ? w_.Text3_GotFocus() : w_.Text3_LostFocus();
+        });
+        if (reason == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton)
+            release_.watch();
+        else if (!release_.watching())
+            runPending();
         return false;
     }
 
 private:
+    // Watches the whole application for the release of the press that moved
+    // the focus, and runs the handlers there.
+    class Release : public QObject {
+    public:
+        explicit Release(FieldFocusEvents& owner) : owner_(owner) {}
+        ~Release() override { stop(); }
+        void watch() {
+            if (!watching_) qApp->installEventFilter(this);
+            watching_ = true;
+        }
+        void stop() {
+            if (watching_) qApp->removeEventFilter(this);
+            watching_ = false;
+        }
+        bool watching() const { return watching_; }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() != QEvent::MouseButtonRelease) return false;
+            // The press gave the clicked button the focus. A message box of
+            // the handlers takes the focus from it, and with it the press:
+            // the click is then made here, where the user let go.
+            const QPointer<QAbstractButton> pressed = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            const bool wasDown = pressed && pressed->isDown();
+            const QPoint at = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            owner_.runPending();
+            if (wasDown && pressed && !pressed->isDown() && pressed->isEnabled() &&
+                pressed->rect().contains(pressed->mapFromGlobal(at)))
+                pressed->click();
+            return false;
+        }
+
+    private:
+        FieldFocusEvents& owner_;
+        bool watching_ = false;
+    };
+
+    void runPending() {
+        release_.stop();
+        busy_ = true;  // a handler's own message box must not run another
+        while (!pending_.empty()) {
+            const auto handler = std::move(pending_.front());
+            pending_.erase(pending_.begin());
+            handler();
+        }
+        busy_ = false;
+    }
+
     frmDataEnv& w_;
-    bool busy_ = false;  // a handler's own message box must not run another
+    Release release_;
+    std::vector<std::function<void()>> pending_;
+    bool busy_ = false;
 };
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {

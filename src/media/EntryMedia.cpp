@@ -367,7 +367,8 @@ MediaResult EntryMedia::playOrImport(const MultimediaSpec& spec, const MediaWind
 
     if (present) {
         result = showOrOpen(spec, w, f);
-    } else if (why == err::FileNotFound || why == err::PathNotFound || spec.importOnAnyLookupError) {
+    } else if (why == err::FileNotFound || why == err::PathNotFound || spec.importOnAnyLookupError ||
+               (why == err::PathFileAccess && spec.unusablePathIsMissing)) {
         result = asked(spec.question, spec.title, w) ? importFile(spec, w) : MediaResult::Declined;
     } else if (why == err::NoCurrentRecord) {
         reportErrorLong(ctx_.ui, AppError(why, kSource, QStringLiteral("There is no current entry.")));

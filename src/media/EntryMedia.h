@@ -71,6 +71,9 @@ struct MultimediaSpec {
     // others offer it for a missing file or folder and report other failures
     // (a stored path naming a folder or leaving the program folder).
     bool importOnAnyLookupError = false;
+    // A stored path that names a folder (or a place outside the program
+    // folder) counts as a missing file: the import offer replaces it.
+    bool unusablePathIsMissing = false;
     // The main window's English button also gives up when `file_cancel`
     // holds "YES".
     bool honourFileCancel = false;

@@ -1,5 +1,6 @@
 #include "media/SoundRecorderWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -80,6 +81,15 @@ SoundRecorderWindow* SoundRecorderWindow::openFor(const QString& realPath) {
         w = new SoundRecorderWindow(realPath);
         app().state<SoundRecorderWindows>().byPath.insert(realPath, w);
     }
+    // Opened from a modal window (a translation window, a result window): the
+    // recorder comes up modal above it, without waiting, so that it takes
+    // input there, also while that window's questions go on.
+    QWidget* beneath = QApplication::activeModalWidget();
+    if (beneath && beneath != w && w->windowModality() != Qt::ApplicationModal) {
+        w->hide();
+        w->setWindowModality(Qt::ApplicationModal);
+    }
+    if (beneath && beneath != w) keepUsableDuringPrompts(*w, *beneath);
     w->show();
     w->raise();
     w->activateWindow();

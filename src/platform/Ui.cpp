@@ -1,12 +1,17 @@
 #include "platform/Ui.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QStyle>
 
 #include "platform/AppError.h"
 
@@ -33,6 +38,62 @@ std::unique_ptr<Ui> Ui::install(std::unique_ptr<Ui> ui) {
 
 QString applicationTitle() { return QStringLiteral("Orvanti Tutor and Translator"); }
 
+void nameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("orvanti-tutor"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("4.0.5.2"));
+    // No display name: the window system would add it to every title bar,
+    // and the titles are the windows' and messages' own.
+}
+
+namespace {
+
+// Marks a window that keeps input while prompts are shown, naming the window
+// the prompts belong to.
+class PromptsBeneath : public QObject {
+public:
+    PromptsBeneath(QWidget& window, QWidget& beneath) : QObject(&window), beneath_(&beneath) {
+        setObjectName(QStringLiteral("PromptsBeneath"));
+    }
+    QWidget* beneath() const { return beneath_; }
+
+private:
+    QPointer<QWidget> beneath_;
+};
+
+// The parent and modality of a prompt: by default modal to the whole
+// program over the active window; over a window that keeps input, modal to
+// the window beneath it only.
+struct PromptPlace {
+    QWidget* parent = QApplication::activeWindow();
+    Qt::WindowModality modality = Qt::ApplicationModal;
+};
+
+PromptPlace promptPlace() {
+    PromptPlace place;
+    if (QWidget* top = QApplication::activeModalWidget())
+        for (QObject* child : top->children())
+            if (auto* mark = dynamic_cast<PromptsBeneath*>(child); mark && mark->beneath()) {
+                place.parent = mark->beneath();
+                place.modality = Qt::WindowModal;
+            }
+    return place;
+}
+
+}  // namespace
+
+void keepUsableDuringPrompts(QWidget& window, QWidget& beneath) {
+    for (QObject* child : window.children())
+        if (dynamic_cast<PromptsBeneath*>(child)) delete child;
+    new PromptsBeneath(window, beneath);
+}
+
+int titleBarWidth(const QWidget& window, const QString& title) {
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    // The title, the window's icon and the three title-bar buttons.
+    const int decoration = 4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 24;
+    return metrics.horizontalAdvance(title) + decoration;
+}
+
 void reportError(const AppError& e) { reportError(ui(), e); }
 
 void reportError(Ui& to, const AppError& e) {
@@ -50,9 +111,16 @@ void reportErrorLong(Ui& to, const AppError& e) {
 // ---- QtUi -------------------------------------------------------------------
 
 int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
-    QMessageBox box(QApplication::activeWindow());
+    const PromptPlace place = promptPlace();
+    QMessageBox box(place.parent);
+    box.setWindowModality(place.modality);
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     box.setText(prompt);
+    // A message box sizes itself to its text; a long title would be cut.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (style & 0x70) {
         case mb::Critical:
             box.setIcon(QMessageBox::Critical);
@@ -104,10 +172,16 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString QtUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
-    bool ok = false;
-    const QString t = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? applicationTitle() : title,
-                                            prompt, QLineEdit::Normal, defaultText, &ok);
-    return ok ? t : QString();
+    const PromptPlace place = promptPlace();
+    QInputDialog box(place.parent);
+    box.setWindowModality(place.modality);
+    box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
+    box.setLabelText(prompt);
+    box.setTextValue(defaultText);
+    const int width = titleBarWidth(box, box.windowTitle());
+    box.setMinimumWidth(width);
+    box.resize(std::max(width, box.sizeHint().width()), box.sizeHint().height());
+    return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
 FileChoice QtUi::ShowOpen(const QString& title, const QString& filter) {

@@ -65,6 +65,19 @@ inline Ui& ui() { return Ui::current(); }
 // The program's name as shown in message boxes that give no title.
 QString applicationTitle();
 
+// Names the application for the system (name and version), leaving the
+// window titles exactly as the windows and messages give them.
+void nameApplication();
+
+// Lets `window`, opened modal above `beneath` and shown without waiting,
+// take input while the program's prompts go on: message and input boxes
+// asked while it is the top modal window block `beneath` and its parents
+// only, not `window`.
+void keepUsableDuringPrompts(QWidget& window, QWidget& beneath);
+
+// The width a window needs for `title` to show in full in its title bar.
+int titleBarWidth(const QWidget& window, const QString& title);
+
 // The two forms of the handlers' error message: "source-->description"
 // under "Error", and the longer one under "Error Message".
 void reportError(const AppError& e);

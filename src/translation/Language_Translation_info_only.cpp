@@ -82,7 +82,11 @@ void Language_Translation_info_only::Command3_Click() {
     openEditor(EntryEditMode::Update);
 }
 
-void Language_Translation_info_only::Command4_Click() { openEditor(EntryEditMode::Add); }
+void Language_Translation_info_only::Command4_Click() {
+    // The main window's Yoruba search comes back for the entry to be added.
+    if (const auto& show = app().state<Seams>().showMainYorubaSearch) show();
+    openEditor(EntryEditMode::Add);
+}
 
 void Language_Translation_info_only::Option13_Click() {
     const LanguageInfo& l = language(Lang::Yoruba);
@@ -91,6 +95,7 @@ void Language_Translation_info_only::Option13_Click() {
     spec.flagColumn = l.videoFlag;
     spec.folder = QStringLiteral("\\Video\\Yoruba\\");
     spec.languageTag = l.tag;
+    spec.unusablePathIsMissing = true;
     MediaWindow w = mediaWindow();
     w.showPicture = [this] { Show_Multimedia_Picture(); };
     Multimedia_Play_Import(spec, w);

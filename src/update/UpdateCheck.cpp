@@ -6,8 +6,8 @@
 #include "platform/Paths.h"
 #include "platform/Shell.h"
 #include "platform/Ui.h"
-#include "update/FtpDownload.h"
 #include "update/VersionCheck.h"
+#include "update/VersionDownload.h"
 #include "update/VersionFile.h"
 #include "update/VersionNumber.h"
 
@@ -22,33 +22,11 @@ void removeIfExists(const QString& path) {
         throw AppError(err::PermissionDenied, kSource, QStringLiteral("Cannot delete %1").arg(path));
 }
 
-// Fetches the server's version file into the program folder. A server that
-// cannot be reached, refuses the login or sends something too large leaves
-// the folder as it was.
-void fetchLatestVersion(const QString& programFolder, const Settings& s) {
-    if (s.Update_Server_Host.trimmed().isEmpty()) return;
-    FtpRequest req;
-    req.host = s.Update_Server_Host;
-    req.port = s.Update_Server_Port;
-    req.account = s.Update_Server_Account;
-    req.password = s.Update_Server_Password;
-    req.remoteFile = kLatestVersionFile;
-    req.maxBytes = kVersionFileCap;
-    const FtpResult got = ftpDownloadResponsive(req);
-    if (!got.ok) return;
-    fs::writeFileAtomic(programFolder + u'/' + kLatestVersionFile, got.data);
-}
-
-}  // namespace
-
-QString runVersionCheck(const QString& programFolder, const Settings& s, Shell& shell, Ui& ui) {
-    if (!s.Update_Check_Enabled) return {};
+// Compares the version file an earlier start downloaded with the installed
+// one and asks the questions.
+QString compareVersions(const QString& programFolder, const Settings& s, Shell& shell, Ui& ui) {
     const QString latestPath = programFolder + u'/' + kLatestVersionFile;
     const QString installedPath = programFolder + u'/' + kInstalledVersionFile;
-
-    // Without the installed version file the notifications are off: nothing
-    // would be asked, so the server is not asked either.
-    if (QFile::exists(installedPath)) fetchLatestVersion(programFolder, s);
 
     QString latest = readFirstItem(latestPath);
     const QString installed = readFirstItem(installedPath);
@@ -73,6 +51,19 @@ QString runVersionCheck(const QString& programFolder, const Settings& s, Shell& 
     removeIfExists(latestPath);
     const QString second = kNoNotificationQuestionStart + s.Web_Site_Host + kNoNotificationQuestionEnd;
     if (ui.MsgBox(second, mb::YesNo | mb::Question, kUpgradeTitle) == mb::Yes) removeIfExists(installedPath);
+    return latest;
+}
+
+}  // namespace
+
+QString runVersionCheck(const QString& programFolder, const Settings& s, Shell& shell, Ui& ui) {
+    if (!s.Update_Check_Enabled) return {};
+    const QString latest = compareVersions(programFolder, s, shell, ui);
+    // The next start compares what this download brings. Without the
+    // installed version file the notifications are off and the server is not
+    // asked; an accepted update ends the run.
+    if (latest != kUpdateMarker && QFile::exists(programFolder + u'/' + kInstalledVersionFile))
+        startVersionDownload(programFolder, s);
     return latest;
 }
 

@@ -23,13 +23,14 @@ inline const QString kNoNotificationQuestionEnd = QStringLiteral(" website,   Se
 // The new-version check over an explicit program folder, settings and shell;
 // the questions go through the Ui service.
 //
-// When the installed version file "VerLog.txt" is present (the user has not
-// turned the notifications off), the server's version file is fetched into
-// the program folder (short timeouts; a server that cannot be reached leaves
-// the folder as it was). Then the two versions are compared as dotted
-// numbers. A newer one is offered; accepting opens the web site where the
-// patch update is downloaded and returns the update marker, refusing offers
-// to turn the notifications off. Returns the latest-version text, or the
+// Compares the server's version file that an earlier start downloaded into
+// the program folder with the installed version file "VerLog.txt", as dotted
+// numbers; nothing waits for the network. A newer one is offered; accepting
+// opens the web site where the patch update is downloaded and returns the
+// update marker, refusing offers to turn the notifications off. Unless the
+// update was accepted or the notifications are off (no installed version
+// file), the download of the server's file for the next start then begins in
+// the background (VersionDownload.h). Returns the latest-version text, or the
 // update marker.
 //
 // Raises AppError 70 when the program folder cannot be written.

@@ -1,13 +1,17 @@
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include "media/EntryMedia.h"
+#include "media/SoundRecorderWindow.h"
 #include "platform/AppError.h"
 #include "translation/TranslationAudioSearch.h"
 #include "TranslationWindowFixture.h"
+#include "support/AnsweringUi.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -315,6 +319,52 @@ TEST_F(AudioSearchTest, WindowsSearchFromTheMainSearchBoxAndReplayInTheRecorder)
     prompts.info(QStringLiteral("x"));
     EXPECT_EQ(current(), u"come");
     ui->verifyDone();
+}
+
+// Our own recorder (no recorder program set), opened by the replay button of
+// the modal information window: it comes up above that window and takes the
+// user's clicks; while the replay question is on the screen its buttons
+// still take the mouse.
+TEST_F(AudioSearchTest, OurRecorderTakesClicksAboveTheInformationWindowAndDuringTheQuestion) {
+    ctx->settings().Sound_Recorder_Program.clear();
+    openMain();
+    moveTo("apple");
+    const QString file = real(QStringLiteral("Sound/Yoruba/aYoruba.wav"));
+    ScopedAnsweringUi screen;
+    UserMouse mouse;
+    bool closedAfterTheLoop = false;
+    bool pressedDuringTheQuestion = false;
+    const auto clickClose = [&] {
+        QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(file);
+        if (!r || !r->isVisible()) return false;
+        mouse.press(r->closeButton);
+        mouse.release();
+        return !r || !r->isVisible();
+    };
+    screen->whileNextShown([&] {  // the information window, modal
+        auto& w = *form<Language_Translation_info_only>().loaded();
+        ASSERT_EQ(QApplication::activeModalWidget(), &w);
+        // First round: the question answered No, then the recorder is used.
+        screen->answer(mb::No);
+        w.Option1->click();
+        closedAfterTheLoop = clickClose();
+        // Second round: the recorder's button takes the mouse while the
+        // question waits.
+        screen->answer(mb::No);
+        screen->whileNextShown([&] {
+            QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(file);
+            if (!r || !r->isVisible()) return;
+            QObject::connect(r->closeButton, &QPushButton::pressed, [&] { pressedDuringTheQuestion = true; });
+            mouse.press(r->closeButton);
+            mouse.release();
+        });
+        w.Option1->click();
+    });
+    prompts.info(QStringLiteral("x"));
+    EXPECT_TRUE(closedAfterTheLoop);
+    EXPECT_TRUE(pressedDuringTheQuestion);
+    EXPECT_EQ(screen->messages(), (QStringList{QStringLiteral("Do you want to replay Audio?"),
+                                               QStringLiteral("Do you want to replay Audio?")}));
 }
 
 }  // namespace

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include "translation/IntoEnglishFixture.h"
 #include "dictionary/Seams.h"
 #include "mainwindow/frmDataEnv.h"
+#include "support/AnsweringUi.h"
 #include "support/OpenMainWindow.h"
 #include "TranslationButtonTexts.h"
 
@@ -169,6 +172,77 @@ TEST_F(TranslationButtons, OnlyFocusTheUserGivesRunsTheHandlers) {
     QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(w->Text3, &tabbedIn);
     EXPECT_EQ(v().key_search, u"SEARCH_FIELD_IN_USE");
+}
+
+}  // namespace
+
+namespace {
+
+// The buttons clicked with a real mouse while a field with focus handlers
+// holds the focus: the handlers' messages are real modal boxes, and the
+// click still counts once they are answered.
+class ClicksAfterFocusMessages : public test::IntoEnglishFixture {
+protected:
+    void SetUp() override {
+        IntoEnglishFixture::SetUp();
+        w = test::openMainWindow(prompts);
+        // Every button within reach of the mouse.
+        w->resize(w->size().expandedTo(w->minimumSizeHint()).expandedTo(w->sizeHint()));
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    // Clicks into `field` and types `text` there.
+    void typeInto(QLineEdit* field, const QString& text) {
+        mouse.click(field, *real);
+        QTest::keyClicks(field, text);
+    }
+    MainState& v() { return app().state<MainState>(); }
+
+    test::ScopedAnsweringUi real;
+    test::UserMouse mouse;
+    frmDataEnv* w = nullptr;
+};
+
+TEST_F(ClicksAfterFocusMessages, ASearchButtonSearchesAfterThePercentNotice) {
+    typeInto(w->Text3, QStringLiteral("%come"));
+    mouse.click(w->Command4, *real);
+    ASSERT_GE(real->messages().size(), 2);
+    EXPECT_EQ(real->messages().at(0), u"This mode of serching not currently supported");
+    // The click's search ran, for the text the notice left.
+    EXPECT_EQ(real->messages().at(1), u"No Record Found, Start Search From Begining of Datalist?  ");
+    EXPECT_EQ(w->Text3->text(), u"come");
+}
+
+// Into English and from English: leaving the field refuses, the button's
+// focus step refuses again, the button refuses, and the field shows the
+// sentence as typed.
+TEST_F(ClicksAfterFocusMessages, AQuizModeTranslationButtonShowsTheWholeSequence) {
+    for (QPushButton* button : {w->Command3, w->Command26}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        // The window system gives the window back its activation after a box.
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        typeInto(w->Text1, QStringLiteral("Mo lo."));
+        v().Quiz_mode = QStringLiteral("YES");
+        mouse.click(button, *real);
+        EXPECT_EQ(real->messages(), (QStringList{kQuizButton, kQuizButton, kQuizButton}));
+        EXPECT_EQ(w->Text1->text(), u"Mo lo.");
+        // The next round starts outside quiz mode, with nothing asked yet.
+        v().Quiz_mode.clear();
+        mouse.click(w->Text3, *real);
+        w->Text1->clear();
+        *real = test::AnsweringUi();
+    }
+}
+
+// In quiz mode, a click into the translation field refuses and empties it.
+TEST_F(ClicksAfterFocusMessages, AClickIntoTheTranslationFieldInQuizModeEmptiesIt) {
+    typeInto(w->Text1, QStringLiteral("Mo lo."));
+    mouse.click(w->Text3, *real);
+    v().Quiz_mode = QStringLiteral("YES");
+    mouse.click(w->Text1, *real);
+    EXPECT_EQ(real->messages(), QStringList{kQuizButton});
+    EXPECT_EQ(w->Text1->text(), u"");
 }
 
 }  // namespace

@@ -81,6 +81,8 @@ TEST_F(MultimediaTest, AnAttachedFileIsShownAsAPictureOrOpenedByTheDesktop) {
 TEST_F(MultimediaTest, AMissingFileIsOfferedForImportAndCopiedInOnlyWhenChosen) {
     const qint64 id = add("lake", {{"Yorubavideo", ""}});
     add("gone", {{"Yorubavideo", "\\Video\\Yoruba\\7_gone.png"}});
+    add("folder", {{"Yorubavideo", "\\Video\\Yoruba"}});  // names a folder, no file
+    ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("Video/Yoruba")));
     QTemporaryDir outside;
     const QString chosen = outside.path() + QStringLiteral("/lake.png");
     {
@@ -91,6 +93,8 @@ TEST_F(MultimediaTest, AMissingFileIsOfferedForImportAndCopiedInOnlyWhenChosen) 
 
     // No to the offer, and a cancelled dialog, change nothing.
     click("gone", [&] { ui->msg(kImport, mb::No); });
+    click("folder", [&] { ui->msg(kImport, mb::No); });
+    EXPECT_EQ(rs().text(u"Yorubavideo"), u"\\Video\\Yoruba");
     click("lake", [&] { ui->msg(kImport, mb::Yes).open({}); });
     EXPECT_EQ(rs().text(u"Yorubavideo"), u"");
     EXPECT_EQ(vars().English_Vfile, u"");

@@ -1,3 +1,4 @@
+#include <QRadioButton>
 #include <QCheckBox>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -216,11 +217,15 @@ TEST_F(TranslationWindowTest, EditButtonsOpenTheMaintenanceWindowInTheirLayoutOv
         infoStillOpen = w && w->isVisible();
         if (mode == EntryEditMode::Update) soundStoppedFirst = w && !w->mmcAudio->isOpen();
     };
-    whileShown<Info>([](Info& w) {
+    frmDataEnv& main = *form<frmDataEnv>().loaded();
+    main.Command9->setVisible(false);
+    whileShown<Info>([&](Info& w) {
         w.Option11->click();  // the translated entry plays
         EXPECT_EQ(w.mmcAudio->mode(), MciDevice::Mode::Playing);
         w.Command3->click();
+        EXPECT_FALSE(main.Command9->isVisibleTo(&main));
         w.Command4->click();
+        EXPECT_TRUE(main.Command9->isVisibleTo(&main));  // "Yoruba (V2)" is back
         w.Command2->click();
     });
     prompts.info(QStringLiteral("come ==> wa"));
@@ -260,8 +265,11 @@ TEST_F(TranslationWindowTest, PlaybackButtonsPlayTheLookedUpFileOrOnlyRemindToRe
         vars().Langfilepath2 = QString::fromLatin1(c.langfilepath2);
         QStringList commands;
         QString fileName;
+        bool focusOnOption4 = false;
         whileShown<Choice>([&](Choice& w) {
+            w.TextBox1->setFocus(Qt::OtherFocusReason);
             (c.dialogueButton ? w.Option12 : w.Option11)->click();
+            focusOnOption4 = w.focusWidget() == static_cast<QWidget*>(w.Option4);
             commands = w.mmcAudio->history();
             fileName = w.mmcAudio->FileName;
             w.close();
@@ -271,6 +279,8 @@ TEST_F(TranslationWindowTest, PlaybackButtonsPlayTheLookedUpFileOrOnlyRemindToRe
             if (c.answer == mb::Yes) ui->msg(QStringLiteral(" Record Audio file after processing this translation."));
         }
         prompts.choice(QStringLiteral("Pick"));
+        // Every way but the reminder after Yes ends on the neutral button.
+        EXPECT_EQ(focusOnOption4, c.answer != mb::Yes);
         if (c.played) {
             EXPECT_EQ(commands, (QStringList{QStringLiteral("Close"), QStringLiteral("Open"), QStringLiteral("Play")}));
             EXPECT_EQ(fileName, folder() + QString::fromLatin1(c.played));

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <memory>
 
 #include "dictionary/Forms.h"
 #include "mainwindow/frmDataEnv.h"
@@ -19,6 +22,7 @@
 #include "update/FtpDownload.h"
 #include "update/UpdateCheck.h"
 #include "update/VersionCheck.h"
+#include "update/VersionDownload.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -43,8 +47,23 @@ protected:
         s.Update_Check_Enabled = true;
     }
     void TearDown() override {
+        update::waitForVersionDownload();
         server.stop();
         AppFixture::TearDown();
+    }
+
+    // What an earlier start did: its check, which asks nothing here, and the
+    // download it began.
+    void earlierStart() {
+        New_Version_Check();
+        update::waitForVersionDownload();
+        ASSERT_TRUE(ui->asked().empty());
+    }
+    // The check, then the end of the download it began.
+    QString checkAndDownload() {
+        const QString latest = New_Version_Check();
+        update::waitForVersionDownload();
+        return latest;
     }
 
     bool has(const QString& name) const { return QFile::exists(folder() + u'/' + name); }
@@ -75,9 +94,11 @@ const QString kSecondQuestion = QStringLiteral(
 TEST_F(UpdateCheckTest, AcceptedUpdateOpensTheWebSiteAndReturnsTheMarker) {
     writeFile(kInstalled, "3\r\n");
     server.putFile(kLatest, "4\r\n");
+    earlierStart();
+    EXPECT_EQ(contents(kLatest), "4\r\n");
     ui->msg(kFirstQuestion, mb::Yes);
 
-    EXPECT_EQ(New_Version_Check(), kUpdateMarker);
+    EXPECT_EQ(checkAndDownload(), kUpdateMarker);
 
     ui->verifyDone();
     expectUpgradeQuestions(1);
@@ -94,47 +115,49 @@ TEST_F(UpdateCheckTest, RefusedUpdateOffersToTurnTheNotificationsOff) {
         SCOPED_TRACE(second == mb::Yes ? "Yes" : "No");
         writeFile(kInstalled, "4.0.5.2");
         server.putFile(kLatest, "4.0.5.3");
+        writeFile(kLatest, "4.0.5.3");  // downloaded by an earlier start
         ui->msg(kFirstQuestion, mb::No).msg(kSecondQuestion, second);
 
-        EXPECT_EQ(New_Version_Check(), QStringLiteral("4.0.5.3"));
+        EXPECT_EQ(checkAndDownload(), QStringLiteral("4.0.5.3"));
 
         ui->verifyDone();
         EXPECT_EQ(ui->asked().back().text, kSecondQuestion);
         EXPECT_TRUE(shell->urls.isEmpty());
-        EXPECT_FALSE(has(kLatest));
+        // Kept notifications fetch the file again for the next start.
+        EXPECT_EQ(has(kLatest), second == mb::No);
         EXPECT_EQ(has(kInstalled), second == mb::No);
     }
     expectUpgradeQuestions(4);
 
     // Turned off: the next start asks nothing and does not fetch the file.
-    EXPECT_EQ(New_Version_Check(), QString());
+    EXPECT_EQ(checkAndDownload(), QString());
     EXPECT_FALSE(has(kLatest));
     expectUpgradeQuestions(4);
 }
 
 TEST_F(UpdateCheckTest, SameVersionCleansUpWithoutAQuestion) {
     writeFile(kInstalled, "4.0.5.2\r\n");
-    server.putFile(kLatest, "\"4.0.5.2\"\r\n");
+    writeFile(kLatest, "\"4.0.5.2\"\r\n");
 
     EXPECT_EQ(New_Version_Check(), QStringLiteral("4.0.5.2"));
 
     EXPECT_TRUE(ui->asked().empty());
-    EXPECT_FALSE(has(kLatest));
+    EXPECT_FALSE(has(kLatest));  // no server file to fetch again
     EXPECT_TRUE(has(kInstalled));
 }
 
 TEST_F(UpdateCheckTest, VersionsCompareAsNumbers) {
     // 1.10 comes after 1.9, though it is the smaller text.
     writeFile(kInstalled, "1.9");
-    server.putFile(kLatest, "1.10");
+    writeFile(kLatest, "1.10");
     ui->msg(kFirstQuestion, mb::Yes);
-    EXPECT_EQ(New_Version_Check(), kUpdateMarker);
+    EXPECT_EQ(checkAndDownload(), kUpdateMarker);
     ui->verifyDone();
 
-    // An older version on the server is not offered; its file stays.
+    // An older version is not offered; its file stays.
     writeFile(kInstalled, "1.10");
-    server.putFile(kLatest, "1.9");
-    EXPECT_EQ(New_Version_Check(), QStringLiteral("1.9"));
+    writeFile(kLatest, "1.9");
+    EXPECT_EQ(checkAndDownload(), QStringLiteral("1.9"));
     expectUpgradeQuestions(1);
     EXPECT_EQ(contents(kLatest), "1.9");
     EXPECT_TRUE(has(kInstalled));
@@ -144,7 +167,7 @@ TEST_F(UpdateCheckTest, MissingInstalledVersionFileTurnsTheNotificationsOff) {
     server.putFile(kLatest, "9.9");
     writeFile(kLatest, "9.0");  // left by an earlier start
 
-    EXPECT_EQ(New_Version_Check(), QStringLiteral("9.0"));
+    EXPECT_EQ(checkAndDownload(), QStringLiteral("9.0"));
 
     EXPECT_TRUE(ui->asked().empty());
     EXPECT_FALSE(has(kLatest));
@@ -153,7 +176,7 @@ TEST_F(UpdateCheckTest, MissingInstalledVersionFileTurnsTheNotificationsOff) {
 
 TEST_F(UpdateCheckTest, EmptyInstalledVersionFileAsksNothing) {
     writeFile(kInstalled, "");
-    server.putFile(kLatest, "9.9");
+    writeFile(kLatest, "9.9");
 
     EXPECT_EQ(New_Version_Check(), QStringLiteral("9.9"));
 
@@ -169,7 +192,8 @@ TEST_F(UpdateCheckTest, EmptyOrGarbageVersionOnTheServerIsNoNewerVersion) {
     for (const QByteArray& body : bodies) {
         SCOPED_TRACE(body.toStdString());
         server.putFile(kLatest, body);
-        EXPECT_NO_THROW(New_Version_Check());
+        EXPECT_NO_THROW(checkAndDownload());  // fetches the body
+        EXPECT_NO_THROW(checkAndDownload());  // compares it
         EXPECT_TRUE(ui->asked().empty());
         EXPECT_TRUE(has(kInstalled));
     }
@@ -177,7 +201,7 @@ TEST_F(UpdateCheckTest, EmptyOrGarbageVersionOnTheServerIsNoNewerVersion) {
 
 TEST_F(UpdateCheckTest, GarbageInstalledVersionAsksNothing) {
     writeFile(kInstalled, "installed today");
-    server.putFile(kLatest, "4");
+    writeFile(kLatest, "4");
     EXPECT_EQ(New_Version_Check(), QStringLiteral("4"));
     EXPECT_TRUE(ui->asked().empty());
 }
@@ -186,7 +210,7 @@ TEST_F(UpdateCheckTest, ServerDownAsksNothingAndLeavesTheFolderAlone) {
     writeFile(kInstalled, "3");
     ctx->settings().Update_Server_Port = FtpServer::closedPort();
 
-    EXPECT_EQ(New_Version_Check(), QString());
+    EXPECT_EQ(checkAndDownload(), QString());
 
     EXPECT_TRUE(ui->asked().empty());
     EXPECT_FALSE(has(kLatest));
@@ -195,7 +219,7 @@ TEST_F(UpdateCheckTest, ServerDownAsksNothingAndLeavesTheFolderAlone) {
 
 TEST_F(UpdateCheckTest, MissingFileOnTheServerAsksNothing) {
     writeFile(kInstalled, "3");
-    EXPECT_EQ(New_Version_Check(), QString());
+    EXPECT_EQ(checkAndDownload(), QString());
     EXPECT_TRUE(ui->asked().empty());
     EXPECT_FALSE(has(kLatest));
 }
@@ -205,7 +229,7 @@ TEST_F(UpdateCheckTest, WrongPasswordFetchesNothing) {
     server.putFile(kLatest, "4");
     ctx->settings().Update_Server_Password = QStringLiteral("wrong");
 
-    EXPECT_EQ(New_Version_Check(), QString());
+    EXPECT_EQ(checkAndDownload(), QString());
 
     EXPECT_TRUE(ui->asked().empty());
     EXPECT_FALSE(has(kLatest));
@@ -215,7 +239,7 @@ TEST_F(UpdateCheckTest, OversizedVersionFileIsRefused) {
     writeFile(kInstalled, "3");
     server.putFile(kLatest, "4\r\n" + QByteArray(64 * 1024, 'x'));
 
-    EXPECT_EQ(New_Version_Check(), QString());
+    EXPECT_EQ(checkAndDownload(), QString());
 
     EXPECT_TRUE(ui->asked().empty());
     EXPECT_FALSE(has(kLatest));
@@ -226,7 +250,7 @@ TEST_F(UpdateCheckTest, DisabledCheckDoesNothing) {
     server.putFile(kLatest, "4");
     ctx->settings().Update_Check_Enabled = false;
 
-    EXPECT_EQ(New_Version_Check(), QString());
+    EXPECT_EQ(checkAndDownload(), QString());
 
     EXPECT_TRUE(ui->asked().empty());
     EXPECT_FALSE(has(kLatest));
@@ -235,8 +259,9 @@ TEST_F(UpdateCheckTest, DisabledCheckDoesNothing) {
 TEST_F(UpdateCheckTest, TheLoginIsNeverWrittenToTheProgramFolder) {
     writeFile(kInstalled, "3");
     server.putFile(kLatest, "4");
+    earlierStart();
     ui->msg(kFirstQuestion, mb::No).msg(kSecondQuestion, mb::No);
-    New_Version_Check();
+    checkAndDownload();
     ui->verifyDone();
 
     const QByteArray password = FtpServer::kPassword;
@@ -276,9 +301,8 @@ TEST_F(UpdateCheckTest, HostThatIsNotAHostNameIsRefused) {
 }
 
 TEST_F(UpdateCheckTest, UnwritableVersionFileEndsTheCheckAndTheMainWindowOpens) {
-    writeFile(kInstalled, "3");
-    server.putFile(kLatest, "4");
-    ASSERT_TRUE(QDir(folder()).mkdir(kLatest));  // the download cannot be put in place
+    writeFile(kInstalled, "");
+    ASSERT_TRUE(QDir(folder()).mkpath(kLatest + QStringLiteral("/held")));  // cannot be removed
 
     try {
         New_Version_Check();
@@ -294,9 +318,21 @@ TEST_F(UpdateCheckTest, UnwritableVersionFileEndsTheCheckAndTheMainWindowOpens) 
     EXPECT_EQ(processes->quits, 0);
 }
 
+TEST_F(UpdateCheckTest, ADownloadThatCannotBePutInPlaceLeavesTheFolderAsItWas) {
+    writeFile(kInstalled, "3");
+    server.putFile(kLatest, "4");
+    ASSERT_TRUE(QDir(folder()).mkdir(kLatest));
+
+    EXPECT_NO_THROW(checkAndDownload());
+
+    EXPECT_TRUE(QFileInfo(folder() + u'/' + kLatest).isDir());
+    EXPECT_TRUE(ui->asked().empty());
+}
+
 TEST_F(UpdateCheckTest, AcceptedUpdateEndsTheProgramBeforeTheMainWindowIsUsed) {
     writeFile(kInstalled, "3");
     server.putFile(kLatest, "4");
+    earlierStart();
     ui->msg(kFirstQuestion, mb::Yes);
 
     form<frmDataEnv>().show();
@@ -336,6 +372,27 @@ private:
     int fd_ = -1;
     int port_ = 0;
 };
+
+// The server is asked in the background: with one that never answers, the
+// check ends and the main window comes up while the download still waits.
+TEST_F(UpdateCheckTest, TheMainWindowComesUpWithoutWaitingForTheServer) {
+    writeFile(kInstalled, "3");
+    writeFile(kLatest, "4");  // downloaded by an earlier start
+    auto silent = std::make_unique<SilentServer>();
+    ASSERT_GT(silent->port(), 0);
+    ctx->settings().Update_Server_Port = silent->port();
+    ui->msg(kFirstQuestion, mb::No).msg(kSecondQuestion, mb::No);
+
+    form<frmDataEnv>().show();
+    QCoreApplication::processEvents();
+
+    ui->verifyDone();  // the file already there was compared
+    EXPECT_TRUE(form<frmDataEnv>().isLoaded());
+    EXPECT_TRUE(update::versionDownloadRunning());
+    silent.reset();  // the server goes away; the download gives up
+    update::waitForVersionDownload();
+    EXPECT_FALSE(has(kLatest));
+}
 
 TEST(ResponsiveDownloadTest, ASilentServerEndsWithinTheBoundWhileTheWindowsGoOnPainting) {
     SilentServer silent;

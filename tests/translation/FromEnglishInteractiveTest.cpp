@@ -137,6 +137,9 @@ TEST_F(FromEnglishInteractiveTest, PrefixesThatCannotBeFoundEndWithoutAskingAgai
     ui->msg(QStringLiteral("Please enter numeric value from displayed prefixes to tralstaed data "));
     EXPECT_EQ(interactive(Lang::Yoruba, QStringLiteral("odd long")), QStringLiteral("àjèjì gígùn "));
     ui->verifyDone();
+    // Under the application's title, with an OK button only.
+    EXPECT_EQ(ui->asked().at(0).title, u"");
+    EXPECT_EQ(ui->asked().at(0).style, mb::OKOnly);
     EXPECT_EQ(prompts.shown().size(), 2u);
     expectBalancedBusy();
 }
