@@ -231,7 +231,7 @@ TEST_F(ClicksAfterFocusMessages, AQuizModeTranslationButtonShowsTheWholeSequence
         v().Quiz_mode.clear();
         mouse.click(w->Text3, *real);
         w->Text1->clear();
-        *real = test::AnsweringUi();
+        real->reset();
     }
 }
 

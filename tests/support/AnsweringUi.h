@@ -38,6 +38,12 @@ public:
 
     const std::vector<Prompt>& asked() const { return asked_; }
     QStringList messages() const;
+    // Forgets what was asked and what was left to answer, for the next round.
+    void reset() {
+        answers_.clear();
+        whileShown_ = {};
+        asked_.clear();
+    }
 
 private:
     void answerWhenShown(std::function<void(QWidget*)> answer);
