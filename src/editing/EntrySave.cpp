@@ -4,6 +4,7 @@
 #include "dictionary/EntryDefaults.h"
 #include "dictionary/MainState.h"
 #include "dictionary/TranslationPrompts.h"
+#include "editing/EntryRowCheck.h"
 #include "editing/UpdateForm.h"
 #include "dictionary/UpdateState.h"
 #include "platform/AppError.h"
@@ -313,6 +314,7 @@ EntrySave::Outcome EntrySave::runSave() {
     int upkeepLang = -1;
     try {
         db::Transaction tx(conn);
+        requireRowAsRead(conn, rs);
         write(writes);
         rs.setValue(u"ptag", int(vb::Trim(box(Ctl::txtEnglish)).size()));
         rs.setValue(u"English", lowTrim(box(Ctl::txtEnglish)));
@@ -394,6 +396,7 @@ EntrySave::Outcome EntrySave::runDelete() {
     int upkeepLang = -1;
     try {
         db::Transaction tx(conn);
+        requireRowAsRead(conn, rs);
         runUpkeep(change, writes, upkeepLang);
         write(writes);
         rs.Delete();
@@ -424,6 +427,11 @@ EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
     }
     const long n = e.number();
     const bool keepsTranslations = s.error_indicator == u"YES" && s.Lifestyle_info != u"YES";
+    if (const auto m = rowWriteFailure(e, rs, c_.form.text(Ctl::Command1) == u"DELETE")) {
+        ui.MsgBox(*m, mb::Exclamation, kTool);
+        exitSteps();
+        return Outcome::Open;
+    }
     bool told = false;
     if (lang >= 0) told = reverse::reportUpkeepError(ui, Lang(lang), e, s.Stop_error, keepsTranslations);
     if (!told) {
