@@ -55,10 +55,10 @@ void configure(sqlite3* db) {
 
 // A file that nothing else writes while it is looked at is opened as
 // immutable: no lock, no side files. When a write-ahead log lies beside it
-// (a copy is running, or one ended without tidying up) its pages count too,
-// so the file is opened read-only in the usual way.
+// (a copy is running and may write, or one ended without tidying up) its
+// pages count too, so the file is opened read-only with the usual locks.
 QByteArray inspectUri(const QString& path) {
-    const bool logBeside = QFileInfo(path + QStringLiteral("-wal")).size() > 0;
+    const bool logBeside = QFileInfo::exists(path + QStringLiteral("-wal"));
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded).toUtf8() +
            (logBeside ? QByteArray("?mode=ro") : QByteArray("?immutable=1"));
 }

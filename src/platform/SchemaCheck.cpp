@@ -168,14 +168,16 @@ QString shapeProblem(sqlite3* raw) {
     return {};
 }
 
-// Runs `steps` on the file opened for looking only: no lock and no side
-// files beside a file that may yet be refused. The indexes use the
-// program's collation, so the check needs a connection that has it.
+// Runs `steps` on the file opened in `mode`: for looking only (no lock and
+// no side files beside a file that may yet be refused), or read-only with
+// the usual locks for a file the start has accepted and another copy may be
+// writing. The indexes use the program's collation, so the check needs a
+// connection that has it.
 template <class... Step>
-QString inspect(const QString& path, Step... steps) {
+QString inspect(const QString& path, Connection::Mode mode, Step... steps) {
     Connection conn;
     try {
-        conn = Connection::open(path, Connection::Mode::Inspect);
+        conn = Connection::open(path, mode);
     } catch (const AppError&) {
         return refusal(path, plainDatabaseProblem(SQLITE_CANTOPEN));
     }
@@ -188,15 +190,17 @@ QString inspect(const QString& path, Step... steps) {
 
 QString checkDictionaryFile(const QString& path) {
     if (const QString why = headerProblem(path); !why.isEmpty()) return refusal(path, why);
-    return inspect(path, pagesProblem, shapeProblem);
+    return inspect(path, Connection::Mode::Inspect, pagesProblem, shapeProblem);
 }
 
 QString checkDictionaryShape(const QString& path) {
     if (const QString why = headerProblem(path); !why.isEmpty()) return refusal(path, why);
-    return inspect(path, shapeProblem);
+    return inspect(path, Connection::Mode::Inspect, shapeProblem);
 }
 
-QString checkDictionaryPages(const QString& path) { return inspect(path, pagesProblem); }
+QString checkDictionaryPages(const QString& path) {
+    return inspect(path, Connection::Mode::ReadOnly, pagesProblem);
+}
 
 bool opensWithoutWriting(const QString& path) {
     QFile f(path);

@@ -15,7 +15,9 @@ QString checkDictionaryFile(const QString& path);
 // The two halves of that check. The shape (the file's header, every table
 // and column) costs a few pages; the pages (every page read once) cost
 // several times a read of the whole file, so a start may run them beside its
-// other work, before anything is written (see opensWithoutWriting).
+// other work, before anything is written (see opensWithoutWriting); they
+// open the file read-only with the usual locks, as another copy may be
+// writing it meanwhile.
 QString checkDictionaryShape(const QString& path);
 QString checkDictionaryPages(const QString& path);
 
