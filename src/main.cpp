@@ -4,6 +4,7 @@
 
 #include "app/ProgramFolder.h"
 #include "dictionary/AppContext.h"
+#include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
 #include "editing/Update.h"
 #include "mainwindow/frmSplash.h"
@@ -36,7 +37,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    if (!check.notice.isEmpty()) orv::ui().MsgBox(check.notice, orv::mb::Information, orv::applicationTitle());
+
     orv::AppContext context(folder, orv::Settings::load(orv::Settings::defaultPath()));
+    context.data().awaitPageCheck(check.pages);
     // A run without a screen has no one to listen: keep the null device there.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());
     orv::installTranslationPrompts();

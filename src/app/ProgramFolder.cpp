@@ -12,6 +12,7 @@
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Database.h"
+#include "platform/PageCheck.h"
 #include "platform/Paths.h"
 #include "platform/Schema.h"
 #include "platform/SchemaCheck.h"
@@ -52,6 +53,31 @@ void seedFiles(const QString& folder, bool freshInstall) {
     }
 }
 
+// The dictionary file may be a link only to a file inside the program
+// folder, as the media files may: a link out of it, or to nothing (which
+// would make a new dictionary wherever it points), is refused.
+QString linkProblem(const QString& folder, const QFileInfo& dbInfo) {
+    if (!dbInfo.isSymLink()) return {};
+    const QString shown = dbInfo.absoluteFilePath();
+    if (!dbInfo.exists())
+        return QStringLiteral("The dictionary \"%1\" cannot be used: it is a link to a file that does not exist (%2). "
+                              "The link was left unchanged.")
+            .arg(shown, dbInfo.symLinkTarget());
+    if (!fs::PathResolver(folder).contains(dbInfo.absoluteFilePath()))
+        return QStringLiteral("The dictionary \"%1\" cannot be used: it is a link to a file outside the program "
+                              "folder (%2). The file was left unchanged.")
+            .arg(shown, dbInfo.canonicalFilePath());
+    return {};
+}
+
+QString readOnlyNotice(const QString& dbPath) {
+    return QStringLiteral(
+               "The dictionary \"%1\" cannot be written: the file is read-only, or you may not change it. You can "
+               "look words up, translate and listen, but changes to entries cannot be saved. To save changes, make "
+               "the file writable and start the program again.")
+        .arg(QFileInfo(dbPath).absoluteFilePath());
+}
+
 }  // namespace
 
 QString defaultProgramFolder() {
@@ -74,22 +100,34 @@ FolderCheck prepareProgramFolder(const QString& folder) {
     }
     const QString dbPath = folder + u'/' + kDatabaseName;
     const QFileInfo dbInfo(dbPath);
+    r.message = linkProblem(folder, dbInfo);
+    if (!r.message.isEmpty()) return r;
     if (dbInfo.exists() && !dbInfo.isFile()) {
         r.message = QStringLiteral("\"%1\" is not a file; the dictionary cannot be opened.").arg(dbPath);
         return r;
     }
     if (dbInfo.exists()) {
-        r.message = db::checkDictionaryFile(dbPath);
+        // The pages are read beside the start's other work when nothing is
+        // written before the first window; otherwise before any write.
+        const bool deferPages = db::opensWithoutWriting(dbPath);
+        r.message = deferPages ? db::checkDictionaryShape(dbPath) : db::checkDictionaryFile(dbPath);
         if (!r.message.isEmpty()) return r;
+        if (deferPages) r.pages = std::make_shared<db::PageCheck>(dbPath);
     }
     try {
         const bool fresh = !dbInfo.exists();
         db::Connection c = db::Connection::open(
             dbPath, fresh ? db::Connection::Mode::ReadWriteCreate : db::Connection::Mode::ReadWrite);
+        // A file that cannot be written is said once, now, not at the first
+        // save: looking words up needs no write, so the run goes on.
+        r.readOnly = c.readOnly();
+        if (r.readOnly) r.notice = readOnlyNotice(dbPath);
         // An earlier version's dictionary gets its keys and reverse tables brought up to date.
         const db::SchemaState state = db::ensureSchema(c, upgradeDictionaryData);
-        c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-        c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        if (!r.readOnly) {
+            c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        }
         if (state == db::SchemaState::Created) {
             loadSampleDictionary(c);
             r.created = true;

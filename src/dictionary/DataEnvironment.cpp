@@ -1,6 +1,7 @@
 #include "dictionary/DataEnvironment.h"
 
 #include "platform/AppError.h"
+#include "platform/PageCheck.h"
 
 namespace orv {
 
@@ -41,7 +42,13 @@ void DataEnvironment::reopenCategories() {
         categories_ = db::Recordset::open(shared_, kCategoriesQuery, {}, {}, {});
 }
 
+void DataEnvironment::awaitPageCheck(std::shared_ptr<db::PageCheck> check) { pageCheck_ = std::move(check); }
+
+QString DataEnvironment::fileProblem() const { return pageCheck_ ? pageCheck_->verdict() : QString(); }
+
 std::shared_ptr<db::Connection> DataEnvironment::openConnection() const {
+    if (const QString problem = fileProblem(); !problem.isEmpty())
+        throw AppError(err::DatabaseDamaged, QStringLiteral("Database"), problem);
     auto c = std::make_shared<db::Connection>(db::Connection::open(path_, db::Connection::Mode::ReadWrite));
     return c;
 }

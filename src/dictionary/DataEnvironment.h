@@ -9,6 +9,10 @@
 
 namespace orv {
 
+namespace db {
+class PageCheck;
+}
+
 // The dictionary's data environments: the shared entry recordset
 // `rsCommand1` (all entries ordered by English, read once per run), the
 // category list, and the per-statement connection that batch work, look-ups
@@ -49,8 +53,17 @@ public:
     static const QString kEntriesQuery;
     static const QString kCategoriesQuery;
 
+    // The check of the file's pages still running from the start: nothing
+    // opens the dictionary before its verdict, and a damaged file is not
+    // opened at all.
+    void awaitPageCheck(std::shared_ptr<db::PageCheck> check);
+    // Waits for that verdict: the refusal message, "" when the file is sound
+    // or no check is pending.
+    QString fileProblem() const;
+
 private:
     QString path_;
+    std::shared_ptr<db::PageCheck> pageCheck_;
     std::shared_ptr<db::Connection> shared_;
     std::unique_ptr<db::Recordset> entries_;
     std::unique_ptr<db::Recordset> categories_;

@@ -4,6 +4,7 @@
 #include "dictionary/EntryDefaults.h"
 #include "dictionary/MainState.h"
 #include "dictionary/TranslationPrompts.h"
+#include "editing/EntryRowCheck.h"
 #include "editing/UpdateForm.h"
 #include "dictionary/UpdateState.h"
 #include "platform/AppError.h"
@@ -340,6 +341,7 @@ EntrySave::Outcome EntrySave::runSave() {
     reverse::HeldNotices held(ui);
     try {
         db::Transaction tx(conn);
+        requireRowAsRead(conn, rs);
         write(writes);
         rs.setValue(u"ptag", int(vb::Trim(box(Ctl::txtEnglish)).size()));
         rs.setValue(u"English", lowTrim(box(Ctl::txtEnglish)));
@@ -450,6 +452,7 @@ EntrySave::Outcome EntrySave::runVovuRerezNo() {
     reverse::HeldNotices held(c_.ui);
     try {
         db::Transaction tx(c_.data.connection());
+        requireRowAsRead(c_.data.connection(), rs);
         write(writes);
         for (const char16_t* column : {u"Yoruba", u"Ibo", u"Hausa"}) rs.setValue(QStringView(column), QString());
         rs.setValue(u"MyLang", f.text(Ctl::txtMylang));
@@ -496,6 +499,7 @@ EntrySave::Outcome EntrySave::runDelete() {
     reverse::HeldNotices held(c_.ui);
     try {
         db::Transaction tx(conn);
+        requireRowAsRead(conn, rs);
         runUpkeep(change, writes, upkeepLang, held);
         write(writes);
         rs.Delete();
@@ -532,6 +536,11 @@ EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
     }
     const long n = e.number();
     const bool keepsTranslations = s.error_indicator == u"YES" && s.Lifestyle_info != u"YES";
+    if (const auto m = rowWriteFailure(e, rs, c_.form.text(Ctl::Command1) == u"DELETE")) {
+        ui.MsgBox(*m, mb::Exclamation, kTool);
+        exitSteps();
+        return Outcome::Open;
+    }
     bool told = false;
     if (lang >= 0) told = reverse::reportUpkeepError(ui, Lang(lang), e, s.Stop_error, keepsTranslations);
     if (!told) {

@@ -9,8 +9,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "dictionary/AppContext.h"
+#include "dictionary/DataEnvironment.h"
 #include "mainwindow/frmDataEnv.h"
 #include "platform/Processes.h"
+#include "platform/Ui.h"
 
 namespace orv {
 
@@ -96,6 +99,14 @@ void frmSplash::Command1_Click() { showMainWindow(); }
 void frmSplash::showMainWindow() {
     Timer1->stop();
     Hourglass(true);
+    // The dictionary's pages were read while this window showed; a damaged
+    // file ends the run before anything uses it.
+    if (const QString problem = app().data().fileProblem(); !problem.isEmpty()) {
+        Hourglass(false);
+        ui().MsgBox(problem, mb::Critical, applicationTitle());
+        app().processes().quit();
+        return;
+    }
     form<frmDataEnv>().show();
     form<frmSplash>().unload();  // already closed by the main window's load step: nothing happens
     Hourglass(false);

@@ -41,6 +41,14 @@ inline constexpr long BadStatement = -2147217900;    // 0x80040E14
 inline constexpr long ErrorsOccurred = -2147217887;  // 0x80040E21
 inline constexpr long RowChanged = -2147217864;      // 0x80040E38
 inline constexpr long AuthFailed = -2147217843;      // 0x80040E4D
+// Failures of the dictionary file itself, each told in its own words.
+inline constexpr long OutOfMemory = 7;
+inline constexpr long DeviceIO = 57;
+inline constexpr long DiskFull = 61;
+inline constexpr long DatabaseReadOnly = 3027;
+inline constexpr long DatabaseDamaged = 3049;
+inline constexpr long ChangedElsewhere = 3197;  // the row differs from what the window read
+inline constexpr long DatabaseLocked = 3260;
 }  // namespace err
 
 }  // namespace orv

@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <QFileInfo>
+#include <QUrl>
+
 #include "platform/AppError.h"
 #include "platform/SchemaCheck.h"
 #include "platform/TextMatch.h"
@@ -50,6 +53,16 @@ void configure(sqlite3* db) {
     sqlite3_extended_result_codes(db, 1);
 }
 
+// A file that nothing else writes while it is looked at is opened as
+// immutable: no lock, no side files. When a write-ahead log lies beside it
+// (a copy is running and may write, or one ended without tidying up) its
+// pages count too, so the file is opened read-only with the usual locks.
+QByteArray inspectUri(const QString& path) {
+    const bool logBeside = QFileInfo::exists(path + QStringLiteral("-wal"));
+    return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded).toUtf8() +
+           (logBeside ? QByteArray("?mode=ro") : QByteArray("?immutable=1"));
+}
+
 QString message(sqlite3* db, int rc) {
     const char* m = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     return QString::fromUtf8(m ? m : sqlite3_errstr(rc));
@@ -57,32 +70,71 @@ QString message(sqlite3* db, int rc) {
 
 }  // namespace
 
-[[noreturn]] void raise(sqlite3* db, int rc, const QString& source) {
-    const QString text = message(db, rc);
-    long number = err::Unspecified;
+QString storageProblem(long number) {
+    switch (number) {
+        case err::DatabaseLocked:
+            return QStringLiteral(
+                "The dictionary is in use by another copy of the program, which is writing to it; please try again "
+                "in a moment.");
+        case err::DiskFull:
+            return QStringLiteral("The disk that holds the dictionary is full; please free some space on it.");
+        case err::DatabaseReadOnly:
+            return QStringLiteral(
+                "The dictionary file cannot be written: it is read-only, or you may not change it.");
+        case err::DeviceIO:
+            return QStringLiteral("The dictionary file could not be read or written: the disk reported an error.");
+        case err::DatabaseDamaged:
+            return QStringLiteral("The dictionary file is damaged: parts of it cannot be read.");
+        case err::OutOfMemory:
+            return QStringLiteral("The computer ran out of memory.");
+        default:
+            return {};
+    }
+}
+
+bool isStorageFailure(long number) { return !storageProblem(number).isEmpty(); }
+
+long errorNumber(int rc) {
     switch (rc & 0xff) {
         case SQLITE_ERROR:
-            number = err::BadStatement;
-            break;
+            return err::BadStatement;
         case SQLITE_CONSTRAINT:
             // A value out of a column's range is refused as a failed
-            // multiple-step write; a duplicate key (and any other rule) as
-            // the unspecified failure the callers answer with "already
-            // exists".
-            number = rc == SQLITE_CONSTRAINT_CHECK ? err::ErrorsOccurred : err::Unspecified;
-            break;
+            // multiple-step write; a duplicate key (and any other rule the
+            // file enforces) as the unspecified failure the callers answer
+            // with "already exists".
+            return rc == SQLITE_CONSTRAINT_CHECK ? err::ErrorsOccurred : err::Unspecified;
         case SQLITE_AUTH:
         case SQLITE_PERM:
-            number = err::AuthFailed;
-            break;
+            return err::AuthFailed;
         case SQLITE_MISMATCH:
-            number = err::TypeMismatch;
-            break;
+            return err::TypeMismatch;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return err::DatabaseLocked;
+        case SQLITE_FULL:
+            return err::DiskFull;
+        case SQLITE_READONLY:
+            return err::DatabaseReadOnly;
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            return err::DeviceIO;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+        case SQLITE_FORMAT:
+            return err::DatabaseDamaged;
+        case SQLITE_NOMEM:
+            return err::OutOfMemory;
         default:
-            number = err::Unspecified;
-            break;
+            return err::Unspecified;
     }
-    throw AppError(number, source.isEmpty() ? kSource : source, text);
+}
+
+[[noreturn]] void raise(sqlite3* db, int rc, const QString& source) {
+    const long number = errorNumber(rc);
+    // A failure of the file itself is named in plain words, whatever step met it.
+    const QString plain = storageProblem(number);
+    throw AppError(number, source.isEmpty() ? kSource : source, plain.isEmpty() ? message(db, rc) : plain);
 }
 
 // ---- Connection -------------------------------------------------------------
@@ -104,9 +156,13 @@ Connection Connection::open(const QString& path, Mode mode) {
         case Mode::ReadOnly:
             flags |= SQLITE_OPEN_READONLY;
             break;
+        case Mode::Inspect:
+            flags |= SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+            break;
     }
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(mode == Mode::Inspect ? inspectUri(path).constData() : path.toUtf8().constData(),
+                                   &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(db);
         throw AppError(err::Unspecified, kSource,
@@ -160,6 +216,8 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params) cons
 }
 
 qint64 Connection::lastInsertId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+bool Connection::readOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
 
 // ---- Statement --------------------------------------------------------------
 

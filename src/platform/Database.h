@@ -18,7 +18,10 @@ class Statement;
 // letter, not just ASCII. Move-only; closes on destruction.
 class Connection {
 public:
-    enum class Mode { ReadWrite, ReadWriteCreate, ReadOnly };
+    // Inspect: read-only, without locks and without creating the -wal and
+    // -shm files beside it, for a file that is checked before it is used (a
+    // write-ahead log already beside it is still read).
+    enum class Mode { ReadWrite, ReadWriteCreate, ReadOnly, Inspect };
 
     static Connection open(const QString& path, Mode mode = Mode::ReadWrite);
 
@@ -39,6 +42,9 @@ public:
     // First column of the first row, or a null QVariant when there is none.
     QVariant scalar(const QString& sql, const QVariantList& params = {}) const;
     qint64 lastInsertId() const;
+    // True when the file could only be opened for reading (a read-only
+    // file, or one the user may not change).
+    bool readOnly() const;
 
     void close();
 
@@ -110,7 +116,15 @@ private:
     const Connection& c_;
 };
 
-// Turns an SQLite result code into the program's AppError numbers.
+// Turns an SQLite result code into the program's AppError numbers: a
+// duplicate key -2147467259, a file in use, full, read-only, unreadable or
+// damaged each its own number with a plain description.
 [[noreturn]] void raise(sqlite3* db, int rc, const QString& source);
+
+// The plain words for a failure of the dictionary file itself (in use by
+// another copy, disk full, read-only, disk error, damaged, out of memory);
+// "" for any other error number.
+QString storageProblem(long number);
+bool isStorageFailure(long number);
 
 }  // namespace orv::db

@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <memory>
 #include <vector>
 
 #include "platform/AppError.h"
@@ -14,11 +14,6 @@
 namespace orv::db {
 
 namespace {
-
-struct Closer {
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using Handle = std::unique_ptr<sqlite3, Closer>;
 
 // Runs a statement and hands every row's first column to `row`; the SQLite
 // result code of the first failure, or SQLITE_OK.
@@ -92,41 +87,61 @@ QString plainDatabaseProblem(int sqliteCode) {
     }
 }
 
-QString checkDictionaryFile(const QString& path) {
-    const QString shown = QFileInfo(path).absoluteFilePath();
-    auto refuse = [&](const QString& why) {
-        return QStringLiteral("The dictionary \"%1\" cannot be used: %2. The file was left unchanged.").arg(shown, why);
-    };
-    int rc = SQLITE_OK;
-    {
-        sqlite3* probe = nullptr;
-        rc = sqlite3_open_v2(path.toUtf8().constData(), &probe, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-        Handle closeProbe(probe);
-        if (rc != SQLITE_OK) return refuse(plainDatabaseProblem(rc));
-    }
-    // The indexes use the program's collation, so the check needs a
-    // connection that has it.
-    Connection conn;
-    try {
-        conn = Connection::open(path, Connection::Mode::ReadOnly);
-    } catch (const AppError&) {
-        return refuse(plainDatabaseProblem(SQLITE_CANTOPEN));
-    }
-    sqlite3* raw = conn.handle();
+namespace {
 
-    // Every page is read once: a damaged or cut-off file is refused here,
-    // not halfway through a search.
+// What the first bytes of the file say, before SQLite is asked anything: a
+// file that is empty, foreign or cut off is refused without being opened.
+QString headerProblem(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return plainDatabaseProblem(SQLITE_CANTOPEN);
+    const qint64 size = f.size();
+    if (size == 0)
+        return QStringLiteral("it is empty (0 bytes), as a file is left by a copy that failed or a disk that was "
+                              "full; only a missing dictionary is made anew");
+    const QByteArray head = f.read(100);
+    static const QByteArray magic("SQLite format 3", 16);
+    if (!magic.startsWith(head.left(16))) return plainDatabaseProblem(SQLITE_NOTADB);
+    if (head.size() < 100) return plainDatabaseProblem(SQLITE_CORRUPT);
+    const auto u8 = [&](int i) { return quint32(quint8(head[i])); };
+    const auto u32 = [&](int i) { return u8(i) << 24 | u8(i + 1) << 16 | u8(i + 2) << 8 | u8(i + 3); };
+    qint64 pageSize = qint64(u8(16) << 8 | u8(17));
+    if (pageSize == 1) pageSize = 65536;
+    if (pageSize < 512 || (pageSize & (pageSize - 1)) != 0 || size % pageSize != 0)
+        return plainDatabaseProblem(SQLITE_CORRUPT);
+    // The page count is kept in the header when its "valid for" counter
+    // matches the change counter; a file shorter than that was cut off.
+    if (u32(92) == u32(24) && u32(28) != 0 && size < qint64(u32(28)) * pageSize)
+        return plainDatabaseProblem(SQLITE_CORRUPT);
+    return {};
+}
+
+}  // namespace
+
+namespace {
+
+QString refusal(const QString& path, const QString& why) {
+    return QStringLiteral("The dictionary \"%1\" cannot be used: %2. The file was left unchanged.")
+        .arg(QFileInfo(path).absoluteFilePath(), why);
+}
+
+// Every page read once: a damaged or cut-off file is refused before use,
+// not halfway through a search. "" when the pages are sound.
+QString pagesProblem(sqlite3* raw) {
     QStringList problems;
-    rc = eachRow(raw, "PRAGMA quick_check", [&](const QString& line) {
+    const int rc = eachRow(raw, "PRAGMA quick_check", [&](const QString& line) {
         if (line != u"ok") problems << line;
     });
-    if (rc != SQLITE_OK) return refuse(plainDatabaseProblem(rc));
-    if (!problems.isEmpty()) return refuse(plainDatabaseProblem(SQLITE_CORRUPT));
+    if (rc != SQLITE_OK) return plainDatabaseProblem(rc);
+    if (!problems.isEmpty()) return plainDatabaseProblem(SQLITE_CORRUPT);
+    return {};
+}
 
-    // A file without any table is a new dictionary: the schema is made there.
+// Every table and column the program reads or writes. "" when all are there
+// (or the file holds no table at all: a new dictionary is made there).
+QString shapeProblem(sqlite3* raw) {
     int tables = 0;
-    rc = eachRow(raw, "SELECT count(*) FROM sqlite_master", [&](const QString& n) { tables = n.toInt(); });
-    if (rc != SQLITE_OK) return refuse(plainDatabaseProblem(rc));
+    int rc = eachRow(raw, "SELECT count(*) FROM sqlite_master", [&](const QString& n) { tables = n.toInt(); });
+    if (rc != SQLITE_OK) return plainDatabaseProblem(rc);
     if (tables == 0) return {};
 
     QStringList lacks;
@@ -141,8 +156,7 @@ QString checkDictionaryFile(const QString& path) {
     for (const Table& t : wanted) {
         QStringList missing;
         bool tableMissing = false;
-        if (!missingColumns(raw, t.name, t.columns, &missing, &tableMissing, &rc))
-            return refuse(plainDatabaseProblem(rc));
+        if (!missingColumns(raw, t.name, t.columns, &missing, &tableMissing, &rc)) return plainDatabaseProblem(rc);
         if (tableMissing)
             lacks << QStringLiteral("the table %1").arg(t.name);
         else if (!missing.isEmpty())
@@ -150,8 +164,53 @@ QString checkDictionaryFile(const QString& path) {
                          .arg(missing.size() > 1 ? QStringLiteral("s") : QString(), missing.join(QStringLiteral(", ")),
                               t.name);
     }
-    if (!lacks.isEmpty()) return refuse(QStringLiteral("it lacks ") + lacks.join(QStringLiteral("; ")));
+    if (!lacks.isEmpty()) return QStringLiteral("it lacks ") + lacks.join(QStringLiteral("; "));
     return {};
+}
+
+// Runs `steps` on the file opened in `mode`: for looking only (no lock and
+// no side files beside a file that may yet be refused), or read-only with
+// the usual locks for a file the start has accepted and another copy may be
+// writing. The indexes use the program's collation, so the check needs a
+// connection that has it.
+template <class... Step>
+QString inspect(const QString& path, Connection::Mode mode, Step... steps) {
+    Connection conn;
+    try {
+        conn = Connection::open(path, mode);
+    } catch (const AppError&) {
+        return refusal(path, plainDatabaseProblem(SQLITE_CANTOPEN));
+    }
+    QString why;
+    ((why.isEmpty() ? (void)(why = steps(conn.handle())) : (void)0), ...);
+    return why.isEmpty() ? QString() : refusal(path, why);
+}
+
+}  // namespace
+
+QString checkDictionaryFile(const QString& path) {
+    if (const QString why = headerProblem(path); !why.isEmpty()) return refusal(path, why);
+    return inspect(path, Connection::Mode::Inspect, pagesProblem, shapeProblem);
+}
+
+QString checkDictionaryShape(const QString& path) {
+    if (const QString why = headerProblem(path); !why.isEmpty()) return refusal(path, why);
+    return inspect(path, Connection::Mode::Inspect, shapeProblem);
+}
+
+QString checkDictionaryPages(const QString& path) {
+    return inspect(path, Connection::Mode::ReadOnly, pagesProblem);
+}
+
+bool opensWithoutWriting(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = f.read(100);
+    if (head.size() < 100) return false;
+    const auto u8 = [&](int i) { return quint32(quint8(head[i])); };
+    const qint32 version = qint32(u8(60) << 24 | u8(61) << 16 | u8(62) << 8 | u8(63));
+    // Write-ahead mode (read and write versions 2) and the current format.
+    return u8(18) == 2 && u8(19) == 2 && version == kSchemaVersion;
 }
 
 }  // namespace orv::db

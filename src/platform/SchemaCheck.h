@@ -12,6 +12,20 @@ namespace orv::db {
 // the user that names the file and what is wrong with it.
 QString checkDictionaryFile(const QString& path);
 
+// The two halves of that check. The shape (the file's header, every table
+// and column) costs a few pages; the pages (every page read once) cost
+// several times a read of the whole file, so a start may run them beside its
+// other work, before anything is written (see opensWithoutWriting); they
+// open the file read-only with the usual locks, as another copy may be
+// writing it meanwhile.
+QString checkDictionaryShape(const QString& path);
+QString checkDictionaryPages(const QString& path);
+
+// True when using the file needs no write first: it is in write-ahead mode
+// and in the current format, so nothing is changed before its pages are
+// known to be sound.
+bool opensWithoutWriting(const QString& path);
+
 // What an SQLite result code means for the user, in plain words; used for
 // messages about a database that cannot be opened.
 QString plainDatabaseProblem(int sqliteCode);

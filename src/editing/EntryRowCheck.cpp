@@ -1,0 +1,59 @@
+#include "editing/EntryRowCheck.h"
+
+#include "platform/AppError.h"
+#include "platform/Database.h"
+#include "platform/Recordset.h"
+
+namespace orv {
+
+namespace {
+
+// The columns a save writes from the window and the upkeep reads its old
+// texts from; the media flags and keys follow from them.
+const char16_t* const kCompared[] = {u"English",          u"Yoruba",       u"Ibo",      u"Hausa", u"MyLang",
+                                     u"Lession_Category", u"English_desc", u"Cat_order"};
+
+// Null and "" are the same to the user: an empty box.
+bool same(const QString& a, const QString& b) { return a.isEmpty() ? b.isEmpty() : a == b; }
+
+}  // namespace
+
+void requireRowAsRead(const db::Connection& c, const db::Recordset& rs) {
+    QStringList names;
+    for (const char16_t* n : kCompared) names << QString::fromUtf16(n);
+    db::Statement st =
+        c.prepare(QStringLiteral("SELECT %1 FROM ENGYOR WHERE EngID = ?").arg(names.join(QStringLiteral(", "))));
+    st.bind(1, rs.value(u"EngID"));
+    if (!st.step())
+        throw AppError(err::RowChanged, QStringLiteral("EntrySave"),
+                       QStringLiteral("The entry was deleted by another copy of the program."));
+    for (int i = 0; i < names.size(); ++i) {
+        const QString read = rs.textAt(rs.position(), rs.fieldIndex(names[i]));
+        if (!same(st.text(i), read))
+            throw AppError(err::ChangedElsewhere, QStringLiteral("EntrySave"),
+                           QStringLiteral("The entry was changed by another copy of the program (%1).").arg(names[i]));
+    }
+}
+
+std::optional<QString> rowWriteFailure(const AppError& e, const db::Recordset& rs, bool deleting) {
+    const QString action = deleting ? QStringLiteral("deleted") : QStringLiteral("saved");
+    if (db::isStorageFailure(e.number()))
+        return e.description() +
+               QStringLiteral(" Nothing was %1; your changes are still in the window, so you can try again.").arg(action);
+    if (e.number() != err::ChangedElsewhere) return std::nullopt;
+    QString shown;
+    const std::pair<const char16_t*, const char*> rows[] = {
+        {u"English", "English"}, {u"Yoruba", "Yoruba"}, {u"Ibo", "Igbo"},
+        {u"Hausa", "Hausa"},     {u"MyLang", "MyLang"}, {u"English_desc", "Eng_Desc/Comments"}};
+    for (const auto& [column, label] : rows)
+        shown += QStringLiteral("\n%1: %2").arg(QString::fromLatin1(label), rs.text(column));
+    return QStringLiteral(
+               "This entry was changed by another copy of the program after this window read it, so it was not "
+               "%1. The entry as stored now:\n%2\n\n%3")
+        .arg(action, shown,
+             deleting ? QStringLiteral("Check the stored entry and press DELETE again if it is still to go.")
+                      : QStringLiteral("Your changes are still in the window: compare them with the stored entry, "
+                                       "correct them and press Update again."));
+}
+
+}  // namespace orv

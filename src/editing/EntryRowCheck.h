@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace orv {
+
+class AppError;
+namespace db {
+class Connection;
+class Recordset;
+}  // namespace db
+
+// Several copies of the program may work on one dictionary, each from its
+// own snapshot of the entries. Before a save or a delete writes the entry
+// row (inside its transaction, so nothing can slip in between), the row as
+// stored must still be what this window read: the texts the save writes and
+// the reverse upkeep starts from. Raises RowChanged (which the
+// save answers with "Data already DELETED") when the row is gone, and
+// ChangedElsewhere when another copy changed it meanwhile.
+void requireRowAsRead(const db::Connection& c, const db::Recordset& rs);
+
+// The message for a save or delete that failed because of the dictionary
+// file (in use, full, read-only, damaged, ...) or because the entry was
+// changed elsewhere; the recordset is on the entry as stored now, which the
+// second message shows. Nothing for any other error.
+std::optional<QString> rowWriteFailure(const AppError& e, const db::Recordset& rs, bool deleting);
+
+}  // namespace orv

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/ProgramFolder.h"
+#include "dictionary/DataEnvironment.h"
+#include "mainwindow/frmDataEnv.h"
+#include "mainwindow/frmSplash.h"
+#include "platform/PageCheck.h"
+#include "support/AppFixture.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace {
+
+// The check of the dictionary's pages runs while the splash window shows;
+// when it finds the file damaged, the run ends with the message before the
+// main window (and with it the entry list) opens.
+class SplashCheckTest : public SampleAppFixture {
+protected:
+    void TearDown() override {
+        app().data().awaitPageCheck(nullptr);
+        SampleAppFixture::TearDown();
+    }
+};
+
+TEST_F(SplashCheckTest, ADamagedFileEndsTheRunBeforeTheMainWindow) {
+    QTemporaryDir other;
+    ASSERT_TRUE(prepareProgramFolder(other.path()).ok);
+    const QString damaged = other.path() + QStringLiteral("/Divi_2000.mdb");
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(2 * 4096);
+        f.write(QByteArray(4096, char(0xA5)));
+    }
+    app().data().awaitPageCheck(std::make_shared<db::PageCheck>(damaged));
+    ui->msg(QStringLiteral("it is damaged"));
+    form<frmSplash>().show();
+    QTest::mouseClick(form<frmSplash>().loaded()->Command1, Qt::LeftButton);
+    EXPECT_FALSE(form<frmDataEnv>().isLoaded());
+    EXPECT_EQ(processes->quits, 1);
+    ui->verifyDone();
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include "dictionary/AppContext.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
+#include "dictionary/UpdateState.h"
+#include "editing/EditActivation.h"
+#include "editing/EditOpener.h"
+#include "editing/EntrySave.h"
+#include "editing/UpdateForm.h"
+#include "platform/Database.h"
+#include "platform/Recordset.h"
+#include "platform/Schema.h"
+#include "platform/Ui.h"
+#include "reverse/Alternatives.h"
+#include "reverse/MeaningList.h"
+#include "support/ScriptedPrompts.h"
+#include "support/UnattendedUi.h"
+
+using namespace orv;
+
+// Two copies of the program on one folder, each working from the snapshot
+// of the entries it read at its start, save the same entries in turn. A save
+// from a snapshot another copy has outdated must not overwrite that copy's
+// save: it is refused (the copy then reads the entry as stored), and after
+// every save the entries and the four reverse tables agree.
+//
+// The parent starts this test program twice more as copies that take their
+// orders on standard input ("save <entry> <word>") and answer "saved" or
+// "refused" on standard output, so the interleaving is fixed, not left to
+// timing.
+
+namespace {
+
+const char* kCopyEnv = "ORVANTI_COPY_FOLDER";
+const int kEntries = 2;
+
+QString english(int i) { return QStringLiteral("entry %1").arg(i); }
+
+TEST(TwoCopiesChild, SavesWhatItIsTold) {
+    const QString folder = qEnvironmentVariable(kCopyEnv);
+    if (folder.isEmpty()) GTEST_SKIP() << "run by TwoCopiesTest only";
+    AppContext ctx(folder);
+    test::UnattendedUi ui{mb::Yes};
+    test::ScriptedPrompts prompts;
+    UpdateState& st = ctx.state<UpdateState>();
+    MainState& main = ctx.state<MainState>();
+    db::Recordset& rs = ctx.data().rsCommand1();
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (std::string line; std::getline(std::cin, line);) {
+        const QStringList order = QString::fromStdString(line).split(u' ');
+        if (order.value(0) != u"save") break;
+        rs.MoveFirst();
+        rs.Find(u"English", db::Recordset::FindOp::Equal, english(order.value(1).toInt()));
+        UpdateForm form(st, ui);
+        form.showRow(rs);
+        EditContext c{form, st, main, ctx.data(), ui};
+        st.editedEngID = 0;
+        EditOpener(c).prepare(EntryEditMode::Update);
+        EditActivation(c).Form_Activate();
+        const QString w = order.value(2);
+        form.setText(Ctl::txtYoruba, QStringLiteral("<1.1> y%1 <1.2> shared").arg(w));
+        form.setText(Ctl::txtIbo, QStringLiteral("<1.1> i%1").arg(w));
+        form.setText(Ctl::txtHausa, QStringLiteral("<1.1> h%1").arg(w));
+        EntrySave save(c, &prompts);
+        std::printf(save.Command1_Click() == EntrySave::Outcome::Closed ? "saved\n" : "refused\n");
+        std::fflush(stdout);
+    }
+}
+
+// Each entry's words in a language and each reverse row's meanings agree.
+void expectConsistent(const db::Connection& c, const char* table, const char* column) {
+    QMap<QString, QStringList> wordsOf;  // English -> its words
+    db::Statement e = c.prepare(QStringLiteral("SELECT English, %1 FROM ENGYOR").arg(QLatin1String(column)));
+    while (e.step()) wordsOf[e.text(0)] = reverse::alternatives(e.text(1));
+    QMap<QString, QStringList> meaningsOf;  // word -> its meanings
+    db::Statement r = c.prepare(
+        QStringLiteral("SELECT %1_original, English FROM %2").arg(QLatin1String(column), QLatin1String(table)));
+    while (r.step()) {
+        const reverse::MeaningList meanings(r.text(1));
+        for (const auto& m : meanings.meanings()) meaningsOf[r.text(0)] << m.text;
+    }
+    for (auto it = wordsOf.cbegin(); it != wordsOf.cend(); ++it)
+        for (const QString& w : it.value())
+            EXPECT_TRUE(meaningsOf.value(w).contains(it.key()))
+                << table << " lacks " << w.toStdString() << " for " << it.key().toStdString();
+    for (auto it = meaningsOf.cbegin(); it != meaningsOf.cend(); ++it)
+        for (const QString& e2 : it.value())
+            EXPECT_TRUE(wordsOf.value(e2).contains(it.key()))
+                << table << " keeps " << e2.toStdString() << " for " << it.key().toStdString();
+}
+
+class Copy {
+public:
+    explicit Copy(const QString& folder) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QString::fromLatin1(kCopyEnv), folder);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p_.setProcessEnvironment(env);
+        p_.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=TwoCopiesChild.*")});
+    }
+    ~Copy() {
+        p_.write("quit\n");
+        p_.closeWriteChannel();
+        if (!p_.waitForFinished(10000)) p_.kill();
+    }
+    // The copy's next answer, past the test runner's own lines ("" when it
+    // stopped answering).
+    QByteArray answer() {
+        for (;;) {
+            while (!p_.canReadLine())
+                if (!p_.waitForReadyRead(20000)) return {};
+            const QByteArray line = p_.readLine().trimmed();
+            if (line == "ready" || line == "saved" || line == "refused") return line;
+        }
+    }
+    QByteArray save(int entry, const QString& word) {
+        p_.write(QStringLiteral("save %1 %2\n").arg(entry).arg(word).toUtf8());
+        return answer();
+    }
+
+private:
+    QProcess p_;
+};
+
+TEST(TwoCopiesTest, InterleavedSavesFromOldSnapshotsLoseNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/Divi_2000.mdb");
+    {
+        db::Connection c = db::Connection::open(path, db::Connection::Mode::ReadWriteCreate);
+        db::ensureSchema(c);
+        c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        for (int i = 0; i < kEntries; ++i)
+            c.exec(QStringLiteral("INSERT INTO ENGYOR (English, English_desc, Lession_Category, Cat_order) "
+                                  "VALUES (?, '#1# a thing', 'things', 1)"),
+                   {english(i)});
+    }
+    Copy a(dir.path()), b(dir.path());
+    ASSERT_EQ(a.answer(), "ready");
+    ASSERT_EQ(b.answer(), "ready");
+    int refused = 0;
+    for (int round = 0; round < 6; ++round) {
+        const int entry = round % kEntries;
+        // Each copy saves the entry after the other did, from its own snapshot.
+        for (Copy* copy : {&a, &b}) {
+            const QString word = QStringLiteral("%1r%2").arg(copy == &a ? u'a' : u'b').arg(round);
+            QByteArray said = copy->save(entry, word);
+            ASSERT_FALSE(said.isEmpty()) << "a copy stopped answering";
+            if (said == "refused") {
+                ++refused;
+                // Told that the entry changed, the user saves again over it.
+                said = copy->save(entry, word);
+            }
+            EXPECT_EQ(said, "saved") << "round " << round;
+            db::Connection c = db::Connection::open(path);
+            EXPECT_EQ(c.scalar(QStringLiteral("SELECT Ibo FROM ENGYOR WHERE English = ?"), {english(entry)}).toString(),
+                      QStringLiteral("<1.1> i%1").arg(word))
+                << "round " << round;
+            expectConsistent(c, "Yoruba_reverse", "Yoruba");
+            expectConsistent(c, "Ibo_reverse", "Ibo");
+            expectConsistent(c, "Hausa_reverse", "Hausa");
+            expectConsistent(c, "Mylang_reverse", "MyLang");
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    // Every save after the first of each entry came from an outdated snapshot.
+    EXPECT_GE(refused, 6);
+}
+
+}  // namespace
