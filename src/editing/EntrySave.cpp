@@ -378,10 +378,15 @@ EntrySave::Outcome EntrySave::runSave() {
     } catch (const AppError& e) {
         return failed(e, upkeepLang);
     }
-    showHeld(held);
+    return closeAfterSave(held);
+}
 
+// After a committed save: the held notices, then the window shows the row as
+// stored and closes.
+EntrySave::Outcome EntrySave::closeAfterSave(reverse::HeldNotices& held) {
+    showHeld(held);
     if (hide) hide();
-    f.showRow(rs);
+    c_.form.showRow(c_.rs());
     refreshCopies();
     wrapUp();
     exitSteps();
@@ -471,13 +476,7 @@ EntrySave::Outcome EntrySave::runVovuRerezNo() {
     } catch (const AppError& e) {
         return failed(e, upkeepLang);
     }
-    showHeld(held);
-    if (hide) hide();
-    f.showRow(rs);
-    refreshCopies();
-    wrapUp();
-    exitSteps();
-    return Outcome::Closed;
+    return closeAfterSave(held);
 }
 
 EntrySave::Outcome EntrySave::runDelete() {

@@ -65,6 +65,7 @@ private:
     Outcome failed(const AppError& e, int lang);
     void rewriteKeys();
     bool mediaFlagDefaults();
+    Outcome closeAfterSave(reverse::HeldNotices& held);
     void showHeld(reverse::HeldNotices& held);
     void refreshCopies();
     void wrapUp();

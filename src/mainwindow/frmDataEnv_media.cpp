@@ -1,7 +1,5 @@
 #include <QGridLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -17,56 +15,11 @@ namespace orv {
 
 namespace {
 
-enum class Face { Speaker, Dialogue, Picture };
-
-// The pictures the media buttons show in place of a caption.
-QIcon faceIcon(Face f) {
-    QPixmap pm(28, 28);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(30, 60, 120), 2));
-    p.setBrush(QColor(90, 140, 210));
-    switch (f) {
-        case Face::Speaker: {
-            p.drawPolygon(QPolygonF(
-                {QPointF(4, 10), QPointF(9, 10), QPointF(15, 5), QPointF(15, 23), QPointF(9, 18), QPointF(4, 18)}));
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(13, 8, 8, 12), -60 * 16, 120 * 16);
-            p.drawArc(QRectF(14, 4, 12, 20), -60 * 16, 120 * 16);
-            break;
-        }
-        case Face::Dialogue: {
-            p.drawRoundedRect(QRectF(2, 3, 16, 11), 3, 3);
-            p.setBrush(QColor(240, 180, 70));
-            p.drawRoundedRect(QRectF(10, 13, 16, 11), 3, 3);
-            break;
-        }
-        case Face::Picture: {
-            p.setBrush(QColor(250, 250, 240));
-            p.drawRect(QRectF(3, 5, 22, 18));
-            p.setBrush(QColor(80, 160, 80));
-            QPainterPath hill;
-            hill.moveTo(4, 22);
-            hill.lineTo(12, 12);
-            hill.lineTo(17, 17);
-            hill.lineTo(20, 14);
-            hill.lineTo(24, 22);
-            hill.closeSubpath();
-            p.drawPath(hill);
-            p.setBrush(QColor(240, 200, 60));
-            p.drawEllipse(QRectF(18, 7, 5, 5));
-            break;
-        }
-    }
-    return QIcon(pm);
-}
-
-QToolButton* mediaButton(QWidget* parent, int number, Face face, const char* tip) {
+QToolButton* mediaButton(QWidget* parent, int number, MediaKind kind, const char* tip) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QStringLiteral("Option%1").arg(number));
-    b->setIcon(faceIcon(face));
-    b->setIconSize(QSize(28, 28));
+    b->setIcon(mediaButtonIcon(kind));
+    b->setIconSize(QSize(kMediaButtonIconSize, kMediaButtonIconSize));
     b->setToolTip(QString::fromLatin1(tip));
     return b;
 }
@@ -125,20 +78,20 @@ void frmDataEnv::buildMediaControls() {
     grid->addWidget(new QLabel(QStringLiteral("Dialogue"), box), 0, 2, Qt::AlignHCenter);
     grid->addWidget(new QLabel(QStringLiteral("Multimedia"), box), 0, 3, Qt::AlignHCenter);
 
-    Option13 = mediaButton(box, 13, Face::Speaker, "Play/Record English Audio File");
-    Option15 = mediaButton(box, 15, Face::Dialogue, "Play/Record English Dialogue File");
-    Option14 = mediaButton(box, 14, Face::Picture, "Play/Import Multimedia File for English");
-    Option1 = mediaButton(box, 1, Face::Speaker, "Play/Record Yoruba Translated Audio File");
-    Option6 = mediaButton(box, 6, Face::Dialogue, "Play/Record Yoruba Translated Dialogue File");
-    Option10 = mediaButton(box, 10, Face::Picture, "Play/Import Multimedia File for Yoruba");
-    Option2 = mediaButton(box, 2, Face::Speaker, "Play/Record Ibo Translated Audio File");
-    Option7 = mediaButton(box, 7, Face::Dialogue, "Play/Record Ibo Translated Dialogue File");
-    Option11 = mediaButton(box, 11, Face::Picture, "Play/Import Multimedia File for Ibo");
-    Option3 = mediaButton(box, 3, Face::Speaker, "Play/Record Hausa Translated Audio File");
-    Option8 = mediaButton(box, 8, Face::Dialogue, "Play/Record Hausa Translated Dialogue File");
-    Option12 = mediaButton(box, 12, Face::Picture, "Play/Import Multimedia File for Hausa");
-    Option5 = mediaButton(box, 5, Face::Speaker, "Play/Record Other Lang Translated Audio File");
-    Option9 = mediaButton(box, 9, Face::Dialogue, "Play/Record Other Lang Translated Dialogue File");
+    Option13 = mediaButton(box, 13, MediaKind::Audio, "Play/Record English Audio File");
+    Option15 = mediaButton(box, 15, MediaKind::Dialogue, "Play/Record English Dialogue File");
+    Option14 = mediaButton(box, 14, MediaKind::Multimedia, "Play/Import Multimedia File for English");
+    Option1 = mediaButton(box, 1, MediaKind::Audio, "Play/Record Yoruba Translated Audio File");
+    Option6 = mediaButton(box, 6, MediaKind::Dialogue, "Play/Record Yoruba Translated Dialogue File");
+    Option10 = mediaButton(box, 10, MediaKind::Multimedia, "Play/Import Multimedia File for Yoruba");
+    Option2 = mediaButton(box, 2, MediaKind::Audio, "Play/Record Ibo Translated Audio File");
+    Option7 = mediaButton(box, 7, MediaKind::Dialogue, "Play/Record Ibo Translated Dialogue File");
+    Option11 = mediaButton(box, 11, MediaKind::Multimedia, "Play/Import Multimedia File for Ibo");
+    Option3 = mediaButton(box, 3, MediaKind::Audio, "Play/Record Hausa Translated Audio File");
+    Option8 = mediaButton(box, 8, MediaKind::Dialogue, "Play/Record Hausa Translated Dialogue File");
+    Option12 = mediaButton(box, 12, MediaKind::Multimedia, "Play/Import Multimedia File for Hausa");
+    Option5 = mediaButton(box, 5, MediaKind::Audio, "Play/Record Other Lang Translated Audio File");
+    Option9 = mediaButton(box, 9, MediaKind::Dialogue, "Play/Record Other Lang Translated Dialogue File");
 
     const struct {
         const char* caption;
