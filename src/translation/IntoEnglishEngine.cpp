@@ -12,6 +12,7 @@
 #include "translation/MeaningList.h"
 #include "translation/PunctuationMarkerWords.h"
 #include "translation/PunctuationTokens.h"
+#include "translation/StretchCandidates.h"
 #include "translation/WholeWords.h"
 
 namespace orv::translation {
@@ -50,8 +51,10 @@ const Member& member(Lang lang) {
 // One run: the texts it works on and the services it talks through.
 class Run {
 public:
-    Run(const Member& m, Method method, TranslationView& view, Ui& ui, TranslationPrompts& prompts)
-        : m_(m), lang_(language(m.lang)), method_(method), view_(view), ui_(ui), prompts_(prompts) {}
+    Run(const Member& m, Method method, TranslationView& view, Ui& ui, TranslationPrompts& prompts,
+        const CandidateSourceFactory& candidates)
+        : m_(m), lang_(language(m.lang)), method_(method), view_(view), ui_(ui), prompts_(prompts),
+          candidates_(candidates) {}
 
     void go(const IntoEnglishEngine::OpenConnection& open);
 
@@ -92,6 +95,7 @@ private:
     TranslationView& view_;
     Ui& ui_;
     TranslationPrompts& prompts_;
+    const CandidateSourceFactory& candidates_;
 
     QString typed_;          // T0: the field as the run found it
     QString working_;        // W: the sentence in which phrases are replaced
@@ -135,24 +139,26 @@ void Run::work(const db::Connection& c) {
         return;
     }
     QStringList words = walk.split(u' ', Qt::SkipEmptyParts);
-    const CandidateTagging tagging(c, lang_);
-    CandidateTagging::Result scan = tagging.scan(words);
-    marksLeft_ = scan.marksLeft;
     // The information window can change the dictionary while it is open:
-    // the candidates are read after the last notice.
-    if (interactive() && reportMissingWords(words, scan.found) > 0) {
-        scan = tagging.scan(words);
-        marksLeft_ = scan.marksLeft;
+    // the candidates are read after the last notice, as the run needs them.
+    if (interactive()) {
+        const CandidateTagging::Result check = CandidateTagging(c, lang_).scan(words);
+        marksLeft_ = check.marksLeft;
+        reportMissingWords(words, check.found);
+    } else {
+        marksLeft_ = reverse::ReverseCandidateReader(c, lang_).marksLeft();
     }
     working_ = u' ' + vb::Trim(vb::LCase(PunctuationTokens::workingPass(typed_))) + kSentenceEndMarker.toString();
     typedWords_ = working_;
-    for (const ReverseRow& row : scan.candidates) {
+    const std::unique_ptr<CandidateSource> candidates = candidates_(c, lang_, words);
+    candidates->start(typedWords_);
+    while (const std::optional<ReverseRow> row = candidates->next(working_)) {
         if (!interactive())
-            automaticRow(row);
+            automaticRow(*row);
         else if (myLang())
-            myLangRow(row);
+            myLangRow(*row);
         else
-            choiceRow(row);
+            choiceRow(*row);
     }
     writeOutput();
 }
@@ -343,11 +349,16 @@ void Run::reportError(const AppError& e) {
 
 }  // namespace
 
-IntoEnglishEngine::IntoEnglishEngine(OpenConnection open, TranslationView& view, Ui& ui, TranslationPrompts& prompts)
-    : open_(std::move(open)), view_(view), ui_(ui), prompts_(prompts) {}
+IntoEnglishEngine::IntoEnglishEngine(OpenConnection open, TranslationView& view, Ui& ui, TranslationPrompts& prompts,
+                                     CandidateSourceFactory candidates)
+    : open_(std::move(open)),
+      view_(view),
+      ui_(ui),
+      prompts_(prompts),
+      candidates_(candidates ? std::move(candidates) : StretchCandidates::factory()) {}
 
 void IntoEnglishEngine::translate(Lang lang, Method method) {
-    Run(member(lang), method, view_, ui_, prompts_).go(open_);
+    Run(member(lang), method, view_, ui_, prompts_, candidates_).go(open_);
 }
 
 }  // namespace orv::translation
