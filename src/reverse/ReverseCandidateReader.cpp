@@ -18,9 +18,7 @@ CandidateRow readRow(const db::Statement& st) {
 
 // Above every text that begins with a given one and a blank: the text, a
 // blank and the highest character there is.
-QString pastLonger(const QString& text) {
-    return text + u' ' + QString::fromUcs4(U"\U0010FFFF", 1);
-}
+QString pastLonger(const QString& text) { return text + u' ' + QString::fromUcs4(U"\U0010FFFF", 1); }
 
 }  // namespace
 
@@ -68,9 +66,9 @@ ReverseCandidateReader::Lookup ReverseCandidateReader::lookUp(const QString& tex
 
 bool ReverseCandidateReader::marksLeft() {
     if (!st_->marks)
-        st_->marks = c_.prepare(
-            QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE searchtag IS NOT ' ' COLLATE BINARY)")
-                .arg(lang_.reverseTable));
+        st_->marks =
+            c_.prepare(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE searchtag IS NOT ' ' COLLATE BINARY)")
+                           .arg(lang_.reverseTable));
     st_->marks->reset();
     const bool left = st_->marks->step() && st_->marks->int64(0) != 0;
     st_->marks->reset();
@@ -85,8 +83,9 @@ void ReverseCandidateReader::clearMarks() const {
 db::Statement ReverseCandidateReader::wholeTable() const {
     // The whole table is read: mapped, its pages are not copied one by one.
     c_.scalar(QStringLiteral("PRAGMA mmap_size = 268435456"));
-    return c_.prepare(QStringLiteral("SELECT rowid, %1, %2, ptag, English, English_type_count, searchtag FROM %3 ORDER BY rowid")
-                          .arg(lang_.reverseOriginal, lang_.reverseNoAccent, lang_.reverseTable));
+    return c_.prepare(
+        QStringLiteral("SELECT rowid, %1, %2, ptag, English, English_type_count, searchtag FROM %3 ORDER BY rowid")
+            .arg(lang_.reverseOriginal, lang_.reverseNoAccent, lang_.reverseTable));
 }
 
 }  // namespace orv::reverse

@@ -11,7 +11,7 @@
 namespace orv::db {
 class Connection;
 class Statement;
-}
+}  // namespace orv::db
 
 namespace orv::reverse {
 

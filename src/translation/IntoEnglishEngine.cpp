@@ -52,9 +52,15 @@ const Member& member(Lang lang) {
 class Run {
 public:
     Run(const Member& m, Method method, TranslationView& view, Ui& ui, TranslationPrompts& prompts,
-        const CandidateSourceFactory& candidates)
-        : m_(m), lang_(language(m.lang)), method_(method), view_(view), ui_(ui), prompts_(prompts),
-          candidates_(candidates) {}
+        const CandidateSourceFactory& candidates, QSet<QString>& marksCleared)
+        : m_(m),
+          lang_(language(m.lang)),
+          method_(method),
+          view_(view),
+          ui_(ui),
+          prompts_(prompts),
+          candidates_(candidates),
+          marksCleared_(marksCleared) {}
 
     void go(const IntoEnglishEngine::OpenConnection& open);
 
@@ -96,6 +102,8 @@ private:
     Ui& ui_;
     TranslationPrompts& prompts_;
     const CandidateSourceFactory& candidates_;
+    QSet<QString>& marksCleared_;
+    QString marksChecked_;  // the file and table whose marks this run looked for
 
     QString typed_;          // T0: the field as the run found it
     QString working_;        // W: the sentence in which phrases are replaced
@@ -121,6 +129,7 @@ void Run::go(const IntoEnglishEngine::OpenConnection& open) {
             if (!c) c = open();
             CandidateTagging(*c, lang_).reset();
         }
+        if (!marksChecked_.isEmpty()) marksCleared_.insert(marksChecked_);
     } catch (const AppError& e) {
         if (!failed) reportError(e);
     }
@@ -146,7 +155,11 @@ void Run::work(const db::Connection& c) {
         marksLeft_ = check.marksLeft;
         reportMissingWords(words, check.found);
     } else {
-        marksLeft_ = reverse::ReverseCandidateReader(c, lang_).marksLeft();
+        // Runs no longer mark rows, so marks are only ever left by another
+        // program or an older version: they are looked for (a read of the
+        // whole table) once per file and table, not at every run.
+        marksChecked_ = c.path() + u'|' + lang_.reverseTable;
+        marksLeft_ = !marksCleared_.contains(marksChecked_) && reverse::ReverseCandidateReader(c, lang_).marksLeft();
     }
     working_ = u' ' + vb::Trim(vb::LCase(PunctuationTokens::workingPass(typed_))) + kSentenceEndMarker.toString();
     typedWords_ = working_;
@@ -358,7 +371,7 @@ IntoEnglishEngine::IntoEnglishEngine(OpenConnection open, TranslationView& view,
       candidates_(candidates ? std::move(candidates) : StretchCandidates::factory()) {}
 
 void IntoEnglishEngine::translate(Lang lang, Method method) {
-    Run(member(lang), method, view_, ui_, prompts_, candidates_).go(open_);
+    Run(member(lang), method, view_, ui_, prompts_, candidates_, marksCleared_).go(open_);
 }
 
 }  // namespace orv::translation

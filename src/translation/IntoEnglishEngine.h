@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -63,6 +64,7 @@ private:
     Ui& ui_;
     TranslationPrompts& prompts_;
     CandidateSourceFactory candidates_;
+    QSet<QString> marksCleared_;  // file and table whose stale marks are known to be cleared
 };
 
 }  // namespace orv::translation

@@ -7,7 +7,7 @@ namespace orv::translation {
 
 StretchCandidates::StretchCandidates(const db::Connection& connection, const LanguageInfo& language,
                                      const QStringList& words)
-    : reader_(connection, language), words_(words) {}
+    : c_(connection), reader_(connection, language), words_(words) {}
 
 CandidateSourceFactory StretchCandidates::factory() {
     return [](const db::Connection& c, const LanguageInfo& l, const QStringList& words) {
@@ -38,24 +38,29 @@ std::optional<ReverseRow> StretchCandidates::next(const QString& working) {
 }
 
 // Every stretch that could stand whole: a blank right before it and one
-// right after it.
+// right after it. The look-ups of one walk share one read of the file, so
+// that the file is locked once rather than at every statement; no window is
+// open meanwhile that could want to write.
 void StretchCandidates::walk(const QString& text, bool keyOnly) {
+    std::optional<db::ReadTransaction> snapshot;
     const qsizetype n = text.size();
     for (qsizetype from = 1; from < n; ++from) {
         if (text[from - 1] != u' ') continue;
         for (qsizetype to = text.indexOf(u' ', from + 1); to > from && to < n; to = text.indexOf(u' ', to + 1)) {
-            const auto& found = lookUp(text.mid(from, to - from), keyOnly);
+            const auto& found = lookUp(text.mid(from, to - from), keyOnly, snapshot);
             for (const ReverseRow& row : found.rows) offer(row);
             if (!found.longerMayExist) break;
         }
     }
 }
 
-const reverse::ReverseCandidateReader::Lookup& StretchCandidates::lookUp(const QString& stretch, bool keyOnly) {
+const reverse::ReverseCandidateReader::Lookup& StretchCandidates::lookUp(const QString& stretch, bool keyOnly,
+                                                                         std::optional<db::ReadTransaction>& snapshot) {
     auto& cache = keyOnly ? byKey_ : byWordOrKey_;
     auto at = cache.find(stretch);
-    if (at == cache.end())
-        at = cache.insert(stretch, keyOnly ? reader_.byKey(stretch) : reader_.byWordOrKey(stretch));
+    if (at != cache.end()) return *at;
+    if (!snapshot) snapshot.emplace(c_);
+    at = cache.insert(stretch, keyOnly ? reader_.byKey(stretch) : reader_.byWordOrKey(stretch));
     return *at;
 }
 

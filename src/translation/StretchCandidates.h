@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/Database.h"
 #include "reverse/ReverseCandidateReader.h"
 #include "translation/CandidateSource.h"
 #include "translation/SentenceWordIndex.h"
@@ -38,9 +39,12 @@ private:
     static Order orderOf(const ReverseRow& row);
 
     void walk(const QString& text, bool keyOnly);
-    const reverse::ReverseCandidateReader::Lookup& lookUp(const QString& stretch, bool keyOnly);
+    // `snapshot`: begun at the first look-up that is not in the cache.
+    const reverse::ReverseCandidateReader::Lookup& lookUp(const QString& stretch, bool keyOnly,
+                                                          std::optional<db::ReadTransaction>& snapshot);
     void offer(const ReverseRow& row);
 
+    const db::Connection& c_;
     reverse::ReverseCandidateReader reader_;
     SentenceWordIndex words_;
     QHash<QString, reverse::ReverseCandidateReader::Lookup> byWordOrKey_, byKey_;

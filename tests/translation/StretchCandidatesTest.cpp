@@ -117,8 +117,8 @@ protected:
                QVariant());
         // Rows that only a replacement can bring into the sentence, one
         // ranked after the replaced phrase and one before it.
-        addRaw(lang, QStringLiteral("MOTOR CAR ile"), QStringLiteral("MOTOR CAR ile"), QStringLiteral("#1# car home"), 1,
-               5);
+        addRaw(lang, QStringLiteral("MOTOR CAR ile"), QStringLiteral("MOTOR CAR ile"), QStringLiteral("#1# car home"),
+               1, 5);
         addRaw(lang, QStringLiteral("CAR ile"), QStringLiteral("CAR ile"), QStringLiteral("#1# early"), 1, 20);
         addRaw(lang, QStringLiteral("ọmọ"), QStringLiteral("omo"), QStringLiteral("#1# child"), 1, 3);
     }
@@ -180,6 +180,21 @@ TEST_F(StretchCandidates, RunAsTheWholeTableListDid) {
         }
     }
     EXPECT_GT(runs, 60);
+}
+
+// Marks another program left behind are cleared by the first automatic run
+// over the file, and a run over them translates as over a table at rest.
+TEST_F(StretchCandidates, StaleMarksAreClearedByTheFirstAutomaticRun) {
+    addTrickyRows(Lang::Hausa);
+    connection->exec(QStringLiteral("UPDATE Hausa_reverse SET searchtag = 'tagged' WHERE rowid % 2 = 0"));
+    Transcript transcript;
+    Fields fields;
+    translation::IntoEnglishEngine engine([] { return app().data().openConnection(); }, fields, transcript, transcript);
+    fields.t1 = QStringLiteral("ile iwe ọkọ");
+    engine.translate(Lang::Hausa, Method::Automatic);
+    EXPECT_EQ(fields.t2, u"school car ");
+    EXPECT_EQ(
+        connection->scalar(QStringLiteral("SELECT count(*) FROM Hausa_reverse WHERE searchtag IS NOT ' '")).toInt(), 0);
 }
 
 }  // namespace
