@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/Database.h"
-#include "platform/TextMatch.h"
 #include "platform/VbText.h"
 #include "reverse/Alternatives.h"
 #include "reverse/MeaningList.h"
@@ -31,6 +30,15 @@ struct FillRow {
     QSet<QString> meanings;
 };
 
+// A word as the table's `=` on the word column compares it: the column's
+// collation is blind to the case of ASCII letters only.
+QString nocaseKey(QStringView word) {
+    QString k = word.toString();
+    for (QChar& c : k)
+        if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+    return k;
+}
+
 // One language's table being built: rows in the order the adder would
 // insert them, found the way ReverseTable::rowsOf finds them.
 class TableBuilder {
@@ -47,7 +55,7 @@ public:
         // case-blind.
         const bool byKey = lang_ != Lang::MyLang && word.contains(u'\'');
         const QHash<QString, qsizetype>& index = byKey ? byWord_ : byFolded_;
-        const auto found = index.constFind(byKey ? w : match::folded(vb::Trim(word)));
+        const auto found = index.constFind(byKey ? w : nocaseKey(vb::Trim(word)));
         if (found != index.cend()) {
             append(*found, w, e);
             return;
@@ -68,7 +76,7 @@ private:
     // The row is found again by the word it is stored with.
     void indexWord(qsizetype row, const QString& word) {
         byWord_.insert(word, row);
-        byFolded_.insert(match::folded(word), row);
+        byFolded_.insert(nocaseKey(word), row);
     }
 
     void append(qsizetype row, const QString& w, const QString& e) {
@@ -92,7 +100,7 @@ private:
         if (lang_ != Lang::MyLang) r.ptag = reversePtag(lang_, w);
         if (r.word != w) {
             byWord_.remove(r.word);
-            byFolded_.remove(match::folded(r.word));
+            byFolded_.remove(nocaseKey(r.word));
             r.word = w;
             indexWord(row, w);
         }
@@ -100,7 +108,7 @@ private:
 
     Lang lang_;
     std::vector<FillRow> rows_;
-    QHash<QString, qsizetype> byFolded_;  // folded word -> row, for look-ups by word
+    QHash<QString, qsizetype> byFolded_;  // word, ASCII case folded -> row, for look-ups by word
     QHash<QString, qsizetype> byWord_;    // word as stored -> row, for look-ups by key
 };
 
