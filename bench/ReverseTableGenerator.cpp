@@ -44,10 +44,11 @@ QString reverseWord(Lang lang, int i) {
     return w;
 }
 
-void generateReverseTables(const db::Connection& c, int rowsPerTable) {
+void generateReverseTables(const db::Connection& c, int rowsPerTable, std::optional<Lang> only) {
     QRandomGenerator r(20261217);
     db::Transaction tx(c);
     for (Lang lang : {Lang::Yoruba, Lang::Ibo, Lang::Hausa, Lang::MyLang}) {
+        if (only && lang != *only) continue;
         const LanguageInfo& l = language(lang);
         db::Statement ins = c.prepare(QStringLiteral("INSERT INTO %1 (%2, %3, English, English_type_count, searchtag, "
                                                      "ptag) VALUES (?, ?, ?, ?, ' ', ?)")

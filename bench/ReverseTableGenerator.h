@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "dictionary/Languages.h"
 
@@ -18,7 +19,7 @@ QString reverseWord(Lang lang, int i);
 // Fills the four reverse tables with `rowsPerTable` rows each: words from
 // reverseWord, lists of one to four numbered English meanings ("#1# big
 // road 17 #2# ..."), key, count and ptag as the upkeep writes them. One
-// transaction.
-void generateReverseTables(const db::Connection& c, int rowsPerTable);
+// transaction. `only`: fill that one table alone.
+void generateReverseTables(const db::Connection& c, int rowsPerTable, std::optional<Lang> only = std::nullopt);
 
 }  // namespace orv::bench

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <string>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -110,7 +111,8 @@ BENCHMARK(BM_SaveRawBaseline)->Unit(benchmark::kMillisecond);
 
 // The administrator's jobs over the whole entry table, each one committed
 // transaction, beside the one set-based statement they amount to at least
-// (every row's ptag rewritten, committed), timed in the same iteration:
+// (every row's ptag rewritten, committed; the jobs that are one statement
+// already are timed below beside that statement itself), timed in the same iteration:
 // `ratio` is the job's time over the statement's. The statement runs first,
 // so that the job finds every ptag to be written again.
 void runJob(benchmark::State& state, bool (BatchJobs::*job)()) {
@@ -141,8 +143,50 @@ void BM_SystemReset(benchmark::State& s) { runJob(s, &BatchJobs::systemReset); }
 void BM_Reset2(benchmark::State& s) { runJob(s, &BatchJobs::reset2); }
 void BM_Run(benchmark::State& s) { runJob(s, &BatchJobs::run); }
 void BM_DescReset(benchmark::State& s) { runJob(s, &BatchJobs::descReset); }
-void BM_ResetEngyor(benchmark::State& s) { runJob(s, &BatchJobs::resetEngyor); }
-void BM_CounterReset(benchmark::State& s) { runJob(s, &BatchJobs::counterReset); }
+
+// A job that is one statement already, beside the plain statement that writes
+// the same rows: before each of the two, `spoil` (not timed) gives back the
+// work the statement does, so both find the same rows to write.
+void runStatementJob(benchmark::State& state, bool (BatchJobs::*job)(), const char* spoil, const char* raw) {
+    using Clock = std::chrono::steady_clock;
+    db::Connection c = db::Connection::open(saveFolder() + QStringLiteral("/Divi_2000.mdb"));
+    test::UnattendedUi ui{mb::Yes};
+    BusyCounter busy;
+    double rawSeconds = 0, jobSeconds = 0;
+    const std::string spoilTx = std::string("BEGIN; ") + spoil + "; COMMIT;";
+    const std::string rawTx = std::string("BEGIN; ") + raw + "; COMMIT;";
+    for (auto _ : state) {
+        sqlite3_exec(c.handle(), spoilTx.c_str(), nullptr, nullptr, nullptr);
+        const auto t0 = Clock::now();
+        sqlite3_exec(c.handle(), rawTx.c_str(), nullptr, nullptr, nullptr);
+        const auto t1 = Clock::now();
+        sqlite3_exec(c.handle(), spoilTx.c_str(), nullptr, nullptr, nullptr);
+        const auto t2 = Clock::now();
+        BatchJobs jobs(c, ui, busy);
+        if (!(jobs.*job)()) state.SkipWithError("the job failed");
+        const auto t3 = Clock::now();
+        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
+        jobSeconds += std::chrono::duration<double>(t3 - t2).count();
+        state.SetIterationTime(std::chrono::duration<double>(t3 - t2).count());
+    }
+    const double n = double(state.iterations());
+    state.counters["entries"] = bench::benchEntries();
+    state.counters["raw_ms"] = rawSeconds / n * 1000.0;
+    state.counters["job_ms"] = jobSeconds / n * 1000.0;
+    state.counters["ratio"] = rawSeconds > 0 ? jobSeconds / rawSeconds : 0.0;
+}
+
+void BM_ResetEngyor(benchmark::State& s) {
+    runStatementJob(s, &BatchJobs::resetEngyor,
+                    "UPDATE ENGYOR SET eng_desc_count = -1 WHERE ENGDESC IS NOT NULL AND ENGDESC <> ''",
+                    "UPDATE ENGYOR SET English_desc = ENGDESC, eng_desc_count = DESCCOUNTER "
+                    "WHERE ENGDESC IS NOT NULL AND ENGDESC <> ''");
+}
+void BM_CounterReset(benchmark::State& s) {
+    runStatementJob(s, &BatchJobs::counterReset, "UPDATE ENGYOR SET eng_desc_count = -1",
+                    "UPDATE ENGYOR SET eng_desc_count = "
+                    "coalesce(length(English_desc) - length(replace(English_desc, '#', '')), 0) / 2");
+}
 BENCHMARK(BM_SystemReset)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_Reset2)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 BENCHMARK(BM_Run)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "DictionaryGenerator.h"
@@ -11,13 +12,17 @@
 #include "platform/Database.h"
 #include "platform/Schema.h"
 #include "platform/Ui.h"
+#include "translation/CandidateTagging.h"
 #include "translation/IntoEnglishEngine.h"
 #include "support/UnattendedUi.h"
 
 // An automatic translation of a 30-word Yoruba sentence over a reverse
-// dictionary of benchEntries() rows, beside the plain SQLite work the same
-// candidates cost when rows are marked word by word with LIKE, read back by
-// ptag and unmarked again.
+// dictionary of a tenth of, as many as and ten times benchEntries() rows
+// (100,000 unless set: 10,000, 100,000 and 1,000,000), the candidates found
+// through the indexes; beside it the same run over one read of the whole
+// table (the way runs found their candidates before), and the plain SQLite
+// work the same candidates cost when rows are marked word by word with LIKE,
+// read back by ptag and unmarked again.
 
 using namespace orv;
 
@@ -28,29 +33,37 @@ struct ReverseDictionary {
     QString path;
     QString sentence;
 
-    ReverseDictionary() {
+    explicit ReverseDictionary(int rows) {
         path = dir.path() + QStringLiteral("/Divi_2000.mdb");
         db::Connection c = db::Connection::open(path, db::Connection::Mode::ReadWriteCreate);
         db::ensureSchema(c);
-        const int rows = bench::benchEntries();
-        bench::generateReverseTables(c, rows);
+        bench::generateReverseTables(c, rows, Lang::Yoruba);
         // Thirty words of two or three syllables, some held by the table as
-        // words and phrases, all held inside longer ones.
+        // words and phrases, all held inside longer ones: the same sentence
+        // at every size.
         QRandomGenerator r(15);
         QStringList words;
+        const int range = std::min(bench::benchEntries() / 10, 8000);
         while (words.size() < 30) {
-            const QStringList w =
-                bench::reverseWord(Lang::Yoruba, 20 + int(r.bounded(std::min(rows, 8000) - 20))).split(u' ');
+            const QStringList w = bench::reverseWord(Lang::Yoruba, 20 + int(r.bounded(range - 20))).split(u' ');
             words << w.first();
         }
         sentence = words.join(u' ') + QStringLiteral(".");
     }
 
-    static const ReverseDictionary& shared() {
-        static const ReverseDictionary d;
-        return d;
+    // One dictionary per size, made when first asked for.
+    static const ReverseDictionary& shared(int rows) {
+        static std::map<int, std::unique_ptr<ReverseDictionary>> made;
+        auto& d = made[rows];
+        if (!d) d = std::make_unique<ReverseDictionary>(rows);
+        return *d;
     }
 };
+
+void tableSizes(benchmark::internal::Benchmark* b) {
+    const int n = bench::benchEntries();
+    b->Arg(n / 10)->Arg(n)->Arg(n * 10);
+}
 
 class Fields : public translation::TranslationView {
 public:
@@ -64,28 +77,54 @@ public:
     BusyCounter& busy() override { return counter; }
 };
 
-void BM_TranslateSentenceAutomatically(benchmark::State& state) {
-    const ReverseDictionary& d = ReverseDictionary::shared();
+void translateSentence(benchmark::State& state, translation::CandidateSourceFactory candidates) {
+    const int rows = int(state.range(0));
+    const ReverseDictionary& d = ReverseDictionary::shared(rows);
     auto previous = Ui::install(std::make_unique<test::UnattendedUi>(mb::OK));
     Fields fields;
     test::UnattendedPrompts prompts;
     translation::IntoEnglishEngine engine(
-        [&] { return std::make_shared<db::Connection>(db::Connection::open(d.path)); }, fields, ui(), prompts);
+        [&] { return std::make_shared<db::Connection>(db::Connection::open(d.path)); }, fields, ui(), prompts,
+        std::move(candidates));
     for (auto _ : state) {
         fields.t1 = d.sentence;
         engine.translate(Lang::Yoruba, translation::Method::Automatic);
         benchmark::DoNotOptimize(fields.t2);
     }
-    state.counters["rows"] = double(bench::benchEntries());
+    state.counters["rows"] = double(rows);
     state.counters["words"] = 30;
     Ui::install(std::move(previous));
 }
-BENCHMARK(BM_TranslateSentenceAutomatically)->Unit(benchmark::kMillisecond);
+
+void BM_TranslateSentenceAutomatically(benchmark::State& state) { translateSentence(state, {}); }
+BENCHMARK(BM_TranslateSentenceAutomatically)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
+
+// The candidates as one read of the whole table lists them.
+class WholeTableList : public translation::CandidateSource {
+public:
+    explicit WholeTableList(std::vector<translation::ReverseRow> rows) : rows_(std::move(rows)) {}
+    void start(const QString&) override {}
+    std::optional<translation::ReverseRow> next(const QString&) override {
+        if (at_ == rows_.size()) return std::nullopt;
+        return rows_[at_++];
+    }
+
+private:
+    std::vector<translation::ReverseRow> rows_;
+    size_t at_ = 0;
+};
+
+void BM_TranslateSentenceOverWholeTableRead(benchmark::State& state) {
+    translateSentence(state, [](const db::Connection& c, const LanguageInfo& l, const QStringList& words) {
+        return std::make_unique<WholeTableList>(translation::CandidateTagging(c, l).scan(words).candidates);
+    });
+}
+BENCHMARK(BM_TranslateSentenceOverWholeTableRead)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
 
 // The baseline: one LIKE statement per word marking rows, the marked rows
 // read by ptag, and every mark cleared, with SQLite alone.
 void BM_SqliteMarkWordByWord(benchmark::State& state) {
-    const ReverseDictionary& d = ReverseDictionary::shared();
+    const ReverseDictionary& d = ReverseDictionary::shared(int(state.range(0)));
     const QStringList words = QString(d.sentence).remove(u'.').split(u' ');
     long candidates = 0;
     for (auto _ : state) {
@@ -105,6 +144,6 @@ void BM_SqliteMarkWordByWord(benchmark::State& state) {
     }
     state.counters["candidates"] = double(candidates);
 }
-BENCHMARK(BM_SqliteMarkWordByWord)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteMarkWordByWord)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,71 +2,14 @@
 
 #include <QStringDecoder>
 #include <algorithm>
-#include <string>
 
 #include "platform/Database.h"
 #include "platform/TextMatch.h"
+#include "translation/SentenceWordIndex.h"
 
 namespace orv::translation {
 
 namespace {
-
-// The sentence's distinct words, case-folded, chained by their first unit so
-// that a row's text is tested at each position with one array look-up.
-class WordIndex {
-public:
-    explicit WordIndex(const QStringList& words) : first_(0x10000, -1) {
-        for (const QString& word : words) {
-            const QString f = match::folded(word);
-            int slot = -1;
-            if (!f.isEmpty()) {
-                slot = equalTo(f);
-                if (slot < 0) {
-                    slot = int(distinct_.size());
-                    distinct_.push_back(f.toStdU16String());
-                    next_.push_back(first_[f[0].unicode()]);
-                    first_[f[0].unicode()] = slot;
-                }
-            }
-            slotOfWord_.push_back(slot);
-        }
-    }
-
-    // Whether any word occurs in the folded text.
-    bool anyWithin(QStringView text) const {
-        const auto* t = reinterpret_cast<const char16_t*>(text.utf16());
-        const qsizetype n = text.size();
-        for (qsizetype at = 0; at < n; ++at) {
-            for (int w = first_[t[at]]; w >= 0; w = next_[size_t(w)]) {
-                const std::u16string& word = distinct_[size_t(w)];
-                const qsizetype len = qsizetype(word.size());
-                if (len > n - at) continue;
-                const char16_t* p = word.data();
-                qsizetype k = 1;
-                while (k < len && p[k] == t[at + k]) ++k;
-                if (k == len) return true;
-            }
-        }
-        return false;
-    }
-
-    // The distinct word equal to the folded text, -1 when none.
-    int equalTo(QStringView text) const {
-        if (text.isEmpty()) return -1;
-        for (int w = first_[text[0].unicode()]; w >= 0; w = next_[size_t(w)])
-            if (QStringView(distinct_[size_t(w)]) == text) return w;
-        return -1;
-    }
-
-    int distinctCount() const { return int(distinct_.size()); }
-    int slotOfWord(qsizetype i) const { return slotOfWord_[size_t(i)]; }
-
-private:
-    std::vector<int> first_;  // first word starting with a unit, -1 when none
-    std::vector<int> next_;   // the next word with the same first unit
-    std::vector<std::u16string> distinct_;
-    std::vector<int> slotOfWord_;  // per word given: its distinct slot (-1: empty word)
-};
 
 // The case folding of every UTF-16 unit, looked up rather than computed for
 // each character of a hundred thousand rows.
@@ -110,16 +53,12 @@ CandidateTagging::CandidateTagging(const db::Connection& connection, const Langu
     : c_(connection), lang_(language) {}
 
 CandidateTagging::Result CandidateTagging::scan(const QStringList& words) const {
-    const WordIndex index(words);
+    const SentenceWordIndex index(words);
     // Per distinct word: 0 not seen, 1 found, 2 first row has an empty word or key.
     std::vector<char> lookup(size_t(index.distinctCount()), 0);
     Result r;
     FoldedColumn original, key;
-    // The whole table is read: mapped, its pages are not copied one by one.
-    c_.scalar(QStringLiteral("PRAGMA mmap_size = 268435456"));
-    db::Statement st = c_.prepare(
-        QStringLiteral("SELECT rowid, %1, %2, ptag, English, English_type_count, searchtag FROM %3 ORDER BY rowid")
-            .arg(lang_.reverseOriginal, lang_.reverseNoAccent, lang_.reverseTable));
+    db::Statement st = reverse::ReverseCandidateReader(c_, lang_).wholeTable();
     while (st.step()) {
         const QByteArrayView tag = st.utf8(SearchTag);
         if (tag.size() != 1 || tag[0] != ' ') r.marksLeft = true;
@@ -150,8 +89,7 @@ CandidateTagging::Result CandidateTagging::scan(const QStringList& words) const 
 }
 
 void CandidateTagging::reset() const {
-    c_.exec(QStringLiteral("UPDATE %1 SET searchtag = ' ' WHERE searchtag IS NOT ' ' COLLATE BINARY")
-                .arg(lang_.reverseTable));
+    reverse::ReverseCandidateReader(c_, lang_).clearMarks();
 }
 
 }  // namespace orv::translation

@@ -2,10 +2,10 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 #include "dictionary/Languages.h"
+#include "reverse/ReverseCandidateReader.h"
 
 namespace orv::db {
 class Connection;
@@ -13,16 +13,7 @@ class Connection;
 
 namespace orv::translation {
 
-// One row of a language's reverse dictionary as a translation reads it.
-// Missing values are kept apart from empty ones where the rules differ.
-struct ReverseRow {
-    qint64 rowid = 0;
-    QString original;  // the word or phrase; null when missing
-    QString noAccent;  // its no-accent key; null when missing
-    QString english;   // the numbered meanings; null when missing
-    std::optional<qint64> typeCount;
-    std::optional<qint64> ptag;
-};
+using ReverseRow = reverse::CandidateRow;
 
 // The candidates of a sentence in one reverse table, and whether each word is
 // in the table. A candidate is a row whose word or key holds one of the
@@ -34,7 +25,10 @@ struct ReverseRow {
 //
 // The table is read once for all words of a run instead of marking rows in
 // `searchtag` one word at a time: the result is the same set in the same
-// order, and nothing is left marked if the run fails. A mark that another
+// order, and nothing is left marked if the run fails. A run needs the whole
+// read only for the words' check of the interactive runs; its candidates come
+// through the indexes (StretchCandidates), which hand over the rows of this
+// set that have any part in the run, in this order. A mark that another
 // program or an older version left behind is no candidate; reset() clears it.
 class CandidateTagging {
 public:

@@ -12,6 +12,7 @@
 #include "translation/MeaningList.h"
 #include "translation/PunctuationMarkerWords.h"
 #include "translation/PunctuationTokens.h"
+#include "translation/StretchCandidates.h"
 #include "translation/WholeWords.h"
 
 namespace orv::translation {
@@ -50,8 +51,16 @@ const Member& member(Lang lang) {
 // One run: the texts it works on and the services it talks through.
 class Run {
 public:
-    Run(const Member& m, Method method, TranslationView& view, Ui& ui, TranslationPrompts& prompts)
-        : m_(m), lang_(language(m.lang)), method_(method), view_(view), ui_(ui), prompts_(prompts) {}
+    Run(const Member& m, Method method, TranslationView& view, Ui& ui, TranslationPrompts& prompts,
+        const CandidateSourceFactory& candidates, QSet<QString>& marksCleared)
+        : m_(m),
+          lang_(language(m.lang)),
+          method_(method),
+          view_(view),
+          ui_(ui),
+          prompts_(prompts),
+          candidates_(candidates),
+          marksCleared_(marksCleared) {}
 
     void go(const IntoEnglishEngine::OpenConnection& open);
 
@@ -92,6 +101,9 @@ private:
     TranslationView& view_;
     Ui& ui_;
     TranslationPrompts& prompts_;
+    const CandidateSourceFactory& candidates_;
+    QSet<QString>& marksCleared_;
+    QString marksChecked_;  // the file and table whose marks this run looked for
 
     QString typed_;          // T0: the field as the run found it
     QString working_;        // W: the sentence in which phrases are replaced
@@ -117,6 +129,7 @@ void Run::go(const IntoEnglishEngine::OpenConnection& open) {
             if (!c) c = open();
             CandidateTagging(*c, lang_).reset();
         }
+        if (!marksChecked_.isEmpty()) marksCleared_.insert(marksChecked_);
     } catch (const AppError& e) {
         if (!failed) reportError(e);
     }
@@ -135,24 +148,30 @@ void Run::work(const db::Connection& c) {
         return;
     }
     QStringList words = walk.split(u' ', Qt::SkipEmptyParts);
-    const CandidateTagging tagging(c, lang_);
-    CandidateTagging::Result scan = tagging.scan(words);
-    marksLeft_ = scan.marksLeft;
     // The information window can change the dictionary while it is open:
-    // the candidates are read after the last notice.
-    if (interactive() && reportMissingWords(words, scan.found) > 0) {
-        scan = tagging.scan(words);
-        marksLeft_ = scan.marksLeft;
+    // the candidates are read after the last notice, as the run needs them.
+    if (interactive()) {
+        const CandidateTagging::Result check = CandidateTagging(c, lang_).scan(words);
+        marksLeft_ = check.marksLeft;
+        reportMissingWords(words, check.found);
+    } else {
+        // Runs no longer mark rows, so marks are only ever left by another
+        // program or an older version: they are looked for (a read of the
+        // whole table) once per file and table, not at every run.
+        marksChecked_ = c.path() + u'|' + lang_.reverseTable;
+        marksLeft_ = !marksCleared_.contains(marksChecked_) && reverse::ReverseCandidateReader(c, lang_).marksLeft();
     }
     working_ = u' ' + vb::Trim(vb::LCase(PunctuationTokens::workingPass(typed_))) + kSentenceEndMarker.toString();
     typedWords_ = working_;
-    for (const ReverseRow& row : scan.candidates) {
+    const std::unique_ptr<CandidateSource> candidates = candidates_(c, lang_, words);
+    candidates->start(typedWords_);
+    while (const std::optional<ReverseRow> row = candidates->next(working_)) {
         if (!interactive())
-            automaticRow(row);
+            automaticRow(*row);
         else if (myLang())
-            myLangRow(row);
+            myLangRow(*row);
         else
-            choiceRow(row);
+            choiceRow(*row);
     }
     writeOutput();
 }
@@ -343,11 +362,16 @@ void Run::reportError(const AppError& e) {
 
 }  // namespace
 
-IntoEnglishEngine::IntoEnglishEngine(OpenConnection open, TranslationView& view, Ui& ui, TranslationPrompts& prompts)
-    : open_(std::move(open)), view_(view), ui_(ui), prompts_(prompts) {}
+IntoEnglishEngine::IntoEnglishEngine(OpenConnection open, TranslationView& view, Ui& ui, TranslationPrompts& prompts,
+                                     CandidateSourceFactory candidates)
+    : open_(std::move(open)),
+      view_(view),
+      ui_(ui),
+      prompts_(prompts),
+      candidates_(candidates ? std::move(candidates) : StretchCandidates::factory()) {}
 
 void IntoEnglishEngine::translate(Lang lang, Method method) {
-    Run(member(lang), method, view_, ui_, prompts_).go(open_);
+    Run(member(lang), method, view_, ui_, prompts_, candidates_, marksCleared_).go(open_);
 }
 
 }  // namespace orv::translation

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "dictionary/Languages.h"
+#include "translation/CandidateSource.h"
 
 namespace orv {
 class BusyCounter;
@@ -46,7 +48,10 @@ class IntoEnglishEngine {
 public:
     using OpenConnection = std::function<std::shared_ptr<db::Connection>()>;
 
-    IntoEnglishEngine(OpenConnection open, TranslationView& view, Ui& ui, TranslationPrompts& prompts);
+    // `candidates` finds the rows a run works through; by default through
+    // the indexes, stretch by stretch of the sentence.
+    IntoEnglishEngine(OpenConnection open, TranslationView& view, Ui& ui, TranslationPrompts& prompts,
+                      CandidateSourceFactory candidates = {});
 
     // One run from `lang` (Yoruba, Ibo, Hausa or MyLang) into English. Traps
     // and reports its own errors; the window's busy counter ends where it
@@ -58,6 +63,8 @@ private:
     TranslationView& view_;
     Ui& ui_;
     TranslationPrompts& prompts_;
+    CandidateSourceFactory candidates_;
+    QSet<QString> marksCleared_;  // file and table whose stale marks are known to be cleared
 };
 
 }  // namespace orv::translation

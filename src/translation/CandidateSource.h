@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "dictionary/Languages.h"
+#include "translation/CandidateTagging.h"
+
+namespace orv::db {
+class Connection;
+}
+
+namespace orv::translation {
+
+// The candidates of a translation into English, handed out one at a time in
+// their order (`ptag` descending, missing last, then storage order) while
+// the working sentence changes under the replacements.
+class CandidateSource {
+public:
+    virtual ~CandidateSource() = default;
+    // The sentence as typed, as whole words, before any replacement.
+    virtual void start(const QString& typedWords) = 0;
+    // The next candidate after the last one handed out, given the working
+    // sentence as it is now; nothing when none is left.
+    virtual std::optional<ReverseRow> next(const QString& working) = 0;
+};
+
+using CandidateSourceFactory = std::function<std::unique_ptr<CandidateSource>(
+    const db::Connection& connection, const LanguageInfo& language, const QStringList& words)>;
+
+}  // namespace orv::translation

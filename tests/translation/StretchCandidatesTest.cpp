@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <QHash>
+
+#include "dictionary/AppContext.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/TranslationPrompts.h"
+#include "platform/Database.h"
+#include "support/AppFixture.h"
+#include "support/ReverseTableRows.h"
+#include "text/QStringPrinting.h"
+#include "translation/CandidateTagging.h"
+#include "translation/IntoEnglishEngine.h"
+
+// Candidates found through the indexes, stretch by stretch of the working
+// sentence, must drive a run exactly as the whole table's candidate list
+// did: the same questions, the same notices, the same English.
+
+namespace orv::test {
+namespace {
+
+using translation::Method;
+
+// Every run's exchange with the user, written down; the first question of a
+// kind is answered "1", a repeat of it gives up, so no refusal loops.
+class Transcript : public Ui, public TranslationPrompts {
+public:
+    QStringList lines;
+
+    int MsgBox(const QString& message, int, const QString& title) override {
+        lines << QStringLiteral("box ") + title + u':' + message;
+        return mb::OK;
+    }
+    QString InputBox(const QString& prompt, const QString&, const QString&) override {
+        lines << QStringLiteral("input ") + prompt;
+        return firstTime(prompt) ? QStringLiteral("1") : QString();
+    }
+    FileChoice ShowOpen(const QString&, const QString&) override { return {}; }
+    int showModal(QDialog&) override { return 0; }
+    void setBusyPointer(bool) override {}
+    void info(const QString& message, const PromptAudio&) override { lines << QStringLiteral("info ") + message; }
+    std::optional<QString> choice(const QString& message, const PromptAudio&) override {
+        lines << QStringLiteral("choice ") + message;
+        if (firstTime(message)) return QStringLiteral("1");
+        return std::nullopt;
+    }
+
+private:
+    bool firstTime(const QString& prompt) { return asked_[prompt]++ == 0; }
+    QHash<QString, int> asked_;
+};
+
+class Fields : public translation::TranslationView {
+public:
+    QString t1, t2, capture;
+    BusyCounter counter;
+    QString text1() const override { return t1; }
+    void setText1(const QString& text) override { t1 = text; }
+    QString text2() const override { return t2; }
+    void setText2(const QString& text) override { t2 = text; }
+    QString engcapture() const override { return capture; }
+    BusyCounter& busy() override { return counter; }
+};
+
+// The candidates as runs took them before: the whole table's list, in order,
+// whatever the working sentence does.
+class WholeTableList : public translation::CandidateSource {
+public:
+    explicit WholeTableList(std::vector<translation::ReverseRow> rows) : rows_(std::move(rows)) {}
+    void start(const QString&) override {}
+    std::optional<translation::ReverseRow> next(const QString&) override {
+        if (at_ == rows_.size()) return std::nullopt;
+        return rows_[at_++];
+    }
+
+private:
+    std::vector<translation::ReverseRow> rows_;
+    size_t at_ = 0;
+};
+
+class StretchCandidates : public SampleAppFixture {
+protected:
+    void SetUp() override {
+        SampleAppFixture::SetUp();
+        connection = app().data().openConnection();
+    }
+    void TearDown() override {
+        connection.reset();
+        SampleAppFixture::TearDown();
+    }
+
+    void addRaw(Lang lang, const QVariant& word, const QVariant& key, const QVariant& english, const QVariant& count,
+                const QVariant& ptag) {
+        const LanguageInfo& l = language(lang);
+        connection->exec(QStringLiteral("INSERT INTO %1 (%2, %3, English, English_type_count, searchtag, ptag) "
+                                        "VALUES (?, ?, ?, ?, ' ', ?)")
+                             .arg(l.reverseTable, l.reverseOriginal, l.reverseNoAccent),
+                         {word, key, english, count, ptag});
+    }
+
+    // Apostrophes, accents typed and left out, phrases of several words,
+    // words inside longer words and phrases, capitals, rows without English,
+    // without a key or without a ptag.
+    void addTrickyRows(Lang lang) {
+        putReverseRows(*connection, lang,
+                       {QStringLiteral("ọkọ|#1# car #2# husband #3# hoe"), QStringLiteral("ọkọ ayọkẹlẹ|#1# motor car"),
+                        QStringLiteral("n'ulo|#1# at home"), QStringLiteral("ile|#1# house #2# home"),
+                        QStringLiteral("ile iwe|#1# school"), QStringLiteral("ile-iwe|#1# the school"),
+                        QStringLiteral("ilekun|#1# door"), QStringLiteral("iwe|#1# book #2# paper"),
+                        QStringLiteral("car|#1# not english"), QStringLiteral("a|#1# he #2# she"),
+                        QStringLiteral("ẹ ku ile|#1# greetings"), QStringLiteral("school|#1# a school"),
+                        QStringLiteral("ọkẹ|#1# bag #2# sack"), QStringLiteral("n'ọkọ|#1# by car #2# by boat")});
+        addRaw(lang, QStringLiteral("ỌKỌ"), QStringLiteral("oko"), QStringLiteral("#1# capital boat"), 1, 3);
+        addRaw(lang, QStringLiteral("ofo"), QStringLiteral("ofo"), QStringLiteral(""), 0, 3);
+        addRaw(lang, QStringLiteral("ile"), QVariant(), QStringLiteral("#1# keyless"), 1, 3);
+        addRaw(lang, QStringLiteral("iwe ile"), QStringLiteral("iwe ile"), QStringLiteral("#1# unranked"), 1,
+               QVariant());
+        // Rows that only a replacement can bring into the sentence, one
+        // ranked after the replaced phrase and one before it.
+        addRaw(lang, QStringLiteral("MOTOR CAR ile"), QStringLiteral("MOTOR CAR ile"), QStringLiteral("#1# car home"),
+               1, 5);
+        addRaw(lang, QStringLiteral("CAR ile"), QStringLiteral("CAR ile"), QStringLiteral("#1# early"), 1, 20);
+        addRaw(lang, QStringLiteral("ọmọ"), QStringLiteral("omo"), QStringLiteral("#1# child"), 1, 3);
+    }
+
+    // Sentences of the sample's own reverse words, longest first.
+    QStringList sampleSentences(Lang lang) const {
+        const LanguageInfo& l = language(lang);
+        db::Statement st = connection->prepare(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %1 <> '' ORDER BY rowid").arg(l.reverseOriginal, l.reverseTable));
+        QStringList words;
+        while (st.step()) words << st.text(0);
+        QStringList out;
+        for (qsizetype at = 0; at < words.size(); at += 12) out << words.mid(at, 12).join(u' ') + u'.';
+        return out;
+    }
+
+    QStringList run(Lang lang, Method method, const QString& typed, translation::CandidateSourceFactory candidates) {
+        Transcript transcript;
+        Fields fields;
+        translation::IntoEnglishEngine engine([] { return app().data().openConnection(); }, fields, transcript,
+                                              transcript, std::move(candidates));
+        fields.capture = typed;
+        fields.t1 = typed.toLower();
+        engine.translate(lang, method);
+        return transcript.lines << QStringLiteral("out ") + fields.t2 << QStringLiteral("in ") + fields.t1;
+    }
+
+    static translation::CandidateSourceFactory wholeTable() {
+        return [](const db::Connection& c, const LanguageInfo& l, const QStringList& words) {
+            return std::make_unique<WholeTableList>(translation::CandidateTagging(c, l).scan(words).candidates);
+        };
+    }
+
+    std::shared_ptr<db::Connection> connection;
+};
+
+TEST_F(StretchCandidates, RunAsTheWholeTableListDid) {
+    const QStringList tricky = {
+        QStringLiteral("Ọkọ ayọkẹlẹ n'ulo ile iwe."),
+        QStringLiteral("oko ayokele nulo ile-iwe ilekun ile"),
+        QStringLiteral("ILE iwe, ọkọ! ile ile iwe ile"),
+        QStringLiteral("a a a car school ile iwe a"),
+        QStringLiteral("ẹ ku ile ofo ọmọ omo iwe ile"),
+        QStringLiteral("ile  iwe   ofo 'ile' ile's"),
+        QStringLiteral("xyz qqq"),
+        QStringLiteral("Ọkọ ayọkẹlẹ ile."),
+        QStringLiteral("okẹ n'oko ile"),
+    };
+    int runs = 0;
+    for (Lang lang : {Lang::Yoruba, Lang::Ibo, Lang::Hausa, Lang::MyLang}) {
+        addTrickyRows(lang);
+        const QStringList texts = sampleSentences(lang) + tricky;
+        for (Method method : {Method::Automatic, Method::Interactive}) {
+            for (const QString& text : texts) {
+                SCOPED_TRACE(text.toStdString());
+                EXPECT_EQ(run(lang, method, text, {}), run(lang, method, text, wholeTable()));
+                ++runs;
+            }
+        }
+    }
+    EXPECT_GT(runs, 60);
+}
+
+// Marks another program left behind are cleared by the first automatic run
+// over the file, and a run over them translates as over a table at rest.
+TEST_F(StretchCandidates, StaleMarksAreClearedByTheFirstAutomaticRun) {
+    addTrickyRows(Lang::Hausa);
+    connection->exec(QStringLiteral("UPDATE Hausa_reverse SET searchtag = 'tagged' WHERE rowid % 2 = 0"));
+    Transcript transcript;
+    Fields fields;
+    translation::IntoEnglishEngine engine([] { return app().data().openConnection(); }, fields, transcript, transcript);
+    fields.t1 = QStringLiteral("ile iwe ọkọ");
+    engine.translate(Lang::Hausa, Method::Automatic);
+    EXPECT_EQ(fields.t2, u"school car ");
+    EXPECT_EQ(
+        connection->scalar(QStringLiteral("SELECT count(*) FROM Hausa_reverse WHERE searchtag IS NOT ' '")).toInt(), 0);
+}
+
+}  // namespace
+}  // namespace orv::test
