@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer into
-# ./build-asan and runs every test there. Any report fails the run.
+# ./build-asan and runs every test there. Any report fails the run. The
+# benchmarks are left out: they measure, and the test run covers their code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTI_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANTI_SANITIZE=ON -DORVANTI_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan --parallel "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 # Leaks are not checked: Qt and the font libraries keep caches until exit.
