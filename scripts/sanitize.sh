@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer into
 # ./build-asan and runs every test there. Any report fails the run. The
-# benchmarks are left out: they measure, and the test run covers their code.
+# benchmarks are left out: they measure speed, which this build cannot show.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
