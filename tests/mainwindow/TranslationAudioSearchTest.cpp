@@ -367,4 +367,38 @@ TEST_F(AudioSearchTest, OurRecorderTakesClicksAboveTheInformationWindowAndDuring
                                                QStringLiteral("Do you want to replay Audio?")}));
 }
 
+// The replay button of the information window (it lies below the window's
+// visible part, so it is pressed as a control, not by the mouse): the focus
+// goes to Option9 before every round, Yes included, and stays there after.
+TEST_F(AudioSearchTest, TheReplayLoopLeavesTheFocusOnOption9AfterEveryAnswer) {
+    openMain();
+    moveTo("apple");
+    ScopedAnsweringUi screen;
+    std::vector<QWidget*> focusAtQuestions;
+    QWidget* focusAfter = nullptr;
+    Language_Translation_info_only* window = nullptr;
+    screen->whileNextShown([&] {  // the information window, modal
+        auto& w = *form<Language_Translation_info_only>().loaded();
+        window = &w;
+        w.Option10->setFocus();
+        screen->answer(mb::Yes).answer(mb::No);
+        screen->whileNextShown([&] {
+            focusAtQuestions.push_back(window->focusWidget());
+            // The user's Yes: the next round starts from wherever the box
+            // left the focus.
+            window->Option10->setFocus();
+            screen->whileNextShown([&] { focusAtQuestions.push_back(window->focusWidget()); });
+        });
+        w.Option1->click();
+        focusAfter = w.focusWidget();
+    });
+    prompts.info(QStringLiteral("x"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(screen->messages(), (QStringList{QStringLiteral("Do you want to replay Audio?"),
+                                               QStringLiteral("Do you want to replay Audio?")}));
+    EXPECT_EQ(focusAtQuestions, (std::vector<QWidget*>{window->Option9, window->Option9}));
+    EXPECT_EQ(focusAfter, window->Option9);
+    EXPECT_EQ(recorderRuns().size(), 2);
+}
+
 }  // namespace

@@ -72,6 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A word whose entry lacks the language is left English with "**".
         AutoCase{Lang::Yoruba, u"house", u"**house "}, AutoCase{Lang::Hausa, u"house", u"gida "},
         AutoCase{Lang::Ibo, u"child", u"**child "}, AutoCase{Lang::Hausa, u"child", u"ɗa "},
+        // The mark finds the word whatever case it was typed in.
+        AutoCase{Lang::Yoruba, u"House", u"**house "}, AutoCase{Lang::Yoruba, u"sun HOUSE", u"òòrùn **house "},
         // Words without entries: marked at every place, the last word too.
         AutoCase{Lang::Yoruba, u"xyz xyz", u"*xyz *xyz "}, AutoCase{Lang::Yoruba, u"xyz cat xyz", u"*xyz ológbò *xyz "},
         // Signs in the input stand apart and come back; signs in an entry's

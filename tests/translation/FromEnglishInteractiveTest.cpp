@@ -235,4 +235,21 @@ TEST_F(FromEnglishInteractiveTest, AFailureWhileAWindowIsPreparedEndsTheRunBalan
     EXPECT_EQ(busy.value(), 0);
 }
 
+// A refused login during an interactive run is reported by its description;
+// the data-update-mode notice belongs to the automatic runs.
+TEST_F(FromEnglishInteractiveTest, ARefusedLoginIsReportedByItsDescription) {
+    struct RefusingPrompts : test::ScriptedPrompts {
+        void info(const QString&, const PromptAudio&) override {
+            throw AppError(err::AuthFailed, QStringLiteral("Database"), QStringLiteral("login refused"));
+        }
+    } refusing;
+    translation::FromEnglishTranslation failing(ctx->data(), refusing, *ui, busy, *audio);
+    ui->msg(QStringLiteral("login refused"));
+    EXPECT_FALSE(failing.translate(Lang::Yoruba, translation::Method::Interactive, QStringLiteral("xyz")).has_value());
+    ui->verifyDone();
+    ASSERT_EQ(ui->asked().size(), 1u);
+    EXPECT_EQ(ui->asked().back().title, QStringLiteral("Error"));
+    EXPECT_EQ(busy.value(), 0);
+}
+
 }  // namespace

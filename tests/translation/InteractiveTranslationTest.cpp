@@ -141,16 +141,24 @@ TEST_F(InteractiveTranslation, TheBusyCounterIsLoweredForEveryWindowAndBalanced)
     EXPECT_EQ(fields.counter.value(), 1);
 }
 
+// An interactive run reports even a refused login by its description: the
+// data-update-mode notice belongs to the automatic run only.
 TEST_F(InteractiveTranslation, ErrorsAreReportedEvenATypeMismatch) {
-    openFails = err::TypeMismatch;
-    fields.t2 = QStringLiteral("before");
-    ui->msg(QStringLiteral("The database cannot be opened"));
-    run(QStringLiteral("Ile"));
-    ui->verifyDone();
-    EXPECT_EQ(ui->asked().at(0).title, u"Error");
-    EXPECT_EQ(fields.t2, u"before");
-    EXPECT_EQ(fields.t1, u"Ile");
-    EXPECT_EQ(fields.counter.value(), 0);
+    for (const long error : {err::TypeMismatch, err::AuthFailed}) {
+        SCOPED_TRACE(error);
+        const std::size_t before = ui->asked().size();
+        openFails = error;
+        fields.t1 = QStringLiteral("Ile");
+        fields.t2 = QStringLiteral("before");
+        ui->msg(QStringLiteral("The database cannot be opened"));
+        run(QStringLiteral("Ile"));
+        ui->verifyDone();
+        ASSERT_EQ(ui->asked().size(), before + 1);
+        EXPECT_EQ(ui->asked().back().title, u"Error");
+        EXPECT_EQ(fields.t2, u"before");
+        EXPECT_EQ(fields.t1, u"Ile");
+        EXPECT_EQ(fields.counter.value(), 0);
+    }
 }
 
 class InteractiveOtherLanguages : public test::IntoEnglishFixture {};
@@ -165,6 +173,13 @@ TEST_F(InteractiveOtherLanguages, IgboKeepsApostrophesHausaItsHookedLetters) {
     addWord(Lang::Hausa, QStringLiteral("ƙofa"), QStringLiteral("#1# door"));
     EXPECT_EQ(translate(Lang::Hausa, Method::Interactive, QStringLiteral("Ɓera ƙofa")), u"mouse door ");
     EXPECT_EQ(prompts.messages().size(), 3);
+
+    // Each language names itself in the question as it always has.
+    addWord(Lang::Hausa, QStringLiteral("ruwa"), QStringLiteral("#1# water #2# rain"), 2);
+    prompts.answer(QStringLiteral("2"));
+    EXPECT_EQ(translate(Lang::Hausa, Method::Interactive, QStringLiteral("ruwa")), u"rain ");
+    EXPECT_TRUE(prompts.messages().value(3).contains(u"FOR hausa_WORDS/PHRASE:     ruwa     OPTIONAL"))
+        << prompts.messages().value(3).toStdString();
 }
 
 }  // namespace
