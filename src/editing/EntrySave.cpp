@@ -22,6 +22,19 @@ namespace orv {
 
 namespace {
 
+// What the upkeep sees when the stored entry keeps its English and loses its
+// Yoruba, Igbo and Hausa texts, and its user's-language text becomes `mylang`.
+reverse::EntryChange translationsDropped(const db::Recordset& rs, const QString& mylang) {
+    reverse::EntryChange change;
+    change.englishBefore = rs.text(u"English");
+    change.english = change.englishBefore;
+    change.yoruba.before = rs.text(u"Yoruba");
+    change.ibo.before = rs.text(u"Ibo");
+    change.hausa.before = rs.text(u"Hausa");
+    change.mylang = reverse::TextChange{rs.text(u"MyLang"), mylang};
+    return change;
+}
+
 const QString kTool = QStringLiteral("Orvanti Teaching Tool");
 const QString kUpdateAdd = QStringLiteral("UPDATE/ADD Data");
 const QString kMaintenance = QStringLiteral("Data Maintenance");
@@ -445,13 +458,7 @@ EntrySave::Outcome EntrySave::runVovuRerezNo() {
     c_.main.GV_CopyADD.clear();
     for (const Translation& t : {kYoruba, kIbo, kHausa}) f.putText(t.box, QString());
     db::Recordset& rs = c_.rs();
-    reverse::EntryChange change;
-    change.englishBefore = rs.text(u"English");
-    change.english = change.englishBefore;
-    change.yoruba.before = rs.text(u"Yoruba");
-    change.ibo.before = rs.text(u"Ibo");
-    change.hausa.before = rs.text(u"Hausa");
-    change.mylang = reverse::TextChange{rs.text(u"MyLang"), f.text(Ctl::txtMylang)};
+    const reverse::EntryChange change = translationsDropped(rs, f.text(Ctl::txtMylang));
     int writes = 0;
     int upkeepLang = -1;
     reverse::HeldNotices held(c_.ui);
@@ -484,13 +491,7 @@ EntrySave::Outcome EntrySave::runDelete() {
     rs.CancelUpdate();
     // The entry's meanings leave the reverse dictionaries with it; its row is
     // never rewritten with emptied texts first.
-    reverse::EntryChange change;
-    change.englishBefore = rs.text(u"English");
-    change.english = change.englishBefore;
-    change.yoruba.before = rs.text(u"Yoruba");
-    change.ibo.before = rs.text(u"Ibo");
-    change.hausa.before = rs.text(u"Hausa");
-    change.mylang = reverse::TextChange{rs.text(u"MyLang"), QString()};
+    const reverse::EntryChange change = translationsDropped(rs, QString());
     c_.main.GV_CopyADD.clear();
     db::Connection& conn = c_.data.connection();
     int writes = 0;
