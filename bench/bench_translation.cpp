@@ -12,6 +12,7 @@
 #include "platform/Database.h"
 #include "platform/Schema.h"
 #include "platform/Ui.h"
+#include "translation/CandidateSource.h"
 #include "translation/CandidateTagging.h"
 #include "translation/IntoEnglishEngine.h"
 #include "support/UnattendedUi.h"
@@ -99,24 +100,10 @@ void translateSentence(benchmark::State& state, translation::CandidateSourceFact
 void BM_TranslateSentenceAutomatically(benchmark::State& state) { translateSentence(state, {}); }
 BENCHMARK(BM_TranslateSentenceAutomatically)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
 
-// The candidates as one read of the whole table lists them.
-class WholeTableList : public translation::CandidateSource {
-public:
-    explicit WholeTableList(std::vector<translation::ReverseRow> rows) : rows_(std::move(rows)) {}
-    void start(const QString&) override {}
-    std::optional<translation::ReverseRow> next(const QString&) override {
-        if (at_ == rows_.size()) return std::nullopt;
-        return rows_[at_++];
-    }
-
-private:
-    std::vector<translation::ReverseRow> rows_;
-    size_t at_ = 0;
-};
-
 void BM_TranslateSentenceOverWholeTableRead(benchmark::State& state) {
     translateSentence(state, [](const db::Connection& c, const LanguageInfo& l, const QStringList& words) {
-        return std::make_unique<WholeTableList>(translation::CandidateTagging(c, l).scan(words).candidates);
+        return std::make_unique<translation::ListedCandidates>(
+            translation::CandidateTagging(c, l).scan(words).candidates);
     });
 }
 BENCHMARK(BM_TranslateSentenceOverWholeTableRead)->Apply(tableSizes)->Unit(benchmark::kMillisecond);

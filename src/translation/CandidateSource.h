@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "dictionary/Languages.h"
 #include "translation/CandidateTagging.h"
@@ -26,6 +27,23 @@ public:
     // The next candidate after the last one handed out, given the working
     // sentence as it is now; nothing when none is left.
     virtual std::optional<ReverseRow> next(const QString& working) = 0;
+};
+
+// The candidates as one read of the whole table lists them, in order,
+// whatever the working sentence does: the measure the lookups by stretch are
+// held against.
+class ListedCandidates : public CandidateSource {
+public:
+    explicit ListedCandidates(std::vector<ReverseRow> rows) : rows_(std::move(rows)) {}
+    void start(const QString&) override {}
+    std::optional<ReverseRow> next(const QString&) override {
+        if (at_ == rows_.size()) return std::nullopt;
+        return rows_[at_++];
+    }
+
+private:
+    std::vector<ReverseRow> rows_;
+    size_t at_ = 0;
 };
 
 using CandidateSourceFactory = std::function<std::unique_ptr<CandidateSource>(

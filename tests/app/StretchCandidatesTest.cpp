@@ -9,6 +9,7 @@
 #include "support/AppFixture.h"
 #include "support/ReverseTableRows.h"
 #include "text/QStringPrinting.h"
+#include "translation/CandidateSource.h"
 #include "translation/CandidateTagging.h"
 #include "translation/IntoEnglishEngine.h"
 
@@ -60,22 +61,6 @@ public:
     void setText2(const QString& text) override { t2 = text; }
     QString engcapture() const override { return capture; }
     BusyCounter& busy() override { return counter; }
-};
-
-// The candidates as runs took them before: the whole table's list, in order,
-// whatever the working sentence does.
-class WholeTableList : public translation::CandidateSource {
-public:
-    explicit WholeTableList(std::vector<translation::ReverseRow> rows) : rows_(std::move(rows)) {}
-    void start(const QString&) override {}
-    std::optional<translation::ReverseRow> next(const QString&) override {
-        if (at_ == rows_.size()) return std::nullopt;
-        return rows_[at_++];
-    }
-
-private:
-    std::vector<translation::ReverseRow> rows_;
-    size_t at_ = 0;
 };
 
 class StretchCandidates : public SampleAppFixture {
@@ -148,7 +133,8 @@ protected:
 
     static translation::CandidateSourceFactory wholeTable() {
         return [](const db::Connection& c, const LanguageInfo& l, const QStringList& words) {
-            return std::make_unique<WholeTableList>(translation::CandidateTagging(c, l).scan(words).candidates);
+            return std::make_unique<translation::ListedCandidates>(
+                translation::CandidateTagging(c, l).scan(words).candidates);
         };
     }
 
