@@ -111,8 +111,8 @@ BENCHMARK(BM_SaveRawBaseline)->Unit(benchmark::kMillisecond);
 
 // The administrator's jobs over the whole entry table, each one committed
 // transaction, beside the one set-based statement they amount to at least
-// (every row's ptag rewritten, committed; the jobs that are one statement
-// already are timed below beside that statement itself), timed in the same iteration:
+// (every row's ptag rewritten, committed; the jobs that plain statements can
+// do are timed below beside those statements), timed in the same iteration:
 // `ratio` is the job's time over the statement's. The statement runs first,
 // so that the job finds every ptag to be written again.
 void runJob(benchmark::State& state, bool (BatchJobs::*job)()) {
@@ -142,10 +142,8 @@ void runJob(benchmark::State& state, bool (BatchJobs::*job)()) {
 void BM_SystemReset(benchmark::State& s) { runJob(s, &BatchJobs::systemReset); }
 void BM_Reset2(benchmark::State& s) { runJob(s, &BatchJobs::reset2); }
 void BM_Run(benchmark::State& s) { runJob(s, &BatchJobs::run); }
-void BM_DescReset(benchmark::State& s) { runJob(s, &BatchJobs::descReset); }
 
-// A job that is one statement already, beside the plain statement that writes
-// the same rows: before each of the two, `spoil` (not timed) gives back the
+// A job beside the plain statements that write the same rows: before each of the two, `spoil` (not timed) gives back the
 // work the statement does, so both find the same rows to write.
 void runStatementJob(benchmark::State& state, bool (BatchJobs::*job)(), const char* spoil, const char* raw) {
     using Clock = std::chrono::steady_clock;
@@ -158,7 +156,9 @@ void runStatementJob(benchmark::State& state, bool (BatchJobs::*job)(), const ch
     for (auto _ : state) {
         sqlite3_exec(c.handle(), spoilTx.c_str(), nullptr, nullptr, nullptr);
         const auto t0 = Clock::now();
-        sqlite3_exec(c.handle(), rawTx.c_str(), nullptr, nullptr, nullptr);
+        // A statement that fails would be fast for nothing.
+        if (sqlite3_exec(c.handle(), rawTx.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError("the plain statement failed");
         const auto t1 = Clock::now();
         sqlite3_exec(c.handle(), spoilTx.c_str(), nullptr, nullptr, nullptr);
         const auto t2 = Clock::now();
@@ -181,6 +181,20 @@ void BM_ResetEngyor(benchmark::State& s) {
                     "UPDATE ENGYOR SET eng_desc_count = -1 WHERE ENGDESC IS NOT NULL AND ENGDESC <> ''",
                     "UPDATE ENGYOR SET English_desc = ENGDESC, eng_desc_count = DESCCOUNTER "
                     "WHERE ENGDESC IS NOT NULL AND ENGDESC <> ''");
+}
+// The merge in plain statements: every row with English its own group, the
+// rows without English (Null first, then entry order) one group.
+void BM_DescReset(benchmark::State& s) {
+    runStatementJob(s, &BatchJobs::descReset, "UPDATE ENGYOR SET DESCCOUNTER = NULL",
+                    "UPDATE ENGYOR SET ENGDESC = ' #1# ' || coalesce(English_desc, ''), ENGCHAR = English, "
+                    "DESCCOUNTER = 1 WHERE English <> ''; "
+                    "UPDATE ENGYOR SET ENGDESC = g.merged, ENGCHAR = g.first, DESCCOUNTER = g.n FROM "
+                    "(SELECT group_concat(' #' || k || '# ' || coalesce(English_desc, ''), '') AS merged, "
+                    "count(*) AS n, (SELECT English FROM ENGYOR WHERE English IS NULL OR English = '' "
+                    "ORDER BY English IS NOT NULL, EngID LIMIT 1) AS first FROM "
+                    "(SELECT row_number() OVER (ORDER BY English IS NOT NULL, EngID) AS k, English_desc "
+                    "FROM ENGYOR WHERE English IS NULL OR English = '' ORDER BY k)) AS g "
+                    "WHERE English IS NULL OR English = ''");
 }
 void BM_CounterReset(benchmark::State& s) {
     runStatementJob(s, &BatchJobs::counterReset, "UPDATE ENGYOR SET eng_desc_count = -1",

@@ -158,13 +158,21 @@ bool BatchJobs::run() {
 // is exactly theirs. English is unique without regard to case, so only rows
 // without English (Null or "") share a group as a rule: every other row is
 // its own group, set in one statement, and the groups are walked row by row.
-// A dictionary whose English repeats after all is walked whole.
+// A dictionary whose English repeats after all is walked whole. Looking for
+// repeats groups every row; a unique index on English alone rules them out
+// at once, as any collation it compares with holds equal texts equal.
 bool BatchJobs::descReset() {
     return inTransaction([&] {
-        const bool repeats =
-            c_.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ENGYOR WHERE English <> '' "
-                                     "GROUP BY English COLLATE BINARY HAVING count(*) > 1)"))
+        const bool unique =
+            c_.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM pragma_index_list('ENGYOR') l "
+                                     "WHERE l.\"unique\" AND NOT l.partial "
+                                     "AND (SELECT count(*) FROM pragma_index_info(l.name)) = 1 "
+                                     "AND (SELECT name FROM pragma_index_info(l.name)) = 'English' COLLATE NOCASE)"))
                 .toBool();
+        const bool repeats =
+            !unique && c_.scalar(QStringLiteral("SELECT EXISTS (SELECT 1 FROM ENGYOR WHERE English <> '' "
+                                                "GROUP BY English COLLATE BINARY HAVING count(*) > 1)"))
+                           .toBool();
         if (!repeats)
             c_.exec(QStringLiteral("UPDATE ENGYOR SET ENGDESC = ' #1# ' || coalesce(English_desc, ''), "
                                    "ENGCHAR = English, DESCCOUNTER = 1 WHERE English <> ''"));

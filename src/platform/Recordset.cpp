@@ -52,10 +52,20 @@ struct Recordset::Column {
             end.reserve(size_t(n));
     }
 
-    // After the first rows of a large load: room for all, so the buffer does
-    // not grow by copying (and leave up to half of itself unused).
+    // During a large load, from the rows read so far: room for all, so the
+    // buffer does not grow by doubling (copying, and leaving up to half of
+    // itself unused). Texts that lengthen further on (growing numbers in
+    // paths) are caught by the later looks; a buffer big enough stays.
     void reserveText(qsizetype total, qsizetype seen) {
-        if (!integer && seen > 0) buf.reserve(size_t(double(buf.size()) * double(total) / double(seen) * 1.05) + 64);
+        if (integer || seen <= 0) return;
+        const size_t room = size_t(double(buf.size()) * double(total) / double(seen) * 1.05) + 64;
+        if (room <= buf.capacity()) return;
+        // A string's own reserve would at least double; a new one takes
+        // what it is asked.
+        std::string bigger;
+        bigger.reserve(room);
+        bigger.append(buf);
+        buf.swap(bigger);
     }
 
     void toText() {
@@ -251,8 +261,9 @@ void Recordset::readRows(Statement& st, const std::vector<Column*>& cols, qsizet
     const int n = int(cols.size());
     qsizetype seen = 0;
     while (st.step()) {
-        if (++seen == 1000 && expectedRows > 2000)
-            for (Column* c : cols) c->reserveText(expectedRows, 999);
+        ++seen;
+        if (expectedRows > 2000 && (seen == 1000 || seen == expectedRows / 8 || seen == expectedRows / 2))
+            for (Column* c : cols) c->reserveText(expectedRows, seen - 1);
         for (int i = 0; i < n; ++i) {
             Column& c = *cols[size_t(i)];
             if (c.integer && st.isInteger(i)) {

@@ -86,4 +86,21 @@ TEST_F(BatchJobsStatementsTest, SystemResetLowersEveryLetterAndCountsAgain) {
     EXPECT_EQ(at(702, "dHausasound"), u"\\Sound\\Hausa\\Dialog\\702dHausa.wav");
 }
 
+// A dictionary kept without the unique index on English may repeat a text:
+// those rows are still merged into one group.
+TEST_F(BatchJobsStatementsTest, RepeatedEnglishWithoutUniqueIndexIsMerged) {
+    c.exec(QStringLiteral("DROP TABLE ENGYOR"));
+    c.exec(QStringLiteral("CREATE TABLE ENGYOR (EngID INTEGER PRIMARY KEY, English TEXT COLLATE NOCASE, "
+                          "English_desc TEXT, ENGDESC TEXT, ENGCHAR TEXT, DESCCOUNTER INTEGER)"));
+    add(801, QStringLiteral("tree"), QStringLiteral("x"));
+    add(802, QStringLiteral("leaf"), QStringLiteral("w"));
+    add(803, QStringLiteral("tree"), QStringLiteral("y"));
+    ASSERT_TRUE(job(&BatchJobs::descReset));
+    for (qint64 id : {801, 803}) {
+        EXPECT_EQ(at(id, "ENGDESC"), u" #1# x #2# y") << id;
+        EXPECT_EQ(at(id, "DESCCOUNTER"), u"2") << id;
+    }
+    EXPECT_EQ(at(802, "ENGDESC"), u" #1# w");
+}
+
 }  // namespace

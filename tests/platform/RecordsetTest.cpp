@@ -278,6 +278,36 @@ TEST_F(RecordsetTest, WideTextArrivingLaterKeepsEarlierValues) {
 
 namespace {
 
+// A large table whose texts lengthen row by row, beyond what its first rows
+// let the load reserve: every value still reads back as stored.
+TEST_F(RecordsetTest, LargeTableWithLengtheningTextsReadsBackWhole) {
+    {
+        Transaction tx(*conn);
+        for (int i = 0; i < 9000; ++i) {
+            const QVariant yo = i % 7 == 0 ? QVariant() : i % 11 == 0 ? QVariant(u""_qs)
+                                                                      : QVariant(QString(i / 100 + 1, u'ọ'));
+            conn->exec(QStringLiteral("INSERT INTO ENGYOR (English, Yoruba) VALUES (?, ?)"),
+                       {QStringLiteral("word %1").arg(i), yo});
+        }
+        tx.commit();
+    }
+    auto table = Recordset::openTable(conn, u"ENGYOR"_qs, u"English ASC"_qs, u"EngID"_qs);
+    QStringList english, yoruba;
+    Statement st = conn->prepare(
+        QStringLiteral("SELECT English, Yoruba FROM ENGYOR ORDER BY English COLLATE UNOCASE ASC, EngID ASC"));
+    while (st.step()) {
+        english << st.text(0);
+        yoruba << st.text(1);
+    }
+    EXPECT_EQ(table->columnTexts(u"English"), english);
+    const QStringList read = table->columnTexts(u"Yoruba");
+    ASSERT_EQ(read.size(), yoruba.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        ASSERT_EQ(read[i], yoruba[i]) << i;
+        ASSERT_EQ(read[i].isNull(), yoruba[i].isNull()) << i;
+    }
+}
+
 TEST_F(RecordsetTest, TableOrderIsTheDatabasesCaseBlindOrder) {
     for (const QVariant& en : {QVariant(u"Ọbẹ"_qs), QVariant(), QVariant(u"Zebra"_qs), QVariant(u"àpple"_qs),
                                QVariant(u"apple pie"_qs), QVariant(u"APPLES"_qs), QVariant(), QVariant(u"ẹ̀kọ́"_qs)})
