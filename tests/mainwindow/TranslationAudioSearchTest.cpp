@@ -376,10 +376,14 @@ TEST_F(AudioSearchTest, TheReplayLoopLeavesTheFocusOnOption9AfterEveryAnswer) {
     ScopedAnsweringUi screen;
     std::vector<QWidget*> focusAtQuestions;
     QWidget* focusAfter = nullptr;
+    // The window is gone once it has closed: only its Option9 is compared
+    // after that, by address.
+    QWidget* option9 = nullptr;
     Language_Translation_info_only* window = nullptr;
     screen->whileNextShown([&] {  // the information window, modal
         auto& w = *form<Language_Translation_info_only>().loaded();
         window = &w;
+        option9 = w.Option9;
         w.Option10->setFocus();
         screen->answer(mb::Yes).answer(mb::No);
         screen->whileNextShown([&] {
@@ -393,11 +397,11 @@ TEST_F(AudioSearchTest, TheReplayLoopLeavesTheFocusOnOption9AfterEveryAnswer) {
         focusAfter = w.focusWidget();
     });
     prompts.info(QStringLiteral("x"));
-    ASSERT_NE(window, nullptr);
+    ASSERT_NE(option9, nullptr);
     EXPECT_EQ(screen->messages(), (QStringList{QStringLiteral("Do you want to replay Audio?"),
                                                QStringLiteral("Do you want to replay Audio?")}));
-    EXPECT_EQ(focusAtQuestions, (std::vector<QWidget*>{window->Option9, window->Option9}));
-    EXPECT_EQ(focusAfter, window->Option9);
+    EXPECT_EQ(focusAtQuestions, (std::vector<QWidget*>{option9, option9}));
+    EXPECT_EQ(focusAfter, option9);
     EXPECT_EQ(recorderRuns().size(), 2);
 }
 
