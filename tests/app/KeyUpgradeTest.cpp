@@ -6,6 +6,7 @@
 #include "app/ProgramFolder.h"
 #include "dictionary/Languages.h"
 #include "platform/AppError.h"
+#include "app/FormerCollation.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
 #include "platform/VbText.h"
@@ -66,19 +67,6 @@ void makeItAsBefore(const db::Connection& c) {
     tx.commit();
 }
 
-// The previous version also named its own collation in every text column.
-void withTheFormerCollation(const QString& file) {
-    {
-        db::Connection c = db::Connection::open(file);
-        c.exec(QStringLiteral("PRAGMA writable_schema = ON"));
-        c.exec(
-            QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'COLLATE NOCASE', 'COLLATE UNOCASE') "
-                           "WHERE sql LIKE '%COLLATE NOCASE%'"));
-        c.exec(QStringLiteral("PRAGMA writable_schema = OFF"));
-    }
-    db::Connection::open(file).exec(QStringLiteral("REINDEX"));
-}
-
 // The folded half of a search key: what precedes its three blanks.
 QString foldedHalf(const QString& key) { return key.left(key.indexOf(text::kKeySeparator)); }
 
@@ -114,7 +102,7 @@ protected:
             db::Connection c = openDictionary(before);
             makeItAsBefore(c);
         }
-        withTheFormerCollation(before.path() + QStringLiteral("/Divi_2000.mdb"));
+        test::withTheFormerCollation(before.path() + QStringLiteral("/Divi_2000.mdb"));
         asBefore = storedKeys(openDictionary(before));
         ASSERT_NE(asBefore, storedKeys(openDictionary(fresh)));
     }

@@ -8,6 +8,7 @@
 #include "app/ProgramFolder.h"
 #include "dictionary/DataEnvironment.h"
 #include "platform/AppError.h"
+#include "app/FormerCollation.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/Schema.h"
@@ -96,16 +97,8 @@ void expectCaseBlindInsideTheProgram(const QString& file) {
 // A dictionary as the former format left it: every text column and so every
 // index under the program's collation.
 void makeItTheFormerFormat(const QString& file) {
-    {
-        db::Connection c = db::Connection::open(file);
-        c.exec(QStringLiteral("PRAGMA writable_schema = ON"));
-        c.exec(
-            QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, 'COLLATE NOCASE', 'COLLATE UNOCASE') "
-                           "WHERE sql LIKE '%COLLATE NOCASE%'"));
-        c.exec(QStringLiteral("PRAGMA writable_schema = OFF"));
-    }
+    test::withTheFormerCollation(file);
     db::Connection c = db::Connection::open(file);
-    c.exec(QStringLiteral("REINDEX"));
     c.exec(QStringLiteral("PRAGMA user_version = 3"));
 }
 

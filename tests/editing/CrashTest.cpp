@@ -23,6 +23,7 @@
 #include "reverse/MeaningList.h"
 #include "support/ScriptedPrompts.h"
 #include "support/UnattendedUi.h"
+#include "SavingChild.h"
 
 using namespace orv;
 
@@ -47,37 +48,21 @@ TEST(CrashChild, SavesUntilKilled) {
     const QString folder = qEnvironmentVariable(kChildEnv);
     if (folder.isEmpty()) GTEST_SKIP() << "run by CrashTest only";
     const quint32 seed = qEnvironmentVariable("ORVANTI_CRASH_SEED").toUInt();
-    AppContext ctx(folder);
-    test::UnattendedUi ui{mb::Yes};
-    test::ScriptedPrompts prompts;
-    UpdateState& st = ctx.state<UpdateState>();
-    MainState& main = ctx.state<MainState>();
-    db::Recordset& rs = ctx.data().rsCommand1();
-    std::printf("ready\n");
-    std::fflush(stdout);
+    test::SavingChild child(folder);
     for (int n = 0;; ++n) {
         const int i = int((seed + quint32(n)) % kEntries);
-        rs.MoveFirst();
-        rs.Find(u"English", db::Recordset::FindOp::Equal, english(i));
-        UpdateForm form(st, ui);
-        form.showRow(rs);
-        EditContext c{form, st, main, ctx.data(), ui};
-        st.editedEngID = 0;
-        EditOpener(c).prepare(EntryEditMode::Update);
-        EditActivation(c).Form_Activate();
         // Alternatives come and go, so that rows are added, cut and deleted.
         const QString w = QStringLiteral("w%1x%2").arg(seed).arg(n);
-        form.setText(Ctl::txtYoruba,
-                     n % 3 == 0 ? QStringLiteral("<1.1> %1").arg(w) : QStringLiteral("<1.1> %1 <1.2> shared").arg(w));
-        form.setText(Ctl::txtHausa, n % 2 ? QStringLiteral("<1.1> h%1").arg(w) : QString());
-        EntrySave save(c, &prompts);
-        if (save.Command1_Click() != EntrySave::Outcome::Closed) {
-            std::printf("refused\n");
-            std::fflush(stdout);
+        const auto outcome = child.save(english(i), [&](UpdateForm& form) {
+            form.setText(Ctl::txtYoruba, n % 3 == 0 ? QStringLiteral("<1.1> %1").arg(w)
+                                                    : QStringLiteral("<1.1> %1 <1.2> shared").arg(w));
+            form.setText(Ctl::txtHausa, n % 2 ? QStringLiteral("<1.1> h%1").arg(w) : QString());
+        });
+        if (outcome != EntrySave::Outcome::Closed) {
+            test::SavingChild::say(QStringLiteral("refused"));
             return;
         }
-        std::printf("saved %d\n", n);
-        std::fflush(stdout);
+        test::SavingChild::say(QStringLiteral("saved %1").arg(n));
     }
 }
 

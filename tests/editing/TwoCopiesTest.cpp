@@ -25,6 +25,7 @@
 #include "reverse/MeaningList.h"
 #include "support/ScriptedPrompts.h"
 #include "support/UnattendedUi.h"
+#include "SavingChild.h"
 
 using namespace orv;
 
@@ -49,32 +50,18 @@ QString english(int i) { return QStringLiteral("entry %1").arg(i); }
 TEST(TwoCopiesChild, SavesWhatItIsTold) {
     const QString folder = qEnvironmentVariable(kCopyEnv);
     if (folder.isEmpty()) GTEST_SKIP() << "run by TwoCopiesTest only";
-    AppContext ctx(folder);
-    test::UnattendedUi ui{mb::Yes};
-    test::ScriptedPrompts prompts;
-    UpdateState& st = ctx.state<UpdateState>();
-    MainState& main = ctx.state<MainState>();
-    db::Recordset& rs = ctx.data().rsCommand1();
-    std::printf("ready\n");
-    std::fflush(stdout);
+    test::SavingChild child(folder);
     for (std::string line; std::getline(std::cin, line);) {
         const QStringList order = QString::fromStdString(line).split(u' ');
         if (order.value(0) != u"save") break;
-        rs.MoveFirst();
-        rs.Find(u"English", db::Recordset::FindOp::Equal, english(order.value(1).toInt()));
-        UpdateForm form(st, ui);
-        form.showRow(rs);
-        EditContext c{form, st, main, ctx.data(), ui};
-        st.editedEngID = 0;
-        EditOpener(c).prepare(EntryEditMode::Update);
-        EditActivation(c).Form_Activate();
         const QString w = order.value(2);
-        form.setText(Ctl::txtYoruba, QStringLiteral("<1.1> y%1 <1.2> shared").arg(w));
-        form.setText(Ctl::txtIbo, QStringLiteral("<1.1> i%1").arg(w));
-        form.setText(Ctl::txtHausa, QStringLiteral("<1.1> h%1").arg(w));
-        EntrySave save(c, &prompts);
-        std::printf(save.Command1_Click() == EntrySave::Outcome::Closed ? "saved\n" : "refused\n");
-        std::fflush(stdout);
+        const auto outcome = child.save(english(order.value(1).toInt()), [&](UpdateForm& form) {
+            form.setText(Ctl::txtYoruba, QStringLiteral("<1.1> y%1 <1.2> shared").arg(w));
+            form.setText(Ctl::txtIbo, QStringLiteral("<1.1> i%1").arg(w));
+            form.setText(Ctl::txtHausa, QStringLiteral("<1.1> h%1").arg(w));
+        });
+        test::SavingChild::say(outcome == EntrySave::Outcome::Closed ? QStringLiteral("saved")
+                                                                     : QStringLiteral("refused"));
     }
 }
 
