@@ -26,7 +26,7 @@
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
 #include "platform/WindowActivation.h"
-#include "results/ResultSeams.h"
+#include "entryview/ResultSeams.h"
 
 namespace orv {
 

@@ -25,9 +25,9 @@
 #include "platform/AppError.h"
 #include "platform/Processes.h"
 #include "platform/Recordset.h"
-#include "results/AvailabilityBoxes.h"
-#include "results/BoundBoxes.h"
-#include "results/ResultSeams.h"
+#include "entryview/AvailabilityBoxes.h"
+#include "entryview/BoundBoxes.h"
+#include "entryview/ResultSeams.h"
 #include "update/VersionCheck.h"
 
 namespace orv {

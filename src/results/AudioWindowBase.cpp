@@ -17,10 +17,10 @@
 #include "media/EntryMedia.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
-#include "results/AudioSearchText.h"
-#include "results/EntryFields.h"
+#include "entryview/AudioSearchText.h"
+#include "entryview/EntryFields.h"
 #include "results/RecordsetRoutines.h"
-#include "results/ResultMedia.h"
+#include "entryview/ResultMedia.h"
 
 namespace orv {
 

@@ -4,7 +4,7 @@
 
 #include "dictionary/Forms.h"
 #include "dictionary/Languages.h"
-#include "results/AudioSearchText.h"
+#include "entryview/AudioSearchText.h"
 
 class QLabel;
 class QListView;

@@ -3,8 +3,8 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/MainState.h"
 #include "media/EntryMedia.h"
-#include "results/AudioSearchText.h"
-#include "results/ResultMedia.h"
+#include "entryview/AudioSearchText.h"
+#include "entryview/ResultMedia.h"
 
 namespace orv {
 

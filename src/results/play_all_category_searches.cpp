@@ -8,7 +8,7 @@
 #include "dictionary/MainState.h"
 #include "media/EntryMedia.h"
 #include "text/LikePattern.h"
-#include "results/ResultMedia.h"
+#include "entryview/ResultMedia.h"
 
 namespace orv {
 

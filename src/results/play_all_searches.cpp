@@ -28,13 +28,13 @@
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
-#include "results/AudioSearchText.h"
-#include "results/AvailabilityBoxes.h"
-#include "results/BoundBoxes.h"
-#include "results/EntryFields.h"
+#include "entryview/AudioSearchText.h"
+#include "entryview/AvailabilityBoxes.h"
+#include "entryview/BoundBoxes.h"
+#include "entryview/EntryFields.h"
 #include "results/RecordsetRoutines.h"
-#include "results/ResultMedia.h"
-#include "results/ResultSeams.h"
+#include "entryview/ResultMedia.h"
+#include "entryview/ResultSeams.h"
 
 namespace orv {
 

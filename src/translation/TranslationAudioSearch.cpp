@@ -2,7 +2,7 @@
 
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
-#include "results/AudioSearchText.h"
+#include "entryview/AudioSearchText.h"
 
 namespace orv::translation {
 

@@ -10,7 +10,7 @@
 #include "editing/EditOpener.h"
 #include "platform/Schema.h"
 #include "editing/UpdateMedia.h"
-#include "results/ResultSeams.h"
+#include "entryview/ResultSeams.h"
 #include "support/AudioFakes.h"
 #include "EditFixture.h"
 

@@ -6,8 +6,8 @@
 #include "platform/AppError.h"
 #include "ResultFixture.h"
 #include "media/AudioSearchLoop.h"
-#include "results/AudioSearchText.h"
-#include "results/ResultMedia.h"
+#include "entryview/AudioSearchText.h"
+#include "entryview/ResultMedia.h"
 #include "results/Play_all_audio_searches.h"
 #include "results/play_all_category_searches.h"
 

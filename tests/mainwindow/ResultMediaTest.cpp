@@ -8,7 +8,7 @@
 #include "platform/AudioMci.h"
 #include "platform/Paths.h"
 #include "ResultFixture.h"
-#include "results/ResultMedia.h"
+#include "entryview/ResultMedia.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -13,8 +13,8 @@
 #include "platform/AudioMci.h"
 #include "ResultFixture.h"
 #include "media/EntryPicture.h"
-#include "results/EntryFields.h"
-#include "results/ResultSeams.h"
+#include "entryview/EntryFields.h"
+#include "entryview/ResultSeams.h"
 
 using namespace orv;
 using namespace orv::test;

@@ -10,7 +10,7 @@
 #include "dictionary/EntryListModel.h"
 #include "dictionary/Seams.h"
 #include "platform/AudioMci.h"
-#include "results/EntryFields.h"
+#include "entryview/EntryFields.h"
 #include "TranslationWindowFixture.h"
 
 using namespace orv;

@@ -1,4 +1,4 @@
-#include "results/AudioSearchText.h"
+#include "entryview/AudioSearchText.h"
 
 #include "platform/Ui.h"
 #include "text/LikePattern.h"

@@ -1,4 +1,4 @@
-#include "results/BoundBoxes.h"
+#include "entryview/BoundBoxes.h"
 
 #include <QLineEdit>
 #include <QListView>

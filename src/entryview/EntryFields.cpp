@@ -1,4 +1,4 @@
-#include "results/EntryFields.h"
+#include "entryview/EntryFields.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -8,10 +8,10 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
+#include "entryview/BoundBoxes.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
-#include "results/BoundBoxes.h"
 
 namespace orv::results {
 

@@ -1,4 +1,4 @@
-#include "results/AvailabilityBoxes.h"
+#include "entryview/AvailabilityBoxes.h"
 
 #include <QCheckBox>
 

@@ -1,4 +1,4 @@
-#include "results/ResultMedia.h"
+#include "entryview/ResultMedia.h"
 
 #include <QLineEdit>
 
@@ -10,7 +10,7 @@
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
-#include "results/ResultSeams.h"
+#include "entryview/ResultSeams.h"
 
 namespace orv::results {
 

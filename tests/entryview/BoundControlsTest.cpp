@@ -11,9 +11,9 @@
 
 #include "dictionary/Availability.h"
 #include "dictionary/EntryListModel.h"
+#include "entryview/AvailabilityBoxes.h"
+#include "entryview/BoundBoxes.h"
 #include "platform/Recordset.h"
-#include "results/AvailabilityBoxes.h"
-#include "results/BoundBoxes.h"
 #include "support/TempDictionary.h"
 
 using namespace orv;
