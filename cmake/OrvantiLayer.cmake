@@ -7,6 +7,10 @@
 #     LINKS   <third-party targets only this layer's .cpp files call>
 #     PUBLIC_LINKS <third-party targets whose types this layer's headers show>)
 #
+# Every layer has a level (orvanti_levels in src/CMakeLists.txt) and may use
+# only layers of lower levels; a USES entry of its own level or above stops
+# the configuration.
+#
 # The library is named orvanti_<folder>. It does not see src/ as a whole: its
 # include path is a view (build/layers/<folder>/) holding links to its own
 # folder and to the folders of the layers it uses, directly or through them.
@@ -43,11 +47,44 @@ function(orvanti_layer_visible out)
   set(${out} "${visible}" PARENT_SCOPE)
 endfunction()
 
+# orvanti_levels(<level> <folders...> <level> <folders...> ...): the level of
+# every layer, bottom-up. A layer may use only layers of a lower level: peers
+# of one level never include one another, so what two of them share belongs
+# in a layer below both.
+function(orvanti_levels)
+  set(level "")
+  foreach(item IN LISTS ARGN)
+    if(item MATCHES "^[0-9]+$")
+      set(level ${item})
+    elseif(level STREQUAL "")
+      message(FATAL_ERROR "orvanti_levels: '${item}' comes before any level")
+    else()
+      set_property(GLOBAL PROPERTY ORVANTI_LEVEL_${item} ${level})
+    endif()
+  endforeach()
+endfunction()
+
+function(orvanti_layer_check_levels folder)
+  get_property(own GLOBAL PROPERTY ORVANTI_LEVEL_${folder})
+  if(own STREQUAL "")
+    message(FATAL_ERROR "Layer '${folder}' has no level; give it one in "
+                        "orvanti_levels() in src/CMakeLists.txt.")
+  endif()
+  foreach(dep IN LISTS ARGN)
+    get_property(theirs GLOBAL PROPERTY ORVANTI_LEVEL_${dep})
+    if(NOT theirs STREQUAL "" AND NOT theirs LESS own)
+      message(FATAL_ERROR "Layer '${folder}' (level ${own}) uses '${dep}' (level ${theirs}): "
+                          "a layer uses only lower levels; move what both need below them.")
+    endif()
+  endforeach()
+endfunction()
+
 function(orvanti_layer folder)
   cmake_parse_arguments(PARSE_ARGV 1 L "" "" "USES;SOURCES;LINKS;PUBLIC_LINKS")
   if(L_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "orvanti_layer(${folder}): unexpected ${L_UNPARSED_ARGUMENTS}")
   endif()
+  orvanti_layer_check_levels(${folder} ${L_USES})
   orvanti_layer_visible(visible ${L_USES})
   list(PREPEND visible ${folder})
   set_property(GLOBAL PROPERTY ORVANTI_LAYER_${folder} "${visible}")
