@@ -137,7 +137,7 @@ void EntryAdd::takeTranslations() {
     }
 }
 
-// The new row, its sound paths and its English key in one transaction.
+// The row and its English key in one transaction.
 // Returns false after a failure: nothing stays, and the entry list shows the
 // entry it showed before.
 bool EntryAdd::writeEntry(const QString& E, const QString& description) {
@@ -146,23 +146,7 @@ bool EntryAdd::writeEntry(const QString& E, const QString& description) {
     const qint64 before = c_.currentEngID();
     try {
         db::Transaction tx(c_.data.connection());
-        rs.AddNew();
-        rs.setValue(u"English", E);
-        rs.setValue(u"Yoruba", s.Yoruba_words);
-        rs.setValue(u"Ibo", s.Ibo_words);
-        rs.setValue(u"Hausa", s.Hausa_words);
-        rs.setValue(u"MyLang", s.MyLang_words);
-        rs.setValue(u"Lession_Category", s.Lession_Category_words);
-        rs.setValue(u"English_desc", description);
-        rs.setValue(u"Cat_order", int(s.cat_order_num));
-        rs.setValue(u"eng_desc_count", 1);
-        rs.setValue(u"ptag", int(E.size()));
-        rs.Update();
-        const qint64 id = rs.value(u"EngID").toLongLong();
-        const QStringList columns = defaultSoundColumns();
-        const QVariantList paths = defaultSoundPaths(id);
-        for (int i = 0; i < columns.size(); ++i) rs.setValue(columns[i], paths[i]);
-        rs.Update();
+        const qint64 id = addRow(E, description);
         QString key = E;
         text::Store_English_Search(key, rs, s);
         tx.commit();
@@ -186,6 +170,30 @@ bool EntryAdd::writeEntry(const QString& E, const QString& description) {
                          QStringLiteral("Error"));
         return false;
     }
+}
+
+// The new row, then its sound paths, which name its EngID. Returns the EngID.
+qint64 EntryAdd::addRow(const QString& E, const QString& description) {
+    const UpdateState& s = c_.st;
+    db::Recordset& rs = c_.rs();
+    rs.AddNew();
+    rs.setValue(u"English", E);
+    rs.setValue(u"Yoruba", s.Yoruba_words);
+    rs.setValue(u"Ibo", s.Ibo_words);
+    rs.setValue(u"Hausa", s.Hausa_words);
+    rs.setValue(u"MyLang", s.MyLang_words);
+    rs.setValue(u"Lession_Category", s.Lession_Category_words);
+    rs.setValue(u"English_desc", description);
+    rs.setValue(u"Cat_order", int(s.cat_order_num));
+    rs.setValue(u"eng_desc_count", 1);
+    rs.setValue(u"ptag", int(E.size()));
+    rs.Update();
+    const qint64 id = rs.value(u"EngID").toLongLong();
+    const QStringList columns = defaultSoundColumns();
+    const QVariantList paths = defaultSoundPaths(id);
+    for (int i = 0; i < columns.size(); ++i) rs.setValue(columns[i], paths[i]);
+    rs.Update();
+    return id;
 }
 
 // The choice between a translation entry and VovuRerez Information, asked

@@ -34,6 +34,7 @@ private:
     std::optional<QString> checkEntry();
     void takeTranslations();
     bool writeEntry(const QString& english, const QString& description);
+    qint64 addRow(const QString& english, const QString& description);
     void askTranslationEntry();
     void afterAdd(const QString& description);
     EditContext c_;

@@ -193,13 +193,7 @@ EntrySave::Outcome EntrySave::Command1_Click() {
     } done{s};
 
     const bool deleteLayout = c_.form.text(Ctl::Command1) == u"DELETE";
-    if (!c_.goToEditedRow()) {
-        c_.ui.MsgBox(
-            QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
-            mb::Exclamation, kTool);
-        exitSteps();
-        return Outcome::Closed;
-    }
+    if (!c_.goToEditedRow()) return alreadyDeleted();
     if (deleteLayout) {
         if (c_.main.DELETE_PROCESS == u"YES") return runDelete();
         // A delete layout that is no longer armed stores nothing.
@@ -263,6 +257,14 @@ std::optional<EntrySave::Outcome> EntrySave::checkEntry() {
     const QString english = s.Eng_Sentence_words.isEmpty() ? QString() : lowTrim(f.text(Ctl::English_dummy));
     if (editing::refused(c_.ui, editing::englishRefusal(english))) return refuse();
     return std::nullopt;
+}
+
+// The edited entry is no longer stored: the window closes.
+EntrySave::Outcome EntrySave::alreadyDeleted() {
+    c_.ui.MsgBox(QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
+                 mb::Exclamation, kTool);
+    exitSteps();
+    return Outcome::Closed;
 }
 
 EntrySave::Outcome EntrySave::refuse() {
@@ -558,12 +560,7 @@ EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
     db::Recordset& rs = c_.rs();
     rs.CancelUpdate();
     rs.Requery();
-    if (!c_.goToEditedRow()) {
-        ui.MsgBox(QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
-                  mb::Exclamation, kTool);
-        exitSteps();
-        return Outcome::Closed;
-    }
+    if (!c_.goToEditedRow()) return alreadyDeleted();
     if (const auto* told = dynamic_cast<const reverse::ReportedError*>(&e)) {
         for (const auto& b : told->boxes()) ui.MsgBox(b.text, b.style, b.title);
         exitSteps();
@@ -585,11 +582,7 @@ EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
                       mb::Exclamation, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz"));
             s.Stop_error = QStringLiteral("NO");
         } else if (n == err::RowChanged) {
-            ui.MsgBox(
-                QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
-                mb::Exclamation, kTool);
-            exitSteps();
-            return Outcome::Closed;
+            return alreadyDeleted();
         } else if (n == err::Unspecified) {
             ui.MsgBox(QStringLiteral("Data already exist in Database, enter a different English word/Sentence/Phrase"),
                       mb::Exclamation, kTool);

@@ -68,6 +68,7 @@ private:
     bool translationEntry();
     std::optional<Outcome> checkEntry();
     Outcome refuse();
+    Outcome alreadyDeleted();
     bool translationPrefixesPass();
     Edited normaliseTexts();
     bool lengthsRefused();

@@ -107,9 +107,9 @@ const Ctl kMediaRows[][3] = {
 
 }  // namespace
 
-Update::Update() : Update(UpdateLinks::fromRun()) {}
+Update::Update() : Update(editing::UpdateLinks::fromRun()) {}
 
-Update::Update(UpdateLinks links)
+Update::Update(editing::UpdateLinks links)
     : FormRoutines(busyOf<Update>()), state_(app().state<UpdateState>()), links_(std::move(links)) {
     setObjectName(QStringLiteral("Update"));
     setWindowTitle(kCaption);

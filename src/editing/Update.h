@@ -24,7 +24,7 @@ class Update : public QDialog, public FormRoutines {
 public:
     // Over the links of this run.
     Update();
-    explicit Update(UpdateLinks links);
+    explicit Update(editing::UpdateLinks links);
     ~Update() override;
 
     static const QString kCaption;
@@ -71,7 +71,7 @@ private:
     void close_();
 
     UpdateState& state_;
-    UpdateLinks links_;
+    editing::UpdateLinks links_;
     std::unique_ptr<UpdateForm> model_;
     std::array<QWidget*, size_t(Ctl::Count)> widgets_{};
     bool syncing_ = false;

@@ -5,7 +5,7 @@
 #include "dictionary/MainState.h"
 #include "dictionary/Seams.h"
 
-namespace orv {
+namespace orv::editing {
 
 UpdateLinks UpdateLinks::fromRun() {
     // The hooks live as long as the run; they are read when called.
@@ -16,4 +16,4 @@ UpdateLinks UpdateLinks::fromRun() {
                        }};
 }
 
-}  // namespace orv
+}  // namespace orv::editing

@@ -9,6 +9,8 @@ struct MainState;
 class DataEnvironment;
 class TranslationPrompts;
 
+namespace editing {
+
 // What the maintenance window reaches beyond its own public variables,
 // handed in by whoever opens it: the main window's public variables that an
 // edit keeps in step with, the data environment with the shared entry
@@ -28,4 +30,5 @@ struct UpdateLinks {
     static UpdateLinks fromRun();
 };
 
+}  // namespace editing
 }  // namespace orv

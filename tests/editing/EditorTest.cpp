@@ -370,7 +370,7 @@ TEST_F(EditorTest, TheWindowWorksOnWhatItIsHanded) {
     main().DELETE_PROCESS = QStringLiteral("YES");
     QStringList pads;
     app().state<Seams>().openKeyboardPad = [](const QString& pad) { ADD_FAILURE() << pad.toStdString(); };
-    Update w(UpdateLinks{handed, app().data(), [] { return nullptr; },
+    Update w(editing::UpdateLinks{handed, app().data(), [] { return nullptr; },
                          [&](const QString& pad) { pads << pad; }});
     w.show();
     QTest::mouseClick(static_cast<QPushButton*>(w.widget(Ctl::Command4)), Qt::LeftButton);
