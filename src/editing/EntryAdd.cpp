@@ -3,6 +3,7 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryDefaults.h"
 #include "dictionary/MainState.h"
+#include "editing/EntryChecks.h"
 #include "editing/UpdateForm.h"
 #include "dictionary/UpdateState.h"
 #include "platform/AppError.h"
@@ -17,7 +18,6 @@ namespace orv {
 
 namespace {
 
-const QString kTool = QStringLiteral("Orvanti Teaching Tool");
 const QString kDuplicate =
     QStringLiteral("You have entered a data that already exist in the database; please RE-ENTER a new data.");
 
@@ -25,21 +25,7 @@ QString lowTrim(const QString& s) { return vb::Trim(vb::LCase(s)); }
 
 QString spaced(QString s) { return lowTrim(text::Space_Markers(s)); }
 
-// A sort order must be a whole number that fits the column.
-std::optional<AppError> badSortOrder(const QString& text) {
-    bool ok = false;
-    const qlonglong v = vb::Trim(text).toLongLong(&ok);
-    if (!ok) return AppError(err::TypeMismatch, QStringLiteral("Update"), QStringLiteral("Type mismatch"));
-    if (v < -32768 || v > 32767) return AppError(6, QStringLiteral("Update"), QStringLiteral("Overflow"));
-    return std::nullopt;
-}
-
 }  // namespace
-
-bool EntryAdd::refuse(const QString& message, int style, const QString& title) {
-    c_.ui.MsgBox(message, style, title);
-    return false;
-}
 
 void EntryAdd::applyAfterAddLayout(UpdateForm& f) {
     f.setEnabled(Ctl::Command9, false);
@@ -81,63 +67,66 @@ void EntryAdd::applyAfterAddLayout(UpdateForm& f) {
     f.setText(Ctl::DataCombo1, QString());
 }
 
+// The add as named steps: the checks (which refuse before anything is
+// written), then in one transaction the row with its sound paths and its
+// English key, then the question and the after-add layout.
 EntryAdd::Result EntryAdd::Command2_Click() {
     UpdateState& s = c_.st;
-    UpdateForm& f = c_.form;
-    MainState& m = c_.main;
-    db::Recordset& rs = c_.rs();
-
     s.Add_Process_test = QStringLiteral("YES");
     s.Yoruba_words.clear();
     s.Ibo_words.clear();
     s.Hausa_words.clear();
 
-    // Checks first: nothing is written before every one has passed.
+    const std::optional<QString> english = checkEntry();
+    if (!english) return Result::Refused;
+    takeTranslations();
+    const QString description = QStringLiteral("#1# ") + *english;
+    if (!writeEntry(*english, description)) return Result::Failed;
+    c_.data.reopenCategories();
+    c_.form.showRow(c_.rs());
+    askTranslationEntry();
+    afterAdd(description);
+    return Result::Added;
+}
+
+// The checks, in the order the user meets their messages: the typed English
+// loses its punctuation and its capitals, then the checks the save shares,
+// then that the English is new. Returns the English to store, or nothing
+// after a refusal (its message shown).
+std::optional<QString> EntryAdd::checkEntry() {
+    UpdateState& s = c_.st;
+    UpdateForm& f = c_.form;
+    Ui& ui = c_.ui;
     QString typed = f.text(Ctl::English_dummy);
     f.setText(Ctl::English_dummy, text::removeallpunctuation(typed));
-    const qsizetype length = f.text(Ctl::English_dummy).size();
-    if (length > 254) {
-        refuse(QStringLiteral("English Data Length of %1 is longer than expected 254 characters. Please TRIM data")
-                   .arg(length),
-               mb::Exclamation, kTool);
-        return Result::Refused;
-    }
+    if (editing::refused(ui, editing::lengthRefusal(QStringLiteral("English"), f.text(Ctl::English_dummy),
+                                                    editing::Wording::Add)))
+        return std::nullopt;
     f.setText(Ctl::English_dummy, vb::LCase(f.text(Ctl::English_dummy)));
-    if (vb::Trim(f.text(Ctl::txtLession_Category)).isEmpty()) {
-        refuse(QStringLiteral("Enter value for: Current Category"), mb::OKOnly, {});
-        return Result::Refused;
-    }
-    if (vb::Trim(f.text(Ctl::txtCat_order)).isEmpty()) {
-        refuse(QStringLiteral("Enter value for: Category Sort Order"), mb::OKOnly, {});
-        return Result::Refused;
-    }
-    if (const auto bad = badSortOrder(f.text(Ctl::txtCat_order))) {
-        refuse(QStringLiteral("%1 DESC %2").arg(bad->number()).arg(bad->description()), mb::Exclamation,
-               QStringLiteral("Error"));
-        return Result::Refused;
-    }
-    rs.CancelUpdate();
+    if (editing::refused(ui, editing::categoryRefusal(f, editing::Wording::Add))) return std::nullopt;
+    c_.rs().CancelUpdate();
     const QString E = lowTrim(f.text(Ctl::English_dummy));
-    const QString category = lowTrim(f.text(Ctl::txtLession_Category));
-    s.Lession_Category_words = category;
-    s.cat_order_num = qint16(vb::Trim(f.text(Ctl::txtCat_order)).toInt());
-    if (E.isEmpty()) {
-        refuse(QStringLiteral("You MUST enter an English word/Sentence/Phrase"), mb::Exclamation,
-               QStringLiteral("UPDATE/ADD Data"));
-        return Result::Refused;
+    s.Lession_Category_words = lowTrim(f.text(Ctl::txtLession_Category));
+    s.cat_order_num = qint16(editing::sortOrder(f.text(Ctl::txtCat_order)));
+    if (editing::refused(ui, editing::englishRefusal(E))) return std::nullopt;
+    if (E == c_.main.GVENG_TRIM) {
+        ui.MsgBox(QStringLiteral("Enter a different English word/Sentence/Phrase"), mb::Exclamation,
+                  editing::kToolTitle);
+        return std::nullopt;
     }
-    if (E == m.GVENG_TRIM) {
-        refuse(QStringLiteral("Enter a different English word/Sentence/Phrase"), mb::Exclamation, kTool);
-        return Result::Refused;
+    if (c_.data.connection().scalar(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE English = ?"), {E}).toInt() >
+        0) {
+        ui.MsgBox(kDuplicate, mb::Exclamation, QStringLiteral("Error"));
+        return std::nullopt;
     }
-    db::Connection& conn = c_.data.connection();
-    if (conn.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE English = ?"), {E}).toInt() > 0) {
-        refuse(kDuplicate, mb::Exclamation, QStringLiteral("Error"));
-        return Result::Refused;
-    }
+    return E;
+}
 
-    // Copy/Add takes the copied entry's translations; a plain Add starts
-    // without any, so that no other entry's texts are stored under it.
+// Copy/Add takes the copied entry's translations; a plain Add starts without
+// any, so that no other entry's texts are stored under it.
+void EntryAdd::takeTranslations() {
+    UpdateState& s = c_.st;
+    const MainState& m = c_.main;
     if (copyTranslations) {
         s.Yoruba_words = spaced(m.GVYoruba_words);
         s.Ibo_words = spaced(m.GVIbo_words);
@@ -146,32 +135,23 @@ EntryAdd::Result EntryAdd::Command2_Click() {
     } else {
         s.MyLang_words.clear();
     }
-    const QString description = QStringLiteral("#1# ") + E;
+}
 
+// The row and its English key in one transaction.
+// Returns false after a failure: nothing stays, and the entry list shows the
+// entry it showed before.
+bool EntryAdd::writeEntry(const QString& E, const QString& description) {
+    UpdateState& s = c_.st;
+    db::Recordset& rs = c_.rs();
     const qint64 before = c_.currentEngID();
-    qint64 id = 0;
     try {
-        db::Transaction tx(conn);
-        rs.AddNew();
-        rs.setValue(u"English", E);
-        rs.setValue(u"Yoruba", s.Yoruba_words);
-        rs.setValue(u"Ibo", s.Ibo_words);
-        rs.setValue(u"Hausa", s.Hausa_words);
-        rs.setValue(u"MyLang", s.MyLang_words);
-        rs.setValue(u"Lession_Category", category);
-        rs.setValue(u"English_desc", description);
-        rs.setValue(u"Cat_order", int(s.cat_order_num));
-        rs.setValue(u"eng_desc_count", 1);
-        rs.setValue(u"ptag", int(E.size()));
-        rs.Update();
-        id = rs.value(u"EngID").toLongLong();
-        const QStringList columns = defaultSoundColumns();
-        const QVariantList paths = defaultSoundPaths(id);
-        for (int i = 0; i < columns.size(); ++i) rs.setValue(columns[i], paths[i]);
-        rs.Update();
+        db::Transaction tx(c_.data.connection());
+        const qint64 id = addRow(E, description);
         QString key = E;
         text::Store_English_Search(key, rs, s);
         tx.commit();
+        s.editedEngID = id;
+        return true;
     } catch (const AppError& e) {
         // Nothing stays: the transaction is rolled back; the entry list
         // forgets the new row and shows the entry it showed before.
@@ -188,12 +168,37 @@ EntryAdd::Result EntryAdd::Command2_Click() {
         else
             c_.ui.MsgBox(QStringLiteral("%1 DESC %2").arg(e.number()).arg(e.description()), mb::Exclamation,
                          QStringLiteral("Error"));
-        return Result::Failed;
+        return false;
     }
-    s.editedEngID = id;
-    c_.data.reopenCategories();
-    f.showRow(rs);
+}
 
+// The new row, then its sound paths, which name its EngID. Returns the EngID.
+qint64 EntryAdd::addRow(const QString& E, const QString& description) {
+    const UpdateState& s = c_.st;
+    db::Recordset& rs = c_.rs();
+    rs.AddNew();
+    rs.setValue(u"English", E);
+    rs.setValue(u"Yoruba", s.Yoruba_words);
+    rs.setValue(u"Ibo", s.Ibo_words);
+    rs.setValue(u"Hausa", s.Hausa_words);
+    rs.setValue(u"MyLang", s.MyLang_words);
+    rs.setValue(u"Lession_Category", s.Lession_Category_words);
+    rs.setValue(u"English_desc", description);
+    rs.setValue(u"Cat_order", int(s.cat_order_num));
+    rs.setValue(u"eng_desc_count", 1);
+    rs.setValue(u"ptag", int(E.size()));
+    rs.Update();
+    const qint64 id = rs.value(u"EngID").toLongLong();
+    const QStringList columns = defaultSoundColumns();
+    const QVariantList paths = defaultSoundPaths(id);
+    for (int i = 0; i < columns.size(); ++i) rs.setValue(columns[i], paths[i]);
+    rs.Update();
+    return id;
+}
+
+// The choice between a translation entry and VovuRerez Information, asked
+// once the entry is stored.
+void EntryAdd::askTranslationEntry() {
     const int answer = c_.ui.MsgBox(
         QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for VovuRerez "
                        "Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will not be allowed. "
@@ -201,26 +206,24 @@ EntryAdd::Result EntryAdd::Command2_Click() {
                        "allowed either way."),
         mb::YesNo | mb::Question, QStringLiteral("Data Maintenance"));
     if (answer == mb::Yes) {
-        s.Lifestyle_info = QStringLiteral("NO");
-    } else {
-        s.Lifestyle_info = QStringLiteral("YES");
-        for (Ctl c : {Ctl::txtYoruba, Ctl::txtIbo, Ctl::txtHausa}) f.setEnabled(c, false);
+        c_.st.Lifestyle_info = QStringLiteral("NO");
+        return;
     }
+    c_.st.Lifestyle_info = QStringLiteral("YES");
+    for (Ctl c : {Ctl::txtYoruba, Ctl::txtIbo, Ctl::txtHausa}) c_.form.setEnabled(c, false);
+}
 
-    applyAfterAddLayout(f);
-    s.UPENG_TRIM.clear();
-    s.UPYoruba_words.clear();
-    s.UPIbo_words.clear();
-    s.UPHausa_words.clear();
-    s.UPMyLang_words.clear();
-    s.UPLess_Category.clear();
-    s.UPEng_desc.clear();
-    s.UPCatorder.clear();
+// The after-add layout over the new entry, whose save is next.
+void EntryAdd::afterAdd(const QString& description) {
+    UpdateState& s = c_.st;
+    applyAfterAddLayout(c_.form);
+    for (QString* t : {&s.UPENG_TRIM, &s.UPYoruba_words, &s.UPIbo_words, &s.UPHausa_words, &s.UPMyLang_words,
+                       &s.UPLess_Category, &s.UPEng_desc, &s.UPCatorder})
+        t->clear();
     s.Add_Indicator = QStringLiteral("YES");
     s.Add_Indicator_test = QStringLiteral("YES");
-    m.Rec_add_Indicator = QStringLiteral("YES");
-    f.setText(Ctl::txtEnglish_desc, description);
-    return Result::Added;
+    c_.main.Rec_add_Indicator = QStringLiteral("YES");
+    c_.form.setText(Ctl::txtEnglish_desc, description);
 }
 
 bool Add_English_Record(db::Recordset& rs, const QString& english) {

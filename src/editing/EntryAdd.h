@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+
 #include "editing/EditContext.h"
 
 namespace orv::db {
@@ -28,7 +31,12 @@ public:
     static void applyAfterAddLayout(UpdateForm& f);
 
 private:
-    bool refuse(const QString& message, int style, const QString& title);
+    std::optional<QString> checkEntry();
+    void takeTranslations();
+    bool writeEntry(const QString& english, const QString& description);
+    qint64 addRow(const QString& english, const QString& description);
+    void askTranslationEntry();
+    void afterAdd(const QString& description);
     EditContext c_;
 };
 

@@ -4,6 +4,7 @@
 #include "dictionary/EntryDefaults.h"
 #include "dictionary/MainState.h"
 #include "dictionary/TranslationPrompts.h"
+#include "editing/EntryChecks.h"
 #include "editing/EntryRowCheck.h"
 #include "editing/UpdateForm.h"
 #include "dictionary/UpdateState.h"
@@ -35,7 +36,7 @@ reverse::EntryChange translationsDropped(const db::Recordset& rs, const QString&
     return change;
 }
 
-const QString kTool = QStringLiteral("Orvanti Teaching Tool");
+const QString& kTool = editing::kToolTitle;
 const QString kUpdateAdd = QStringLiteral("UPDATE/ADD Data");
 const QString kMaintenance = QStringLiteral("Data Maintenance");
 
@@ -192,13 +193,7 @@ EntrySave::Outcome EntrySave::Command1_Click() {
     } done{s};
 
     const bool deleteLayout = c_.form.text(Ctl::Command1) == u"DELETE";
-    if (!c_.goToEditedRow()) {
-        c_.ui.MsgBox(
-            QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
-            mb::Exclamation, kTool);
-        exitSteps();
-        return Outcome::Closed;
-    }
+    if (!c_.goToEditedRow()) return alreadyDeleted();
     if (deleteLayout) {
         if (c_.main.DELETE_PROCESS == u"YES") return runDelete();
         // A delete layout that is no longer armed stores nothing.
@@ -208,181 +203,176 @@ EntrySave::Outcome EntrySave::Command1_Click() {
     return runSave();
 }
 
+// The save as named steps: the question, the checks (which refuse before
+// anything is written), then in one transaction the row, its keys, the
+// reverse upkeep and the media flags.
 EntrySave::Outcome EntrySave::runSave() {
+    if (!translationEntry()) return runVovuRerezNo();
+    c_.st.Add_Process_test = QStringLiteral("NO");
+    c_.main.GV_CopyADD.clear();
+    if (const auto refusal = checkEntry()) return *refusal;
+    return writeEntry();
+}
+
+// The choice between a translation entry and VovuRerez Information; false
+// for "No" to the question.
+bool EntrySave::translationEntry() {
     UpdateState& s = c_.st;
-    UpdateForm& f = c_.form;
-    MainState& m = c_.main;
-    Ui& ui = c_.ui;
-    auto box = [&](Ctl c) { return f.text(c); };
-
-    s.error_indicator = QStringLiteral("NO");
-    if (!box(Ctl::txtIbo).isEmpty() || !box(Ctl::txtYoruba).isEmpty() || !box(Ctl::txtHausa).isEmpty())
-        s.error_indicator = QStringLiteral("YES");
-
-    // The choice between a translation entry and VovuRerez Information.
-    if (box(Ctl::txtYoruba).isEmpty() && box(Ctl::txtIbo).isEmpty() && box(Ctl::txtHausa).isEmpty()) {
+    const UpdateForm& f = c_.form;
+    const bool noTranslations =
+        f.text(Ctl::txtIbo).isEmpty() && f.text(Ctl::txtYoruba).isEmpty() && f.text(Ctl::txtHausa).isEmpty();
+    s.error_indicator = noTranslations ? QStringLiteral("NO") : QStringLiteral("YES");
+    if (noTranslations) {
         s.Lifestyle_info = QStringLiteral("YES");
-    } else if (ui.MsgBox(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez "
-                                        "Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data will be "
-                                        "removed"),
-                         mb::YesNo | mb::Question, kMaintenance) == mb::Yes) {
-        s.Lifestyle_info = QStringLiteral("NO");
-    } else {
-        return runVovuRerezNo();
+        return true;
     }
+    if (c_.ui.MsgBox(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez "
+                                    "Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data will be "
+                                    "removed"),
+                     mb::YesNo | mb::Question, kMaintenance) != mb::Yes)
+        return false;
+    s.Lifestyle_info = QStringLiteral("NO");
+    return true;
+}
 
-    s.Add_Process_test = QStringLiteral("NO");
-    m.GV_CopyADD.clear();
+// The checks, in the order the user meets their messages. A refusal leaves
+// the window open with the user's edits; the English-with-translations rule
+// closes it. Nothing is written before every check has passed (but for that
+// rule's own media flags).
+std::optional<EntrySave::Outcome> EntrySave::checkEntry() {
+    UpdateState& s = c_.st;
+    const UpdateForm& f = c_.form;
+    const MainState& m = c_.main;
+    if (!translationPrefixesPass()) return refuse();
+    const Edited edited = normaliseTexts();
+    if (s.Add_Indicator_test == u"YES") s.Add_Indicator = QStringLiteral("YES");
+    if (lengthsRefused()) return refuse();
+    s.English_Update_only =
+        f.text(Ctl::English_dummy) != m.GVENG_TRIM ? QStringLiteral("YES") : QStringLiteral("NO");
+    if (edited.english && edited.translations && f.enabled(Ctl::Command1) && s.Add_Indicator.isEmpty())
+        return refuseEnglishWithTranslations();
+    tagDescription();
+    if (editing::refused(c_.ui, editing::categoryRefusal(f, editing::Wording::Save))) return refuse();
+    // An English the window was opened without counts as none.
+    const QString english = s.Eng_Sentence_words.isEmpty() ? QString() : lowTrim(f.text(Ctl::English_dummy));
+    if (editing::refused(c_.ui, editing::englishRefusal(english))) return refuse();
+    return std::nullopt;
+}
 
-    for (const Translation& t : {kYoruba, kIbo, kHausa}) f.putText(t.box, spaced(box(t.box)));
+// The edited entry is no longer stored: the window closes.
+EntrySave::Outcome EntrySave::alreadyDeleted() {
+    c_.ui.MsgBox(QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
+                 mb::Exclamation, kTool);
+    exitSteps();
+    return Outcome::Closed;
+}
+
+EntrySave::Outcome EntrySave::refuse() {
+    exitSteps();
+    return Outcome::Open;
+}
+
+// The translations spaced around their marks, a lone trailing ">" dropped,
+// and their sense tags checked.
+bool EntrySave::translationPrefixesPass() {
+    UpdateForm& f = c_.form;
+    for (const Translation& t : {kYoruba, kIbo, kHausa}) f.putText(t.box, spaced(f.text(t.box)));
     for (const Translation& t : {kYoruba, kHausa, kIbo}) {
-        const QString text = box(t.box);
+        const QString text = f.text(t.box);
         const qsizetype g = text.indexOf(u'>');
         if (g >= 0 && g == text.size() - 1) f.putText(t.box, QString());
     }
     for (const Translation& t : {kYoruba, kIbo, kHausa}) {
         if (const auto r =
-                checkTranslationPrefixes(box(t.box), box(Ctl::txtEnglish_desc), QString::fromLatin1(t.word))) {
-            ui.MsgBox(r->message, mb::Exclamation, r->generic ? QStringLiteral("Error Information") : kTool);
-            exitSteps();
-            return Outcome::Open;
+                checkTranslationPrefixes(f.text(t.box), f.text(Ctl::txtEnglish_desc), QString::fromLatin1(t.word))) {
+            c_.ui.MsgBox(r->message, mb::Exclamation, r->generic ? QStringLiteral("Error Information") : kTool);
+            return false;
         }
     }
+    return true;
+}
 
-    s.txtHausa_Asc77.clear();
-    s.txtYoruba_Asc77.clear();
-    s.txtIbo_Asc77.clear();
-    s.Ibo_words.clear();
-    s.Yoruba_words.clear();
-    s.Hausa_words.clear();
-    // What the user changed, judged before the punctuation step: a stored
-    // "how are you?" left as it is keeps its "?" and is no change.
-    const bool englishEdited = box(Ctl::English_dummy) != m.GVENG_TRIM;
-    const bool translationsEdited = box(Ctl::txtYoruba) != spaced(m.GVYoruba_words) ||
-                                    box(Ctl::txtIbo) != spaced(m.GVIbo_words) ||
-                                    box(Ctl::txtHausa) != spaced(m.GVHausa_words);
+// What the user changed, judged before the punctuation step (a stored
+// "how are you?" left as it is keeps its "?" and is no change); then the
+// punctuation leaves the texts the user typed.
+EntrySave::Edited EntrySave::normaliseTexts() {
+    UpdateState& s = c_.st;
+    UpdateForm& f = c_.form;
+    const MainState& m = c_.main;
+    for (QString* t : {&s.txtHausa_Asc77, &s.txtYoruba_Asc77, &s.txtIbo_Asc77, &s.Ibo_words, &s.Yoruba_words,
+                       &s.Hausa_words})
+        t->clear();
+    Edited edited;
+    edited.english = f.text(Ctl::English_dummy) != m.GVENG_TRIM;
+    edited.translations = f.text(Ctl::txtYoruba) != spaced(m.GVYoruba_words) ||
+                          f.text(Ctl::txtIbo) != spaced(m.GVIbo_words) ||
+                          f.text(Ctl::txtHausa) != spaced(m.GVHausa_words);
     const std::pair<Ctl, QString> punctuated[] = {{Ctl::txtIbo, spaced(m.GVIbo_words)},
                                                   {Ctl::English_dummy, m.GVENG_TRIM},
                                                   {Ctl::txtHausa, spaced(m.GVHausa_words)},
                                                   {Ctl::txtYoruba, spaced(m.GVYoruba_words)}};
     for (const auto& [c, stored] : punctuated) {
-        QString t = box(c);
+        QString t = f.text(c);
         if (t == stored) continue;  // shown as stored, not typed
         f.putText(c, text::removeallpunctuation(t));
     }
-    if (s.Add_Indicator_test == u"YES") s.Add_Indicator = QStringLiteral("YES");
+    return edited;
+}
 
-    // Only an English being changed is limited: an entry stored longer can
-    // still be corrected (or deleted).
+// Only an English being changed is limited: an entry stored longer can
+// still be corrected (or deleted).
+bool EntrySave::lengthsRefused() {
+    const UpdateForm& f = c_.form;
     const std::pair<Ctl, const char*> limits[] = {
         {Ctl::English_dummy, "English"}, {Ctl::txtYoruba, "Yoruba"}, {Ctl::txtIbo, "Ibo"}, {Ctl::txtHausa, "Hausa"}};
     for (const auto& [c, name] : limits) {
-        if (c == Ctl::English_dummy && box(c) == m.GVENG_TRIM) continue;  // the English is not being changed
-        const qsizetype n = box(c).size();
-        if (n > 254) {
-            ui.MsgBox(QStringLiteral("%1 Data Length of %2 longer than 254. Please TRIM data")
-                          .arg(QString::fromLatin1(name))
-                          .arg(n),
-                      mb::Exclamation, kTool);
-            exitSteps();
-            return Outcome::Open;
-        }
+        if (c == Ctl::English_dummy && f.text(c) == c_.main.GVENG_TRIM) continue;  // the English is not being changed
+        if (editing::refused(c_.ui, editing::lengthRefusal(QString::fromLatin1(name), f.text(c),
+                                                           editing::Wording::Save)))
+            return true;
     }
-    s.English_Update_only = box(Ctl::English_dummy) != m.GVENG_TRIM ? QStringLiteral("YES") : QStringLiteral("NO");
+    return false;
+}
 
-    if (englishEdited && translationsEdited && f.enabled(Ctl::Command1) && s.Add_Indicator.isEmpty())
-        return refuseEnglishWithTranslations();
-
-    // Everything the save refuses is refused before anything is written.
-    if (box(Ctl::txtEnglish_desc).isEmpty()) {
-        f.setText(Ctl::txtEnglish_desc, QStringLiteral("#1# ") + box(Ctl::English_dummy));
+// The description begins with the first sense tag "#1#"; an empty one
+// becomes the tag and the English.
+void EntrySave::tagDescription() {
+    UpdateForm& f = c_.form;
+    Ui& ui = c_.ui;
+    if (f.text(Ctl::txtEnglish_desc).isEmpty()) {
+        f.setText(Ctl::txtEnglish_desc, QStringLiteral("#1# ") + f.text(Ctl::English_dummy));
         ui.MsgBox(QStringLiteral("#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the "
                                  "SYSTEM"),
                   mb::Exclamation, kUpdateAdd);
     }
-    const QString d = vb::Trim(box(Ctl::txtEnglish_desc));
+    const QString d = vb::Trim(f.text(Ctl::txtEnglish_desc));
     if (!d.isEmpty() && !d.startsWith(QStringLiteral("#1#"))) {
         ui.MsgBox(QStringLiteral("#1# APPENDED to Eng_Desc DATA as required by the SYSTEM  "), mb::Exclamation,
                   kUpdateAdd);
         f.setText(Ctl::txtEnglish_desc, QStringLiteral("#1# ") + d);
     }
-    if (vb::Trim(box(Ctl::txtLession_Category)).isEmpty()) {
-        ui.MsgBox(QStringLiteral("Enter value for: Current Category"), mb::OKOnly);
-        exitSteps();
-        return Outcome::Open;
-    }
-    if (vb::Trim(box(Ctl::txtCat_order)).isEmpty()) {
-        ui.MsgBox(QStringLiteral("Enter value for: Category Sort Order"), mb::OKOnly);
-        exitSteps();
-        return Outcome::Open;
-    }
-    bool orderOk = false;
-    const int order = vb::Trim(box(Ctl::txtCat_order)).toInt(&orderOk);
-    if (!orderOk || order < -32768 || order > 32767) {
-        ui.MsgBox(QStringLiteral("Err.Number %1 ,  %2")
-                      .arg(orderOk ? 6 : err::TypeMismatch)
-                      .arg(orderOk ? QStringLiteral("Overflow") : QStringLiteral("Type mismatch")),
-                  mb::Exclamation, QStringLiteral("Error"));
-        exitSteps();
-        return Outcome::Open;
-    }
-    const QString english = lowTrim(box(Ctl::English_dummy));
-    if (english.isEmpty() || s.Eng_Sentence_words.isEmpty()) {
-        ui.MsgBox(QStringLiteral("You MUST enter an English word/Sentence/Phrase"), mb::Exclamation, kUpdateAdd);
-        exitSteps();
-        return Outcome::Open;
-    }
+}
+
+// The checked entry written in one transaction: the row, its keys, the
+// reverse upkeep and the media flags. No prompt is shown while it is open.
+EntrySave::Outcome EntrySave::writeEntry() {
+    UpdateForm& f = c_.form;
     f.setEnabled(Ctl::Command2, false);
-    f.setText(Ctl::txtEnglish, box(Ctl::English_dummy));
-    const int count = descriptionCount(box(Ctl::txtEnglish_desc));
-
-    // The old texts the reverse upkeep replaces: the stored ones, except for
-    // an entry just added, which has no reverse rows yet.
-    const bool fresh = s.Add_Indicator == u"YES";
+    f.setText(Ctl::txtEnglish, f.text(Ctl::English_dummy));
+    reverse::EntryChange change = changeFromStored(lowTrim(f.text(Ctl::English_dummy)));
     db::Recordset& rs = c_.rs();
-    reverse::EntryChange change;
-    change.englishBefore = fresh ? QString() : rs.text(u"English");
-    change.english = english;
-    change.yoruba.before = fresh ? QString() : rs.text(u"Yoruba");
-    change.ibo.before = fresh ? QString() : rs.text(u"Ibo");
-    change.hausa.before = fresh ? QString() : rs.text(u"Hausa");
-    change.mylang = reverse::TextChange{fresh ? QString() : rs.text(u"MyLang"), spaced(box(Ctl::txtMylang))};
-
     db::Connection& conn = c_.data.connection();
     int writes = 0;
     int upkeepLang = -1;
-    reverse::HeldNotices held(ui);
+    reverse::HeldNotices held(c_.ui);
     try {
         db::Transaction tx(conn);
         requireRowAsRead(conn, rs);
         write(writes);
-        rs.setValue(u"ptag", int(vb::Trim(box(Ctl::txtEnglish)).size()));
-        rs.setValue(u"English", lowTrim(box(Ctl::txtEnglish)));
-        rs.setValue(u"Yoruba", spaced(box(Ctl::txtYoruba)));
-        rs.setValue(u"Ibo", spaced(box(Ctl::txtIbo)));
-        rs.setValue(u"Hausa", spaced(box(Ctl::txtHausa)));
-        rs.setValue(u"MyLang", spaced(box(Ctl::txtMylang)));
-        rs.setValue(u"Lession_Category", lowTrim(box(Ctl::txtLession_Category)));
-        rs.setValue(u"English_desc", lowTrim(box(Ctl::txtEnglish_desc)));
-        rs.setValue(u"Cat_order", order);
-        rs.setValue(u"eng_desc_count", count);
-        rs.Update();
-
+        writeRow();
         write(writes);
         rewriteKeys();
-
-        change.yoruba.after = s.txtYoruba_bakup;
-        change.ibo.after = s.txtIbo_bakup;
-        change.hausa.after = s.txtHausa_bakup;
-        // The upkeep runs whenever a translation is there or was there, so
-        // that translations a save removes lose the entry's meaning too.
-        const bool anyText = !(change.yoruba.before + change.yoruba.after + change.ibo.before + change.ibo.after +
-                               change.hausa.before + change.hausa.after + change.mylang->before + change.mylang->after)
-                                  .isEmpty();
-        if (anyText || change.englishBefore != change.english) {
-            runUpkeep(change, writes, upkeepLang, held);
-        }
-
+        upkeepOfSaved(change, writes, upkeepLang, held);
         // New entries become visible to the walks over missing media.
         write(writes);
         mediaFlagDefaults();
@@ -392,6 +382,53 @@ EntrySave::Outcome EntrySave::runSave() {
         return failed(e, upkeepLang);
     }
     return closeAfterSave(held);
+}
+
+// The old texts the reverse upkeep replaces: the stored ones, except for an
+// entry just added, which has no reverse rows yet.
+reverse::EntryChange EntrySave::changeFromStored(const QString& english) {
+    const bool fresh = c_.st.Add_Indicator == u"YES";
+    const db::Recordset& rs = c_.rs();
+    auto stored = [&](const char16_t* column) { return fresh ? QString() : rs.text(QStringView(column)); };
+    reverse::EntryChange change;
+    change.englishBefore = stored(u"English");
+    change.english = english;
+    change.yoruba.before = stored(u"Yoruba");
+    change.ibo.before = stored(u"Ibo");
+    change.hausa.before = stored(u"Hausa");
+    change.mylang = reverse::TextChange{stored(u"MyLang"), spaced(c_.form.text(Ctl::txtMylang))};
+    return change;
+}
+
+// The entry row from the boxes.
+void EntrySave::writeRow() {
+    const UpdateForm& f = c_.form;
+    db::Recordset& rs = c_.rs();
+    rs.setValue(u"ptag", int(vb::Trim(f.text(Ctl::txtEnglish)).size()));
+    rs.setValue(u"English", lowTrim(f.text(Ctl::txtEnglish)));
+    rs.setValue(u"Yoruba", spaced(f.text(Ctl::txtYoruba)));
+    rs.setValue(u"Ibo", spaced(f.text(Ctl::txtIbo)));
+    rs.setValue(u"Hausa", spaced(f.text(Ctl::txtHausa)));
+    rs.setValue(u"MyLang", spaced(f.text(Ctl::txtMylang)));
+    rs.setValue(u"Lession_Category", lowTrim(f.text(Ctl::txtLession_Category)));
+    rs.setValue(u"English_desc", lowTrim(f.text(Ctl::txtEnglish_desc)));
+    rs.setValue(u"Cat_order", editing::sortOrder(f.text(Ctl::txtCat_order)));
+    rs.setValue(u"eng_desc_count", descriptionCount(f.text(Ctl::txtEnglish_desc)));
+    rs.Update();
+}
+
+// The upkeep runs whenever a translation is there or was there, so that
+// translations a save removes lose the entry's meaning too; the new texts
+// are the ones the key writers stored.
+void EntrySave::upkeepOfSaved(reverse::EntryChange& change, int& writes, int& lang, reverse::HeldNotices& held) {
+    const UpdateState& s = c_.st;
+    change.yoruba.after = s.txtYoruba_bakup;
+    change.ibo.after = s.txtIbo_bakup;
+    change.hausa.after = s.txtHausa_bakup;
+    const bool anyText = !(change.yoruba.before + change.yoruba.after + change.ibo.before + change.ibo.after +
+                           change.hausa.before + change.hausa.after + change.mylang->before + change.mylang->after)
+                              .isEmpty();
+    if (anyText || change.englishBefore != change.english) runUpkeep(change, writes, lang, held);
 }
 
 // After a committed save: the held notices, then the window shows the row as
@@ -523,12 +560,7 @@ EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
     db::Recordset& rs = c_.rs();
     rs.CancelUpdate();
     rs.Requery();
-    if (!c_.goToEditedRow()) {
-        ui.MsgBox(QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
-                  mb::Exclamation, kTool);
-        exitSteps();
-        return Outcome::Closed;
-    }
+    if (!c_.goToEditedRow()) return alreadyDeleted();
     if (const auto* told = dynamic_cast<const reverse::ReportedError*>(&e)) {
         for (const auto& b : told->boxes()) ui.MsgBox(b.text, b.style, b.title);
         exitSteps();
@@ -550,11 +582,7 @@ EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
                       mb::Exclamation, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz"));
             s.Stop_error = QStringLiteral("NO");
         } else if (n == err::RowChanged) {
-            ui.MsgBox(
-                QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
-                mb::Exclamation, kTool);
-            exitSteps();
-            return Outcome::Closed;
+            return alreadyDeleted();
         } else if (n == err::Unspecified) {
             ui.MsgBox(QStringLiteral("Data already exist in Database, enter a different English word/Sentence/Phrase"),
                       mb::Exclamation, kTool);

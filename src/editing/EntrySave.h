@@ -58,7 +58,25 @@ public:
     std::function<void(int write)> beforeWrite;
 
 private:
+    // What the user changed of the shown entry.
+    struct Edited {
+        bool english = false;
+        bool translations = false;
+    };
+
     Outcome runSave();
+    bool translationEntry();
+    std::optional<Outcome> checkEntry();
+    Outcome refuse();
+    Outcome alreadyDeleted();
+    bool translationPrefixesPass();
+    Edited normaliseTexts();
+    bool lengthsRefused();
+    void tagDescription();
+    Outcome writeEntry();
+    reverse::EntryChange changeFromStored(const QString& english);
+    void writeRow();
+    void upkeepOfSaved(reverse::EntryChange& change, int& writes, int& lang, reverse::HeldNotices& held);
     Outcome runDelete();
     Outcome runVovuRerezNo();
     Outcome refuseEnglishWithTranslations();

@@ -107,21 +107,35 @@ const Ctl kMediaRows[][3] = {
 
 }  // namespace
 
-Update::Update() : FormRoutines(busyOf<Update>()) {
+Update::Update() : Update(editing::UpdateLinks::fromRun()) {}
+
+Update::Update(editing::UpdateLinks links)
+    : FormRoutines(busyOf<Update>()), state_(app().state<UpdateState>()), links_(std::move(links)) {
     setObjectName(QStringLiteral("Update"));
     setWindowTitle(kCaption);
-    model_ = std::make_unique<UpdateForm>(app().state<UpdateState>(), ui());
+    model_ = std::make_unique<UpdateForm>(state_, ui());
     build();
 }
 
 Update::~Update() = default;
 
 EditContext Update::context() {
-    return EditContext{*model_, app().state<UpdateState>(), app().state<MainState>(), app().data(), ui()};
+    return EditContext{*model_, state_, links_.main, links_.data, ui()};
 }
 
+// The controls, their wiring and their places; then the view follows the
+// model.
 void Update::build() {
-    auto* grid = new QGridLayout(this);
+    createControls();
+    connectControls();
+    layOut();
+    model_->changed = [this](Ctl c) { refresh(c); };
+    for (int i = 0; i < int(Ctl::Count); ++i) refresh(Ctl(i));
+    refresh(Ctl::Count);
+}
+
+// One widget per control, named as the control, with its tool tip.
+void Update::createControls() {
     for (int i = 0; i < int(Ctl::Count); ++i) {
         const Ctl c = Ctl(i);
         QWidget* w = nullptr;
@@ -154,7 +168,9 @@ void Update::build() {
     for (const Tip& t : kTips) widgets_[size_t(t.c)]->setToolTip(QString::fromLatin1(t.tip));
     for (Ctl c : {Ctl::English_dummy, Ctl::txtEnglish_desc, Ctl::txtYoruba, Ctl::txtIbo, Ctl::txtHausa})
         widget(c)->setFont(QFont(QStringLiteral("Arial Unicode MS")));
+}
 
+void Update::connectControls() {
     auto btn = [this](Ctl c) { return static_cast<QPushButton*>(widget(c)); };
     connect(btn(Ctl::Command1), &QPushButton::clicked, this, &Update::Command1_Click);
     connect(btn(Ctl::Command2), &QPushButton::clicked, this, &Update::Command2_Click);
@@ -167,7 +183,10 @@ void Update::build() {
     for (Ctl c : {Ctl::txtEnglish, Ctl::DataCombo1}) widget(c)->installEventFilter(this);
     // Enter in any box gives "Update" the focus, as it does on the window.
     for (int i = 0; i <= int(Ctl::DataCombo1); ++i) widgets_[size_t(i)]->installEventFilter(this);
+}
 
+void Update::layOut() {
+    auto* grid = new QGridLayout(this);
     // Rows: label, box, keyboard button.
     auto row = [&](int r, Ctl label, Ctl box, Ctl pad) {
         grid->addWidget(widget(label), r, 0);
@@ -201,10 +220,6 @@ void Update::build() {
     grid->addWidget(widget(Ctl::Option4), 12, 2);
     widget(Ctl::txtEnglish)->setFixedSize(1, 1);
     static_cast<QRadioButton*>(widget(Ctl::Option4))->setFixedSize(1, 1);
-
-    model_->changed = [this](Ctl c) { refresh(c); };
-    for (int i = 0; i < int(Ctl::Count); ++i) refresh(Ctl(i));
-    refresh(Ctl::Count);
 }
 
 // A picture button with the table's picture and tool tip for what it records
@@ -254,8 +269,8 @@ void Update::refresh(Ctl c) {
 }
 
 void Update::Form_Load() {
-    UpdateState& s = app().state<UpdateState>();
-    db::Recordset& rs = app().data().rsCommand1();
+    UpdateState& s = state_;
+    db::Recordset& rs = links_.data.rsCommand1();
     model_->showRow(rs);
     if (s.cancelSettingsPending) {
         EditOpener::applyCancelSettings(*model_);
@@ -268,7 +283,7 @@ void Update::Form_Activate() { EditActivation(context()).Form_Activate(); }
 void Update::Form_Unload() {
     if (unloaded_) return;
     unloaded_ = true;
-    app().state<MainState>().DELETE_PROCESS = QStringLiteral("NO");
+    links_.main.DELETE_PROCESS = QStringLiteral("NO");
 }
 
 void Update::close_() {
@@ -306,7 +321,7 @@ bool Update::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Update::Command1_Click() {
-    EntrySave save(context(), app().state<Seams>().translationPrompts);
+    EntrySave save(context(), links_.prompts());
     save.hide = [this] { hide(); };
     if (save.Command1_Click() == EntrySave::Outcome::Closed) close_();
 }
@@ -325,14 +340,14 @@ void Update::Command6_Click() {
 void Update::Command10_Click() { EditActivation(context()).Command10_Click(); }
 
 void Update::keyboardButtonClicked(Ctl button) {
-    UpdateState& s = app().state<UpdateState>();
+    UpdateState& s = state_;
     for (const Pad& p : kPads) {
         if (p.button != button) continue;
         if (p.copySlot == 0) s.Yoruba_cap = s.Yoruba_words;
         if (p.copySlot == 1) s.Ibo_cap = s.Ibo_words;
         if (p.copySlot == 2) s.Hausa_cap = s.Hausa_words;
         if (p.copySlot >= 0) s.padCopyTaken[size_t(p.copySlot)] = true;
-        if (auto& open = app().state<Seams>().openKeyboardPad) open(QString::fromLatin1(p.padClass));
+        links_.openKeyboardPad(QString::fromLatin1(p.padClass));
         return;
     }
 }
@@ -359,7 +374,7 @@ void Update::DataCombo1_GotFocus() {
     const QString typed = combo->currentText();
     syncing_ = true;
     combo->clear();
-    combo->addItems(app().data().categories().columnTexts(u"Lession_Category"));
+    combo->addItems(links_.data.categories().columnTexts(u"Lession_Category"));
     combo->setEditText(typed);
     syncing_ = false;
 }
@@ -388,7 +403,7 @@ void openEntryEditor(EntryEditMode mode, QWidget* owner) {
         return;
     }
     slot.showModal();
-    if (mode == EntryEditMode::Add) app().state<MainState>().GV_CopyADD = QStringLiteral("YES");
+    if (mode == EntryEditMode::Add) c.main.GV_CopyADD = QStringLiteral("YES");
 }
 
 void installEntryEditor() {

@@ -8,20 +8,23 @@
 #include "editing/EditContext.h"
 #include "dictionary/EntryEditMode.h"
 #include "editing/UpdateForm.h"
+#include "editing/UpdateLinks.h"
 
 namespace orv {
 
 struct MediaWindow;
 
 // The maintenance window `Update` (caption "Data Update/Add "): a thin view
-// over UpdateForm. Its public variables are UpdateState
-// (app().state<UpdateState>()); what its handlers do lives in the engines
-// EditOpener, EditActivation, EntryAdd, EditCancel, EntrySave and
-// updateMediaButton.
+// over UpdateForm. Its public variables are UpdateState, which lasts the
+// run; what it reaches beyond them it is handed (UpdateLinks). What its
+// handlers do lives in the engines EditOpener, EditActivation, EntryAdd,
+// EditCancel, EntrySave and updateMediaButton.
 class Update : public QDialog, public FormRoutines {
     Q_OBJECT
 public:
+    // Over the links of this run.
     Update();
+    explicit Update(editing::UpdateLinks links);
     ~Update() override;
 
     static const QString kCaption;
@@ -60,10 +63,15 @@ protected:
 
 private:
     void build();
+    void createControls();
+    void connectControls();
+    void layOut();
     QWidget* mediaButton(Ctl c);
     void refresh(Ctl c);
     void close_();
 
+    UpdateState& state_;
+    editing::UpdateLinks links_;
     std::unique_ptr<UpdateForm> model_;
     std::array<QWidget*, size_t(Ctl::Count)> widgets_{};
     bool syncing_ = false;

@@ -361,6 +361,25 @@ TEST_F(EditorTest, ActivationRunsWhenOurWindowAboveClosesNotAfterAMessageBox) {
     form<TestPad>().unload();
 }
 
+// The window reaches the main window's variables and the pads through what
+// it is handed, not through the run.
+TEST_F(EditorTest, TheWindowWorksOnWhatItIsHanded) {
+    show(QStringLiteral("child"));
+    MainState handed;
+    handed.DELETE_PROCESS = QStringLiteral("YES");
+    main().DELETE_PROCESS = QStringLiteral("YES");
+    QStringList pads;
+    app().state<Seams>().openKeyboardPad = [](const QString& pad) { ADD_FAILURE() << pad.toStdString(); };
+    Update w(editing::UpdateLinks{handed, app().data(), [] { return nullptr; },
+                         [&](const QString& pad) { pads << pad; }});
+    w.show();
+    QTest::mouseClick(static_cast<QPushButton*>(w.widget(Ctl::Command4)), Qt::LeftButton);
+    EXPECT_EQ(pads, QStringList{QStringLiteral("Keyboard9H")});
+    w.Form_Unload();
+    EXPECT_EQ(handed.DELETE_PROCESS, u"NO");
+    EXPECT_EQ(main().DELETE_PROCESS, u"YES");
+}
+
 TEST(PadTargets, EachPadWritesItsField) {
     EXPECT_EQ(padTarget(QStringLiteral("Keyboard9Y")), Ctl::txtYoruba);
     EXPECT_EQ(padTarget(QStringLiteral("Keyboard9H")), Ctl::txtHausa);

@@ -231,6 +231,10 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
         {Ctl::txtHausa, QStringLiteral("<1.1 yaro"), "extra < or > Bracket appropriately to HAUSA Data"},
         {Ctl::txtLession_Category, QStringLiteral(" "), "Enter value for: Current Category"},
         {Ctl::txtCat_order, QStringLiteral("ten"), "Err.Number 13 ,  Type mismatch"},
+        // Beyond the column and beyond a whole number of 32 bits alike: an
+        // overflow, as the add says.
+        {Ctl::txtCat_order, QStringLiteral("40000"), "Err.Number 6 ,  Overflow"},
+        {Ctl::txtCat_order, QStringLiteral("99999999999"), "Err.Number 6 ,  Overflow"},
     };
     show(QStringLiteral("child"));
     const QStringList before = dump();
