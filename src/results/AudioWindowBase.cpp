@@ -199,9 +199,7 @@ void AudioWindowBase::Command1_Click() {
 
 QString AudioWindowBase::Show_Recordset_Text() { return showRecordsetText(ctx_.entries, ui()); }
 
-void AudioWindowBase::Add_English_Record(const QString& english) {
-    addEnglishRecord(ctx_.entries, ui(), english);
-}
+void AudioWindowBase::Add_English_Record(const QString& english) { addEnglishRecord(ctx_.entries, ui(), english); }
 
 }  // namespace results
 

@@ -58,8 +58,8 @@ struct ResultControls {
     EntryFields* Fields = nullptr;  // txtEngID, txtEnglish, ...
     MciDevice* mmcAudio = nullptr;  // plays the entry's recordings
 
-    BoundBoxes* bound = nullptr;      // TextBox1 .. TextBox6 on their columns
-    QWidget* extraArea = nullptr;     // the further controls, right of the design area
+    BoundBoxes* bound = nullptr;   // TextBox1 .. TextBox6 on their columns
+    QWidget* extraArea = nullptr;  // the further controls, right of the design area
 };
 
 }  // namespace results

@@ -123,11 +123,11 @@ QGridLayout* play_all_searches::buildEntryTexts(QWidget* main) {
         QStringLiteral("Displays detail meaning of the above English Word or Phrase. Comments "
                        "regarding remaining Langauges may be inserted here."));
     c.TextBox3 = lockedBox(main, QStringLiteral("TextBox3"),
-                         QStringLiteral("Yoruba interpretation  of the English words/Phrases"), unicode);
+                           QStringLiteral("Yoruba interpretation  of the English words/Phrases"), unicode);
     c.TextBox4 = lockedBox(main, QStringLiteral("TextBox4"),
-                         QStringLiteral("Igbo interpretation  of the English words/Phrases"), unicode);
+                           QStringLiteral("Igbo interpretation  of the English words/Phrases"), unicode);
     c.TextBox5 = lockedBox(main, QStringLiteral("TextBox5"),
-                         QStringLiteral("Hausa interpretation  of the English words/Phrases"), unicode);
+                           QStringLiteral("Hausa interpretation  of the English words/Phrases"), unicode);
     c.TextBox6 =
         lockedBox(main, QStringLiteral("TextBox6"),
                   QStringLiteral("List the Category by which this data can be grouped for searching purpose.  "

@@ -73,7 +73,8 @@ TEST_F(ResultsTest, AudioButtonPlaysAnExistingFileAndNoWritesNothing) {
     moveTo("apple");
     expectResult([&](play_all_searches& w) {
         option(w, 22)->click();  // Yoruba recording on disk
-        EXPECT_EQ(control<MciDevice>(w, "mmcAudio")->history().mid(0, 3), (QStringList{u"Close"_qs, u"Open"_qs, u"Play"_qs}));
+        EXPECT_EQ(control<MciDevice>(w, "mmcAudio")->history().mid(0, 3),
+                  (QStringList{u"Close"_qs, u"Open"_qs, u"Play"_qs}));
         EXPECT_TRUE(control<MciDevice>(w, "mmcAudio")->openPath().endsWith(u"Sound/Yoruba/a1Yoruba.wav"));
         option(w, 13)->click();  // no English recording
         control<QPushButton>(w, "Command7")->click();

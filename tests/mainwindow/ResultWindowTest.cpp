@@ -29,8 +29,9 @@ struct Exit {
     const char* handBack;
 };
 
-TEST_F(ResultsTest, EveryWayOutHandsBackYesOrEnd) {
-    const Exit exits[] = {
+// Every way out of the window, with what it hands back.
+const std::vector<Exit>& exits() {
+    static const std::vector<Exit> all = {
         {"Find Next", [](play_all_searches& w) { control<QPushButton>(w, "Command4")->click(); }, "YES"},
         {"Find Previous", [](play_all_searches& w) { control<QPushButton>(w, "Command3")->click(); }, "YES"},
         {"Previous", [](play_all_searches& w) { control<QPushButton>(w, "Command5")->click(); }, "YES"},
@@ -38,9 +39,14 @@ TEST_F(ResultsTest, EveryWayOutHandsBackYesOrEnd) {
         {"second Exit", [](play_all_searches& w) { control<QPushButton>(w, "Command1")->click(); }, "END"},
         {"close box", [](play_all_searches& w) { w.close(); }, "END"},
         {"Esc", [](play_all_searches& w) { w.reject(); }, "END"},
-        {"Cancel, then the caller closes", [](play_all_searches& w) { control<QPushButton>(w, "Command2")->click(); }, "END"},
+        {"Cancel, then the caller closes",
+         [](play_all_searches& w) { control<QPushButton>(w, "Command2")->click(); }, "END"},
     };
-    for (const Exit& e : exits) {
+    return all;
+}
+
+TEST_F(ResultsTest, EveryWayOutHandsBackYesOrEnd) {
+    for (const Exit& e : exits()) {
         SCOPED_TRACE(e.name);
         moveTo("come");
         bool wasShowing = false;
@@ -55,6 +61,31 @@ TEST_F(ResultsTest, EveryWayOutHandsBackYesOrEnd) {
         EXPECT_FALSE(form<play_all_searches>().isLoaded());
         EXPECT_EQ(busyOf<play_all_searches>().value(), 0);
     }
+    ui->verifyDone();
+}
+
+// The opener gets the hand-back as a value from the window itself: what the
+// stored FindNext text says meanwhile does not change it, and a window loaded
+// afresh for the showing hands back its own.
+TEST_F(ResultsTest, TheOpenerGetsTheWindowsHandBackAsAValue) {
+    for (const bool unloadFirst : {false, true}) {
+        for (const Exit& e : exits()) {
+            SCOPED_TRACE(std::string(e.name) + (unloadFirst ? ", loaded afresh" : ""));
+            moveTo("come");
+            if (unloadFirst) form<play_all_searches>().ensureLoaded();
+            ui->modal(QStringLiteral("play_all_searches"), [&](QDialog& d) {
+                vars().FindNext = u"YES"_qs == QString::fromLatin1(e.handBack) ? u"END"_qs : u"YES"_qs;
+                e.act(static_cast<play_all_searches&>(d));
+                return 0;
+            });
+            const HandBack back = showResultWindowModally(unloadFirst);
+            EXPECT_EQ(back, u"YES"_qs == QString::fromLatin1(e.handBack) ? HandBack::Next : HandBack::End);
+            EXPECT_EQ(vars().FindNext, QString::fromLatin1(e.handBack));
+        }
+    }
+    // A window closed with no showing hands nothing to the last opener.
+    form<play_all_searches>().ensureLoaded();
+    closeResultWindow();
     ui->verifyDone();
 }
 
