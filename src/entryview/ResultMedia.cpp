@@ -10,6 +10,7 @@
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
+#include "entryview/ResultContext.h"
 #include "entryview/ResultSeams.h"
 
 namespace orv::results {
@@ -62,7 +63,7 @@ void refreshAvailabilityQuietly() {
         }
 }
 
-AudioLoopContext windowLoopContext() { return {app().data().rsCommand1(), ui(), app().programFolder(), {}}; }
+AudioLoopContext windowLoopContext() { return ResultContext::fromRun().loopContext(); }
 
 QLineEdit* mainSearchBox() {
     const auto& hook = app().state<ResultSeams>().mainSearchBox;

@@ -34,8 +34,9 @@ void replaySound(Lang lang, const std::function<void()>& focus);
 // the others from running.
 void refreshAvailabilityQuietly();
 
-// The audio searches of the result windows run on the shared entry
-// recordset, the run's Ui and its program folder.
+// The audio searches of windows made without a ResultContext (the
+// translation windows) run on the run's entry recordset, Ui and program
+// folder; the result windows use their own context's loopContext().
 AudioLoopContext windowLoopContext();
 
 // The main window's search box `Text3`; null when the main window is not

@@ -57,15 +57,7 @@ public:
         w_.DataCombo1->setCurrentIndex(-1);
     }
     void recordOtherLanguage() override { w_.Option5_Click(); }
-    HandBack showResultWindow(bool unloadFirst) override {
-        // Closing runs the window's close steps (whether or not it is
-        // showing), which leave "END"; the showing starts from "NO" again.
-        if (unloadFirst) closeResultWindow();
-        QString& findNext = app().state<MainState>().FindNext;
-        findNext = QStringLiteral("NO");
-        form<play_all_searches>().showModal();
-        return handBackFromText(findNext);
-    }
+    HandBack showResultWindow(bool unloadFirst) override { return showResultWindowModally(unloadFirst); }
 
 private:
     frmDataEnv& w_;

@@ -12,8 +12,10 @@ namespace orv {
 
 const QString Play_all_audio_searches::kCaption = QStringLiteral("Find and Play Audio");
 
-Play_all_audio_searches::Play_all_audio_searches()
-    : AudioWindowBase(busyOf<Play_all_audio_searches>(), kCaption, QStringLiteral("Play_all_audio_searches")) {
+Play_all_audio_searches::Play_all_audio_searches() : Play_all_audio_searches(results::ResultContext::fromRun()) {}
+
+Play_all_audio_searches::Play_all_audio_searches(const results::ResultContext& ctx)
+    : AudioWindowBase(busyOf<Play_all_audio_searches>(), kCaption, QStringLiteral("Play_all_audio_searches"), ctx) {
     // Only the four language buttons lie in the window's own area.
     resize(240, 90);
 }
@@ -39,7 +41,7 @@ void Play_all_audio_searches::languageSearch(Lang lang) {
         loop.lookAgainAfterPlay = false;
         loop.errorMessage = results::kLoopError;
         loop.errorTitle = results::kLoopErrorTitle;
-        AudioSearchLoop(results::windowLoopContext()).run(loop);
+        AudioSearchLoop(context().loopContext()).run(loop);
     }
     results::setMainSearchBoxText(kept);
     busy.release();

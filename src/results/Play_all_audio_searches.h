@@ -11,14 +11,14 @@ class Play_all_audio_searches : public results::AudioWindowBase {
     Q_OBJECT
 public:
     Play_all_audio_searches();
+    explicit Play_all_audio_searches(const results::ResultContext& ctx);
     static const QString kCaption;
 
+private:
     void Option5_Click() override;
     void Option6_Click() override;
     void Option7_Click() override;
     void Option8_Click() override;
-
-private:
     void languageSearch(Lang lang);
 };
 

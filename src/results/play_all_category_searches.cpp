@@ -8,6 +8,7 @@
 #include "dictionary/MainState.h"
 #include "media/EntryMedia.h"
 #include "text/LikePattern.h"
+#include "results/AudioWindowControls.h"
 #include "entryview/ResultMedia.h"
 
 namespace orv {
@@ -17,10 +18,14 @@ namespace orv {
 const QString play_all_category_searches::kCaption = QStringLiteral("Find Next Data");
 
 play_all_category_searches::play_all_category_searches()
-    : AudioWindowBase(busyOf<play_all_category_searches>(), kCaption, QStringLiteral("play_all_category_searches")) {
-    Command3 = new QPushButton(QStringLiteral("Find Next"), top_);
+    : play_all_category_searches(results::ResultContext::fromRun()) {}
+
+play_all_category_searches::play_all_category_searches(const results::ResultContext& ctx)
+    : AudioWindowBase(busyOf<play_all_category_searches>(), kCaption, QStringLiteral("play_all_category_searches"),
+                      ctx) {
+    Command3 = new QPushButton(QStringLiteral("Find Next"), topRow()->parentWidget());
     Command3->setObjectName(QStringLiteral("Command3"));
-    static_cast<QGridLayout*>(top_->layout())->addWidget(Command3, 0, 4, 2, 1);
+    topRow()->addWidget(Command3, 0, 4, 2, 1);
     connect(Command3, &QPushButton::clicked, this, &play_all_category_searches::Command3_Click);
     resize(578, 424);
 }
@@ -29,7 +34,7 @@ void play_all_category_searches::categorySearch(Lang lang) {
     BusyScope busy(this->busy());
     AudioSearch loop;
     loop.findColumn = QStringLiteral("Lession_Category");
-    loop.pattern = text::containsPattern(app().state<MainState>().category_data);
+    loop.pattern = text::containsPattern(context().main.category_data);
     loop.soundColumn = language(lang).soundColumn;
     loop.endQuestion = results::kEndQuestion;
     loop.endTitle = results::kEndTitle;
@@ -39,10 +44,10 @@ void play_all_category_searches::categorySearch(Lang lang) {
     loop.lookAgainAfterPlay = true;
     loop.recordQuestion = QStringLiteral("Play Audio?");
     loop.recordTitle = QStringLiteral("Play Audio");
-    loop.record = [this, lang] { results::playOrRecordSound(lang, [this] { Option4->setFocus(); }); };
+    loop.record = [this, lang] { results::playOrRecordSound(lang, [this] { focusNeutral(); }); };
     loop.errorMessage = results::kLoopError;
     loop.errorTitle = results::kLoopErrorTitle;
-    AudioSearchLoop(results::windowLoopContext()).run(loop);
+    AudioSearchLoop(context().loopContext()).run(loop);
     busy.release();
     form<play_all_category_searches>().unload();
 }
@@ -53,20 +58,23 @@ void play_all_category_searches::Option7_Click() { categorySearch(Lang::Hausa); 
 void play_all_category_searches::Option8_Click() { categorySearch(Lang::MyLang); }
 
 void play_all_category_searches::PlayRecord_Yoruba_Sound() {
-    results::playOrRecordSound(Lang::Yoruba, [this] { Option4->setFocus(); });
+    results::playOrRecordSound(Lang::Yoruba, [this] { focusNeutral(); });
 }
 void play_all_category_searches::PlayRecord_Ibo_Sound() {
-    results::playOrRecordSound(Lang::Ibo, [this] { Option4->setFocus(); });
+    results::playOrRecordSound(Lang::Ibo, [this] { focusNeutral(); });
 }
 void play_all_category_searches::PlayRecord_Hausa_Sound() {
-    results::playOrRecordSound(Lang::Hausa, [this] { Option4->setFocus(); });
+    results::playOrRecordSound(Lang::Hausa, [this] { focusNeutral(); });
 }
 void play_all_category_searches::PlayRecord_MyLang_Sound() {
-    results::playOrRecordSound(Lang::MyLang, [this] { Option4->setFocus(); });
+    results::playOrRecordSound(Lang::MyLang, [this] { focusNeutral(); });
 }
 
+void play_all_category_searches::focusNeutral() { controls().Option4->setFocus(); }
+
 void play_all_category_searches::Command3_Click() {
-    app().state<MainState>().FindNext = QStringLiteral("YES");
+    context().main.FindNext = QStringLiteral("YES");
+    Q_EMIT handedBack(HandBack::Next);
     form<play_all_category_searches>().unload();
 }
 

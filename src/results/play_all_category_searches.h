@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dictionary/HandBack.h"
 #include "results/AudioWindowBase.h"
 
 class QPushButton;
@@ -8,14 +9,19 @@ namespace orv {
 
 // "Find Next Data": steps through the entries of the main window's
 // category_data, plays each one's recording in the chosen language or offers
-// to record a missing one; its second "Find Next" hands "YES" back through
-// FindNext.
+// to record a missing one; its second "Find Next" hands HandBack::Next back
+// (handedBack(); FindNext "YES") and closes.
 class play_all_category_searches : public results::AudioWindowBase {
     Q_OBJECT
 public:
     play_all_category_searches();
+    explicit play_all_category_searches(const results::ResultContext& ctx);
     static const QString kCaption;
 
+Q_SIGNALS:
+    void handedBack(orv::HandBack back);
+
+private:
     void Option5_Click() override;
     void Option6_Click() override;
     void Option7_Click() override;
@@ -27,10 +33,10 @@ public:
     void PlayRecord_Hausa_Sound();
     void PlayRecord_MyLang_Sound();
 
-    QPushButton* Command3 = nullptr;
-
-private:
     void categorySearch(Lang lang);
+    void focusNeutral();
+
+    QPushButton* Command3 = nullptr;  // "Find Next"
 };
 
 }  // namespace orv

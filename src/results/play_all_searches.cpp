@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -33,6 +34,7 @@
 #include "entryview/BoundBoxes.h"
 #include "entryview/EntryFields.h"
 #include "results/RecordsetRoutines.h"
+#include "results/ResultControls.h"
 #include "entryview/ResultMedia.h"
 #include "entryview/ResultSeams.h"
 
@@ -41,9 +43,6 @@ namespace orv {
 const QString play_all_searches::kCaption = QStringLiteral("Search Result Data Display");
 
 namespace {
-
-MainState& vars() { return app().state<MainState>(); }
-db::Recordset& entries() { return app().data().rsCommand1(); }
 
 const QString kExit = QStringLiteral("Exit");
 
@@ -64,13 +63,15 @@ QRadioButton* neutralButton(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-play_all_searches::play_all_searches()
-    : FormRoutines(busyOf<play_all_searches>()),
-      mmcAudio(new MciDevice([]() -> AudioDevice& { return app().audio(); }, app().programFolder(), this)) {
+play_all_searches::play_all_searches() : play_all_searches(results::ResultContext::fromRun()) {}
+
+play_all_searches::play_all_searches(const results::ResultContext& ctx)
+    : FormRoutines(busyOf<play_all_searches>()), ctx_(ctx), c_(std::make_unique<results::ResultControls>()) {
     setObjectName(QStringLiteral("play_all_searches"));
     setWindowTitle(kCaption);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    mmcAudio->setObjectName(QStringLiteral("mmcAudio"));
+    c_->mmcAudio = new MciDevice(ctx_.audio, ctx_.programFolder, this);
+    c_->mmcAudio->setObjectName(QStringLiteral("mmcAudio"));
     buildControls();
     // The design area; the further controls lie to its right and come into
     // view when the user enlarges the window.
@@ -97,36 +98,37 @@ void play_all_searches::buildControls() {
     outer->addWidget(further, 1);
     // These controls stand beyond the window's design area: they come into
     // view when the user makes the window wider (resizeEvent).
-    extraArea_ = further;
+    c_->extraArea = further;
     further->hide();
 
     connectHandlers();
-    bound_->bind();
-    results::followCurrentRow(DataList1, entries());
-    results::selectCurrentRow(DataList1, entries());
+    c_->bound->bind();
+    results::followCurrentRow(c_->DataList1, ctx_.entries);
+    results::selectCurrentRow(c_->DataList1, ctx_.entries);
 }
 
 // The entry's texts, read-only, each bound to its column of the current row.
 QGridLayout* play_all_searches::buildEntryTexts(QWidget* main) {
+    results::ResultControls& c = *c_;
     QFont unicode(QStringLiteral("Arial Unicode MS"));
     unicode.setStyleHint(QFont::SansSerif);
 
-    TextBox1 = lockedBox(main, QStringLiteral("TextBox1"), QStringLiteral("English Word or Phrase"), unicode);
-    TextBox2 = new QPlainTextEdit(main);
-    TextBox2->setObjectName(QStringLiteral("TextBox2"));
-    TextBox2->setReadOnly(true);
-    TextBox2->setFont(unicode);
-    TextBox2->setMaximumHeight(90);
-    TextBox2->setToolTip(
+    c.TextBox1 = lockedBox(main, QStringLiteral("TextBox1"), QStringLiteral("English Word or Phrase"), unicode);
+    c.TextBox2 = new QPlainTextEdit(main);
+    c.TextBox2->setObjectName(QStringLiteral("TextBox2"));
+    c.TextBox2->setReadOnly(true);
+    c.TextBox2->setFont(unicode);
+    c.TextBox2->setMaximumHeight(90);
+    c.TextBox2->setToolTip(
         QStringLiteral("Displays detail meaning of the above English Word or Phrase. Comments "
                        "regarding remaining Langauges may be inserted here."));
-    TextBox3 = lockedBox(main, QStringLiteral("TextBox3"),
-                         QStringLiteral("Yoruba interpretation  of the English words/Phrases"), unicode);
-    TextBox4 = lockedBox(main, QStringLiteral("TextBox4"),
-                         QStringLiteral("Igbo interpretation  of the English words/Phrases"), unicode);
-    TextBox5 = lockedBox(main, QStringLiteral("TextBox5"),
-                         QStringLiteral("Hausa interpretation  of the English words/Phrases"), unicode);
-    TextBox6 =
+    c.TextBox3 = lockedBox(main, QStringLiteral("TextBox3"),
+                           QStringLiteral("Yoruba interpretation  of the English words/Phrases"), unicode);
+    c.TextBox4 = lockedBox(main, QStringLiteral("TextBox4"),
+                           QStringLiteral("Igbo interpretation  of the English words/Phrases"), unicode);
+    c.TextBox5 = lockedBox(main, QStringLiteral("TextBox5"),
+                           QStringLiteral("Hausa interpretation  of the English words/Phrases"), unicode);
+    c.TextBox6 =
         lockedBox(main, QStringLiteral("TextBox6"),
                   QStringLiteral("List the Category by which this data can be grouped for searching purpose.  "
                                  "Note you may use more than one category by inserting a comma (,)  between them."),
@@ -134,7 +136,7 @@ QGridLayout* play_all_searches::buildEntryTexts(QWidget* main) {
 
     // A row: the caption, the data version it holds (none for 0), the box.
     auto* texts = new QGridLayout();
-    bound_ = new results::BoundBoxes(entries(), this);
+    c.bound = new results::BoundBoxes(ctx_.entries, this);
     int row = 0;
     auto addText = [&](const QString& label, int version, auto* box, const char* column) {
         texts->addWidget(new QLabel(label, main), row, 0);
@@ -144,15 +146,15 @@ QGridLayout* play_all_searches::buildEntryTexts(QWidget* main) {
             texts->addWidget(v, row, 1);
         }
         texts->addWidget(box, row, 2);
-        bound_->add(box, QString::fromLatin1(column));
+        c.bound->add(box, QString::fromLatin1(column));
         ++row;
     };
-    addText(QStringLiteral("English"), 1, TextBox1, "English");
-    addText(QStringLiteral("Eng_Desc/\nComments"), 0, TextBox2, "English_desc");
-    addText(QStringLiteral("Yoruba"), 2, TextBox3, "Yoruba");
-    addText(QStringLiteral("Igbo"), 3, TextBox4, "Ibo");
-    addText(QStringLiteral("Hausa"), 4, TextBox5, "Hausa");
-    addText(QStringLiteral("Category"), 0, TextBox6, "Lession_Category");
+    addText(QStringLiteral("English"), 1, c.TextBox1, "English");
+    addText(QStringLiteral("Eng_Desc/\nComments"), 0, c.TextBox2, "English_desc");
+    addText(QStringLiteral("Yoruba"), 2, c.TextBox3, "Yoruba");
+    addText(QStringLiteral("Igbo"), 3, c.TextBox4, "Ibo");
+    addText(QStringLiteral("Hausa"), 4, c.TextBox5, "Hausa");
+    addText(QStringLiteral("Category"), 0, c.TextBox6, "Lession_Category");
     return texts;
 }
 
@@ -190,48 +192,50 @@ QHBoxLayout* play_all_searches::buildMediaArea(QWidget* main) {
             b->setIcon(st->standardIcon(cell.icon));
             b->setToolTip(QString::fromLatin1(cell.tip));
             b->setAutoRaise(true);
-            Option[cell.option] = b;
+            c_->Option[cell.option] = b;
             grid->addWidget(b, 2 * r, c + 1, Qt::AlignCenter);
         }
     }
     // One model, shown here and on the main window.
     results::makeAvailabilityBoxes(
-        main, CheckBox, app().state<AvailabilityModel>(), [&](Lang lang, MediaKind kind, QCheckBox* box) {
+        main, c_->CheckBox, ctx_.availability, [&](Lang lang, MediaKind kind, QCheckBox* box) {
             const auto r = std::find(std::begin(rowLangs), std::end(rowLangs), lang) - std::begin(rowLangs);
             grid->addWidget(box, 2 * int(r) + 1, int(kind) + 1, Qt::AlignCenter);
         });
     middle->addLayout(grid);
 
-    Picture1 = new PictureBox(main);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setToolTip(
+    PictureBox* picture = c_->Picture1 = new PictureBox(main);
+    picture->setObjectName(QStringLiteral("Picture1"));
+    picture->setToolTip(
         QStringLiteral("Displays Picture for graphical illustration.  Double Click on this image to "
                        "display it in full."));
-    Picture1->setMinimumSize(300, 220);
-    middle->addWidget(Picture1, 1);
+    picture->setMinimumSize(300, 220);
+    middle->addWidget(picture, 1);
     return middle;
 }
 
 QHBoxLayout* play_all_searches::buildButtons(QWidget* main) {
+    results::ResultControls& c = *c_;
     auto* buttons = new QHBoxLayout();
-    Command4 = new QPushButton(QStringLiteral("Find Next"), main);
-    Command4->setObjectName(QStringLiteral("Command4"));
-    Command4->setToolTip(QStringLiteral("Finds the next item on your search result list"));
-    Command4->setDefault(true);
-    Command5 = new QPushButton(QStringLiteral("Previous"), main);
-    Command5->setObjectName(QStringLiteral("Command5"));
-    Command6 = new QPushButton(QStringLiteral("Update Data"), main);
-    Command6->setObjectName(QStringLiteral("Command6"));
-    Command6->setToolTip(QStringLiteral("Opens the Update Form to allow you to change an item's data"));
-    Command7 = new QPushButton(kExit, main);
-    Command7->setObjectName(QStringLiteral("Command7"));
-    for (QPushButton* b : {Command4, Command5, Command6, Command7}) buttons->addWidget(b);
+    c.Command4 = new QPushButton(QStringLiteral("Find Next"), main);
+    c.Command4->setObjectName(QStringLiteral("Command4"));
+    c.Command4->setToolTip(QStringLiteral("Finds the next item on your search result list"));
+    c.Command4->setDefault(true);
+    c.Command5 = new QPushButton(QStringLiteral("Previous"), main);
+    c.Command5->setObjectName(QStringLiteral("Command5"));
+    c.Command6 = new QPushButton(QStringLiteral("Update Data"), main);
+    c.Command6->setObjectName(QStringLiteral("Command6"));
+    c.Command6->setToolTip(QStringLiteral("Opens the Update Form to allow you to change an item's data"));
+    c.Command7 = new QPushButton(kExit, main);
+    c.Command7->setObjectName(QStringLiteral("Command7"));
+    for (QPushButton* b : {c.Command4, c.Command5, c.Command6, c.Command7}) buttons->addWidget(b);
     return buttons;
 }
 
 // Navigation, the translated-audio searches, the neutral focus targets, the
 // entry list and the entry's fields.
 QWidget* play_all_searches::buildFurtherControls() {
+    results::ResultControls& c = *c_;
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setMinimumWidth(0);
@@ -240,16 +244,38 @@ QWidget* play_all_searches::buildFurtherControls() {
     auto* ecol = new QVBoxLayout(extra);
 
     auto* nav = new QHBoxLayout();
-    Command3 = new QPushButton(QStringLiteral("Find Previous"), extra);
-    Command3->setObjectName(QStringLiteral("Command3"));
-    Command1 = new QPushButton(kExit, extra);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Cancel"), extra);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    for (QPushButton* b : {Command3, Command1, Command2}) nav->addWidget(b);
+    c.Command3 = new QPushButton(QStringLiteral("Find Previous"), extra);
+    c.Command3->setObjectName(QStringLiteral("Command3"));
+    c.Command1 = new QPushButton(kExit, extra);
+    c.Command1->setObjectName(QStringLiteral("Command1"));
+    c.Command2 = new QPushButton(QStringLiteral("Cancel"), extra);
+    c.Command2->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton* b : {c.Command3, c.Command1, c.Command2}) nav->addWidget(b);
     ecol->addLayout(nav);
 
     auto* searchRow = new QGridLayout();
+    buildTranslatedAudioSearches(extra, searchRow);
+    ecol->addLayout(searchRow);
+
+    auto* neutral = new QHBoxLayout();
+    c.Option2 = neutralButton(extra, QStringLiteral("Option2"));
+    c.Option3 = neutralButton(extra, QStringLiteral("Option3"));
+    c.Option4 = neutralButton(extra, QStringLiteral("Option4"));
+    c.Option9 = neutralButton(extra, QStringLiteral("Option9"));
+    c.Option10 = neutralButton(extra, QStringLiteral("Option10"));
+    for (QRadioButton* b : {c.Option2, c.Option3, c.Option4, c.Option9, c.Option10}) neutral->addWidget(b);
+    ecol->addLayout(neutral);
+
+    c.DataList1 = results::makeEntryList(extra, &c.DataList1Model);
+    c.DataList1->setMinimumHeight(160);
+    ecol->addWidget(c.DataList1);
+    c.Fields = new results::EntryFields(true, extra);
+    ecol->addWidget(c.Fields);
+    return scroll;
+}
+
+// Option5 to Option8: the translated-audio searches, a caption over each.
+void play_all_searches::buildTranslatedAudioSearches(QWidget* extra, QGridLayout* row) {
     const struct {
         int option;
         const char* label;
@@ -260,60 +286,58 @@ QWidget* play_all_searches::buildFurtherControls() {
                     {8, "Other_Lang", "Search for Translated data in Other Lang"}};
     int c = 0;
     for (const auto& s : searches) {
-        searchRow->addWidget(new QLabel(QString::fromLatin1(s.label), extra), 0, c, Qt::AlignCenter);
+        row->addWidget(new QLabel(QString::fromLatin1(s.label), extra), 0, c, Qt::AlignCenter);
         auto* b = new QToolButton(extra);
         b->setObjectName(QStringLiteral("Option%1").arg(s.option));
         b->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         b->setToolTip(QString::fromLatin1(s.tip));
-        Option[s.option] = b;
-        searchRow->addWidget(b, 1, c, Qt::AlignCenter);
+        c_->Option[s.option] = b;
+        row->addWidget(b, 1, c, Qt::AlignCenter);
         ++c;
     }
-    ecol->addLayout(searchRow);
-
-    auto* neutral = new QHBoxLayout();
-    Option2 = neutralButton(extra, QStringLiteral("Option2"));
-    Option3 = neutralButton(extra, QStringLiteral("Option3"));
-    Option4 = neutralButton(extra, QStringLiteral("Option4"));
-    Option9 = neutralButton(extra, QStringLiteral("Option9"));
-    Option10 = neutralButton(extra, QStringLiteral("Option10"));
-    for (QRadioButton* b : {Option2, Option3, Option4, Option9, Option10}) neutral->addWidget(b);
-    ecol->addLayout(neutral);
-
-    DataList1 = results::makeEntryList(extra, &DataList1Model);
-    DataList1->setMinimumHeight(160);
-    ecol->addWidget(DataList1);
-    Fields = new results::EntryFields(true, extra);
-    ecol->addWidget(Fields);
-    return scroll;
 }
 
 void play_all_searches::connectHandlers() {
-    connect(Command4, &QPushButton::clicked, this, &play_all_searches::Command4_Click);
-    connect(Command3, &QPushButton::clicked, this, &play_all_searches::Command3_Click);
-    connect(Command5, &QPushButton::clicked, this, &play_all_searches::Command5_Click);
-    connect(Command7, &QPushButton::clicked, this, &play_all_searches::Command7_Click);
-    connect(Command1, &QPushButton::clicked, this, &play_all_searches::Command1_Click);
-    connect(Command6, &QPushButton::clicked, this, &play_all_searches::Command6_Click);
-    connect(DataList1, &QListView::clicked, this, &play_all_searches::DataList1_Click);
-    connect(Picture1, &PictureBox::clicked, this, &play_all_searches::Picture1_Click);
-    connect(Picture1, &PictureBox::doubleClicked, this, &play_all_searches::Picture1_DblClick);
-    const std::pair<int, void (play_all_searches::*)()> handlers[] = {
-        {13, &play_all_searches::Option13_Click}, {15, &play_all_searches::Option15_Click},
-        {22, &play_all_searches::Option22_Click}, {19, &play_all_searches::Option19_Click},
-        {21, &play_all_searches::Option21_Click}, {18, &play_all_searches::Option18_Click},
-        {20, &play_all_searches::Option20_Click}, {17, &play_all_searches::Option17_Click},
-        {14, &play_all_searches::Option14_Click}, {16, &play_all_searches::Option16_Click},
-        {11, &play_all_searches::Option11_Click}, {12, &play_all_searches::Option12_Click},
-        {5, &play_all_searches::Option5_Click},   {6, &play_all_searches::Option6_Click},
-        {7, &play_all_searches::Option7_Click},   {8, &play_all_searches::Option8_Click},
-    };
-    for (const auto& [n, h] : handlers) connect(Option[n], &QToolButton::clicked, this, h);
+    const results::ResultControls& c = *c_;
+    connect(c.Command4, &QPushButton::clicked, this, &play_all_searches::Command4_Click);
+    connect(c.Command3, &QPushButton::clicked, this, &play_all_searches::Command3_Click);
+    connect(c.Command5, &QPushButton::clicked, this, &play_all_searches::Command5_Click);
+    connect(c.Command7, &QPushButton::clicked, this, &play_all_searches::Command7_Click);
+    connect(c.Command1, &QPushButton::clicked, this, &play_all_searches::Command1_Click);
+    connect(c.Command6, &QPushButton::clicked, this, &play_all_searches::Command6_Click);
+    connect(c.DataList1, &QListView::clicked, this, &play_all_searches::DataList1_Click);
+    connect(c.Picture1, &PictureBox::clicked, this, &play_all_searches::Picture1_Click);
+    connect(c.Picture1, &PictureBox::doubleClicked, this, &play_all_searches::Picture1_DblClick);
+    connectMediaButtons();
+}
+
+// The media buttons by what they act on: Option13 to Option22 play or record
+// a recording, Option11, 12, 14 and 16 show or import the multimedia file,
+// Option5 to Option8 run the translated-audio searches.
+void play_all_searches::connectMediaButtons() {
+    using results::Recording;
+    const struct {
+        int option;
+        Lang lang;
+        Recording kind;
+    } audio[] = {{13, Lang::English, Recording::Pronunciation}, {15, Lang::English, Recording::Dialogue},
+                 {22, Lang::Yoruba, Recording::Pronunciation},  {19, Lang::Yoruba, Recording::Dialogue},
+                 {21, Lang::Ibo, Recording::Pronunciation},     {18, Lang::Ibo, Recording::Dialogue},
+                 {20, Lang::Hausa, Recording::Pronunciation},   {17, Lang::Hausa, Recording::Dialogue}};
+    for (const auto& a : audio)
+        connect(c_->Option[a.option], &QToolButton::clicked, this, [this, a] { audioButton(a.lang, a.kind); });
+    const std::pair<int, Lang> multimedia[] = {
+        {14, Lang::English}, {16, Lang::Yoruba}, {11, Lang::Ibo}, {12, Lang::Hausa}};
+    for (const auto& [n, lang] : multimedia)
+        connect(c_->Option[n], &QToolButton::clicked, this, [this, lang] { multimediaButton(lang); });
+    const std::pair<int, Lang> searches[] = {{5, Lang::Yoruba}, {6, Lang::Ibo}, {7, Lang::Hausa}, {8, Lang::MyLang}};
+    for (const auto& [n, lang] : searches)
+        connect(c_->Option[n], &QToolButton::clicked, this, [this, lang] { translatedAudioSearch(lang); });
 }
 
 void play_all_searches::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    extraArea_->setVisible(width() > kDesignWidth + kExtraWidth);
+    c_->extraArea->setVisible(width() > kDesignWidth + kExtraWidth);
 }
 
 // ---- load and close -------------------------------------------------------------
@@ -321,7 +345,7 @@ void play_all_searches::resizeEvent(QResizeEvent* e) {
 void play_all_searches::Form_Load() { loadSteps(); }
 
 void play_all_searches::loadSteps() {
-    MainState& v = vars();
+    MainState& v = ctx_.main;
     v.Do_not_display_pic.clear();
     results::refreshAvailabilityQuietly();
 
@@ -333,29 +357,40 @@ void play_all_searches::loadSteps() {
         if (v.Multimedia99 != l.tag) continue;
         QString stored;
         try {
-            stored = entries().text(l.videoColumn);
+            stored = ctx_.entries.text(l.videoColumn);
         } catch (const AppError&) {
         }
         if (!isPicturePath(stored)) Clear_Picture();
-        v.Multimedia99 = app().programFolder() + stored;
+        v.Multimedia99 = ctx_.programFolder + stored;
         Picture1_Click();
     }
     if (v.Do_not_display_pic.isEmpty()) Picture1_Click();
     v.Do_not_display_pic.clear();
 }
 
-void resultWindowCloseSteps(play_all_searches* closing) {
-    MainState& v = vars();
-    if (v.FindNext != u"YES") v.FindNext = QStringLiteral("END");
+namespace {
 
-    // The main window's picture box shows the closing entry's picture; any
-    // failure leaves it empty rather than showing an earlier entry's.
+QString findNextText(HandBack back) {
+    switch (back) {
+        case HandBack::Next:
+            return QStringLiteral("YES");
+        case HandBack::End:
+            return QStringLiteral("END");
+        case HandBack::Other:
+            break;
+    }
+    return QStringLiteral("NO");
+}
+
+// The main window's picture box shows the closing entry's picture; any
+// failure leaves it empty rather than showing an earlier entry's.
+void showClosingPicture(const results::ResultContext& ctx) {
     const auto& mainPicture = app().state<ResultSeams>().mainPicture;
     if (PictureBox* picture = mainPicture ? mainPicture() : nullptr) {
         PictureBox& box = *picture;
         bool shown = false;
         try {
-            if (!entries().text(u"Englishvideo").isEmpty()) shown = picture::display(box, v.Multimedia99) == 0;
+            if (!ctx.entries.text(u"Englishvideo").isEmpty()) shown = picture::display(box, ctx.main.Multimedia99) == 0;
         } catch (const AppError&) {
         }
         if (!shown) {
@@ -363,32 +398,59 @@ void resultWindowCloseSteps(play_all_searches* closing) {
             box.setVisible(true);
         }
     }
-    // The window being closed may already have left its slot (an unload
-    // clears the slot before it closes the window).
-    if (play_all_searches* w = closing ? closing : form<play_all_searches>().loaded()) {
-        try {
-            w->mmcAudio->Stop();
-            w->mmcAudio->Close();
-        } catch (const AppError&) {
-        }
+}
+
+}  // namespace
+
+// Whatever closes the window hands back "go on" only after Find Next, Find
+// Previous or Previous; the window's public variable says the same.
+void play_all_searches::closeStepsOnce() {
+    if (closeStepsRan_) return;
+    closeStepsRan_ = true;
+    if (handBack_ != HandBack::Next) handBack_ = HandBack::End;
+    ctx_.main.FindNext = findNextText(handBack_);
+    showClosingPicture(ctx_);
+    stopSound();
+    Q_EMIT handedBack(handBack_);
+}
+
+void play_all_searches::stopSound() {
+    try {
+        c_->mmcAudio->Stop();
+        c_->mmcAudio->Close();
+    } catch (const AppError&) {
     }
 }
 
 void closeResultWindow() {
-    if (form<play_all_searches>().isLoaded())
+    if (form<play_all_searches>().isLoaded()) {
         form<play_all_searches>().unload();
-    else
-        resultWindowCloseSteps();
+        return;
+    }
+    // No window: the steps of its close that do not need one.
+    const results::ResultContext ctx = results::ResultContext::fromRun();
+    if (ctx.main.FindNext != u"YES") ctx.main.FindNext = findNextText(HandBack::End);
+    showClosingPicture(ctx);
 }
 
-void play_all_searches::closeStepsOnce() {
-    if (closeStepsRan_) return;
-    closeStepsRan_ = true;
-    resultWindowCloseSteps(this);
+HandBack showResultWindowModally(bool unloadFirst) {
+    if (unloadFirst) closeResultWindow();
+    HandBack back = HandBack::Other;
+    play_all_searches& w = form<play_all_searches>().ensureLoaded();
+    const QMetaObject::Connection c =
+        QObject::connect(&w, &play_all_searches::handedBack, [&back](HandBack b) { back = b; });
+    form<play_all_searches>().showModal();
+    QObject::disconnect(c);
+    return back;
 }
 
+// Each showing starts with nothing handed back yet.
 void play_all_searches::showEvent(QShowEvent* e) {
-    closeStepsRan_ = false;
+    if (!e->spontaneous()) {
+        closeStepsRan_ = false;
+        handBack_ = HandBack::Other;
+        ctx_.main.FindNext = findNextText(handBack_);
+    }
     QDialog::showEvent(e);
 }
 
@@ -408,7 +470,8 @@ void play_all_searches::done(int r) {
 // ---- navigation -----------------------------------------------------------------
 
 void play_all_searches::findNextSteps() {
-    vars().FindNext = QStringLiteral("YES");
+    handBack_ = HandBack::Next;
+    ctx_.main.FindNext = findNextText(handBack_);
     form<play_all_searches>().unload();
     // The main window's boxes show what the entry has now, including any
     // recording made while the window was open.
@@ -419,7 +482,7 @@ void play_all_searches::findNextSteps() {
 void play_all_searches::Command4_Click() { findNextSteps(); }
 
 void play_all_searches::Command3_Click() {
-    vars().prev_data_indicator = QStringLiteral("YES");
+    ctx_.main.prev_data_indicator = QStringLiteral("YES");
     findNextSteps();
 }
 
@@ -427,7 +490,7 @@ void play_all_searches::Command3_Click() {
 // before its first row, so the caller's step to the next row lands on the
 // first one and examines it too.
 void play_all_searches::Command5_Click() {
-    entries().moveTo(-1);
+    ctx_.entries.moveTo(-1);
     findNextSteps();
 }
 
@@ -435,7 +498,7 @@ void play_all_searches::Command7_Click() { form<play_all_searches>().unload(); }
 void play_all_searches::Command1_Click() { form<play_all_searches>().unload(); }
 
 void play_all_searches::DataList1_Click() {
-    if (!results::entryListClick(DataList1, DataList1Model)) return;
+    if (!results::entryListClick(c_->DataList1, c_->DataList1Model)) return;
     // Show the clicked entry as a new showing would.
     Clear_Picture();
     loadSteps();
@@ -443,22 +506,24 @@ void play_all_searches::DataList1_Click() {
 
 // ---- picture ------------------------------------------------------------------
 
-void play_all_searches::Picture1_Click() { picture::showWithFallback(*Picture1, vars().Multimedia99, entries()); }
+void play_all_searches::Picture1_Click() {
+    picture::showWithFallback(*c_->Picture1, ctx_.main.Multimedia99, ctx_.entries);
+}
 
 void play_all_searches::Picture1_DblClick() {
-    SEx(QLatin1Char('"') + vars().Multimedia99 + QLatin1Char('"'), app().programFolder(), QStringLiteral("open"));
+    SEx(QLatin1Char('"') + ctx_.main.Multimedia99 + QLatin1Char('"'), ctx_.programFolder, QStringLiteral("open"));
 }
 
 void play_all_searches::Clear_Picture() {
-    Picture1->clearPicture();
-    Picture1->setVisible(true);
+    c_->Picture1->clearPicture();
+    c_->Picture1->setVisible(true);
 }
 
 // ---- maintenance window -----------------------------------------------------------
 
 void play_all_searches::Command6_Click() {
-    MainState& v = vars();
-    db::Recordset& rs = entries();
+    MainState& v = ctx_.main;
+    db::Recordset& rs = ctx_.entries;
     if (!rs.hasCurrent()) {
         ui().MsgBox(QStringLiteral("No entry is shown, so there is nothing to update."), mb::Exclamation,
                     QStringLiteral("Update Data"));
@@ -469,7 +534,7 @@ void play_all_searches::Command6_Click() {
     request.catedata = v.category_data;
     // The category browsing takes it back from here once the maintenance
     // window has closed, whoever shows that window.
-    app().state<UpdateState>().catedata = v.category_data;
+    ctx_.update.catedata = v.category_data;
     v.GVENG_TRIM = rs.text(u"English");
     v.GVYoruba_words = rs.text(u"Yoruba");
     v.GVIbo_words = rs.text(u"Ibo");
@@ -478,11 +543,7 @@ void play_all_searches::Command6_Click() {
     v.GVLess_Category = rs.text(u"Lession_Category");
     v.GVEng_desc = rs.text(u"English_desc");
     v.GVCatorder = rs.text(u"cat_order");
-    try {
-        mmcAudio->Stop();
-        mmcAudio->Close();
-    } catch (const AppError&) {
-    }
+    stopSound();
     if (auto& show = app().state<ResultSeams>().showUpdateForUpdate) show(request);
 }
 
@@ -490,8 +551,8 @@ void play_all_searches::Command6_Click() {
 
 MediaWindow play_all_searches::mediaWindow() {
     MediaWindow w;
-    w.mmc = mmcAudio;
-    w.focusSink = [this] { Option4->setFocus(); };
+    w.mmc = c_->mmcAudio;
+    w.focusSink = [this] { c_->Option4->setFocus(); };
     w.showPicture = [this] { Picture1_Click(); };
     w.tagAfterShow = true;
     w.forgetImportChoice = true;
@@ -516,24 +577,10 @@ void play_all_searches::multimediaButton(Lang lang) {
     }
 }
 
-void play_all_searches::Option13_Click() { audioButton(Lang::English, results::Recording::Pronunciation); }
-void play_all_searches::Option15_Click() { audioButton(Lang::English, results::Recording::Dialogue); }
-void play_all_searches::Option22_Click() { audioButton(Lang::Yoruba, results::Recording::Pronunciation); }
-void play_all_searches::Option19_Click() { audioButton(Lang::Yoruba, results::Recording::Dialogue); }
-void play_all_searches::Option21_Click() { audioButton(Lang::Ibo, results::Recording::Pronunciation); }
-void play_all_searches::Option18_Click() { audioButton(Lang::Ibo, results::Recording::Dialogue); }
-void play_all_searches::Option20_Click() { audioButton(Lang::Hausa, results::Recording::Pronunciation); }
-void play_all_searches::Option17_Click() { audioButton(Lang::Hausa, results::Recording::Dialogue); }
-
-void play_all_searches::Option14_Click() { multimediaButton(Lang::English); }
-void play_all_searches::Option16_Click() { multimediaButton(Lang::Yoruba); }
-void play_all_searches::Option11_Click() { multimediaButton(Lang::Ibo); }
-void play_all_searches::Option12_Click() { multimediaButton(Lang::Hausa); }
-
 // ---- sound recorder ---------------------------------------------------------------
 
 void play_all_searches::playRecordSound(Lang lang) {
-    results::playOrRecordSound(lang, [this] { Option4->setFocus(); });
+    results::playOrRecordSound(lang, [this] { c_->Option4->setFocus(); });
 }
 
 void play_all_searches::PlayRecord_Yoruba_Sound() { playRecordSound(Lang::Yoruba); }
@@ -542,7 +589,7 @@ void play_all_searches::PlayRecord_Hausa_Sound() { playRecordSound(Lang::Hausa);
 void play_all_searches::PlayRecord_MyLang_Sound() { playRecordSound(Lang::MyLang); }
 
 void play_all_searches::Replay_Yoruba_Sound() {
-    results::replaySound(Lang::Yoruba, [this] { Option9->setFocus(); });
+    results::replaySound(Lang::Yoruba, [this] { c_->Option9->setFocus(); });
 }
 
 // ---- translated-audio searches ------------------------------------------------------
@@ -551,7 +598,7 @@ void play_all_searches::Replay_Yoruba_Sound() {
 // offers each one's recording in `lang`; every way out closes the window, so
 // the search that showed it ends.
 void play_all_searches::translatedAudioSearch(Lang lang) {
-    MainState& v = vars();
+    MainState& v = ctx_.main;
     BusyScope busy(this->busy());
     const LanguageInfo& l = language(lang);
 
@@ -573,24 +620,19 @@ void play_all_searches::translatedAudioSearch(Lang lang) {
     loop.record = [this, lang] { playRecordSound(lang); };
     loop.errorMessage = QStringLiteral("Record does not exist, Please enter new parameter to search for");
     loop.errorTitle = QStringLiteral("Audio Search");
-    AudioSearchLoop(results::windowLoopContext()).run(loop);
+    AudioSearchLoop(ctx_.loopContext()).run(loop);
 
     busy.release();
     results::setMainSearchBoxText(v.original_data99);
     form<play_all_searches>().unload();
 }
 
-void play_all_searches::Option5_Click() { translatedAudioSearch(Lang::Yoruba); }
-void play_all_searches::Option6_Click() { translatedAudioSearch(Lang::Ibo); }
-void play_all_searches::Option7_Click() { translatedAudioSearch(Lang::Hausa); }
-void play_all_searches::Option8_Click() { translatedAudioSearch(Lang::MyLang); }
-
 // ---- routines nothing calls ---------------------------------------------------------
 
-QString play_all_searches::Show_Recordset_Text() { return results::showRecordsetText(entries(), ui()); }
+QString play_all_searches::Show_Recordset_Text() { return results::showRecordsetText(ctx_.entries, ui()); }
 
 void play_all_searches::Add_English_Record(const QString& english) {
-    results::addEnglishRecord(entries(), ui(), english);
+    results::addEnglishRecord(ctx_.entries, ui(), english);
 }
 
 }  // namespace orv

@@ -1,48 +1,41 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 #include "dictionary/Forms.h"
+#include "dictionary/HandBack.h"
 #include "dictionary/Languages.h"
 #include "media/EntryMedia.h"
+#include "entryview/ResultContext.h"
 
-class QCheckBox;
 class QGridLayout;
 class QHBoxLayout;
-class QLabel;
-class QLineEdit;
-class QListView;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
 
 namespace orv {
 
-class EntryListModel;
-class MciDevice;
-class PictureBox;
-
 namespace results {
-class BoundBoxes;
-class EntryFields;
+struct ResultControls;
 enum class Recording;
 }  // namespace results
 
 // The search result window: shows one found entry (the current row of the
 // shared recordset) with its translations, availability boxes and picture,
-// plays, records and imports its media, and hands back through
-// MainState::FindNext whether the search that showed it goes on.
+// plays, records and imports its media, and hands back whether the search
+// that showed it goes on.
 //
-// The hand-back: the caller sets FindNext to "NO" and shows the window
-// modally with form<play_all_searches>().showModal(). "Find Next", "Find
-// Previous" and "Previous" set "YES"; every other way out (Exit, the close
-// box, Esc, the end of a translated-audio search, a close by the caller)
-// leaves "END". A caller never reads "NO" after the showing.
+// The hand-back: the window emits handedBack() as it closes. "Find Next",
+// "Find Previous" and "Previous" hand back HandBack::Next; every other way
+// out (Exit, the close box, Esc, the end of a translated-audio search, a
+// close by the caller) HandBack::End. The window keeps its public variable
+// MainState::FindNext in step: "NO" while it shows, then "YES" or "END".
+// Its controls, named as the system names them, are its own; tests reach
+// them by object name.
 class play_all_searches : public QDialog, public FormRoutines {
     Q_OBJECT
 public:
     play_all_searches();
+    explicit play_all_searches(const results::ResultContext& ctx);
     ~play_all_searches() override;
 
     static const QString kCaption;
@@ -55,6 +48,20 @@ public:
     // Load steps: availability boxes, then the picture of the search language.
     void Form_Load();
 
+    // Routines that nothing in the program calls.
+    QString Show_Recordset_Text();
+    void Add_English_Record(const QString& english);
+
+Q_SIGNALS:
+    void handedBack(orv::HandBack back);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void done(int r) override;
+
+private:
     // Navigation and hand-back
     void Command4_Click();  // Find Next
     void Command3_Click();  // Find Previous
@@ -69,28 +76,6 @@ public:
     void Picture1_DblClick();
     void Clear_Picture();
 
-    // Audio: play or record the entry's pronunciation and dialogue
-    void Option13_Click();  // English audio
-    void Option15_Click();  // English dialogue
-    void Option22_Click();  // Yoruba audio
-    void Option19_Click();  // Yoruba dialogue
-    void Option21_Click();  // Ibo audio
-    void Option18_Click();  // Ibo dialogue
-    void Option20_Click();  // Hausa audio
-    void Option17_Click();  // Hausa dialogue
-
-    // Multimedia: show, open or import the entry's multimedia file
-    void Option14_Click();  // English
-    void Option16_Click();  // Yoruba
-    void Option11_Click();  // Ibo
-    void Option12_Click();  // Hausa
-
-    // Translated-audio searches
-    void Option5_Click();  // Yoruba
-    void Option6_Click();  // Ibo
-    void Option7_Click();  // Hausa
-    void Option8_Click();  // Other Lang
-
     // Sound-recorder routines of the translated-audio searches
     void PlayRecord_Yoruba_Sound();
     void PlayRecord_Ibo_Sound();
@@ -98,57 +83,14 @@ public:
     void PlayRecord_MyLang_Sound();
     void Replay_Yoruba_Sound();
 
-    // Routines that nothing in the program calls.
-    QString Show_Recordset_Text();
-    void Add_English_Record(const QString& english);
-
-    // ---- controls ----
-    QLineEdit* TextBox1 = nullptr;       // English
-    QPlainTextEdit* TextBox2 = nullptr;  // English_desc
-    QLineEdit* TextBox3 = nullptr;       // Yoruba
-    QLineEdit* TextBox4 = nullptr;       // Ibo
-    QLineEdit* TextBox5 = nullptr;       // Hausa
-    QLineEdit* TextBox6 = nullptr;       // Lession_Category
-
-    // Availability boxes by their numbers (1-3, 7-15; there are no 4-6).
-    QCheckBox* CheckBox[16] = {};
-    PictureBox* Picture1 = nullptr;
-
-    QPushButton* Command1 = nullptr;  // "Exit"
-    QPushButton* Command2 = nullptr;  // "Cancel" (no action)
-    QPushButton* Command3 = nullptr;  // "Find Previous"
-    QPushButton* Command4 = nullptr;  // "Find Next"
-    QPushButton* Command5 = nullptr;  // "Previous"
-    QPushButton* Command6 = nullptr;  // "Update Data"
-    QPushButton* Command7 = nullptr;  // "Exit"
-
-    // Media buttons by their numbers (5-8 translated-audio searches, 11-22
-    // the media grid) and the neutral focus targets 2, 3, 4, 9, 10.
-    QToolButton* Option[23] = {};
-    QRadioButton* Option2 = nullptr;
-    QRadioButton* Option3 = nullptr;
-    QRadioButton* Option4 = nullptr;
-    QRadioButton* Option9 = nullptr;
-    QRadioButton* Option10 = nullptr;
-
-    QListView* DataList1 = nullptr;
-    EntryListModel* DataList1Model = nullptr;
-    results::EntryFields* Fields = nullptr;  // txtEngID, txtEnglish, ...
-    MciDevice* mmcAudio = nullptr;           // plays the entry's recordings
-
-protected:
-    void showEvent(QShowEvent* e) override;
-    void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-    void done(int r) override;
-
-private:
     void buildControls();
     QGridLayout* buildEntryTexts(QWidget* main);
     QHBoxLayout* buildMediaArea(QWidget* main);
     QHBoxLayout* buildButtons(QWidget* main);
     QWidget* buildFurtherControls();
+    void buildTranslatedAudioSearches(QWidget* extra, QGridLayout* row);
     void connectHandlers();
+    void connectMediaButtons();
     MediaWindow mediaWindow();
     void audioButton(Lang lang, results::Recording kind);
     void multimediaButton(Lang lang);
@@ -156,12 +98,18 @@ private:
     void findNextSteps();
     void translatedAudioSearch(Lang lang);
     void playRecordSound(Lang lang);
+    void stopSound();
     void closeStepsOnce();
 
-    results::BoundBoxes* bound_ = nullptr;
+    results::ResultContext ctx_;
+    std::unique_ptr<results::ResultControls> c_;
+    HandBack handBack_ = HandBack::Other;
     bool closeStepsRan_ = false;
-    QWidget* extraArea_ = nullptr;  // the further controls, right of the design area
 };
+
+// Shows the result window modally for the current entry, loaded afresh when
+// `unloadFirst`; returns what the window handed back as it closed.
+HandBack showResultWindowModally(bool unloadFirst);
 
 // The result window's close steps, for callers that close the window whether
 // or not it is showing: when it is loaded it is closed (and unloaded);
@@ -169,9 +117,5 @@ private:
 // "YES", the main window's picture box shows the closing entry's picture, and
 // the window's sound stops.
 void closeResultWindow();
-
-// The close steps themselves; `closing` is the window being closed, when
-// there is one.
-void resultWindowCloseSteps(play_all_searches* closing = nullptr);
 
 }  // namespace orv

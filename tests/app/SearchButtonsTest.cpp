@@ -61,11 +61,11 @@ class SampleSearchTest : public SampleSearchFixture {};
 // Typed without accents, "omo" finds the entries whose Yoruba holds "ọmọ";
 // Find Next steps through them to the end and offers the restart.
 TEST_F(SampleSearchTest, OmoFindsOmoAndStepsToTheRestart) {
-    press(&play_all_searches::Command4);  // Find Next
-    press(&play_all_searches::Command4);
-    press(&play_all_searches::Command4);
+    press("Command4");  // Find Next
+    press("Command4");
+    press("Command4");
     ui->msg(kNotFound, mb::Yes);
-    press(&play_all_searches::Command7);  // Exit
+    press("Command7");  // Exit
     search(main->Command9, QStringLiteral("omo"));
     ui->verifyDone();
 

@@ -79,9 +79,9 @@ TEST_F(ResultsTest, TranslatedAudioSearchStepsThroughTheMatchesAndCloses) {
     QStringList seen;
     expectResult([&](play_all_searches& w) {
         QObject::connect(&rs(), &db::Recordset::currentChanged, &w, [&] {
-            if (rs().hasCurrent()) seen << w.TextBox1->text();
+            if (rs().hasCurrent()) seen << control<QLineEdit>(w, "TextBox1")->text();
         });
-        w.Option[5]->click();
+        option(w, 5)->click();
     });
     ui->msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::No)   // come: file missing
         .msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::No)  // come back: empty path
@@ -111,7 +111,7 @@ TEST_F(ResultsTest, TranslatedAudioSearchStepsThroughTheMatchesAndCloses) {
 TEST_F(ResultsTest, TranslatedAudioSearchWrapsRoundAndCancelKeepsTheEntry) {
     moveTo("comet");  // the shown entry is not offered first
     vars().edit999_text = QStringLiteral("come%");
-    expectResult([](play_all_searches& w) { w.Option[6]->click(); });
+    expectResult([](play_all_searches& w) { option(w, 6)->click(); });
     ui->msg(QStringLiteral("End of records reached"), mb::Yes).msg(QStringLiteral("PLAY Ibo Audio Data?"), mb::Cancel);
     runResult();
     ui->verifyDone();
@@ -124,7 +124,7 @@ TEST_F(ResultsTest, TranslatedAudioSearchWrapsRoundAndCancelKeepsTheEntry) {
 TEST_F(ResultsTest, TranslatedAudioSearchRecordsAMissingFileAndCloses) {
     moveTo("apple");
     vars().edit999_text = QStringLiteral("come");
-    expectResult([](play_all_searches& w) { w.Option[5]->click(); });
+    expectResult([](play_all_searches& w) { option(w, 5)->click(); });
     ui->msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::Yes)
         .msg(QStringLiteral("No Audio Data Found, RECORD Yoruba audio File?"), mb::Yes);
     runResult();
@@ -141,7 +141,7 @@ TEST_F(ResultsTest, TranslatedAudioSearchRecordsAMissingFileAndCloses) {
 TEST_F(ResultsTest, TranslatedAudioSearchClosesWhateverTheRecordAnswer) {
     moveTo("apple");
     vars().edit999_text = QStringLiteral("come");
-    expectResult([](play_all_searches& w) { w.Option[7]->click(); });
+    expectResult([](play_all_searches& w) { option(w, 7)->click(); });
     ui->msg(QStringLiteral("Play/Replay Audio?"), mb::No)        // come: its Hausa recording
         .msg(QStringLiteral("PLAY Hausa Audio Data?"), mb::Yes)  // come back: none
         .msg(QStringLiteral("No Audio Data Found, RECORD Hausa audio File?"), mb::No);
@@ -155,7 +155,7 @@ TEST_F(ResultsTest, TranslatedAudioSearchClosesWhateverTheRecordAnswer) {
 TEST_F(ResultsTest, PatternTextReachesTheFindAsAValue) {
     moveTo("apple");
     vars().edit999_text = QStringLiteral("don't");
-    expectResult([](play_all_searches& w) { w.Option[5]->click(); });
+    expectResult([](play_all_searches& w) { option(w, 5)->click(); });
     ui->msg(QStringLiteral("Play/Replay Audio?"), mb::Cancel);
     runResult();
     ui->verifyDone();
@@ -171,7 +171,7 @@ TEST_F(EmptyResultsTest, AFailingSearchSaysSoAndStillClosesWithTheBusyPointerBac
         SCOPED_TRACE(option);
         app().state<MainState>().FindNext = QStringLiteral("NO");
         ui->modal(QStringLiteral("play_all_searches"), [option](QDialog& d) {
-            static_cast<play_all_searches&>(d).Option[option]->click();
+            control<QToolButton>(d, QByteArray("Option" + QByteArray::number(option)).constData())->click();
             return 0;
         });
         ui->msg(QStringLiteral("Record does not exist, Please enter new parameter to search for"));
@@ -230,7 +230,7 @@ TEST_F(ResultsTest, AudioSearchWindowOpensEachRecordingInTheRecorder) {
         .msg(QStringLiteral("Play/Repeat Audio Play?"), mb::Yes)
         .msg(QStringLiteral("Play/Repeat Audio Play?"), mb::No)
         .msg(QStringLiteral("If * used for searching, replace with %"), mb::No);
-    w->Option5->click();
+    control<QToolButton>(*w, "Option5")->click();
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Play Pronunciation/Dialogue Audio");
     EXPECT_EQ(recorderRuns().size(), 2);
@@ -247,7 +247,7 @@ TEST_F(ResultsTest, AudioSearchWindowCancelStaysOnTheEntry) {
     text3()->setText(QStringLiteral("o"));
     form<Play_all_audio_searches>().show();
     ui->msg(QStringLiteral("Play/Repeat Audio Play?"), mb::Cancel);  // don't go
-    form<Play_all_audio_searches>().loaded()->Option5->click();
+    control<QToolButton>(*form<Play_all_audio_searches>().loaded(), "Option5")->click();
     ui->verifyDone();
     EXPECT_EQ(current(), u"don't go");
     EXPECT_TRUE(recorderRuns().isEmpty());
@@ -269,7 +269,7 @@ TEST_F(ResultsTest, AudioSearchWindowRefusalsKeepTheTypedText) {
         text3()->setText(QString::fromUtf8(c.text));
         form<Play_all_audio_searches>().show();
         ui->msg(QString::fromUtf8(c.message));
-        form<Play_all_audio_searches>().loaded()->Option8->click();
+        control<QToolButton>(*form<Play_all_audio_searches>().loaded(), "Option8")->click();
         ui->verifyDone();
         EXPECT_EQ(text3()->text(), QString::fromUtf8(c.text));
         EXPECT_EQ(current(), u"apple");
@@ -285,17 +285,17 @@ TEST_F(ResultsTest, FindNextMovesOnToTheNextEnglishMatch) {
 
     moveTo("come");
     ui->msg(QStringLiteral("Find Next"), mb::Yes);
-    w->Command1->click();
+    control<QPushButton>(*w, "Command1")->click();
     EXPECT_EQ(current(), u"come back");
 
     ui->msg(QStringLiteral("Find Next"), mb::No);
-    w->Command1->click();
+    control<QPushButton>(*w, "Command1")->click();
     EXPECT_EQ(current(), u"come back");
 
     rs().MoveLast();
     rs().MoveNext();
     ui->msg(QStringLiteral("Find Next"), mb::Yes).msg(QStringLiteral("End of Records reached"));
-    w->Command1->click();
+    control<QPushButton>(*w, "Command1")->click();
     EXPECT_EQ(current(), u"come");
     ui->verifyDone();
     EXPECT_TRUE(form<Play_all_audio_searches>().isLoaded());
@@ -307,12 +307,12 @@ TEST_F(ResultsTest, ReplayOpensTheYorubaRecordingUntilDeclined) {
     moveTo("apple");
     ui->msg(QStringLiteral("Do you want to replay Audio?"), mb::Yes)
         .msg(QStringLiteral("Do you want to replay Audio?"), mb::No);
-    w->Option1->click();
+    control<QRadioButton>(*w, "Option1")->click();
     EXPECT_EQ(recorderRuns().size(), 2);
 
     moveTo("egg");  // no recording
     ui->msg(QStringLiteral("Error Message  "));
-    w->Option1->click();
+    control<QRadioButton>(*w, "Option1")->click();
     ui->verifyDone();
     EXPECT_EQ(recorderRuns().size(), 2);
 }
@@ -329,7 +329,7 @@ TEST_F(ResultsTest, CategoryAudioSearchPlaysTheCategorysRecordings) {
     ui->msg(QStringLiteral("Play Audio?"), mb::No)    // come: recording missing
         .msg(QStringLiteral("Play Audio?"), mb::Yes)  // don't go
         .msg(QStringLiteral("Play Audio?"), mb::Cancel);
-    w->Option5->click();
+    control<QToolButton>(*w, "Option5")->click();
     ui->verifyDone();
     ASSERT_EQ(audio->sounds.size(), 1);
     EXPECT_TRUE(audio->sounds[0].endsWith(u"Sound/Yoruba/d6Yoruba.wav"));
@@ -345,7 +345,7 @@ TEST_F(ResultsTest, CategoryAudioSearchOffersToRecordAndThenCloses) {
     form<play_all_category_searches>().show();
     ui->msg(QStringLiteral("Play Audio?"), mb::Yes)  // dance: no Ibo recording
         .msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::No);
-    form<play_all_category_searches>().loaded()->Option6->click();
+    control<QToolButton>(*form<play_all_category_searches>().loaded(), "Option6")->click();
     ui->verifyDone();
     EXPECT_EQ(current(), u"dance");
     EXPECT_FALSE(form<play_all_category_searches>().isLoaded());
@@ -354,7 +354,7 @@ TEST_F(ResultsTest, CategoryAudioSearchOffersToRecordAndThenCloses) {
 TEST_F(ResultsTest, CategoryWindowHandsYesBack) {
     vars().FindNext = QStringLiteral("NO");
     form<play_all_category_searches>().show();
-    form<play_all_category_searches>().loaded()->Command3->click();
+    control<QPushButton>(*form<play_all_category_searches>().loaded(), "Command3")->click();
     EXPECT_EQ(vars().FindNext, u"YES");
     EXPECT_FALSE(form<play_all_category_searches>().isLoaded());
 }

@@ -2,21 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QListView>
 #include <QMap>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QToolButton>
 
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
 #include "mainwindow/frmDataEnv.h"
+#include "media/PictureBox.h"
+#include "platform/AudioMci.h"
 #include "platform/AudioDevice.h"
 #include "platform/Recordset.h"
 #include "results/play_all_searches.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
+#include "support/Controls.h"
 
 namespace orv::test {
 
@@ -132,6 +140,20 @@ protected:
     void showResult(const std::function<void(play_all_searches&)>& act) {
         expectResult(act);
         runResult();
+    }
+
+    // The result window's numbered controls by their names.
+    static QToolButton* option(QWidget& w, int n) {
+        return control<QToolButton>(w, QByteArray("Option" + QByteArray::number(n)).constData());
+    }
+    static QCheckBox* checkBox(QWidget& w, int n) {
+        return control<QCheckBox>(w, QByteArray("CheckBox" + QByteArray::number(n)).constData());
+    }
+    // A user's double click, without the single click before it.
+    static void doubleClick(QWidget& w) {
+        const QPointF at = QRectF(w.rect()).center();
+        QMouseEvent e(QEvent::MouseButtonDblClick, at, w.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(&w, &e);
     }
 
     QString stored(const char* column) const { return rs().text(QString::fromLatin1(column)); }

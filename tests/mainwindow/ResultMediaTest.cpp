@@ -51,8 +51,8 @@ TEST_F(ResultsTest, AudioButtonsRecordAMissingFileThroughTheRecordingWindow) {
         const QString path = QString::fromLatin1(b.path).arg(dance);
         QString audiodata;
         expectResult([&](play_all_searches& w) {
-            w.Option[b.option]->click();
-            w.Command7->click();
+            option(w, b.option)->click();
+            control<QPushButton>(w, "Command7")->click();
         });
         ui->msg(QString::fromLatin1(b.question), mb::Yes).modal(QStringLiteral("AUDIO"), [&](QDialog&) {
             audiodata = app().state<UpdateState>().AUDIODATA;
@@ -72,11 +72,12 @@ TEST_F(ResultsTest, AudioButtonsRecordAMissingFileThroughTheRecordingWindow) {
 TEST_F(ResultsTest, AudioButtonPlaysAnExistingFileAndNoWritesNothing) {
     moveTo("apple");
     expectResult([&](play_all_searches& w) {
-        w.Option[22]->click();  // Yoruba recording on disk
-        EXPECT_EQ(w.mmcAudio->history().mid(0, 3), (QStringList{u"Close"_qs, u"Open"_qs, u"Play"_qs}));
-        EXPECT_TRUE(w.mmcAudio->openPath().endsWith(u"Sound/Yoruba/a1Yoruba.wav"));
-        w.Option[13]->click();  // no English recording
-        w.Command7->click();
+        option(w, 22)->click();  // Yoruba recording on disk
+        EXPECT_EQ(control<MciDevice>(w, "mmcAudio")->history().mid(0, 3),
+                  (QStringList{u"Close"_qs, u"Open"_qs, u"Play"_qs}));
+        EXPECT_TRUE(control<MciDevice>(w, "mmcAudio")->openPath().endsWith(u"Sound/Yoruba/a1Yoruba.wav"));
+        option(w, 13)->click();  // no English recording
+        control<QPushButton>(w, "Command7")->click();
     });
     ui->msg(QStringLiteral("No audio Data Found, RECORD English audio File?"), mb::No);
     runResult();
@@ -91,8 +92,8 @@ TEST_F(ResultsTest, AudioButtonPlaysAnExistingFileAndNoWritesNothing) {
 // it does not run on into the next match.
 TEST_F(ResultsTest, EveryWayOutStopsTheWindowsSound) {
     const std::pair<const char*, std::function<void(play_all_searches&)>> exits[] = {
-        {"Exit", [](play_all_searches& w) { w.Command7->click(); }},
-        {"Find Next", [](play_all_searches& w) { w.Command4->click(); }},
+        {"Exit", [](play_all_searches& w) { control<QPushButton>(w, "Command7")->click(); }},
+        {"Find Next", [](play_all_searches& w) { control<QPushButton>(w, "Command4")->click(); }},
         {"close box", [](play_all_searches& w) { w.close(); }},
     };
     for (const auto& [name, act] : exits) {
@@ -100,8 +101,8 @@ TEST_F(ResultsTest, EveryWayOutStopsTheWindowsSound) {
         moveTo("apple");
         QPointer<MciDevice> mmc;
         showResult([&](play_all_searches& w) {
-            w.Option[22]->click();  // plays the Yoruba recording
-            mmc = w.mmcAudio;
+            option(w, 22)->click();  // plays the Yoruba recording
+            mmc = control<MciDevice>(w, "mmcAudio");
             act(w);
         });
         ASSERT_TRUE(mmc);
@@ -115,8 +116,8 @@ TEST_F(ResultsTest, EveryWayOutStopsTheWindowsSound) {
 TEST_F(ResultsTest, MultimediaButtonShowsAPictureOrOpensADocument) {
     moveTo("come back");
     expectResult([&](play_all_searches& w) {
-        w.Option[16]->click();  // Yoruba: nothing stored, so the import is offered
-        w.Command7->click();
+        option(w, 16)->click();  // Yoruba: nothing stored, so the import is offered
+        control<QPushButton>(w, "Command7")->click();
     });
     ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::No);
     runResult();
@@ -124,20 +125,20 @@ TEST_F(ResultsTest, MultimediaButtonShowsAPictureOrOpensADocument) {
 
     moveTo("comet");
     showResult([&](play_all_searches& w) {
-        w.Option[16]->click();
-        EXPECT_TRUE(w.Picture1->hasPicture());
-        EXPECT_EQ(w.Picture1->picture().pixelColor(1, 1), QColor(Qt::green));
+        option(w, 16)->click();
+        EXPECT_TRUE(control<PictureBox>(w, "Picture1")->hasPicture());
+        EXPECT_EQ(control<PictureBox>(w, "Picture1")->picture().pixelColor(1, 1), QColor(Qt::green));
         EXPECT_EQ(vars().exttest, u"yoruba");
-        w.Command7->click();
+        control<QPushButton>(w, "Command7")->click();
     });
 
     moveTo("come back");
     showResult([&](play_all_searches& w) {
-        w.Option[14]->click();  // English document
-        EXPECT_FALSE(w.Picture1->hasPicture());
+        option(w, 14)->click();  // English document
+        EXPECT_FALSE(control<PictureBox>(w, "Picture1")->hasPicture());
         EXPECT_EQ(vars().Multimedia99, u"");
         EXPECT_EQ(vars().exttest, u"english");
-        w.Command7->click();
+        control<QPushButton>(w, "Command7")->click();
     });
     ASSERT_EQ(shell->documents.size(), 1);
     EXPECT_TRUE(shell->documents[0].endsWith(u"Video/English/notes.doc"));
@@ -151,8 +152,8 @@ TEST_F(ResultsTest, ImportCopiesTheChosenFileAndRecordsIt) {
 
     moveTo("apple");
     expectResult([&](play_all_searches& w) {
-        w.Option[11]->click();  // Ibo
-        w.Command7->click();
+        option(w, 11)->click();  // Ibo
+        control<QPushButton>(w, "Command7")->click();
     });
     ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes)
         .open(FileChoice{source, QStringLiteral("photo.jpg")});
@@ -169,11 +170,11 @@ TEST_F(ResultsTest, ImportCopiesTheChosenFileAndRecordsIt) {
 TEST_F(ResultsTest, ImportCancelledOrFailingLeavesTheRowAsItWas) {
     moveTo("apple");
     expectResult([&](play_all_searches& w) {
-        w.Option[12]->click();
-        w.Option[12]->click();
+        option(w, 12)->click();
+        option(w, 12)->click();
         moveTo("dance");
-        w.Option[14]->click();
-        w.Command7->click();
+        option(w, 14)->click();
+        control<QPushButton>(w, "Command7")->click();
     });
     // Cancelled dialog.
     ui->msg(QStringLiteral("No Multimedia File Found"), mb::Yes).open(FileChoice{});

@@ -29,18 +29,24 @@ struct Exit {
     const char* handBack;
 };
 
-TEST_F(ResultsTest, EveryWayOutHandsBackYesOrEnd) {
-    const Exit exits[] = {
-        {"Find Next", [](play_all_searches& w) { w.Command4->click(); }, "YES"},
-        {"Find Previous", [](play_all_searches& w) { w.Command3->click(); }, "YES"},
-        {"Previous", [](play_all_searches& w) { w.Command5->click(); }, "YES"},
-        {"Exit", [](play_all_searches& w) { w.Command7->click(); }, "END"},
-        {"second Exit", [](play_all_searches& w) { w.Command1->click(); }, "END"},
+// Every way out of the window, with what it hands back.
+const std::vector<Exit>& exits() {
+    static const std::vector<Exit> all = {
+        {"Find Next", [](play_all_searches& w) { control<QPushButton>(w, "Command4")->click(); }, "YES"},
+        {"Find Previous", [](play_all_searches& w) { control<QPushButton>(w, "Command3")->click(); }, "YES"},
+        {"Previous", [](play_all_searches& w) { control<QPushButton>(w, "Command5")->click(); }, "YES"},
+        {"Exit", [](play_all_searches& w) { control<QPushButton>(w, "Command7")->click(); }, "END"},
+        {"second Exit", [](play_all_searches& w) { control<QPushButton>(w, "Command1")->click(); }, "END"},
         {"close box", [](play_all_searches& w) { w.close(); }, "END"},
         {"Esc", [](play_all_searches& w) { w.reject(); }, "END"},
-        {"Cancel, then the caller closes", [](play_all_searches& w) { w.Command2->click(); }, "END"},
+        {"Cancel, then the caller closes",
+         [](play_all_searches& w) { control<QPushButton>(w, "Command2")->click(); }, "END"},
     };
-    for (const Exit& e : exits) {
+    return all;
+}
+
+TEST_F(ResultsTest, EveryWayOutHandsBackYesOrEnd) {
+    for (const Exit& e : exits()) {
         SCOPED_TRACE(e.name);
         moveTo("come");
         bool wasShowing = false;
@@ -58,9 +64,34 @@ TEST_F(ResultsTest, EveryWayOutHandsBackYesOrEnd) {
     ui->verifyDone();
 }
 
+// The opener gets the hand-back as a value from the window itself: what the
+// stored FindNext text says meanwhile does not change it, and a window loaded
+// afresh for the showing hands back its own.
+TEST_F(ResultsTest, TheOpenerGetsTheWindowsHandBackAsAValue) {
+    for (const bool unloadFirst : {false, true}) {
+        for (const Exit& e : exits()) {
+            SCOPED_TRACE(std::string(e.name) + (unloadFirst ? ", loaded afresh" : ""));
+            moveTo("come");
+            if (unloadFirst) form<play_all_searches>().ensureLoaded();
+            ui->modal(QStringLiteral("play_all_searches"), [&](QDialog& d) {
+                vars().FindNext = u"YES"_qs == QString::fromLatin1(e.handBack) ? u"END"_qs : u"YES"_qs;
+                e.act(static_cast<play_all_searches&>(d));
+                return 0;
+            });
+            const HandBack back = showResultWindowModally(unloadFirst);
+            EXPECT_EQ(back, u"YES"_qs == QString::fromLatin1(e.handBack) ? HandBack::Next : HandBack::End);
+            EXPECT_EQ(vars().FindNext, QString::fromLatin1(e.handBack));
+        }
+    }
+    // A window closed with no showing hands nothing to the last opener.
+    form<play_all_searches>().ensureLoaded();
+    closeResultWindow();
+    ui->verifyDone();
+}
+
 TEST_F(ResultsTest, FindPreviousGoesOnLikeFindNextAndSaysSo) {
     moveTo("come");
-    showResult([](play_all_searches& w) { w.Command3->click(); });
+    showResult([](play_all_searches& w) { control<QPushButton>(w, "Command3")->click(); });
     EXPECT_EQ(vars().prev_data_indicator, u"YES");
     EXPECT_EQ(vars().FindNext, u"YES");
     EXPECT_EQ(current(), u"come");
@@ -68,7 +99,7 @@ TEST_F(ResultsTest, FindPreviousGoesOnLikeFindNextAndSaysSo) {
 
 TEST_F(ResultsTest, PreviousLetsTheCallerStartAgainAtTheFirstRow) {
     moveTo("comet");
-    showResult([](play_all_searches& w) { w.Command5->click(); });
+    showResult([](play_all_searches& w) { control<QPushButton>(w, "Command5")->click(); });
     EXPECT_EQ(vars().FindNext, u"YES");
     // The caller steps to the next row and finds from there: the first entry
     // is examined too.
@@ -91,7 +122,7 @@ TEST_F(ResultsTest, UpdateDataLeavesTheHandBackAndTheWindowAlone) {
     vars().Rec_add_Indicator = QStringLiteral("YES");
     vars().GVMyLang_words = QStringLiteral("old");
     showResult([&](play_all_searches& w) {
-        w.Command6->click();
+        control<QPushButton>(w, "Command6")->click();
         EXPECT_EQ(vars().FindNext, u"NO");
         EXPECT_TRUE(w.isVisible());
     });
@@ -114,7 +145,7 @@ TEST_F(ResultsTest, UpdateDataWithoutAnEntrySaysSoAndOpensNothing) {
     app().state<ResultSeams>().showUpdateForUpdate = [&](const UpdateDataRequest&) { ++opened; };
     rs().MoveLast();
     rs().MoveNext();  // after the last row
-    expectResult([](play_all_searches& w) { w.Command6->click(); });
+    expectResult([](play_all_searches& w) { control<QPushButton>(w, "Command6")->click(); });
     ui->msg(QStringLiteral("nothing to update"));
     runResult();
     EXPECT_EQ(opened, 0);
@@ -127,8 +158,8 @@ TEST_F(ResultsTest, ClosingPaintsTheMainPictureFromTheClosingEntry) {
     moveTo("apple");
     vars().exttest = QStringLiteral("english");
     showResult([](play_all_searches& w) {
-        EXPECT_TRUE(w.Picture1->hasPicture());
-        w.Command7->click();
+        EXPECT_TRUE(control<PictureBox>(w, "Picture1")->hasPicture());
+        control<QPushButton>(w, "Command7")->click();
     });
     EXPECT_TRUE(main->Picture1->hasPicture());
     EXPECT_TRUE(near(main->Picture1->picture().pixelColor(10, 10), Qt::red));
@@ -168,26 +199,26 @@ TEST_F(ResultsTest, TheWindowShowsTheEntryAndTheSameAvailabilityAsTheMainWindow)
     moveTo("water");
     showResult([&](play_all_searches& w) {
         EXPECT_EQ(w.windowTitle(), u"Search Result Data Display");
-        EXPECT_EQ(w.TextBox1->text(), u"water");
-        EXPECT_EQ(w.TextBox6->text(), u"drink");
-        EXPECT_TRUE(w.TextBox1->isReadOnly());
-        EXPECT_TRUE(w.Fields->box(QStringLiteral("EngID"))->isReadOnly());
-        EXPECT_EQ(w.Fields->box(QStringLiteral("EngID"))->text(), QString::number(ids["water"]));
+        EXPECT_EQ(control<QLineEdit>(w, "TextBox1")->text(), u"water");
+        EXPECT_EQ(control<QLineEdit>(w, "TextBox6")->text(), u"drink");
+        EXPECT_TRUE(control<QLineEdit>(w, "TextBox1")->isReadOnly());
+        EXPECT_TRUE(control<QLineEdit>(w, "txtEngID")->isReadOnly());
+        EXPECT_EQ(control<QLineEdit>(w, "txtEngID")->text(), QString::number(ids["water"]));
         for (int b : AvailabilityModel::boxes()) {
             SCOPED_TRACE(b);
-            EXPECT_EQ(w.CheckBox[b]->isChecked(), main->CheckBox[b]->isChecked());
-            EXPECT_EQ(w.CheckBox[b]->isChecked(), app().state<AvailabilityModel>().value(b));
+            EXPECT_EQ(checkBox(w, b)->isChecked(), main->CheckBox[b]->isChecked());
+            EXPECT_EQ(checkBox(w, b)->isChecked(), app().state<AvailabilityModel>().value(b));
         }
-        EXPECT_TRUE(w.CheckBox[7]->isChecked());   // Yoruba recording
-        EXPECT_FALSE(w.CheckBox[3]->isChecked());  // English path names a folder
-        EXPECT_TRUE(w.CheckBox[15]->isChecked());  // Hausa picture
-        EXPECT_EQ(w.CheckBox[7]->toolTip(), u"Indicates Availability of audio File for Yoruba");
+        EXPECT_TRUE(checkBox(w, 7)->isChecked());   // Yoruba recording
+        EXPECT_FALSE(checkBox(w, 3)->isChecked());  // English path names a folder
+        EXPECT_TRUE(checkBox(w, 15)->isChecked());  // Hausa picture
+        EXPECT_EQ(checkBox(w, 7)->toolTip(), u"Indicates Availability of audio File for Yoruba");
 
         // A change of the model shows on both windows at once.
         app().state<AvailabilityModel>().set(1, true);
-        EXPECT_TRUE(w.CheckBox[1]->isChecked());
+        EXPECT_TRUE(checkBox(w, 1)->isChecked());
         EXPECT_TRUE(main->CheckBox[1]->isChecked());
-        w.Command7->click();
+        control<QPushButton>(w, "Command7")->click();
     });
 }
 
@@ -196,7 +227,7 @@ TEST_F(ResultsTest, FindNextRefreshesTheBoxesWithWhatWasRecordedMeanwhile) {
     showResult([&](play_all_searches& w) {
         EXPECT_FALSE(main->CheckBox[7]->isChecked());
         writeWav(QStringLiteral("Sound/Yoruba/gone.wav"));
-        w.Command4->click();
+        control<QPushButton>(w, "Command4")->click();
     });
     EXPECT_TRUE(main->CheckBox[7]->isChecked());
     EXPECT_EQ(busyOf<play_all_searches>().value(), 0);
@@ -205,14 +236,17 @@ TEST_F(ResultsTest, FindNextRefreshesTheBoxesWithWhatWasRecordedMeanwhile) {
 TEST_F(ResultsTest, ListClickShowsTheClickedEntryWithItsMedia) {
     moveTo("come back");
     showResult([&](play_all_searches& w) {
-        EXPECT_FALSE(w.CheckBox[7]->isChecked());
-        const QModelIndex idx = w.DataList1Model->index(0);  // apple
-        w.DataList1->setCurrentIndex(idx);
-        w.DataList1_Click();
-        EXPECT_EQ(w.TextBox1->text(), u"apple");
-        EXPECT_TRUE(w.CheckBox[7]->isChecked());
-        EXPECT_TRUE(w.CheckBox[3]->isChecked());
-        w.Command7->click();
+        EXPECT_FALSE(checkBox(w, 7)->isChecked());
+        // The list lies beyond the design area: the user widens the window.
+        w.resize(play_all_searches::kDesignWidth + play_all_searches::kExtraWidth + 300, 700);
+        QCoreApplication::processEvents();
+        auto* list = control<QListView>(w, "DataList1");
+        const QModelIndex idx = list->model()->index(0, 0);  // apple
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(idx).center());
+        EXPECT_EQ(control<QLineEdit>(w, "TextBox1")->text(), u"apple");
+        EXPECT_TRUE(checkBox(w, 7)->isChecked());
+        EXPECT_TRUE(checkBox(w, 3)->isChecked());
+        control<QPushButton>(w, "Command7")->click();
     });
     EXPECT_EQ(current(), u"apple");
 }
@@ -238,12 +272,12 @@ TEST_F(ResultsTest, LoadShowsThePictureOfTheSearchLanguage) {
         vars().Multimedia99 = QString::fromLatin1(c.multimedia99);
         vars().Do_not_display_pic = QStringLiteral("Yes");  // left over from an earlier entry
         showResult([&](play_all_searches& w) {
-            EXPECT_EQ(w.Picture1->hasPicture(), c.picture);
+            EXPECT_EQ(control<PictureBox>(w, "Picture1")->hasPicture(), c.picture);
             if (c.picture) {
-                EXPECT_TRUE(near(w.Picture1->picture().pixelColor(5, 5), c.colour));
+                EXPECT_TRUE(near(control<PictureBox>(w, "Picture1")->picture().pixelColor(5, 5), c.colour));
             }
             EXPECT_EQ(vars().Do_not_display_pic, u"");
-            w.Command7->click();
+            control<QPushButton>(w, "Command7")->click();
         });
     }
 }
@@ -253,11 +287,12 @@ TEST_F(ResultsTest, LoadShowsThePictureOfTheSearchLanguage) {
 TEST_F(ResultsTest, PictureClickShowsMultimedia99OrFallsBackOnTheEntry) {
     moveTo("comet");
     showResult([&](play_all_searches& w) {
-        PictureBox& box = *w.Picture1;
+        PictureBox& box = *control<PictureBox>(w, "Picture1");
+        auto click = [&] { QTest::mouseClick(&box, Qt::LeftButton); };
         const QString root = app().programFolder();
 
         vars().Multimedia99 = root + QStringLiteral("\\Video\\Hausa\\w.GIF");
-        w.Picture1_Click();
+        click();
         ASSERT_TRUE(box.hasPicture());
         EXPECT_EQ(box.picture().size(), QSize(100, 50));  // painted stretched over the box
         EXPECT_EQ(box.picture().pixelColor(1, 1), QColor(Qt::blue));
@@ -267,24 +302,24 @@ TEST_F(ResultsTest, PictureClickShowsMultimedia99OrFallsBackOnTheEntry) {
         for (const QString& bad : {root + QStringLiteral("\\Video\\Hausa\\none.gif"), QStringLiteral("yoruba"),
                                    root + QStringLiteral("\\Video\\English\\notes.doc")}) {
             vars().Multimedia99 = bad;
-            w.Picture1_Click();
+            click();
             EXPECT_EQ(box.picture().pixelColor(1, 1), QColor(Qt::blue)) << bad.toStdString();
             EXPECT_EQ(vars().Multimedia99, bad);
         }
 
         vars().Multimedia99.clear();
-        w.Picture1_Click();
+        click();
         EXPECT_FALSE(box.hasPicture());
         EXPECT_TRUE(box.isVisible());
 
         // The program folder alone: the entry's first picture is shown and
         // named, and the empty English column does not clear it again.
         vars().Multimedia99 = root;
-        w.Picture1_Click();
+        click();
         ASSERT_TRUE(box.hasPicture());
         EXPECT_EQ(box.picture().pixelColor(1, 1), QColor(Qt::green));
         EXPECT_EQ(vars().Multimedia99, root + QStringLiteral("\\Video\\Yoruba\\comet.gif"));
-        w.Command7->click();
+        control<QPushButton>(w, "Command7")->click();
     });
     ui->verifyDone();
 }
@@ -316,12 +351,12 @@ TEST_F(ResultsTest, PictureDoubleClickOpensOnlyARealFile) {
     moveTo("apple");
     showResult([&](play_all_searches& w) {
         vars().Multimedia99 = app().programFolder() + QStringLiteral("\\video\\english\\apple.JPG");
-        w.Picture1_DblClick();
+        doubleClick(*control<PictureBox>(w, "Picture1"));
         vars().Multimedia99.clear();
-        w.Picture1_DblClick();
+        doubleClick(*control<PictureBox>(w, "Picture1"));
         vars().Multimedia99 = app().programFolder();
-        w.Picture1_DblClick();
-        w.Command7->click();
+        doubleClick(*control<PictureBox>(w, "Picture1"));
+        control<QPushButton>(w, "Command7")->click();
     });
     ASSERT_EQ(shell->documents.size(), 1);
     EXPECT_TRUE(shell->documents[0].endsWith(u"Video/English/apple.JPG"));
@@ -338,27 +373,28 @@ TEST_F(ResultsTest, EnlargingTheWindowBringsTheFurtherControlsIntoView) {
     moveTo("come");
     showResult([&](play_all_searches& w) {
         auto further = [&] {
-            return std::vector<QWidget*>{w.Command3,  w.Command1,  w.Command2,  w.Option[5],
-                                         w.Option[6], w.Option[7], w.Option[8], w.DataList1};
+            return std::vector<QWidget*>{control<QPushButton>(w, "Command3"), control<QPushButton>(w, "Command1"),
+                                         control<QPushButton>(w, "Command2"), option(w, 5),
+                                         option(w, 6), option(w, 7), option(w, 8), control<QListView>(w, "DataList1")};
         };
         for (QWidget* c : further()) EXPECT_FALSE(c->isVisible()) << c->objectName().toStdString();
-        EXPECT_TRUE(w.Command4->isVisible());
+        EXPECT_TRUE(control<QPushButton>(w, "Command4")->isVisible());
 
         w.resize(play_all_searches::kDesignWidth + play_all_searches::kExtraWidth + 300, 700);
         QCoreApplication::processEvents();
         for (QWidget* c : further()) EXPECT_TRUE(c->isVisible()) << c->objectName().toStdString();
         // The design area keeps its controls in view beside them.
-        EXPECT_TRUE(w.Command4->isVisible());
-        EXPECT_TRUE(w.Picture1->isVisible());
+        EXPECT_TRUE(control<QPushButton>(w, "Command4")->isVisible());
+        EXPECT_TRUE(control<PictureBox>(w, "Picture1")->isVisible());
 
         w.resize(play_all_searches::kDesignWidth, play_all_searches::kDesignHeight);
         QCoreApplication::processEvents();
-        EXPECT_FALSE(w.Command3->isVisible());
+        EXPECT_FALSE(control<QPushButton>(w, "Command3")->isVisible());
 
         // Enlarged again, Find Previous is clicked as a user clicks it.
         w.resize(play_all_searches::kDesignWidth + play_all_searches::kExtraWidth + 300, 700);
         QCoreApplication::processEvents();
-        QTest::mouseClick(w.Command3, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
     });
     EXPECT_EQ(vars().FindNext, u"YES");
     EXPECT_EQ(vars().prev_data_indicator, u"YES");

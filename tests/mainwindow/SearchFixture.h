@@ -17,6 +17,7 @@
 #include "search/SearchEngine.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
+#include "support/Controls.h"
 #include "text/SearchKeys.h"
 
 namespace orv::test {
@@ -56,24 +57,22 @@ protected:
         ASSERT_TRUE(rs().hasCurrent()) << english.toStdString();
     }
 
-    // One showing of the result window that hands back `answer` ("YES",
-    // "END", or anything else).
+    // One showing of the result window that hands back `answer`: "YES" is
+    // the user's Find Next; anything else closes the window without one.
     void hit(const QString& answer) {
-        this->ui->modal(QStringLiteral("play_all_searches"), [this, answer](QDialog&) {
+        this->ui->modal(QStringLiteral("play_all_searches"), [this, answer](QDialog& d) {
             shown << current();
             boxDuringHit << main->Text3->text();
-            vars().FindNext = answer;
+            if (answer == u"YES") control<QPushButton>(d, "Command4")->click();
             return 0;
         });
     }
     void next() { hit(QStringLiteral("YES")); }
     // The user presses one of the result window's own buttons.
-    void press(QPushButton* play_all_searches::*button) {
+    void press(const char* button) {
         this->ui->modal(QStringLiteral("play_all_searches"), [this, button](QDialog& d) {
             shown << current();
-            auto* w = qobject_cast<play_all_searches*>(&d);
-            EXPECT_NE(w, nullptr);
-            if (w) (w->*button)->click();
+            control<QPushButton>(d, button)->click();
             return 0;
         });
     }

@@ -1,0 +1,25 @@
+#include "entryview/ResultContext.h"
+
+#include "dictionary/AppContext.h"
+#include "dictionary/Availability.h"
+#include "dictionary/DataEnvironment.h"
+#include "dictionary/MainState.h"
+#include "dictionary/UpdateState.h"
+#include "media/AudioSearchLoop.h"
+#include "platform/Ui.h"
+
+namespace orv::results {
+
+AudioLoopContext ResultContext::loopContext() const { return {entries, ui(), programFolder, {}}; }
+
+ResultContext ResultContext::fromRun() {
+    AppContext& a = app();
+    return {a.data().rsCommand1(),
+            a.state<MainState>(),
+            a.state<UpdateState>(),
+            a.state<AvailabilityModel>(),
+            []() -> AudioDevice& { return app().audio(); },
+            a.programFolder()};
+}
+
+}  // namespace orv::results

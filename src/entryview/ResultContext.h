@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace orv {
+
+class AudioDevice;
+class AvailabilityModel;
+struct AudioLoopContext;
+struct MainState;
+struct UpdateState;
+
+namespace db {
+class Recordset;
+}
+
+namespace results {
+
+// What the result windows work on, handed to each when it is made: the
+// shared entry recordset (its cursor is the entry shown), the main window's
+// public variables, the maintenance window's (the category a walk leaves for
+// it), the availability boxes' model, the sound device and the program
+// folder stored paths are resolved in.
+struct ResultContext {
+    db::Recordset& entries;
+    MainState& main;
+    UpdateState& update;
+    AvailabilityModel& availability;
+    // The run may change its device while a window is open.
+    std::function<AudioDevice&()> audio;
+    QString programFolder;
+
+    // The audio searches' loop over the same recordset, with the run's Ui.
+    AudioLoopContext loopContext() const;
+
+    // The run's: the one place the result windows are tied to the program.
+    // A window made without a context (by its slot) takes this one.
+    static ResultContext fromRun();
+};
+
+}  // namespace results
+}  // namespace orv
