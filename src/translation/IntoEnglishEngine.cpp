@@ -63,7 +63,8 @@ public:
           candidates_(candidates),
           marksCleared_(marksCleared) {}
 
-    void go(const IntoEnglishEngine::OpenConnection& open);
+    // Returns false when the run failed (and said so).
+    bool go(const IntoEnglishEngine::OpenConnection& open);
 
 private:
     bool interactive() const { return method_ == Method::Interactive; }
@@ -112,7 +113,7 @@ private:
     bool marksLeft_ = true;  // until a read of the table shows every row at rest
 };
 
-void Run::go(const IntoEnglishEngine::OpenConnection& open) {
+bool Run::go(const IntoEnglishEngine::OpenConnection& open) {
     typed_ = view_.text1();
     BusyScope busy(view_.busy());
     std::shared_ptr<db::Connection> c;
@@ -133,12 +134,14 @@ void Run::go(const IntoEnglishEngine::OpenConnection& open) {
         if (!marksChecked_.isEmpty()) marksCleared_.insert(marksChecked_);
     } catch (const AppError& e) {
         if (!failed) reportError(e);
+        failed = true;
     }
     busy.release();
     if (myLang() && !interactive())
         view_.setText1(typed_);
     else
         view_.setText1(view_.engcapture());
+    return !failed;
 }
 
 void Run::work(const db::Connection& c) {
@@ -364,14 +367,17 @@ void Run::reportError(const AppError& e) {
 
 IntoEnglishEngine::IntoEnglishEngine(OpenConnection open, TranslationView& view, Ui& ui, TranslationPrompts& prompts,
                                      CandidateSourceFactory candidates)
-    : open_(std::move(open)),
+    : connection_(std::move(open)),
       view_(view),
       ui_(ui),
       prompts_(prompts),
       candidates_(candidates ? std::move(candidates) : StretchCandidates::factory()) {}
 
 void IntoEnglishEngine::translate(Lang lang, Method method) {
-    Run(member(lang), method, view_, ui_, prompts_, candidates_, marksCleared_).go(open_);
+    const bool done = Run(member(lang), method, view_, ui_, prompts_, candidates_, marksCleared_).go([this] {
+        return connection_.get();
+    });
+    if (!done) connection_.drop();
 }
 
 }  // namespace orv::translation
