@@ -95,10 +95,10 @@ struct SentenceRun {
     test::UnattendedPrompts prompts;
     translation::IntoEnglishEngine engine;
 
-    SentenceRun(int rows, translation::CandidateSourceFactory candidates = {})
+    explicit SentenceRun(int rows, translation::CandidateSourceFactory candidates = {})
         : d(ReverseDictionary::shared(rows)),
-          engine([path = d.path] { return std::make_shared<db::Connection>(db::Connection::open(path)); }, fields,
-                 ui(), prompts, std::move(candidates)) {}
+          engine([path = d.path] { return std::make_shared<db::Connection>(db::Connection::open(path)); }, fields, ui(),
+                 prompts, std::move(candidates)) {}
 
     void once() {
         fields.t1 = d.sentence;
