@@ -82,7 +82,7 @@ BENCHMARK(BM_StartToEntryList)->Unit(benchmark::kMillisecond)->UseManualTime()->
 void BM_StartToMainWindowPainted(benchmark::State& state) {
     const QString folder = bench::sharedDictionary();
     auto previous = Ui::install(std::make_unique<test::UnattendedUi>(mb::OK));
-    double rawMs = 0, startMs = 0, checkWaitMs = 0, growth = 0;
+    double rawMs = 0, startMs = 0, checkWaitMs = 0, growth = 0, firstMs = -1;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(bench::readEntriesRaw(folder + QStringLiteral("/Divi_2000.mdb")));
@@ -103,18 +103,23 @@ void BM_StartToMainWindowPainted(benchmark::State& state) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         rawMs += msSince(t0, t1);
         checkWaitMs += msSince(t2, t3);
-        startMs += msSince(t1, t2) + msSince(t3, t4);
-        state.SetIterationTime((msSince(t1, t2) + msSince(t3, t4)) / 1000.0);
+        const double thisStart = msSince(t1, t2) + msSince(t3, t4);
+        if (firstMs < 0) firstMs = thisStart;
+        startMs += thisStart;
+        state.SetIterationTime(thisStart / 1000.0);
     }
     Ui::install(std::move(previous));
     const double n = double(state.iterations());
     state.counters["entries"] = bench::benchEntries();
     state.counters["raw_ms"] = rawMs / n;
     state.counters["start_ms"] = startMs / n;
+    // The first window of the process: later ones reuse memory it already
+    // took from the system, which a program being launched never can.
+    state.counters["first_start_ms"] = firstMs;
     state.counters["check_wait_ms"] = checkWaitMs / n;
     // From launch: the start, with the splash's second or the page check,
     // whichever is longer, in between.
-    state.counters["launch_ms"] = (startMs + std::max(1000.0 * n, checkWaitMs)) / n;
+    state.counters["launch_estimate_ms"] = (startMs + std::max(1000.0 * n, checkWaitMs)) / n;
     state.counters["ratio"] = rawMs > 0 ? startMs / rawMs : 0.0;
     state.counters["start_MiB"] = growth;
 }
