@@ -31,8 +31,10 @@
 // and what BM_TranslateSentenceAcrossSizes holds side by side at the three
 // sizes in the same iterations, with the ratios of the goal (each size's time
 // over the time at benchEntries() rows). The first sentence after the
-// program opened its dictionary opens the connection and reads every page
-// cold: BM_TranslateSentenceFirstRun gives that figure.
+// program opened its dictionary opens the connection, reads every page cold
+// and reads the whole table once for marks an older version may have left
+// (once per table and run of the program): BM_TranslateSentenceFirstRun
+// gives that figure.
 
 using namespace orv;
 
