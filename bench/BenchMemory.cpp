@@ -7,8 +7,8 @@ namespace orv::bench {
 
 namespace {
 
-double statusMiB(const char* field) {
-    std::ifstream f("/proc/self/status");
+double statusMiB(const char* field, const std::string& status = "/proc/self/status") {
+    std::ifstream f(status);
     std::string line;
     const std::string prefix = field;
     while (std::getline(f, line))
@@ -21,6 +21,8 @@ double statusMiB(const char* field) {
 double peakResidentMiB() { return statusMiB("VmHWM:"); }
 
 double residentMiB() { return statusMiB("VmRSS:"); }
+
+double peakResidentMiBOf(long long pid) { return statusMiB("VmHWM:", "/proc/" + std::to_string(pid) + "/status"); }
 
 void resetPeakResident() {
     // "5" resets the peak resident set to the current one.

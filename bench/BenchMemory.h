@@ -13,4 +13,7 @@ void resetPeakResident();
 // The current resident set in MiB.
 double residentMiB();
 
+// Another process's peak resident set in MiB (0 where it cannot be read).
+double peakResidentMiBOf(long long pid);
+
 }  // namespace orv::bench

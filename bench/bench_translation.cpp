@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -24,6 +25,16 @@
 // table (the way runs found their candidates before), and the plain SQLite
 // work the same candidates cost when rows are marked word by word with LIKE,
 // read back by ptag and unmarked again.
+//
+// A user translates sentence after sentence in the same window, whose engine
+// keeps its connection between runs: that is what the repeated runs measure,
+// and what BM_TranslateSentenceAcrossSizes holds side by side at the three
+// sizes in the same iterations, with the ratios of the goal (each size's time
+// over the time at benchEntries() rows). The first sentence after the
+// program opened its dictionary opens the connection, reads every page cold
+// and reads the whole table once for marks an older version may have left
+// (once per table and run of the program): BM_TranslateSentenceFirstRun
+// gives that figure.
 
 using namespace orv;
 
@@ -78,20 +89,32 @@ public:
     BusyCounter& busy() override { return counter; }
 };
 
-void translateSentence(benchmark::State& state, translation::CandidateSourceFactory candidates) {
-    const int rows = int(state.range(0));
-    const ReverseDictionary& d = ReverseDictionary::shared(rows);
-    auto previous = Ui::install(std::make_unique<test::UnattendedUi>(mb::OK));
+// One window's engine over the dictionary of `rows` rows, with its fields,
+// and the program's prompts answered unattended.
+struct SentenceRun {
+    const ReverseDictionary& d;
     Fields fields;
     test::UnattendedPrompts prompts;
-    translation::IntoEnglishEngine engine(
-        [&] { return std::make_shared<db::Connection>(db::Connection::open(d.path)); }, fields, ui(), prompts,
-        std::move(candidates));
-    for (auto _ : state) {
+    translation::IntoEnglishEngine engine;
+
+    explicit SentenceRun(int rows, translation::CandidateSourceFactory candidates = {})
+        : d(ReverseDictionary::shared(rows)),
+          engine([path = d.path] { return std::make_shared<db::Connection>(db::Connection::open(path)); }, fields, ui(),
+                 prompts, std::move(candidates)) {}
+
+    void once() {
         fields.t1 = d.sentence;
         engine.translate(Lang::Yoruba, translation::Method::Automatic);
         benchmark::DoNotOptimize(fields.t2);
     }
+};
+
+void translateSentence(benchmark::State& state, translation::CandidateSourceFactory candidates) {
+    const int rows = int(state.range(0));
+    auto previous = Ui::install(std::make_unique<test::UnattendedUi>(mb::OK));
+    SentenceRun run(rows, std::move(candidates));
+    run.once();
+    for (auto _ : state) run.once();
     state.counters["rows"] = double(rows);
     state.counters["words"] = 30;
     Ui::install(std::move(previous));
@@ -99,6 +122,52 @@ void translateSentence(benchmark::State& state, translation::CandidateSourceFact
 
 void BM_TranslateSentenceAutomatically(benchmark::State& state) { translateSentence(state, {}); }
 BENCHMARK(BM_TranslateSentenceAutomatically)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
+
+// The first sentence after the dictionary was opened: a new engine, so a new
+// connection whose cache holds nothing yet.
+void BM_TranslateSentenceFirstRun(benchmark::State& state) {
+    const int rows = int(state.range(0));
+    auto previous = Ui::install(std::make_unique<test::UnattendedUi>(mb::OK));
+    ReverseDictionary::shared(rows);
+    for (auto _ : state) SentenceRun(rows).once();
+    state.counters["rows"] = double(rows);
+    Ui::install(std::move(previous));
+}
+BENCHMARK(BM_TranslateSentenceFirstRun)->Apply(tableSizes)->Unit(benchmark::kMillisecond);
+
+// The three sizes in the same iterations, one window's engine each, so that
+// the ratios the goal sets (within 1.5x of the figure at benchEntries() rows)
+// come from one run on one machine load. The time shown is the largest
+// dictionary's.
+void BM_TranslateSentenceAcrossSizes(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int n = bench::benchEntries();
+    auto previous = Ui::install(std::make_unique<test::UnattendedUi>(mb::OK));
+    SentenceRun small(n / 10), middle(n), large(n * 10);
+    // Each window has translated once already: the first run's one-time
+    // work is BM_TranslateSentenceFirstRun's figure.
+    for (SentenceRun* run : {&small, &middle, &large}) run->once();
+    double seconds[3] = {0, 0, 0};
+    for (auto _ : state) {
+        SentenceRun* runs[3] = {&small, &middle, &large};
+        double last = 0;
+        for (int i = 0; i < 3; ++i) {
+            const auto t0 = Clock::now();
+            runs[i]->once();
+            last = std::chrono::duration<double>(Clock::now() - t0).count();
+            seconds[i] += last;
+        }
+        state.SetIterationTime(last);
+    }
+    const double it = double(state.iterations());
+    state.counters["tenth_ms"] = seconds[0] / it * 1000.0;
+    state.counters["same_ms"] = seconds[1] / it * 1000.0;
+    state.counters["tenfold_ms"] = seconds[2] / it * 1000.0;
+    state.counters["ratio_tenth"] = seconds[1] > 0 ? seconds[0] / seconds[1] : 0.0;
+    state.counters["ratio_tenfold"] = seconds[1] > 0 ? seconds[2] / seconds[1] : 0.0;
+    Ui::install(std::move(previous));
+}
+BENCHMARK(BM_TranslateSentenceAcrossSizes)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_TranslateSentenceOverWholeTableRead(benchmark::State& state) {
     translateSentence(state, [](const db::Connection& c, const LanguageInfo& l, const QStringList& words) {

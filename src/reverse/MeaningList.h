@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
+#include <optional>
 
 namespace orv::reverse {
 
@@ -62,5 +63,32 @@ private:
 // holds no "# ". When the text holds a "#", the result is cut to 30000
 // characters. Returns the result and leaves it in the argument as well.
 QString After_First_Hash(QString& text);
+
+// How a translation into English cuts and picks meanings. Here the list is
+// read as the translation always read it, by its "# " and " #" marks rather
+// than by tags, so that a row written by hand or by an older version gives
+// the same English as before. Positions count UTF-16 units; the texts are
+// never trimmed unless a caller says so.
+
+// The part of `text` from the blank after its first "# " up to the blank
+// before the next " #" (both blanks kept), or to the end when none follows;
+// a text without "# " comes back whole. " #1# house #2# home " gives " house ".
+QString firstEnglishChoice(QStringView text);
+// The same by reference: the result is returned and left in the argument.
+QString First_English_Choice(QString& text);
+
+// Number of "#" characters: above 2 means several meanings.
+qsizetype hashCount(QStringView english);
+
+// The piece of R (a blank, the meaning list, a blank) that the typed choice
+// selects: from the closing "#" of the marker "#<choice>#" (searched as
+// typed) up to the blank before the next " #", or to the end. Nothing when
+// the marker is absent.
+std::optional<QString> chosenPiece(QStringView r, QStringView choice);
+
+// Whether the list holds a marker "#k#" of a plain number k of 1 or more (and
+// at most `maxValue` when given): without one, no typed number could ever be
+// accepted.
+bool hasChoosableMarker(QStringView english, std::optional<qint64> maxValue = std::nullopt);
 
 }  // namespace orv::reverse

@@ -6,16 +6,6 @@ namespace orv::reverse {
 
 namespace {
 
-const QString kRowColumns = QStringLiteral("rowid, %1, %2, English, English_type_count, ptag");
-
-CandidateRow readRow(const db::Statement& st) {
-    auto intOrNull = [&](int col) -> std::optional<qint64> {
-        if (st.isNull(col)) return std::nullopt;
-        return st.int64(col);
-    };
-    return {st.int64(0), st.text(1), st.text(2), st.text(3), intOrNull(4), intOrNull(5)};
-}
-
 // Above every text that begins with a given one and a blank: the text, a
 // blank and the highest character there is.
 QString pastLonger(const QString& text) { return text + u' ' + QString::fromUcs4(U"\U0010FFFF", 1); }
@@ -42,7 +32,7 @@ ReverseCandidateReader::Lookup ReverseCandidateReader::lookUp(const QString& tex
     auto& rows = withWord ? st_->byWordOrKey : st_->byKey;
     auto& longer = withWord ? st_->longerWordOrKey : st_->longerKey;
     if (!rows) {
-        const QString columns = kRowColumns.arg(word, key);
+        const QString columns = ReverseRow::columns(lang_);
         rows = withWord ? c_.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?1 UNION "
                                                     "SELECT %1 FROM %2 WHERE %4 = ?1")
                                          .arg(columns, table, word, key))
@@ -55,7 +45,7 @@ ReverseCandidateReader::Lookup ReverseCandidateReader::lookUp(const QString& tex
     Lookup r;
     rows->reset();
     rows->bind(1, text);
-    while (rows->step()) r.rows.push_back(readRow(*rows));
+    while (rows->step()) r.rows.push_back(ReverseRow::read(*rows));
     rows->reset();
     longer->reset();
     longer->bindAll({text + u' ', pastLonger(text)});
@@ -78,14 +68,6 @@ bool ReverseCandidateReader::marksLeft() {
 void ReverseCandidateReader::clearMarks() const {
     c_.exec(QStringLiteral("UPDATE %1 SET searchtag = ' ' WHERE searchtag IS NOT ' ' COLLATE BINARY")
                 .arg(lang_.reverseTable));
-}
-
-db::Statement ReverseCandidateReader::wholeTable() const {
-    // The whole table is read: mapped, its pages are not copied one by one.
-    c_.scalar(QStringLiteral("PRAGMA mmap_size = 268435456"));
-    return c_.prepare(
-        QStringLiteral("SELECT rowid, %1, %2, ptag, English, English_type_count, searchtag FROM %3 ORDER BY rowid")
-            .arg(lang_.reverseOriginal, lang_.reverseNoAccent, lang_.reverseTable));
 }
 
 }  // namespace orv::reverse

@@ -163,7 +163,7 @@ AddOutcome ReverseRows::addTo(Lang lang, const QString& word, const QString& eng
     // blanks that stood around it stay ("#1# house  #3# dwelling").
     ReverseRow r = rows.first();
     MeaningList list(listBefore);
-    const qint64 n = std::max(r.count, list.highestNumber()) + 1;
+    const qint64 n = std::max(r.count.value_or(0), list.highestNumber()) + 1;
     list.append(n, e);
     if (englishChanged) list.remove(g, MeaningList::Cut::Meaning);
     if (!replaced) notifyAppend(lang, vb::Trim(english), r.word, listBefore);

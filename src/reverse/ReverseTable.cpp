@@ -51,6 +51,19 @@ qint64 reversePtag(Lang lang, QStringView word) {
     return n + w.count(u' ');
 }
 
+QString ReverseRow::columns(const LanguageInfo& l) {
+    return QStringLiteral("rowid, %1, %2, English, English_type_count, searchtag, ptag")
+        .arg(l.reverseOriginal, l.reverseNoAccent);
+}
+
+ReverseRow ReverseRow::read(const db::Statement& st) {
+    auto intOrNull = [&](int col) -> std::optional<qint64> {
+        if (st.isNull(col)) return std::nullopt;
+        return st.int64(col);
+    };
+    return {st.int64(0), st.text(1), st.text(2), st.text(3), intOrNull(4), st.text(5), intOrNull(6)};
+}
+
 struct ReverseTable::Statements {
     std::optional<db::Statement> byWord, byKey, insert, rewrite, writeList, remove;
 };
@@ -72,8 +85,7 @@ db::Statement& prepared(std::optional<db::Statement>& slot, const db::Connection
 
 QList<ReverseRow> ReverseTable::rowsOf(const QString& word) {
     const LanguageInfo& l = language(lang_);
-    const QString select = QStringLiteral("SELECT rowid, %1, %2, English, English_type_count, searchtag, ptag FROM %3 ")
-                               .arg(l.reverseOriginal, l.reverseNoAccent, l.reverseTable);
+    const QString select = QStringLiteral("SELECT %1 FROM %2 ").arg(ReverseRow::columns(l), l.reverseTable);
     const bool byKey = lang_ != Lang::MyLang && word.contains(u'\'');
     db::Statement& st = byKey
                             ? prepared(st_->byKey, c_, select + QStringLiteral("WHERE %1 = ?").arg(l.reverseNoAccent))
@@ -84,14 +96,7 @@ QList<ReverseRow> ReverseTable::rowsOf(const QString& word) {
     QList<ReverseRow> rows;
     const QString wanted = vb::LCase(vb::Trim(word));
     while (st.step()) {
-        ReverseRow r;
-        r.rowid = st.int64(0);
-        r.word = st.text(1);
-        r.key = st.text(2);
-        r.english = st.text(3);
-        r.count = st.int64(4);
-        r.searchtag = st.text(5);
-        r.ptag = st.int64(6);
+        ReverseRow r = ReverseRow::read(st);
         if (byKey && vb::LCase(vb::Trim(r.word)) != wanted) continue;
         rows << r;
     }
@@ -118,7 +123,8 @@ void ReverseTable::rewrite(const ReverseRow& row) {
                  QStringLiteral("UPDATE %1 SET %2 = ?, %3 = ?, English = ?, English_type_count = ?, ptag = ? "
                                 "WHERE rowid = ?")
                      .arg(l.reverseTable, l.reverseOriginal, l.reverseNoAccent));
-    st.bindAll({row.word, row.key, row.english, row.count, row.ptag, row.rowid});
+    // A missing count or ptag is written as 0, as it always was.
+    st.bindAll({row.word, row.key, row.english, row.count.value_or(0), row.ptag.value_or(0), row.rowid});
     st.step();
     st.reset();
 }

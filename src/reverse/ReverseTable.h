@@ -3,24 +3,34 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "dictionary/Languages.h"
 
 namespace orv::db {
 class Connection;
-}
+class Statement;
+}  // namespace orv::db
 
 namespace orv::reverse {
 
-// One row of a reverse table, with the rowid that addresses it.
+// One row of a reverse table, with the rowid that addresses it: the one row
+// type of every reader and writer of the four tables. A missing value is
+// kept apart from an empty one or a 0, because the translation's rules tell
+// them apart (a missing ptag sorts last); the texts are null when missing.
 struct ReverseRow {
     qint64 rowid = 0;
-    QString word;      // column 1: the word or phrase
-    QString key;       // column 2: its no-accent key
-    QString english;   // the meaning list
-    qint64 count = 0;  // English_type_count
+    QString word;                 // column 1: the word or phrase
+    QString key;                  // column 2: its no-accent key
+    QString english;              // the meaning list
+    std::optional<qint64> count;  // English_type_count
     QString searchtag;
-    qint64 ptag = 0;
+    std::optional<qint64> ptag;
+
+    // The columns a row is read from, in the order read() takes them.
+    static QString columns(const LanguageInfo& l);
+    // The row at the statement's current step, selected with columns().
+    static ReverseRow read(const db::Statement& st);
 };
 
 // The no-accent key of a word: the one routine behind every key that is

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dictionary/Languages.h"
-#include "reverse/ReverseCandidateReader.h"
+#include "reverse/ReverseTable.h"
 
 namespace orv::db {
 class Connection;
@@ -13,7 +13,7 @@ class Connection;
 
 namespace orv::translation {
 
-using ReverseRow = reverse::CandidateRow;
+using reverse::ReverseRow;
 
 // The candidates of a sentence in one reverse table, and whether each word is
 // in the table. A candidate is a row whose word or key holds one of the
@@ -23,9 +23,9 @@ using ReverseRow = reverse::CandidateRow;
 // (case-blind) and the first such row has neither an empty word nor an empty
 // key.
 //
-// The table is read once for all words of a run instead of marking rows in
-// `searchtag` one word at a time: the result is the same set in the same
-// order, and nothing is left marked if the run fails. A run needs the whole
+// The table is read once (reverse::ReverseTableScan) for all words of a run
+// instead of marking rows in `searchtag` one word at a time: the result is
+// the same set in the same order, and nothing is left marked if the run fails. A run needs the whole
 // read only for the words' check of the interactive runs; its candidates come
 // through the indexes (StretchCandidates), which hand over the rows of this
 // set that have any part in the run, in this order. A mark that another

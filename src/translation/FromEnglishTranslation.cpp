@@ -7,7 +7,6 @@
 #include "platform/VbText.h"
 #include "translation/EnglishCandidates.h"
 #include "translation/FromEnglishWording.h"
-#include "translation/MeaningList.h"
 #include "translation/PhraseText.h"
 #include "translation/PunctuationMarkerWords.h"
 #include "translation/WholeWords.h"

@@ -7,9 +7,10 @@
 #include "platform/Database.h"
 #include "platform/Ui.h"
 #include "platform/VbText.h"
+#include "reverse/MeaningList.h"
 #include "text/Fold.h"
 #include "translation/CandidateTagging.h"
-#include "translation/MeaningList.h"
+#include "translation/PhraseText.h"
 #include "translation/PunctuationMarkerWords.h"
 #include "translation/PunctuationTokens.h"
 #include "translation/StretchCandidates.h"
@@ -62,7 +63,8 @@ public:
           candidates_(candidates),
           marksCleared_(marksCleared) {}
 
-    void go(const IntoEnglishEngine::OpenConnection& open);
+    // Returns false when the run failed (and said so).
+    bool go(const IntoEnglishEngine::OpenConnection& open);
 
 private:
     bool interactive() const { return method_ == Method::Interactive; }
@@ -111,7 +113,7 @@ private:
     bool marksLeft_ = true;  // until a read of the table shows every row at rest
 };
 
-void Run::go(const IntoEnglishEngine::OpenConnection& open) {
+bool Run::go(const IntoEnglishEngine::OpenConnection& open) {
     typed_ = view_.text1();
     BusyScope busy(view_.busy());
     std::shared_ptr<db::Connection> c;
@@ -132,12 +134,14 @@ void Run::go(const IntoEnglishEngine::OpenConnection& open) {
         if (!marksChecked_.isEmpty()) marksCleared_.insert(marksChecked_);
     } catch (const AppError& e) {
         if (!failed) reportError(e);
+        failed = true;
     }
     busy.release();
     if (myLang() && !interactive())
         view_.setText1(typed_);
     else
         view_.setText1(view_.engcapture());
+    return !failed;
 }
 
 void Run::work(const db::Connection& c) {
@@ -192,7 +196,7 @@ int Run::reportMissingWords(const QStringList& words, const std::vector<bool>& f
 // The first meaning of every row, no questions asked.
 void Run::automaticRow(const ReverseRow& row) {
     QString e = u' ' + row.english + u' ';
-    if (row.typeCount.value_or(0) > 1) First_English_Choice(e);
+    if (row.count.value_or(0) > 1) reverse::First_English_Choice(e);
     replaceByMeaning(row, e, {});
 }
 
@@ -207,16 +211,16 @@ void Run::replaceByMeaning(const ReverseRow& row, QString r, const std::function
             marked = true;
             if (noData) noData();
         } else {
-            r = firstEnglishChoice(vb::UCase(r));
+            r = reverse::firstEnglishChoice(vb::UCase(r));
         }
     };
-    if (standsIn(working_, row.original)) {
+    if (standsIn(working_, row.word)) {
         markOrChoose();
-        working_ = replacePadded(working_, row.original, r);
+        working_ = replacePadded(working_, row.word, r);
     }
-    if (standsIn(working_, row.noAccent)) {
+    if (standsIn(working_, row.key)) {
         markOrChoose();
-        working_ = replacePadded(working_, row.noAccent, r);
+        working_ = replacePadded(working_, row.key, r);
     }
 }
 
@@ -230,8 +234,7 @@ bool Run::inTypedText(const QString& phrase) const {
 void Run::retrimWorking() { working_ = u' ' + vb::Trim(working_) + u' '; }
 
 void Run::noDataNotice(const ReverseRow& row) {
-    info(QStringLiteral("Word/Phrase:   ") + row.original + QStringLiteral("   HAS NO TRANSLATED DATA   ") +
-         row.english);
+    info(QStringLiteral("Word/Phrase:   ") + row.word + QStringLiteral("   HAS NO TRANSLATED DATA   ") + row.english);
 }
 
 // One candidate of the Yoruba, Igbo and Hausa interactive runs: a phrase
@@ -240,10 +243,10 @@ void Run::noDataNotice(const ReverseRow& row) {
 // asked for there; a phrase with one meaning is announced; one without any is
 // marked and announced; the no-accent key then takes whatever was settled.
 void Run::choiceRow(const ReverseRow& row) {
-    const QString& p = row.original;
+    const QString& p = row.word;
     const QString& l = row.english;
     QString r = u' ' + l + u' ';
-    const bool several = hashCount(l) > 2;
+    const bool several = reverse::hashCount(l) > 2;
     const bool typed = inTypedText(p);
     bool marked = false;
     bool chosen = false;
@@ -272,26 +275,26 @@ void Run::choiceRow(const ReverseRow& row) {
         } else {
             info(QStringLiteral("Word/Phrase:     ") + p +
                  QStringLiteral("     :Found in Database and TRANSLATED as:    ") + r);
-            r = firstEnglishChoice(vb::UCase(r));
+            r = reverse::firstEnglishChoice(vb::UCase(r));
             replacePhrase();
         }
     }
     if (chosen) {
-        r = vb::Trim(firstEnglishChoice(vb::UCase(r)));
+        r = vb::Trim(reverse::firstEnglishChoice(vb::UCase(r)));
         replacePhrase();
     }
-    if (standsIn(working_, row.noAccent)) {
+    if (standsIn(working_, row.key)) {
         if (l.isEmpty() && !marked) {
             r = noTranslationMark(r);
             noDataNotice(row);
         }
-        r = firstEnglishChoice(u' ' + vb::UCase(r) + u' ');
-        working_ = replacePadded(working_, row.noAccent, r);
+        r = reverse::firstEnglishChoice(u' ' + vb::UCase(r) + u' ');
+        working_ = replacePadded(working_, row.key, r);
     }
 }
 
 QString Run::chooseInWindow(const QString& prompt, const QString& english, const QString& r) {
-    if (!hasChoosableMarker(english)) return r;
+    if (!reverse::hasChoosableMarker(english)) return r;
     for (;;) {
         std::optional<QString> answer;
         {
@@ -306,7 +309,7 @@ QString Run::chooseInWindow(const QString& prompt, const QString& english, const
         } else if (!english.contains(u'#' + c + u'#')) {
             ui_.MsgBox(kRefusal, mb::OKOnly);
         } else {
-            return *value > 0 ? chosenPiece(r, c).value_or(r) : r;
+            return *value > 0 ? reverse::chosenPiece(r, c).value_or(r) : r;
         }
     }
 }
@@ -316,19 +319,19 @@ QString Run::chooseInWindow(const QString& prompt, const QString& english, const
 // in the sentence, and a phrase without English is announced in a message box.
 void Run::myLangRow(const ReverseRow& row) {
     QString r = u' ' + row.english + u' ';
-    if (row.typeCount.value_or(0) > 1 && (standsIn(working_, row.original) || standsIn(working_, row.noAccent)))
+    if (row.count.value_or(0) > 1 && (standsIn(working_, row.word) || standsIn(working_, row.key)))
         r = chooseInInputBox(row, r);
     replaceByMeaning(row, r, [&] {
-        ui_.MsgBox(QStringLiteral("Word/Phrase:   ") + row.original + QStringLiteral("   HAS NO TRANSLATED DATA   ") +
-                       row.english,
-                   mb::OKOnly, kNoDataTitle);
+        ui_.MsgBox(
+            QStringLiteral("Word/Phrase:   ") + row.word + QStringLiteral("   HAS NO TRANSLATED DATA   ") + row.english,
+            mb::OKOnly, kNoDataTitle);
     });
 }
 
 QString Run::chooseInInputBox(const ReverseRow& row, const QString& r) {
-    const qint64 count = row.typeCount.value_or(0);
-    if (!hasChoosableMarker(r, count)) return r;
-    const QString prompt = kSelect + QStringLiteral("OTHER_LANG_WORDS/PHRASE: ") + row.original +
+    const qint64 count = row.count.value_or(0);
+    if (!reverse::hasChoosableMarker(r, count)) return r;
+    const QString prompt = kSelect + QStringLiteral("OTHER_LANG_WORDS/PHRASE: ") + row.word +
                            QStringLiteral("     OPTIONAL ENGLISH WORDS/PHRASES ARE:   ") + row.english;
     for (;;) {
         const QString answer = ui_.InputBox(prompt, kSelectionTitle, QStringLiteral("0"));
@@ -341,7 +344,7 @@ QString Run::chooseInInputBox(const ReverseRow& row, const QString& r) {
         } else if (*value > double(count) || !r.contains(u'#' + answer + u'#')) {
             ui_.MsgBox(kRefusal, mb::OKOnly);
         } else {
-            return chosenPiece(r, answer).value_or(r);
+            return reverse::chosenPiece(r, answer).value_or(r);
         }
     }
 }
@@ -364,14 +367,17 @@ void Run::reportError(const AppError& e) {
 
 IntoEnglishEngine::IntoEnglishEngine(OpenConnection open, TranslationView& view, Ui& ui, TranslationPrompts& prompts,
                                      CandidateSourceFactory candidates)
-    : open_(std::move(open)),
+    : connection_(std::move(open)),
       view_(view),
       ui_(ui),
       prompts_(prompts),
       candidates_(candidates ? std::move(candidates) : StretchCandidates::factory()) {}
 
 void IntoEnglishEngine::translate(Lang lang, Method method) {
-    Run(member(lang), method, view_, ui_, prompts_, candidates_, marksCleared_).go(open_);
+    const bool done = Run(member(lang), method, view_, ui_, prompts_, candidates_, marksCleared_).go([this] {
+        return connection_.get();
+    });
+    if (!done) connection_.drop();
 }
 
 }  // namespace orv::translation

@@ -7,6 +7,7 @@
 
 #include "dictionary/Languages.h"
 #include "translation/CandidateSource.h"
+#include "translation/KeptConnection.h"
 
 namespace orv {
 class BusyCounter;
@@ -48,6 +49,9 @@ class IntoEnglishEngine {
 public:
     using OpenConnection = std::function<std::shared_ptr<db::Connection>()>;
 
+    // `open` gives a connection to the dictionary; the engine keeps it from
+    // run to run while the file stays the same (KeptConnection), so that a
+    // user's later sentences find the pages the earlier ones read.
     // `candidates` finds the rows a run works through; by default through
     // the indexes, stretch by stretch of the sentence.
     IntoEnglishEngine(OpenConnection open, TranslationView& view, Ui& ui, TranslationPrompts& prompts,
@@ -59,7 +63,7 @@ public:
     void translate(Lang lang, Method method);
 
 private:
-    OpenConnection open_;
+    KeptConnection connection_;
     TranslationView& view_;
     Ui& ui_;
     TranslationPrompts& prompts_;

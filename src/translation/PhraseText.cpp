@@ -97,4 +97,6 @@ std::optional<double> firstPrefixNumber(QStringView translation) {
     return vb::ParseNumber(translation.mid(open + 1, close - open - 1));
 }
 
+QString noTranslationMark(QStringView e) { return QStringLiteral(" ( ") + e.toString() + QStringLiteral(" )* "); }
+
 }  // namespace orv::translation

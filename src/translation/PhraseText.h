@@ -47,4 +47,8 @@ std::optional<QString> alternativeFor(QStringView padded, double number);
 // reads as one.
 std::optional<double> firstPrefixNumber(QStringView translation);
 
+// What replaces a phrase whose English is missing or empty, in either
+// direction: " ( " + E + " )* ".
+QString noTranslationMark(QStringView e);
+
 }  // namespace orv::translation

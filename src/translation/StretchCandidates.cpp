@@ -71,7 +71,7 @@ void StretchCandidates::offer(const ReverseRow& row) {
     // A row before the last one handed out did not stand anywhere when its
     // turn came: it had no part in the run.
     if (last_ && order <= *last_) return;
-    if (!words_.anyWithin(match::folded(row.original)) && !words_.anyWithin(match::folded(row.noAccent))) return;
+    if (!words_.anyWithin(match::folded(row.word)) && !words_.anyWithin(match::folded(row.key))) return;
     queue_.emplace(order, row);
 }
 

@@ -134,7 +134,7 @@ TEST_F(AutomaticYoruba, CandidatesHoldAWordLiterally) {
     const translation::CandidateTagging tagging(*connection, language(Lang::Yoruba));
     auto phrases = [&](const QStringList& words) {
         QStringList out;
-        for (const auto& row : tagging.scan(words).candidates) out << row.original;
+        for (const auto& row : tagging.scan(words).candidates) out << row.word;
         return out;
     };
     EXPECT_EQ(phrases({QStringLiteral("%")}), QStringList{QStringLiteral("50%")});

@@ -8,7 +8,6 @@
 #include "platform/Database.h"
 #include "text/QStringPrinting.h"
 #include "translation/EnglishCandidates.h"
-#include "translation/MeaningList.h"
 #include "translation/PhraseText.h"
 #include "translation/WholeWords.h"
 

@@ -120,4 +120,6 @@ TEST(FirstPrefixNumber, ReadsTheFirstTagWithAFullStop) {
     EXPECT_FALSE(firstPrefixNumber(u"aaa").has_value());
 }
 
+TEST(NoTranslationMark, HidesThePhrase) { EXPECT_EQ(noTranslationMark(u"  "), u" (    )* "); }
+
 }  // namespace
