@@ -7,7 +7,7 @@
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "dictionary/UpdateState.h"
 #include "DictionaryGenerator.h"
 #include "platform/Database.h"
@@ -70,7 +70,7 @@ void searchEveryHit(benchmark::State& state, bool availability) {
     view.availability = availability;
     search::SearchEngine engine(
         view, {rs, app().state<MainState>(), app().state<UpdateState>(), app().state<AvailabilityModel>(),
-               app().state<Seams>(), ui(), app().audio(), app().programFolder()});
+               app().services(), ui(), app().audio(), app().programFolder()});
     long hitsPerSearch = 0;
     for (auto _ : state) {
         rs.MoveFirst();

@@ -43,9 +43,11 @@ int main(int argc, char** argv) {
     context.data().awaitPageCheck(check.pages);
     // A run without a screen has no one to listen: keep the null device there.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());
-    orv::installTranslationPrompts();
-    orv::installEntryEditor();
-    orv::keyboards::installKeyboardSeams();
+    // The windows each part provides to the others, installed once.
+    orv::WindowServices& services = context.services();
+    orv::installTranslationPrompts(services);
+    orv::installEntryEditor(services);
+    orv::keyboards::installKeyboardServices(services);
     // Another copy's shut-down ends this one the way the user's Exit does.
     const orv::TerminationWatcher onTerm(orv::endOnRequest);
     orv::form<orv::frmSplash>().show();

@@ -14,7 +14,7 @@
 #include "media/EntryMedia.h"
 #include "media/MediaButtonTable.h"
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "dictionary/TranslationPrompts.h"
 #include "editing/EditActivation.h"
 #include "editing/EditCancel.h"
@@ -26,7 +26,6 @@
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
 #include "platform/WindowActivation.h"
-#include "results/ResultSeams.h"
 
 namespace orv {
 
@@ -306,7 +305,7 @@ bool Update::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Update::Command1_Click() {
-    EntrySave save(context(), app().state<Seams>().translationPrompts);
+    EntrySave save(context(), app().services().translationPrompts);
     save.hide = [this] { hide(); };
     if (save.Command1_Click() == EntrySave::Outcome::Closed) close_();
 }
@@ -332,7 +331,7 @@ void Update::keyboardButtonClicked(Ctl button) {
         if (p.copySlot == 1) s.Ibo_cap = s.Ibo_words;
         if (p.copySlot == 2) s.Hausa_cap = s.Hausa_words;
         if (p.copySlot >= 0) s.padCopyTaken[size_t(p.copySlot)] = true;
-        if (auto& open = app().state<Seams>().openKeyboardPad) open(QString::fromLatin1(p.padClass));
+        app().services().openKeyboardPad(QString::fromLatin1(p.padClass));
         return;
     }
 }
@@ -391,12 +390,22 @@ void openEntryEditor(EntryEditMode mode, QWidget* owner) {
     if (mode == EntryEditMode::Add) app().state<MainState>().GV_CopyADD = QStringLiteral("YES");
 }
 
-void installEntryEditor() {
-    app().state<Seams>().openEntryEditor = [](EntryEditMode mode) { openEntryEditor(mode); };
-    app().state<ResultSeams>().showUpdateForUpdate = [](const UpdateDataRequest& r) {
+namespace {
+
+class MaintenanceWindow final : public EntryEditor {
+public:
+    void openEntryEditor(EntryEditMode mode) override { orv::openEntryEditor(mode); }
+    void showUpdateForUpdate(const UpdateDataRequest& r) override {
         app().state<UpdateState>().catedata = r.catedata;
-        openEntryEditor(EntryEditMode::Update);
-    };
+        orv::openEntryEditor(EntryEditMode::Update);
+    }
+};
+
+}  // namespace
+
+void installEntryEditor(WindowServices& services) {
+    static MaintenanceWindow window;
+    services.entryEditor = &window;
 }
 
 Ctl padTarget(const QString& padClass) {

@@ -5,7 +5,7 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "keyboards/AccentedPad.h"
 #include "keyboards/PadTargets.h"
 #include "keyboards/QUIZ_FORM.h"
@@ -108,10 +108,20 @@ void commitPad(AccentedPad& pad) {
             next->setFocus(Qt::OtherFocusReason);
 }
 
-void installKeyboardSeams() {
-    Seams& s = app().state<Seams>();
-    s.openKeyboardPad = [](const QString& padClass) { openPadNamed(padClass); };
-    s.showQuizForm = [] { showQuizQuestion(); };
+namespace {
+
+class KeyboardWindows final : public PadOpener, public QuizWindow {
+public:
+    void openKeyboardPad(const QString& padClass) override { openPadNamed(padClass); }
+    void showQuizForm() override { showQuizQuestion(); }
+};
+
+}  // namespace
+
+void installKeyboardServices(WindowServices& services) {
+    static KeyboardWindows windows;
+    services.pads = &windows;
+    services.quiz = &windows;
 }
 
 }  // namespace orv::keyboards

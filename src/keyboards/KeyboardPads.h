@@ -40,7 +40,16 @@ bool isBlankPadText(QStringView text);
 enum class FlaggedField { None, Search, Translation };
 FlaggedField flaggedField(const QString& key_search, const QString& key_translation);
 
-// Installs the openers that other windows reach through Seams.
-void installKeyboardSeams();
+}  // namespace orv::keyboards
+
+namespace orv {
+struct WindowServices;
+}
+
+namespace orv::keyboards {
+
+// Installs the pads and the quiz window as the services other windows reach
+// them through.
+void installKeyboardServices(WindowServices& services);
 
 }  // namespace orv::keyboards

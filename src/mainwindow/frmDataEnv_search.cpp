@@ -18,7 +18,6 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
 #include "dictionary/UpdateState.h"
 #include "mainwindow/frmDataEnv.h"
 #include "platform/AppError.h"
@@ -137,7 +136,7 @@ search::SearchContext programSearchContext() {
             a.state<MainState>(),
             a.state<UpdateState>(),
             a.state<AvailabilityModel>(),
-            a.state<Seams>(),
+            a.services(),
             ui(),
             a.audio(),
             a.programFolder()};
@@ -163,9 +162,6 @@ void frmDataEnv::buildSearchControls() {
                           QStringLiteral("Search for English words/phrases OR VovuRerez Information Data Version 1"));
     Command9 = makeButton(group, "Command9", QStringLiteral("Yoruba (V2)"),
                           QStringLiteral("Search for Yoruba words/phrases OR VovuRerez Information Data Version 2"));
-    app().state<Seams>().showMainYorubaSearch = [button = QPointer<QPushButton>(Command9)] {
-        if (button) button->setVisible(true);
-    };
     Command10 = makeButton(group, "Command10", QStringLiteral("Igbo (V3)"),
                            QStringLiteral("Search for Ibo  words/phrases OR VovuRerez Information Data Version 3"));
     Command11 = makeButton(group, "Command11", QStringLiteral("Hausa (V4)"),

@@ -10,7 +10,6 @@
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
-#include "results/ResultSeams.h"
 
 namespace orv::results {
 
@@ -65,8 +64,7 @@ void refreshAvailabilityQuietly() {
 AudioLoopContext windowLoopContext() { return {app().data().rsCommand1(), ui(), app().programFolder(), {}}; }
 
 QLineEdit* mainSearchBox() {
-    const auto& hook = app().state<ResultSeams>().mainSearchBox;
-    return hook ? hook() : nullptr;
+    return app().services().mainSearchBox();
 }
 
 QString mainSearchBoxText() {

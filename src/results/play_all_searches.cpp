@@ -34,7 +34,6 @@
 #include "results/EntryFields.h"
 #include "results/RecordsetRoutines.h"
 #include "results/ResultMedia.h"
-#include "results/ResultSeams.h"
 
 namespace orv {
 
@@ -350,8 +349,7 @@ void resultWindowCloseSteps(play_all_searches* closing) {
 
     // The main window's picture box shows the closing entry's picture; any
     // failure leaves it empty rather than showing an earlier entry's.
-    const auto& mainPicture = app().state<ResultSeams>().mainPicture;
-    if (PictureBox* picture = mainPicture ? mainPicture() : nullptr) {
+    if (PictureBox* picture = app().services().mainPicture()) {
         PictureBox& box = *picture;
         bool shown = false;
         try {
@@ -483,7 +481,7 @@ void play_all_searches::Command6_Click() {
         mmcAudio->Close();
     } catch (const AppError&) {
     }
-    if (auto& show = app().state<ResultSeams>().showUpdateForUpdate) show(request);
+    app().services().showUpdateForUpdate(request);
 }
 
 // ---- media buttons ----------------------------------------------------------------

@@ -5,7 +5,7 @@
 #include "dictionary/Availability.h"
 #include "dictionary/MainState.h"
 #include "dictionary/QuizQuestion.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "dictionary/UpdateState.h"
 #include "media/AudioSearchLoop.h"
 #include "platform/AppError.h"
@@ -166,7 +166,7 @@ void SearchEngine::firstRow() {
 void SearchEngine::quizStep(bool hideAll, Lang own) {
     const QuizTexts texts{[this](Lang l) { return view_.translationText(l); },
                           [this](Lang l, const QString& t) { view_.setTranslationText(l, t); }};
-    askQuizQuestion(ctx_.main, ctx_.seams.showQuizForm, texts, hideAll ? QuizHides::AllWhenAny : QuizHides::OwnLanguage,
+    askQuizQuestion(ctx_.main, ctx_.services.quiz, texts, hideAll ? QuizHides::AllWhenAny : QuizHides::OwnLanguage,
                     own);
 }
 

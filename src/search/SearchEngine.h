@@ -15,7 +15,7 @@ class BusyCounter;
 class BusyScope;
 class Ui;
 struct MainState;
-struct Seams;
+struct WindowServices;
 struct UpdateState;
 }  // namespace orv
 
@@ -58,7 +58,7 @@ struct SearchContext {
     MainState& main;                  // the main window's public variables
     const UpdateState& update;        // the maintenance window's (catedata)
     AvailabilityModel& availability;  // the twelve availability boxes
-    const Seams& seams;               // the quiz window
+    const WindowServices& services;   // the quiz window
     Ui& ui;
     AudioDevice& audio;
     QString programFolder;

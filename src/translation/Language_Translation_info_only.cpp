@@ -9,7 +9,7 @@
 
 #include "dictionary/MainState.h"
 #include "media/PictureBox.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "media/EntryPicture.h"
@@ -19,10 +19,8 @@ namespace orv {
 namespace {
 
 void openEditor(EntryEditMode mode) {
-    auto& open = app().state<Seams>().openEntryEditor;
-    if (!open) return;
     try {
-        open(mode);
+        app().services().openEntryEditor(mode);
     } catch (const AppError& e) {
         reportError(e);
     }
@@ -84,7 +82,7 @@ void Language_Translation_info_only::Command3_Click() {
 
 void Language_Translation_info_only::Command4_Click() {
     // The main window's Yoruba search comes back for the entry to be added.
-    if (const auto& show = app().state<Seams>().showMainYorubaSearch) show();
+    app().services().showMainYorubaSearch();
     openEditor(EntryEditMode::Add);
 }
 

@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "translation/Language_Translation_Option.h"
 #include "translation/Language_Translation_info_only.h"
 
@@ -73,6 +73,9 @@ std::optional<QString> TranslationWindowPrompts::choice(const QString& message, 
     return v.Multi_Choice;
 }
 
-void installTranslationPrompts() { app().state<Seams>().translationPrompts = &app().state<TranslationWindowPrompts>(); }
+void installTranslationPrompts(WindowServices& services) {
+    static TranslationWindowPrompts windows;
+    services.translationPrompts = &windows;
+}
 
 }  // namespace orv

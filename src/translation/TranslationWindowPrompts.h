@@ -15,8 +15,10 @@ public:
     std::optional<QString> choice(const QString& message, const PromptAudio& audio = {}) override;
 };
 
+struct WindowServices;
+
 // Makes the translation windows the run's translation prompts
-// (Seams::translationPrompts).
-void installTranslationPrompts();
+// (WindowServices::translationPrompts).
+void installTranslationPrompts(WindowServices& services);
 
 }  // namespace orv

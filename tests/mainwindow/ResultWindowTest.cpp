@@ -14,7 +14,7 @@
 #include "ResultFixture.h"
 #include "media/EntryPicture.h"
 #include "results/EntryFields.h"
-#include "results/ResultSeams.h"
+#include "support/FakeWindowServices.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -82,11 +82,13 @@ TEST_F(ResultsTest, UpdateDataLeavesTheHandBackAndTheWindowAlone) {
     UpdateDataRequest seen;
     int opened = 0;
     bool openWhileUpdating = false;
-    app().state<ResultSeams>().showUpdateForUpdate = [&](const UpdateDataRequest& r) {
+    FakeEntryEditor editor;
+    editor.onUpdateData = [&](const UpdateDataRequest& r) {
         seen = r;
         ++opened;
         openWhileUpdating = form<play_all_searches>().isLoaded();
     };
+    app().services().entryEditor = &editor;
     vars().category_data = QStringLiteral("fruit");
     vars().Rec_add_Indicator = QStringLiteral("YES");
     vars().GVMyLang_words = QStringLiteral("old");
@@ -111,7 +113,9 @@ TEST_F(ResultsTest, UpdateDataLeavesTheHandBackAndTheWindowAlone) {
 
 TEST_F(ResultsTest, UpdateDataWithoutAnEntrySaysSoAndOpensNothing) {
     int opened = 0;
-    app().state<ResultSeams>().showUpdateForUpdate = [&](const UpdateDataRequest&) { ++opened; };
+    FakeEntryEditor editor;
+    editor.onUpdateData = [&](const UpdateDataRequest&) { ++opened; };
+    app().services().entryEditor = &editor;
     rs().MoveLast();
     rs().MoveNext();  // after the last row
     expectResult([](play_all_searches& w) { w.Command6->click(); });

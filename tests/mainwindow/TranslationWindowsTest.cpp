@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "dictionary/EntryListModel.h"
-#include "dictionary/Seams.h"
+#include "support/FakeWindowServices.h"
 #include "platform/AudioMci.h"
 #include "results/EntryFields.h"
 #include "TranslationWindowFixture.h"
@@ -167,14 +167,14 @@ TEST_F(TranslationWindowTest, AMessageDueWhileTheInformationWindowIsOpenGetsItsO
 }
 
 TEST_F(TranslationWindowTest, ProgramStartInstallsTheWindowsAsTheTranslationPrompts) {
-    EXPECT_EQ(app().state<Seams>().translationPrompts, nullptr);
-    installTranslationPrompts();
-    ASSERT_NE(app().state<Seams>().translationPrompts, nullptr);
+    EXPECT_EQ(app().services().translationPrompts, nullptr);
+    installTranslationPrompts(app().services());
+    ASSERT_NE(app().services().translationPrompts, nullptr);
     whileShown<Choice>([](Choice& w) {
         w.Text2->setText(QStringLiteral("1"));
         w.Command2->click();
     });
-    EXPECT_EQ(app().state<Seams>().translationPrompts->choice(QStringLiteral("Pick")), u"1");
+    EXPECT_EQ(app().services().translationPrompts->choice(QStringLiteral("Pick")), u"1");
 }
 
 // ---- the entry list -------------------------------------------------------------------
@@ -211,12 +211,14 @@ TEST_F(TranslationWindowTest, EditButtonsOpenTheMaintenanceWindowInTheirLayoutOv
     std::vector<EntryEditMode> asked;
     bool soundStoppedFirst = false;
     bool infoStillOpen = false;
-    app().state<Seams>().openEntryEditor = [&](EntryEditMode mode) {
+    FakeEntryEditor editor;
+    editor.onOpen = [&](EntryEditMode mode) {
         asked.push_back(mode);
         Info* w = form<Info>().loaded();
         infoStillOpen = w && w->isVisible();
         if (mode == EntryEditMode::Update) soundStoppedFirst = w && !w->mmcAudio->isOpen();
     };
+    app().services().entryEditor = &editor;
     frmDataEnv& main = *form<frmDataEnv>().loaded();
     main.Command9->setVisible(false);
     whileShown<Info>([&](Info& w) {

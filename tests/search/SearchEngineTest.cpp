@@ -8,7 +8,7 @@
 
 #include "dictionary/Availability.h"
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
+#include "support/FakeWindowServices.h"
 #include "dictionary/UpdateState.h"
 #include "platform/AppError.h"
 #include "search/SearchEngine.h"
@@ -65,7 +65,7 @@ struct Rig {
         entries = rs.get();
         audio.output = audio.input = false;
         engine = std::make_unique<search::SearchEngine>(
-            view, search::SearchContext{*rs, main, update, availability, seams, *ui, audio, dict.folder()});
+            view, search::SearchContext{*rs, main, update, availability, services, *ui, audio, dict.folder()});
     }
 
     void script(const std::vector<Prompt>& prompts) {
@@ -83,7 +83,7 @@ struct Rig {
     MainState main;
     UpdateState update;
     AvailabilityModel availability;
-    Seams seams;
+    WindowServices services;
     FakeAudioDevice audio;
     std::unique_ptr<db::Recordset> rs;
     const db::Recordset* entries = nullptr;
@@ -179,7 +179,8 @@ TEST(SearchEngineTest, QuizModeHidesTheTranslationsWhileTheQuizAsks) {
     r.main.Quiz_mode = QStringLiteral("YES");
     r.view.translations = {{Lang::Yoruba, "ọmọ"}, {Lang::Ibo, "nwa"}, {Lang::Hausa, "yaro"}};
     QMap<Lang, QString> duringQuiz;
-    r.seams.showQuizForm = [&] { duringQuiz = r.view.translations; };
+    FakeQuizWindow quiz([&] { duringQuiz = r.view.translations; });
+    r.services.quiz = &quiz;
     r.view.box = QStringLiteral("child");
     r.view.answer("E");
     r.engine->runSearch(SearchButton::English);
