@@ -8,8 +8,8 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
 #include "dictionary/WindowServices.h"
-#include "dictionary/UpdateState.h"
 #include "DictionaryGenerator.h"
+#include "editing/UpdateState.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
@@ -69,7 +69,7 @@ void searchEveryHit(benchmark::State& state, bool availability) {
     StepEveryHit view;
     view.availability = availability;
     search::SearchEngine engine(
-        view, {rs, app().state<MainState>(), app().state<UpdateState>(), app().state<AvailabilityModel>(),
+        view, {rs, app().state<MainState>(), app().state<UpdateState>().catedata, app().state<AvailabilityModel>(),
                app().services(), ui(), app().audio(), app().programFolder()});
     long hitsPerSearch = 0;
     for (auto _ : state) {

@@ -4,7 +4,7 @@
 #include "dictionary/EntryDefaults.h"
 #include "dictionary/MainState.h"
 #include "editing/UpdateForm.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"

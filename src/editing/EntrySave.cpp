@@ -6,7 +6,7 @@
 #include "dictionary/TranslationPrompts.h"
 #include "editing/EntryRowCheck.h"
 #include "editing/UpdateForm.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "dictionary/DataEnvironment.h"
+#include "editing/UpdateState.h"
 #include "media/EntryMedia.h"
 #include "media/MediaButtonTable.h"
 #include "dictionary/MainState.h"
@@ -22,7 +23,6 @@
 #include "editing/EntryAdd.h"
 #include "editing/EntrySave.h"
 #include "editing/UpdateMedia.h"
-#include "dictionary/UpdateState.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
 #include "platform/WindowActivation.h"

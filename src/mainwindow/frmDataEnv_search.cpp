@@ -18,7 +18,7 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
 #include "dictionary/MainState.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "mainwindow/frmDataEnv.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
@@ -134,7 +134,7 @@ search::SearchContext programSearchContext() {
     AppContext& a = app();
     return {a.data().rsCommand1(),
             a.state<MainState>(),
-            a.state<UpdateState>(),
+            a.state<UpdateState>().catedata,
             a.state<AvailabilityModel>(),
             a.services(),
             ui(),

@@ -21,7 +21,6 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
 #include "dictionary/MainState.h"
-#include "dictionary/UpdateState.h"
 #include "media/EntryMedia.h"
 #include "media/EntryPicture.h"
 #include "media/PictureBox.h"
@@ -463,11 +462,10 @@ void play_all_searches::Command6_Click() {
         return;
     }
     v.Rec_add_Indicator.clear();
+    // The maintenance window keeps it as its catedata, from where the
+    // category browsing takes it back once that window has closed.
     UpdateDataRequest request;
     request.catedata = v.category_data;
-    // The category browsing takes it back from here once the maintenance
-    // window has closed, whoever shows that window.
-    app().state<UpdateState>().catedata = v.category_data;
     v.GVENG_TRIM = rs.text(u"English");
     v.GVYoruba_words = rs.text(u"Yoruba");
     v.GVIbo_words = rs.text(u"Ibo");

@@ -6,7 +6,6 @@
 #include "dictionary/MainState.h"
 #include "dictionary/QuizQuestion.h"
 #include "dictionary/WindowServices.h"
-#include "dictionary/UpdateState.h"
 #include "media/AudioSearchLoop.h"
 #include "platform/AppError.h"
 #include "platform/AudioDevice.h"
@@ -517,7 +516,7 @@ void SearchEngine::walkCategoryHits(CategoryWalk& w) {
         if (!w.resumeAtCategory && !r.hasCurrent()) firstRow();
         w.resumeAtCategory = false;
         if (w.kind == WalkKind::Category) {
-            if (v.category_data.isEmpty()) v.category_data = ctx_.update.catedata;
+            if (v.category_data.isEmpty()) v.category_data = ctx_.catedata;
             w.criterion = {QStringLiteral("Lession_Category"), FindOp::Like, text::containsPattern(v.category_data)};
         }
         find(w.criterion);

@@ -16,7 +16,6 @@ class BusyScope;
 class Ui;
 struct MainState;
 struct WindowServices;
-struct UpdateState;
 }  // namespace orv
 
 // Searching and browsing the dictionary: the search buttons, the other
@@ -56,7 +55,7 @@ public:
 struct SearchContext {
     db::Recordset& entries;           // the shared entry recordset
     MainState& main;                  // the main window's public variables
-    const UpdateState& update;        // the maintenance window's (catedata)
+    const QString& catedata;          // the maintenance window's walk category
     AvailabilityModel& availability;  // the twelve availability boxes
     const WindowServices& services;   // the quiz window
     Ui& ui;

@@ -8,7 +8,6 @@
 
 #include "dictionary/Availability.h"
 #include "dictionary/EntryListModel.h"
-#include "dictionary/UpdateState.h"
 #include "media/PictureBox.h"
 #include "platform/AudioMci.h"
 #include "ResultFixture.h"
@@ -100,7 +99,6 @@ TEST_F(ResultsTest, UpdateDataLeavesTheHandBackAndTheWindowAlone) {
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(openWhileUpdating);
     EXPECT_EQ(seen.catedata, u"fruit");
-    EXPECT_EQ(app().state<UpdateState>().catedata, u"fruit");
     EXPECT_EQ(vars().Rec_add_Indicator, u"");
     EXPECT_EQ(vars().GVENG_TRIM, u"apple");
     EXPECT_EQ(vars().GVYoruba_words, u"<1.1> apu");

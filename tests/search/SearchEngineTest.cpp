@@ -9,7 +9,6 @@
 #include "dictionary/Availability.h"
 #include "dictionary/MainState.h"
 #include "support/FakeWindowServices.h"
-#include "dictionary/UpdateState.h"
 #include "platform/AppError.h"
 #include "search/SearchEngine.h"
 #include "support/AudioFakes.h"
@@ -65,7 +64,7 @@ struct Rig {
         entries = rs.get();
         audio.output = audio.input = false;
         engine = std::make_unique<search::SearchEngine>(
-            view, search::SearchContext{*rs, main, update, availability, services, *ui, audio, dict.folder()});
+            view, search::SearchContext{*rs, main, catedata, availability, services, *ui, audio, dict.folder()});
     }
 
     void script(const std::vector<Prompt>& prompts) {
@@ -81,7 +80,7 @@ struct Rig {
     TempDictionary dict;
     ScopedScriptedUi ui;
     MainState main;
-    UpdateState update;
+    QString catedata;  // the maintenance window's
     AvailabilityModel availability;
     WindowServices services;
     FakeAudioDevice audio;
@@ -304,7 +303,7 @@ TEST(SearchEngineTest, CategoryWalkUnloadsTheFirstShowingWhenTranslationsAreShow
 // over the maintenance window's category.
 TEST(SearchEngineTest, ABadCriterionTurnsTheWalkIntoACategoryWalk) {
     Rig r;
-    r.update.catedata = QStringLiteral("drinks");
+    r.catedata = QStringLiteral("drinks");
     int failures = 0;
     r.engine->setFinder([&](db::Recordset& entries, const search::Criterion& c) {
         if (c.column != u"Lession_Category") {
