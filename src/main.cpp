@@ -6,6 +6,7 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
+#include "dictionary/MainState.h"
 #include "editing/Update.h"
 #include "mainwindow/frmSplash.h"
 #include "keyboards/KeyboardPads.h"
@@ -45,9 +46,9 @@ int main(int argc, char** argv) {
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());
     // The windows each part provides to the others, installed once.
     orv::WindowServices& services = context.services();
-    orv::installTranslationPrompts(services);
+    orv::installTranslationPrompts(services, context.state<orv::MainState>());
     orv::installEntryEditor(services);
-    orv::keyboards::installKeyboardServices(services);
+    orv::keyboards::installKeyboardServices(services, context.state<orv::MainState>());
     // Another copy's shut-down ends this one the way the user's Exit does.
     const orv::TerminationWatcher onTerm(orv::endOnRequest);
     orv::form<orv::frmSplash>().show();

@@ -43,13 +43,15 @@ FlaggedField flaggedField(const QString& key_search, const QString& key_translat
 }  // namespace orv::keyboards
 
 namespace orv {
+struct MainState;
 struct WindowServices;
 }
 
 namespace orv::keyboards {
 
 // Installs the pads and the quiz window as the services other windows reach
-// them through.
-void installKeyboardServices(WindowServices& services);
+// them through, over the main window's public variables (the field flags
+// that choose the field of its pads; the quiz's answers and counters).
+void installKeyboardServices(WindowServices& services, MainState& main);
 
 }  // namespace orv::keyboards

@@ -18,9 +18,9 @@ namespace orv {
 
 namespace {
 
-void openEditor(EntryEditMode mode) {
+void openEditor(const WindowServices& services, EntryEditMode mode) {
     try {
-        app().services().openEntryEditor(mode);
+        services.openEntryEditor(mode);
     } catch (const AppError& e) {
         reportError(e);
     }
@@ -28,9 +28,9 @@ void openEditor(EntryEditMode mode) {
 
 }  // namespace
 
-Language_Translation_info_only::Language_Translation_info_only()
+Language_Translation_info_only::Language_Translation_info_only(const TranslationWindowRun& run)
     : TranslationWindow(Kind::Information, busyOf<Language_Translation_info_only>(),
-                        QStringLiteral("Language_Translation_info_only")) {
+                        QStringLiteral("Language_Translation_info_only"), run) {
     QWidget* area = entryArea();
     auto* row = new QHBoxLayout();
     Command3 = new QPushButton(QStringLiteral("Update"), area);
@@ -77,13 +77,13 @@ void Language_Translation_info_only::Command3_Click() {
     } catch (const AppError&) {
         // Nothing was playing that could be stopped.
     }
-    openEditor(EntryEditMode::Update);
+    openEditor(run().services, EntryEditMode::Update);
 }
 
 void Language_Translation_info_only::Command4_Click() {
     // The main window's Yoruba search comes back for the entry to be added.
-    app().services().showMainYorubaSearch();
-    openEditor(EntryEditMode::Add);
+    run().services.showMainYorubaSearch();
+    openEditor(run().services, EntryEditMode::Add);
 }
 
 void Language_Translation_info_only::Option13_Click() {
@@ -100,7 +100,7 @@ void Language_Translation_info_only::Option13_Click() {
 }
 
 void Language_Translation_info_only::Show_Multimedia_Picture() {
-    const QString& name = app().state<MainState>().Multimedia99;
+    const QString& name = run().main.Multimedia99;
     if (name.isEmpty()) {
         Picture1->clearPicture();
         return;

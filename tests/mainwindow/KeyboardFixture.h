@@ -74,7 +74,7 @@ class KeyboardFixture : public SearchFixture {
 protected:
     void SetUp() override {
         SearchFixture::SetUp();
-        keyboards::installKeyboardServices(app().services());
+        keyboards::installKeyboardServices(app().services(), app().state<MainState>());
     }
 
     // A modal showing of window class W: `act` drives it.
