@@ -10,11 +10,13 @@
 #include "editing/Update.h"
 #include "mainwindow/frmSplash.h"
 #include "keyboards/KeyboardPads.h"
+#include "media/DIALOG_FORM.h"
 #include "platform/AudioDevice.h"
 #include "app/Termination.h"
 #include "platform/GuardedApplication.h"
 #include "platform/TerminationWatcher.h"
 #include "platform/Ui.h"
+#include "translation/DESC_SELECTOR.h"
 #include "translation/TranslationWindowPrompts.h"
 
 int main(int argc, char** argv) {
@@ -49,6 +51,8 @@ int main(int argc, char** argv) {
     orv::installTranslationPrompts(services, context.state<orv::MainState>());
     orv::installEntryEditor(services);
     orv::keyboards::installKeyboardServices(services, context.state<orv::MainState>());
+    orv::installFileSelectionWindow(context.state<orv::MainState>(), context.programFolder());
+    orv::installDescriptionSelector(context.state<orv::MainState>(), context.data());
     // Another copy's shut-down ends this one the way the user's Exit does.
     const orv::TerminationWatcher onTerm(orv::endOnRequest);
     orv::form<orv::frmSplash>().show();
