@@ -18,7 +18,6 @@
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
-#include "dictionary/QuizQuestion.h"
 #include "mainwindow/LoadedMainWindow.h"
 #include "mainwindow/frmSplash.h"
 #include "media/PictureBox.h"
@@ -27,6 +26,7 @@
 #include "platform/Recordset.h"
 #include "results/AvailabilityBoxes.h"
 #include "results/BoundBoxes.h"
+#include "search/QuizQuestion.h"
 #include "update/VersionCheck.h"
 
 namespace orv {

@@ -5,8 +5,8 @@
 #include <QMap>
 
 #include "dictionary/MainState.h"
-#include "dictionary/QuizQuestion.h"
 #include "platform/AppError.h"
+#include "search/QuizQuestion.h"
 #include "support/FakeWindowServices.h"
 
 using namespace orv;

@@ -1,4 +1,4 @@
-#include "dictionary/QuizQuestion.h"
+#include "search/QuizQuestion.h"
 
 #include <QList>
 #include <QStringList>
