@@ -7,9 +7,9 @@
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
-#include "dictionary/UpdateState.h"
+#include "dictionary/WindowServices.h"
 #include "DictionaryGenerator.h"
+#include "editing/UpdateState.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
@@ -69,8 +69,8 @@ void searchEveryHit(benchmark::State& state, bool availability) {
     StepEveryHit view;
     view.availability = availability;
     search::SearchEngine engine(
-        view, {rs, app().state<MainState>(), app().state<UpdateState>(), app().state<AvailabilityModel>(),
-               app().state<Seams>(), ui(), app().audio(), app().programFolder()});
+        view, {rs, app().state<MainState>(), app().state<UpdateState>().catedata, app().state<AvailabilityModel>(),
+               app().services(), ui(), app().audio(), app().programFolder()});
     long hitsPerSearch = 0;
     for (auto _ : state) {
         rs.MoveFirst();

@@ -6,14 +6,17 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
+#include "dictionary/MainState.h"
 #include "editing/Update.h"
 #include "mainwindow/frmSplash.h"
 #include "keyboards/KeyboardPads.h"
+#include "media/DIALOG_FORM.h"
 #include "platform/AudioDevice.h"
 #include "app/Termination.h"
 #include "platform/GuardedApplication.h"
 #include "platform/TerminationWatcher.h"
 #include "platform/Ui.h"
+#include "translation/DESC_SELECTOR.h"
 #include "translation/TranslationWindowPrompts.h"
 
 int main(int argc, char** argv) {
@@ -43,9 +46,13 @@ int main(int argc, char** argv) {
     context.data().awaitPageCheck(check.pages);
     // A run without a screen has no one to listen: keep the null device there.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());
-    orv::installTranslationPrompts();
-    orv::installEntryEditor();
-    orv::keyboards::installKeyboardSeams();
+    // The windows each part provides to the others, installed once.
+    orv::WindowServices& services = context.services();
+    orv::installTranslationPrompts(services, context.state<orv::MainState>());
+    orv::installEntryEditor(services);
+    orv::keyboards::installKeyboardServices(services, context.state<orv::MainState>());
+    orv::installFileSelectionWindow(context.state<orv::MainState>(), context.programFolder());
+    orv::installDescriptionSelector(context.state<orv::MainState>(), context.data());
     // Another copy's shut-down ends this one the way the user's Exit does.
     const orv::TerminationWatcher onTerm(orv::endOnRequest);
     orv::form<orv::frmSplash>().show();

@@ -6,6 +6,7 @@
 #include <typeindex>
 #include <unordered_map>
 
+#include "dictionary/WindowServices.h"
 #include "platform/Settings.h"
 
 namespace orv {
@@ -47,6 +48,10 @@ public:
     ProcessControl& processes();
     void setProcesses(std::unique_ptr<ProcessControl> p);
 
+    // The windows each part of the program provides to the others, installed
+    // once by the program's wiring (tests install fakes).
+    WindowServices& services() { return services_; }
+
     // The state object of type S (a window's public variables), created
     // value-initialised on first use.
     template <typename S>
@@ -64,6 +69,7 @@ private:
     std::unique_ptr<Shell> shell_;
     std::unique_ptr<ProcessControl> processes_;
     std::unordered_map<std::type_index, std::any> states_;
+    WindowServices services_;
     AppContext* previous_ = nullptr;
 };
 

@@ -3,7 +3,7 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
 #include "editing/UpdateForm.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 #include "platform/VbText.h"

@@ -1,7 +1,7 @@
 #include "editing/EditContext.h"
 
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 

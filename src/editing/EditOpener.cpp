@@ -4,7 +4,7 @@
 
 #include "dictionary/MainState.h"
 #include "editing/UpdateForm.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 

@@ -5,7 +5,7 @@
 #include "dictionary/MainState.h"
 #include "editing/EntryChecks.h"
 #include "editing/UpdateForm.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"

@@ -7,7 +7,7 @@
 #include "editing/EntryChecks.h"
 #include "editing/EntryRowCheck.h"
 #include "editing/UpdateForm.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"

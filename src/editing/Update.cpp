@@ -11,10 +11,11 @@
 #include <QToolButton>
 
 #include "dictionary/DataEnvironment.h"
+#include "editing/UpdateState.h"
 #include "media/EntryMedia.h"
 #include "media/MediaButtonTable.h"
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "dictionary/TranslationPrompts.h"
 #include "editing/EditActivation.h"
 #include "editing/EditCancel.h"
@@ -22,11 +23,9 @@
 #include "editing/EntryAdd.h"
 #include "editing/EntrySave.h"
 #include "editing/UpdateMedia.h"
-#include "dictionary/UpdateState.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
 #include "platform/WindowActivation.h"
-#include "entryview/ResultSeams.h"
 
 namespace orv {
 
@@ -406,12 +405,22 @@ void openEntryEditor(EntryEditMode mode, QWidget* owner) {
     if (mode == EntryEditMode::Add) c.main.GV_CopyADD = QStringLiteral("YES");
 }
 
-void installEntryEditor() {
-    app().state<Seams>().openEntryEditor = [](EntryEditMode mode) { openEntryEditor(mode); };
-    app().state<ResultSeams>().showUpdateForUpdate = [](const UpdateDataRequest& r) {
+namespace {
+
+class MaintenanceWindow final : public EntryEditor {
+public:
+    void openEntryEditor(EntryEditMode mode) override { orv::openEntryEditor(mode); }
+    void showUpdateForUpdate(const UpdateDataRequest& r) override {
         app().state<UpdateState>().catedata = r.catedata;
-        openEntryEditor(EntryEditMode::Update);
-    };
+        orv::openEntryEditor(EntryEditMode::Update);
+    }
+};
+
+}  // namespace
+
+void installEntryEditor(WindowServices& services) {
+    static MaintenanceWindow window;
+    services.entryEditor = &window;
 }
 
 Ctl padTarget(const QString& padClass) {

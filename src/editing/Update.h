@@ -85,8 +85,10 @@ private:
 // leaves it open beside the main window (owned by `owner` when given).
 void openEntryEditor(EntryEditMode mode, QWidget* owner = nullptr);
 
-// Installs the program's openers into the seams the other windows call.
-void installEntryEditor();
+struct WindowServices;
+
+// Installs the maintenance window as the entry editor the other windows open.
+void installEntryEditor(WindowServices& services);
 
 // The field a keyboard pad of the maintenance window writes back to
 // (Keyboard9Y -> txtYoruba, Keyboard9I -> txtIbo, Keyboard9H -> txtHausa,

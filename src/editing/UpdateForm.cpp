@@ -1,7 +1,7 @@
 #include "editing/UpdateForm.h"
 
 #include "editing/TranslationFieldRules.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 

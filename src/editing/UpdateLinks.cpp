@@ -3,17 +3,16 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 
 namespace orv::editing {
 
 UpdateLinks UpdateLinks::fromRun() {
-    // The hooks live as long as the run; they are read when called.
-    Seams* seams = &app().state<Seams>();
-    return UpdateLinks{app().state<MainState>(), app().data(), [seams] { return seams->translationPrompts; },
-                       [seams](const QString& padClass) {
-                           if (seams->openKeyboardPad) seams->openKeyboardPad(padClass);
-                       }};
+    // The services live as long as the run; they are read when called, so a
+    // provider installed later is the one reached.
+    WindowServices* services = &app().services();
+    return UpdateLinks{app().state<MainState>(), app().data(), [services] { return services->translationPrompts; },
+                       [services](const QString& padClass) { services->openKeyboardPad(padClass); }};
 }
 
 }  // namespace orv::editing

@@ -4,7 +4,6 @@
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
-#include "dictionary/UpdateState.h"
 #include "media/AudioSearchLoop.h"
 #include "platform/Ui.h"
 
@@ -16,7 +15,6 @@ ResultContext ResultContext::fromRun() {
     AppContext& a = app();
     return {a.data().rsCommand1(),
             a.state<MainState>(),
-            a.state<UpdateState>(),
             a.state<AvailabilityModel>(),
             []() -> AudioDevice& { return app().audio(); },
             a.programFolder()};

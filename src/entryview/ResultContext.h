@@ -9,7 +9,6 @@ class AudioDevice;
 class AvailabilityModel;
 struct AudioLoopContext;
 struct MainState;
-struct UpdateState;
 
 namespace db {
 class Recordset;
@@ -19,13 +18,11 @@ namespace results {
 
 // What the result windows work on, handed to each when it is made: the
 // shared entry recordset (its cursor is the entry shown), the main window's
-// public variables, the maintenance window's (the category a walk leaves for
-// it), the availability boxes' model, the sound device and the program
+// public variables, the availability boxes' model, the sound device and the program
 // folder stored paths are resolved in.
 struct ResultContext {
     db::Recordset& entries;
     MainState& main;
-    UpdateState& update;
     AvailabilityModel& availability;
     // The run may change its device while a window is open.
     std::function<AudioDevice&()> audio;

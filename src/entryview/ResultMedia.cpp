@@ -11,7 +11,6 @@
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 #include "entryview/ResultContext.h"
-#include "entryview/ResultSeams.h"
 
 namespace orv::results {
 
@@ -66,8 +65,7 @@ void refreshAvailabilityQuietly() {
 AudioLoopContext windowLoopContext() { return ResultContext::fromRun().loopContext(); }
 
 QLineEdit* mainSearchBox() {
-    const auto& hook = app().state<ResultSeams>().mainSearchBox;
-    return hook ? hook() : nullptr;
+    return app().services().mainSearchBox();
 }
 
 QString mainSearchBoxText() {

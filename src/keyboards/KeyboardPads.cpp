@@ -5,7 +5,7 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "keyboards/AccentedPad.h"
 #include "keyboards/PadTargets.h"
 #include "keyboards/QUIZ_FORM.h"
@@ -19,18 +19,24 @@ namespace {
 
 struct PadSlots {
     std::array<WindowSlot<AccentedPad>, 12> pads;
+    // The main window's public variables, handed in by the program's wiring:
+    // its field flags choose the field its pads serve.
+    const MainState* main = nullptr;
     PadSlots() {
         for (const PadConfig& c : padConfigs())
             pads[size_t(c.id)].setFactory([id = c.id] { return new AccentedPad(id, commitPad); });
     }
 };
 
+PadSlots& padSlots() { return app().state<PadSlots>(); }
+
 // The field a pad serves at this moment, or nullptr.
 QWidget* targetField(const PadConfig& c) {
     const QString host = hostWindowName(c.host);
     if (c.host != PadHost::MainWindow) return padTargets().control(host, c.field);
-    const MainState& v = app().state<MainState>();
-    switch (flaggedField(v.key_search, v.key_translation)) {
+    const MainState* v = padSlots().main;
+    if (!v) return nullptr;
+    switch (flaggedField(v->key_search, v->key_translation)) {
         case FlaggedField::Search:
             return padTargets().control(host, QStringLiteral("Text3"));
         case FlaggedField::Translation:
@@ -55,7 +61,7 @@ void cancelPendingEdit() {
 
 }  // namespace
 
-WindowSlot<AccentedPad>& padSlot(PadClass pad) { return app().state<PadSlots>().pads[size_t(pad)]; }
+WindowSlot<AccentedPad>& padSlot(PadClass pad) { return padSlots().pads[size_t(pad)]; }
 
 bool isBlankPadText(QStringView text) { return vb::Trim(text).isEmpty(); }
 
@@ -108,10 +114,22 @@ void commitPad(AccentedPad& pad) {
             next->setFocus(Qt::OtherFocusReason);
 }
 
-void installKeyboardSeams() {
-    Seams& s = app().state<Seams>();
-    s.openKeyboardPad = [](const QString& padClass) { openPadNamed(padClass); };
-    s.showQuizForm = [] { showQuizQuestion(); };
+namespace {
+
+class KeyboardWindows final : public PadOpener, public QuizWindow {
+public:
+    void openKeyboardPad(const QString& padClass) override { openPadNamed(padClass); }
+    void showQuizForm() override { showQuizQuestion(); }
+};
+
+}  // namespace
+
+void installKeyboardServices(WindowServices& services, MainState& main) {
+    static KeyboardWindows windows;
+    services.pads = &windows;
+    services.quiz = &windows;
+    padSlots().main = &main;
+    form<QUIZ_FORM>().setFactory([&main] { return new QUIZ_FORM(main); });
 }
 
 }  // namespace orv::keyboards

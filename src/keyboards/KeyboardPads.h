@@ -40,7 +40,18 @@ bool isBlankPadText(QStringView text);
 enum class FlaggedField { None, Search, Translation };
 FlaggedField flaggedField(const QString& key_search, const QString& key_translation);
 
-// Installs the openers that other windows reach through Seams.
-void installKeyboardSeams();
+}  // namespace orv::keyboards
+
+namespace orv {
+struct MainState;
+struct WindowServices;
+}
+
+namespace orv::keyboards {
+
+// Installs the pads and the quiz window as the services other windows reach
+// them through, over the main window's public variables (the field flags
+// that choose the field of its pads; the quiz's answers and counters).
+void installKeyboardServices(WindowServices& services, MainState& main);
 
 }  // namespace orv::keyboards

@@ -14,7 +14,7 @@ namespace orv::keyboards {
 const QString QUIZ_FORM::kCaption =
     QStringLiteral(" Enter any of the Translation for Yoruba or Igbo or Hausa for the above English data.");
 
-QUIZ_FORM::QUIZ_FORM() : FormRoutines(busyOf<QUIZ_FORM>()) {
+QUIZ_FORM::QUIZ_FORM(MainState& answers) : FormRoutines(busyOf<QUIZ_FORM>()), answers_(answers) {
     setObjectName(kQuizWindow);
     setWindowTitle(kCaption);
     resize(640, 180);
@@ -57,7 +57,7 @@ void QUIZ_FORM::Form_Load() { Text1->clear(); }
 void QUIZ_FORM::Command1_Click() { form<QUIZ_FORM>().unload(); }
 
 void QUIZ_FORM::Command2_Click() {
-    Quiz quiz(app().state<MainState>(), ui());
+    Quiz quiz(answers_, ui());
     if (quiz.check(Text1->toPlainText()) == Quiz::Verdict::Right) form<QUIZ_FORM>().unload();
 }
 

@@ -7,15 +7,20 @@
 class QPlainTextEdit;
 class QPushButton;
 
+namespace orv {
+struct MainState;
+}
+
 namespace orv::keyboards {
 
 // The quiz window: asks for one of the translations that the current
 // question hides, while the English text stays visible in the main window.
-// Loaded anew for every question.
+// Loaded anew for every question, over the main window's public variables
+// that hold the question's answers and the counters (installed by the wiring).
 class QUIZ_FORM : public QDialog, public FormRoutines {
     Q_OBJECT
 public:
-    QUIZ_FORM();
+    explicit QUIZ_FORM(MainState& answers);
 
     static const QString kCaption;
 
@@ -28,6 +33,9 @@ public:
     QPushButton* Command13 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
+
+private:
+    MainState& answers_;
 };
 
 // One quiz question: the quiz window shown modally; returns when it has

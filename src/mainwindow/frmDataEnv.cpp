@@ -18,8 +18,7 @@
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
-#include "dictionary/QuizQuestion.h"
-#include "dictionary/Seams.h"
+#include "mainwindow/LoadedMainWindow.h"
 #include "mainwindow/frmSplash.h"
 #include "media/PictureBox.h"
 #include "platform/AppError.h"
@@ -27,7 +26,7 @@
 #include "platform/Recordset.h"
 #include "entryview/AvailabilityBoxes.h"
 #include "entryview/BoundBoxes.h"
-#include "entryview/ResultSeams.h"
+#include "search/QuizQuestion.h"
 #include "update/VersionCheck.h"
 
 namespace orv {
@@ -58,17 +57,9 @@ frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()) {
     // 1366x768 screen, and never smaller than its controls need in the font.
     resize(kOpeningSize.expandedTo(minimumSizeHint()));
 
-    // The result windows reach this window's search box and picture box
-    // through their seams, as they live below it.
-    auto& seams = app().state<ResultSeams>();
-    seams.mainSearchBox = [] {
-        frmDataEnv* m = form<frmDataEnv>().loaded();
-        return m ? m->findChild<QLineEdit*>(QStringLiteral("Text3")) : nullptr;
-    };
-    seams.mainPicture = []() -> PictureBox* {
-        frmDataEnv* m = form<frmDataEnv>().loaded();
-        return m ? m->Picture1 : nullptr;
-    };
+    // The windows below this one reach its search box, picture box and
+    // Yoruba search button through the run's services.
+    installMainWindowParts(app().services());
 }
 
 frmDataEnv::~frmDataEnv() = default;
@@ -291,7 +282,7 @@ void frmDataEnv::showClickedEntry() {
                     mb::Exclamation, QStringLiteral("Orvanti Teaching Tool"));
         return;
     }
-    askQuizQuestion(vars(), app().state<Seams>().showQuizForm, quizTexts(), QuizHides::AllWhenAny);
+    askQuizQuestion(vars(), app().services().quiz, quizTexts(), QuizHides::AllWhenAny);
     refreshBoundBoxes();
 }
 

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -18,8 +17,7 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "mainwindow/frmDataEnv.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
@@ -127,9 +125,9 @@ search::SearchContext programSearchContext() {
     AppContext& a = app();
     return {a.data().rsCommand1(),
             a.state<MainState>(),
-            a.state<UpdateState>(),
+            a.state<UpdateState>().catedata,
             a.state<AvailabilityModel>(),
-            a.state<Seams>(),
+            a.services(),
             ui(),
             a.audio(),
             a.programFolder()};
@@ -155,9 +153,6 @@ void frmDataEnv::buildSearchControls() {
                           QStringLiteral("Search for English words/phrases OR VovuRerez Information Data Version 1"));
     Command9 = makeButton(group, "Command9", QStringLiteral("Yoruba (V2)"),
                           QStringLiteral("Search for Yoruba words/phrases OR VovuRerez Information Data Version 2"));
-    app().state<Seams>().showMainYorubaSearch = [button = QPointer<QPushButton>(Command9)] {
-        if (button) button->setVisible(true);
-    };
     Command10 = makeButton(group, "Command10", QStringLiteral("Igbo (V3)"),
                            QStringLiteral("Search for Ibo  words/phrases OR VovuRerez Information Data Version 3"));
     Command11 = makeButton(group, "Command11", QStringLiteral("Hausa (V4)"),

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/Seams.h"
 #include "mainwindow/frmDataEnv.h"
 #include "platform/Database.h"
 #include "platform/VbText.h"
@@ -322,7 +321,7 @@ void frmDataEnv::Command25_Click() {
 // The information and choice windows the program installed, or plain
 // message boxes where it installed none.
 TranslationPrompts& frmDataEnv::translationPrompts() {
-    TranslationPrompts* prompts = app().state<Seams>().translationPrompts;
+    TranslationPrompts* prompts = app().services().translationPrompts;
     return prompts ? *prompts : translation::fallbackPrompts();
 }
 

@@ -10,9 +10,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "dictionary/UpdateState.h"
 #include "media/EntryMedia.h"
 #include "media/MciControlBar.h"
+#include "media/RecordingFile.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 
@@ -51,7 +51,7 @@ void AUDIO::Form_Load() {
         m.command(QStringLiteral("Stop"));
         m.command(QStringLiteral("Close"));
         m.AutoEnable = false;
-        m.FileName = app().state<UpdateState>().AUDIODATA;
+        m.FileName = app().state<RecordingFile>().AUDIODATA;
         m.RecordEnabled = true;
         m.RecordMode = 0;
         m.RecordVisible = true;

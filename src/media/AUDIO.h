@@ -11,8 +11,8 @@ namespace orv {
 class MciDevice;
 class MciControlBar;
 
-// The recording window: opens the prepared WAV file named by `AUDIODATA` of
-// the maintenance window; the user records with the control's record and
+// The recording window: opens the prepared WAV file named by
+// `RecordingFile::AUDIODATA`; the user records with the control's record and
 // stop buttons and "Exit" saves the take into the file. Closing the window
 // any other way saves nothing.
 class AUDIO : public QDialog, public FormRoutines {

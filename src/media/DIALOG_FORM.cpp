@@ -26,7 +26,8 @@ namespace orv {
 
 const QString DIALOG_FORM::kCaption = QStringLiteral("FIle Selection Dialog");
 
-DIALOG_FORM::DIALOG_FORM() {
+DIALOG_FORM::DIALOG_FORM(MainState& main, QString programFolder)
+    : main_(main), programFolder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("DIALOG_FORM"));
     setWindowTitle(kCaption);
     const QFont verdana(QStringLiteral("Verdana"));
@@ -68,7 +69,7 @@ DIALOG_FORM::DIALOG_FORM() {
 }
 
 void DIALOG_FORM::Form_Load() {
-    const QString folder = app().programFolder();
+    const QString& folder = programFolder_;
     QDir::setCurrent(folder);
     const QStorageInfo volume(folder);
     const QSignalBlocker block(Drive1);
@@ -112,7 +113,7 @@ void DIALOG_FORM::Dir1_Change() {
 void DIALOG_FORM::Command1_Click() {
     QDir::setCurrent(dir1Path_);
     startFolder_ = QDir::currentPath();
-    MainState& v = app().state<MainState>();
+    MainState& v = main_;
     const QListWidgetItem* item = File1->currentItem();
     v.English_Vfile = item ? item->text() : QString();
     v.English_Vpath_name = file1Path_ + QLatin1Char('/') + v.English_Vfile;
@@ -143,6 +144,10 @@ void DIALOG_FORM::MoveUp() {
     if (!up.cdUp()) return;
     QDir::setCurrent(up.absolutePath());
     setDir1Path(up.absolutePath());
+}
+
+void installFileSelectionWindow(MainState& main, const QString& programFolder) {
+    form<DIALOG_FORM>().setFactory([&main, programFolder] { return new DIALOG_FORM(main, programFolder); });
 }
 
 }  // namespace orv

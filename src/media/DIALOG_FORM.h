@@ -8,13 +8,16 @@ class QPushButton;
 
 namespace orv {
 
+struct MainState;
+
 // A file selection window that hands the chosen file to the main window's
 // import variables (`English_Vfile`, `English_Vpath_name`). The media
 // imports use the platform's file dialog; nothing opens this window yet.
+// It starts in the program folder.
 class DIALOG_FORM : public QDialog {
     Q_OBJECT
 public:
-    DIALOG_FORM();
+    DIALOG_FORM(MainState& main, QString programFolder);
     static const QString kCaption;
 
     void Form_Load();
@@ -40,10 +43,16 @@ public:
     QPushButton* Command1 = nullptr;
 
 private:
+    MainState& main_;
+    QString programFolder_;
     QString dir1Path_;
     QString file1Path_;
     QString startFolder_;
     int fileCount_ = 0;
 };
+
+// Makes the file selection window over the main window's import variables and
+// the program folder; the program's wiring installs it.
+void installFileSelectionWindow(MainState& main, const QString& programFolder);
 
 }  // namespace orv

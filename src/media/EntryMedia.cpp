@@ -8,7 +8,7 @@
 #include "dictionary/Availability.h"
 #include "dictionary/FolderLayout.h"
 #include "dictionary/MainState.h"
-#include "dictionary/UpdateState.h"
+#include "media/RecordingFile.h"
 #include "platform/AppError.h"
 #include "platform/AudioDevice.h"
 #include "platform/AudioMci.h"
@@ -239,7 +239,7 @@ MediaResult EntryMedia::record(const AudioMediaSpec& spec, const MediaWindow& w)
         return MediaResult::Failed;
     }
     focusSink(w);
-    ctx_.update.AUDIODATA = ctx_.programFolder + stored;
+    ctx_.recording.AUDIODATA = ctx_.programFolder + stored;
     if (ctx_.showRecordingWindow) ctx_.showRecordingWindow();
     return MediaResult::Recorded;
 }

@@ -126,7 +126,7 @@ public:
     // the entry number, spec.filePart), lays the blank template
     // "\sound\myvoice.wav" down there unless a recording already lies at
     // that path, writes the path and "YES" and saves the row, moves the
-    // focus, sets `AUDIODATA` of the maintenance window and shows the
+    // focus, sets `RecordingFile::AUDIODATA` and shows the
     // recording window modally.
     MediaResult record(const AudioMediaSpec& spec, const MediaWindow& window);
 

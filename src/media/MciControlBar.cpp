@@ -10,7 +10,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "dictionary/UpdateState.h"
 #include "media/EntryMedia.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"

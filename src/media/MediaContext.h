@@ -10,7 +10,7 @@ class Shell;
 class Ui;
 struct MainState;
 struct Settings;
-struct UpdateState;
+struct RecordingFile;
 
 namespace db {
 class Recordset;
@@ -22,14 +22,14 @@ class Recordset;
 struct MediaContext {
     db::Recordset& entries;  // the shared entry recordset; steps work on its current row
     MainState& main;         // exttest, Multimedia99, the import choice, file_cancel
-    UpdateState& update;     // AUDIODATA, the file the recording window opens
+    RecordingFile& recording;  // AUDIODATA, the file the recording window opens
     AudioDevice& audio;      // asked whether anything can be recorded
     Shell& shell;            // opens documents, starts a configured recorder program
     const Settings& settings;
     QString programFolder;
     Ui& ui;
     // The windows the steps open: the recording window `AUDIO`, shown
-    // modally on `update.AUDIODATA`, and the sound recorder on a real file.
+    // modally on `recording.AUDIODATA`, and the sound recorder on a real file.
     std::function<void()> showRecordingWindow;
     std::function<void(const QString& realPath)> openRecorder;
 

@@ -5,10 +5,10 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
 #include "dictionary/MainState.h"
-#include "dictionary/UpdateState.h"
 #include "media/AUDIO.h"
 #include "media/EntryMedia.h"
 #include "media/EntryPicture.h"
+#include "media/RecordingFile.h"
 #include "media/SoundRecorderWindow.h"
 #include "platform/Ui.h"
 
@@ -18,7 +18,7 @@ MediaContext MediaContext::fromRun() {
     AppContext& a = app();
     return {a.data().rsCommand1(),
             a.state<MainState>(),
-            a.state<UpdateState>(),
+            a.state<RecordingFile>(),
             a.audio(),
             a.shell(),
             a.settings(),

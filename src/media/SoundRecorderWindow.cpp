@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "dictionary/AppContext.h"
-#include "dictionary/UpdateState.h"
 #include "media/EntryMedia.h"
 #include "media/MciControlBar.h"
 #include "platform/AppError.h"

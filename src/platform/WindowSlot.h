@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <type_traits>
 
 #include "platform/Ui.h"
 #include "platform/WindowActivation.h"
@@ -23,7 +25,7 @@ public:
 
     W& ensureLoaded() {
         if (w_.isNull()) {
-            W* w = factory_ ? factory_() : new W();
+            W* w = factory_ ? factory_() : makeDefault();
             w->setAttribute(Qt::WA_DeleteOnClose, true);
             w_ = w;
             w->Form_Load();
@@ -82,6 +84,15 @@ public:
     }
 
 private:
+    // A window that needs what the program's wiring hands it has no default:
+    // the wiring installs its factory.
+    static W* makeDefault() {
+        if constexpr (std::is_default_constructible_v<W>)
+            return new W();
+        else
+            throw std::logic_error("the window's factory was not installed");
+    }
+
     static std::function<void()> activateStep(W* w) {
         if constexpr (requires { w->Form_Activate(); }) {
             QPointer<W> p(w);

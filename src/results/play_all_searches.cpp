@@ -22,7 +22,6 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
 #include "dictionary/MainState.h"
-#include "dictionary/UpdateState.h"
 #include "media/EntryMedia.h"
 #include "media/EntryPicture.h"
 #include "media/PictureBox.h"
@@ -36,7 +35,6 @@
 #include "results/RecordsetRoutines.h"
 #include "results/ResultControls.h"
 #include "entryview/ResultMedia.h"
-#include "entryview/ResultSeams.h"
 
 namespace orv {
 
@@ -385,8 +383,7 @@ QString findNextText(HandBack back) {
 // The main window's picture box shows the closing entry's picture; any
 // failure leaves it empty rather than showing an earlier entry's.
 void showClosingPicture(const results::ResultContext& ctx) {
-    const auto& mainPicture = app().state<ResultSeams>().mainPicture;
-    if (PictureBox* picture = mainPicture ? mainPicture() : nullptr) {
+    if (PictureBox* picture = app().services().mainPicture()) {
         PictureBox& box = *picture;
         bool shown = false;
         try {
@@ -530,11 +527,10 @@ void play_all_searches::Command6_Click() {
         return;
     }
     v.Rec_add_Indicator.clear();
+    // The maintenance window keeps it as its catedata, from where the
+    // category browsing takes it back once that window has closed.
     UpdateDataRequest request;
     request.catedata = v.category_data;
-    // The category browsing takes it back from here once the maintenance
-    // window has closed, whoever shows that window.
-    ctx_.update.catedata = v.category_data;
     v.GVENG_TRIM = rs.text(u"English");
     v.GVYoruba_words = rs.text(u"Yoruba");
     v.GVIbo_words = rs.text(u"Ibo");
@@ -544,7 +540,7 @@ void play_all_searches::Command6_Click() {
     v.GVEng_desc = rs.text(u"English_desc");
     v.GVCatorder = rs.text(u"cat_order");
     stopSound();
-    if (auto& show = app().state<ResultSeams>().showUpdateForUpdate) show(request);
+    app().services().showUpdateForUpdate(request);
 }
 
 // ---- media buttons ----------------------------------------------------------------

@@ -4,14 +4,13 @@
 
 #include "dictionary/Availability.h"
 #include "dictionary/MainState.h"
-#include "dictionary/QuizQuestion.h"
-#include "dictionary/Seams.h"
-#include "dictionary/UpdateState.h"
+#include "dictionary/WindowServices.h"
 #include "media/AudioSearchLoop.h"
 #include "platform/AppError.h"
 #include "platform/AudioDevice.h"
 #include "platform/Ui.h"
 #include "platform/VbText.h"
+#include "search/QuizQuestion.h"
 #include "text/LikePattern.h"
 #include "text/Punctuation.h"
 #include "text/SearchKeys.h"
@@ -166,7 +165,7 @@ void SearchEngine::firstRow() {
 void SearchEngine::quizStep(bool hideAll, Lang own) {
     const QuizTexts texts{[this](Lang l) { return view_.translationText(l); },
                           [this](Lang l, const QString& t) { view_.setTranslationText(l, t); }};
-    askQuizQuestion(ctx_.main, ctx_.seams.showQuizForm, texts, hideAll ? QuizHides::AllWhenAny : QuizHides::OwnLanguage,
+    askQuizQuestion(ctx_.main, ctx_.services.quiz, texts, hideAll ? QuizHides::AllWhenAny : QuizHides::OwnLanguage,
                     own);
 }
 
@@ -517,7 +516,7 @@ void SearchEngine::walkCategoryHits(CategoryWalk& w) {
         if (!w.resumeAtCategory && !r.hasCurrent()) firstRow();
         w.resumeAtCategory = false;
         if (w.kind == WalkKind::Category) {
-            if (v.category_data.isEmpty()) v.category_data = ctx_.update.catedata;
+            if (v.category_data.isEmpty()) v.category_data = ctx_.catedata;
             w.criterion = {QStringLiteral("Lession_Category"), FindOp::Like, text::containsPattern(v.category_data)};
         }
         find(w.criterion);

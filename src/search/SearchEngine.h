@@ -15,8 +15,7 @@ class BusyCounter;
 class BusyScope;
 class Ui;
 struct MainState;
-struct Seams;
-struct UpdateState;
+struct WindowServices;
 }  // namespace orv
 
 // Searching and browsing the dictionary: the search buttons, the other
@@ -56,9 +55,9 @@ public:
 struct SearchContext {
     db::Recordset& entries;           // the shared entry recordset
     MainState& main;                  // the main window's public variables
-    const UpdateState& update;        // the maintenance window's (catedata)
+    const QString& catedata;          // the maintenance window's walk category
     AvailabilityModel& availability;  // the twelve availability boxes
-    const Seams& seams;               // the quiz window
+    const WindowServices& services;   // the quiz window
     Ui& ui;
     AudioDevice& audio;
     QString programFolder;

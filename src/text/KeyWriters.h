@@ -5,7 +5,6 @@
 #include "dictionary/Languages.h"
 
 namespace orv {
-struct UpdateState;
 namespace db {
 class Recordset;
 }
@@ -29,6 +28,19 @@ class Recordset;
 // assigned still pending on the row; the caller decides about CancelUpdate).
 namespace orv::text {
 
+// The part of the maintenance window's public variables the key writers read
+// and write; the window's state holds it.
+struct KeyWriterState {
+    QString Add_Process_test;  // "YES" while the add runs: only English_search is written
+    // Texts as the save stored them; read by the key writers and the upkeep.
+    QString txtYoruba_bakup;
+    QString txtIbo_bakup;
+    QString txtHausa_bakup;
+    QString txtYoruba_Asc77;  // folded text without apostrophes
+    QString txtIbo_Asc77;
+    QString txtHausa_Asc77;
+};
+
 // The one writer behind the four Store_*_Search routines.
 //
 // English: folds `text` in place (main table, apostrophes removed), writes
@@ -42,21 +54,21 @@ namespace orv::text {
 // updates the row.
 //
 // Lang::MyLang has no key writer; nothing is done for it.
-void storeSearchKey(Lang lang, QString& text, db::Recordset& entries, UpdateState& state);
+void storeSearchKey(Lang lang, QString& text, db::Recordset& entries, KeyWriterState& state);
 
 // Folds `text` in place with the language's folded-copy table and sets
 // txt<Lang>_Asc77 to it without apostrophes; touches no row. For Yoruba,
 // Igbo and Hausa only.
-void foldAsc77(Lang lang, QString& text, UpdateState& state);
+void foldAsc77(Lang lang, QString& text, KeyWriterState& state);
 
 // The routines under the names the maintenance window calls them by. Each
 // takes its text by reference, folds it in place and returns an empty text.
-QString Store_English_Search(QString& text, db::Recordset& entries, UpdateState& state);
-QString Store_Yoruba_Search(QString& text, db::Recordset& entries, UpdateState& state);
-QString Store_Ibo_Search(QString& text, db::Recordset& entries, UpdateState& state);
-QString Store_Hausa_Search(QString& text, db::Recordset& entries, UpdateState& state);
-QString Fold_Yoruba_Asc77(QString& text, UpdateState& state);
-QString Fold_Ibo_Asc77(QString& text, UpdateState& state);
-QString Fold_Hausa_Asc77(QString& text, UpdateState& state);
+QString Store_English_Search(QString& text, db::Recordset& entries, KeyWriterState& state);
+QString Store_Yoruba_Search(QString& text, db::Recordset& entries, KeyWriterState& state);
+QString Store_Ibo_Search(QString& text, db::Recordset& entries, KeyWriterState& state);
+QString Store_Hausa_Search(QString& text, db::Recordset& entries, KeyWriterState& state);
+QString Fold_Yoruba_Asc77(QString& text, KeyWriterState& state);
+QString Fold_Ibo_Asc77(QString& text, KeyWriterState& state);
+QString Fold_Hausa_Asc77(QString& text, KeyWriterState& state);
 
 }  // namespace orv::text

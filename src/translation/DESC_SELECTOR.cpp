@@ -26,7 +26,8 @@ namespace orv {
 
 const QString DESC_SELECTOR::kCaption = QStringLiteral("Orvanti Tutor and Translator");
 
-DESC_SELECTOR::DESC_SELECTOR() {
+DESC_SELECTOR::DESC_SELECTOR(const MainState& main, DataEnvironment& environment)
+    : main_(main), data_(environment) {
     setObjectName(QStringLiteral("DESC_SELECTOR"));
     setWindowTitle(kCaption);
     auto* col = new QVBoxLayout(this);
@@ -73,11 +74,11 @@ DESC_SELECTOR::DESC_SELECTOR() {
 }
 
 void DESC_SELECTOR::Form_Load() {
-    const MainState& v = app().state<MainState>();
+    const MainState& v = main_;
     txtEnglish->setText(v.txtEnglishSEL);
     txtEnglish_desc->setText(v.txtEnglish_DESC_SEL);
     txtTransLang->setText(v.txtEnglishLANG);
-    db::Recordset& rs = app().data().rsCommand1();
+    db::Recordset& rs = data_.rsCommand1();
     TextBox1->setText(rs.hasCurrent() ? rs.text(u"eng_desc_count") : QString());
 }
 
@@ -87,6 +88,10 @@ void DESC_SELECTOR::Command7_Click() {
         form<DESC_SELECTOR>().unload();
     else
         close();
+}
+
+void installDescriptionSelector(const MainState& main, DataEnvironment& data) {
+    form<DESC_SELECTOR>().setFactory([&main, &data] { return new DESC_SELECTOR(main, data); });
 }
 
 }  // namespace orv

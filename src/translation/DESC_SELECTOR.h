@@ -7,17 +7,21 @@ class QPushButton;
 
 namespace orv {
 
+class DataEnvironment;
+struct MainState;
+
 // The description selector's result.
 struct DescSelectorState {
     QString txtTransLangG;
 };
 
 // Shows an English text, its descriptions and one translation, and hands the
-// (edited) translation back in `txtTransLangG`. Nothing opens it yet.
+// (edited) translation back in `txtTransLangG`. Nothing opens it yet. It
+// shows what the main window's variables name, over the shared entry.
 class DESC_SELECTOR : public QDialog {
     Q_OBJECT
 public:
-    DESC_SELECTOR();
+    DESC_SELECTOR(const MainState& main, DataEnvironment& environment);
     static const QString kCaption;
 
     void Form_Load();
@@ -28,6 +32,14 @@ public:
     QLineEdit* txtTransLang = nullptr;
     QLineEdit* TextBox1 = nullptr;
     QPushButton* Command7 = nullptr;
+
+private:
+    const MainState& main_;
+    DataEnvironment& data_;
 };
+
+// Makes the description selector over the main window's variables and the
+// shared entry; the program's wiring installs it.
+void installDescriptionSelector(const MainState& main, DataEnvironment& data);
 
 }  // namespace orv

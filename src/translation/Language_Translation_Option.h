@@ -9,7 +9,7 @@ namespace orv {
 class Language_Translation_Option : public TranslationWindow {
     Q_OBJECT
 public:
-    Language_Translation_Option();
+    explicit Language_Translation_Option(const TranslationWindowRun& run);
 
     void Form_Load() {}
     // Enter in the number box confirms.

@@ -9,7 +9,7 @@
 
 #include "dictionary/MainState.h"
 #include "media/PictureBox.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "media/EntryPicture.h"
@@ -18,11 +18,9 @@ namespace orv {
 
 namespace {
 
-void openEditor(EntryEditMode mode) {
-    auto& open = app().state<Seams>().openEntryEditor;
-    if (!open) return;
+void openEditor(const WindowServices& services, EntryEditMode mode) {
     try {
-        open(mode);
+        services.openEntryEditor(mode);
     } catch (const AppError& e) {
         reportError(e);
     }
@@ -30,9 +28,9 @@ void openEditor(EntryEditMode mode) {
 
 }  // namespace
 
-Language_Translation_info_only::Language_Translation_info_only()
+Language_Translation_info_only::Language_Translation_info_only(const TranslationWindowRun& run)
     : TranslationWindow(Kind::Information, busyOf<Language_Translation_info_only>(),
-                        QStringLiteral("Language_Translation_info_only")) {
+                        QStringLiteral("Language_Translation_info_only"), run) {
     QWidget* area = entryArea();
     auto* row = new QHBoxLayout();
     Command3 = new QPushButton(QStringLiteral("Update"), area);
@@ -79,13 +77,13 @@ void Language_Translation_info_only::Command3_Click() {
     } catch (const AppError&) {
         // Nothing was playing that could be stopped.
     }
-    openEditor(EntryEditMode::Update);
+    openEditor(run().services, EntryEditMode::Update);
 }
 
 void Language_Translation_info_only::Command4_Click() {
     // The main window's Yoruba search comes back for the entry to be added.
-    if (const auto& show = app().state<Seams>().showMainYorubaSearch) show();
-    openEditor(EntryEditMode::Add);
+    run().services.showMainYorubaSearch();
+    openEditor(run().services, EntryEditMode::Add);
 }
 
 void Language_Translation_info_only::Option13_Click() {
@@ -102,7 +100,7 @@ void Language_Translation_info_only::Option13_Click() {
 }
 
 void Language_Translation_info_only::Show_Multimedia_Picture() {
-    const QString& name = app().state<MainState>().Multimedia99;
+    const QString& name = run().main.Multimedia99;
     if (name.isEmpty()) {
         Picture1->clearPicture();
         return;

@@ -13,7 +13,7 @@ class PictureBox;
 class Language_Translation_info_only : public TranslationWindow {
     Q_OBJECT
 public:
-    Language_Translation_info_only();
+    explicit Language_Translation_info_only(const TranslationWindowRun& run);
 
     void Form_Load() {}
 

@@ -63,8 +63,9 @@ QPushButton* plainButton(QWidget* parent, const QString& name, const QString& ca
 
 const QString TranslationWindow::kCaption = QStringLiteral("Language Translation Information");
 
-TranslationWindow::TranslationWindow(Kind kind, BusyCounter& busy, const QString& name)
-    : FormRoutines(busy), kind_(kind) {
+TranslationWindow::TranslationWindow(Kind kind, BusyCounter& busy, const QString& name,
+                                     const TranslationWindowRun& run)
+    : FormRoutines(busy), kind_(kind), run_(run) {
     setObjectName(name);
     setWindowTitle(kCaption);
     // The user may enlarge the window to reach the entry view below the message.
@@ -221,7 +222,7 @@ void TranslationWindow::Command2_Click() {
     if (okRunning_) return;
     okRunning_ = true;
     // The information window has no number box: its OK hands back "".
-    app().state<MainState>().Multi_Choice = Text2 ? Text2->text() : QString();
+    run_.main.Multi_Choice = Text2 ? Text2->text() : QString();
     if (kind_ == Kind::Choice) app().state<TranslationWindowState>().choiceConfirmed = true;
     unloadOnce();
 }
@@ -271,12 +272,12 @@ void TranslationWindow::DataList1_Click() { results::entryListClick(DataList1, D
 
 void TranslationWindow::Option11_Click() {
     EntryMedia media(MediaContext::fromRun());
-    translation::playTranslatedAudio(media, app().state<MainState>().Langfilepath, mediaWindow());
+    translation::playTranslatedAudio(media, run_.main.Langfilepath, mediaWindow());
 }
 
 void TranslationWindow::Option12_Click() {
     EntryMedia media(MediaContext::fromRun());
-    translation::playTranslatedAudio(media, app().state<MainState>().Langfilepath2, mediaWindow());
+    translation::playTranslatedAudio(media, run_.main.Langfilepath2, mediaWindow());
 }
 
 void TranslationWindow::Option1_Click() {

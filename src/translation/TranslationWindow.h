@@ -19,6 +19,18 @@ namespace orv {
 
 class EntryListModel;
 class MciDevice;
+struct MainState;
+struct WindowServices;
+
+// What the translation windows work on besides their own state, handed in by
+// the prompts that show them (installed by the program's wiring): the main
+// window's public variables (Multi_Choice, Langfilepath, Langfilepath2,
+// Multimedia99) and the run's services (the maintenance window, the main
+// window's Yoruba search).
+struct TranslationWindowRun {
+    MainState& main;
+    const WindowServices& services;
+};
 
 namespace results {
 class EntryFields;
@@ -106,8 +118,10 @@ public:
     QRadioButton* Option10 = nullptr;
 
 protected:
-    TranslationWindow(Kind kind, BusyCounter& busy, const QString& name);
+    TranslationWindow(Kind kind, BusyCounter& busy, const QString& name, const TranslationWindowRun& run);
     ~TranslationWindow() override;
+
+    const TranslationWindowRun& run() const { return run_; }
 
     // Where the further controls of a variant go.
     QWidget* entryArea() const { return entryArea_; }
@@ -127,6 +141,7 @@ private:
     void unloadOnce();
 
     Kind kind_;
+    TranslationWindowRun run_;
     QWidget* entryArea_ = nullptr;
     std::unique_ptr<translation::EntrySound> sound_;
     bool okRunning_ = false;

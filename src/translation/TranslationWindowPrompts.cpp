@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "translation/Language_Translation_Option.h"
 #include "translation/Language_Translation_info_only.h"
 
@@ -28,16 +28,23 @@ void prepare(const PromptAudio& a) {
     if (a.englishPhrase) Language_Translation_info_only::Englishlangtran() = *a.englishPhrase;
 }
 
+// Both windows are made over what the prompts were handed.
+void handIn(const TranslationWindowRun& run) {
+    form<Language_Translation_info_only>().setFactory([run] { return new Language_Translation_info_only(run); });
+    form<Language_Translation_Option>().setFactory([run] { return new Language_Translation_Option(run); });
+}
+
 // Shows `message` in window class W and returns when the window has closed.
 template <typename W>
-void showMessage(const QString& message, const PromptAudio& audio) {
+void showMessage(const TranslationWindowRun& run, const QString& message, const PromptAudio& audio) {
+    handIn(run);
     prepare(audio);
     WindowSlot<W>& slot = form<W>();
     W* shared = slot.loaded();
     if (shared && shared->isVisible()) {
         // The shared window is open beneath this call: a second one carries
         // this message and the open one keeps its own.
-        QPointer<W> extra = new W();
+        QPointer<W> extra = new W(run);
         extra->setAttribute(Qt::WA_DeleteOnClose, true);
         extra->Form_Load();
         extra->CheckBox7->setChecked(shared->CheckBox7->isChecked());
@@ -59,20 +66,24 @@ void showMessage(const QString& message, const PromptAudio& audio) {
 }  // namespace
 
 void TranslationWindowPrompts::info(const QString& message, const PromptAudio& audio) {
-    showMessage<Language_Translation_info_only>(message, audio);
+    showMessage<Language_Translation_info_only>(run_, message, audio);
 }
 
 std::optional<QString> TranslationWindowPrompts::choice(const QString& message, const PromptAudio& audio) {
-    MainState& v = app().state<MainState>();
+    MainState& v = run_.main;
     TranslationWindowState& s = app().state<TranslationWindowState>();
     // A close must never hand back an earlier choice.
     v.Multi_Choice.clear();
     s.choiceConfirmed = false;
-    showMessage<Language_Translation_Option>(message, audio);
+    showMessage<Language_Translation_Option>(run_, message, audio);
     if (!s.choiceConfirmed) return std::nullopt;
     return v.Multi_Choice;
 }
 
-void installTranslationPrompts() { app().state<Seams>().translationPrompts = &app().state<TranslationWindowPrompts>(); }
+void installTranslationPrompts(WindowServices& services, MainState& main) {
+    static std::optional<TranslationWindowPrompts> windows;
+    windows.emplace(TranslationWindowRun{main, services});
+    services.translationPrompts = &*windows;
+}
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dictionary/TranslationPrompts.h"
+#include "translation/TranslationWindow.h"
 
 namespace orv {
 
@@ -11,12 +12,20 @@ namespace orv {
 // neither message is lost.
 class TranslationWindowPrompts : public TranslationPrompts {
 public:
+    explicit TranslationWindowPrompts(const TranslationWindowRun& run) : run_(run) {}
+
     void info(const QString& message, const PromptAudio& audio = {}) override;
     std::optional<QString> choice(const QString& message, const PromptAudio& audio = {}) override;
+
+private:
+    TranslationWindowRun run_;
 };
 
-// Makes the translation windows the run's translation prompts
-// (Seams::translationPrompts).
-void installTranslationPrompts();
+struct WindowServices;
+
+// Makes the translation windows, over the main window's public variables and
+// the run's services, the run's translation prompts
+// (WindowServices::translationPrompts).
+void installTranslationPrompts(WindowServices& services, MainState& main);
 
 }  // namespace orv

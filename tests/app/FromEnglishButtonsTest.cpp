@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "mainwindow/frmDataEnv.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedPrompts.h"

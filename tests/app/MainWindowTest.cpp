@@ -10,7 +10,7 @@
 
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/Seams.h"
+#include "support/FakeWindowServices.h"
 #include "mainwindow/frmDataEnv.h"
 #include "mainwindow/frmSplash.h"
 #include "media/PictureBox.h"
@@ -139,9 +139,8 @@ TEST_F(EntryListTest, AnEntryDeletedElsewhereIsReported) {
 
 TEST_F(EntryListTest, QuizHidesTheTranslationsWhileItsWindowIsShown) {
     QStringList seen;
-    app().state<Seams>().showQuizForm = [&] {
-        seen << main->txtYoruba->text() << app().state<MainState>().Quiz_mode_Yoruba;
-    };
+    FakeQuizWindow quiz([&] { seen << main->txtYoruba->text() << app().state<MainState>().Quiz_mode_Yoruba; });
+    app().services().quiz = &quiz;
     main->vars().Quiz_mode = QStringLiteral("YES");
     click(QStringLiteral("child"));
     EXPECT_EQ(seen, (QStringList{u""_qs, u"<1.1> ọmọ"_qs}));
@@ -151,9 +150,8 @@ TEST_F(EntryListTest, QuizHidesTheTranslationsWhileItsWindowIsShown) {
 
 // A quiz window that fails must not leave the entry's translations blank.
 TEST_F(EntryListTest, AFailingQuizWindowLeavesTheTranslationsShown) {
-    app().state<Seams>().showQuizForm = [] {
-        throw AppError(err::Unspecified, QStringLiteral("QUIZ_FORM"), QStringLiteral("failed"));
-    };
+    FakeQuizWindow quiz([] { throw AppError(err::Unspecified, QStringLiteral("QUIZ_FORM"), QStringLiteral("failed")); });
+    app().services().quiz = &quiz;
     main->vars().Quiz_mode = QStringLiteral("YES");
     click(QStringLiteral("child"));
     EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọ");

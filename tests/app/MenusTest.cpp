@@ -142,6 +142,7 @@ TEST_F(MenusTest, TheFileSelectionWindowHandsTheChosenFileToTheImportVariables) 
     writeFile(QStringLiteral("pick/one.png"), "png");
     writeFile(QStringLiteral("pick/deeper/two.png"), "png");
     const QString cwd = QDir::currentPath();
+    installFileSelectionWindow(app().state<MainState>(), app().programFolder());
     DIALOG_FORM& d = form<DIALOG_FORM>().ensureLoaded();
     EXPECT_EQ(d.windowTitle(), u"FIle Selection Dialog");
     EXPECT_EQ(d.dir1Path(), folder());
@@ -169,6 +170,7 @@ TEST_F(MenusTest, TheDescriptionSelectorHandsTheTranslationBack) {
     v.txtEnglishSEL = QStringLiteral("child");
     v.txtEnglish_DESC_SEL = QStringLiteral("#1# a young person");
     v.txtEnglishLANG = QStringLiteral("<1.1> ọmọ");
+    installDescriptionSelector(v, app().data());
     DESC_SELECTOR& d = form<DESC_SELECTOR>().ensureLoaded();
     EXPECT_EQ(d.txtEnglish->text(), u"child");
     EXPECT_EQ(d.txtEnglish_desc->text(), u"#1# a young person");

@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 #include "mainwindow/TranslationButtonTexts.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "mainwindow/frmDataEnv.h"
 #include "support/AppFixture.h"
 #include "support/OpenMainWindow.h"

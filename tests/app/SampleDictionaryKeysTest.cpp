@@ -8,7 +8,7 @@
 
 #include "app/SampleDictionary.h"
 #include "dictionary/Languages.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "platform/VbText.h"

@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "editing/EditFixture.h"
 #include "editing/EntrySave.h"
 #include "support/ReverseTableRows.h"
@@ -21,7 +21,7 @@ class SampleSaveTest : public SampleEditFixture {
 protected:
     void SetUp() override {
         SampleEditFixture::SetUp();
-        app().state<Seams>().translationPrompts = &prompts;
+        app().services().translationPrompts = &prompts;
     }
     EntrySave::Outcome save() { return EntrySave(window().context(), &prompts).Command1_Click(); }
     qint64 current() { return app().data().rsCommand1().value(u"EngID").toLongLong(); }

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "dictionary/Seams.h"
+#include "support/FakeWindowServices.h"
 #include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "mainwindow/SearchFixture.h"
@@ -282,9 +282,9 @@ TEST_F(SearchButtonsTest, AnyHandBackButYesEndsTheSearch) {
 
 TEST_F(SearchButtonsTest, QuizHidesTranslationsOnlyWhileItsWindowIsShown) {
     QStringList seen;
-    app().state<Seams>().showQuizForm = [&] {
-        seen << main->txtYoruba->text() + u'|' + main->txtIbo->text() + u'|' + main->txtHausa->text();
-    };
+    FakeQuizWindow quiz(
+        [&] { seen << main->txtYoruba->text() + u'|' + main->txtIbo->text() + u'|' + main->txtHausa->text(); });
+    app().services().quiz = &quiz;
     vars().Quiz_mode = QStringLiteral("YES");
 
     goTo(QStringLiteral("a recipe"));

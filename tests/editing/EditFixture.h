@@ -8,7 +8,7 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/MainState.h"
 #include "editing/Update.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"

@@ -4,13 +4,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "dictionary/Seams.h"
+#include "support/FakeWindowServices.h"
 #include "editing/EditContext.h"
 #include "editing/EntryAdd.h"
 #include "editing/EditOpener.h"
 #include "platform/Schema.h"
 #include "editing/UpdateMedia.h"
-#include "entryview/ResultSeams.h"
 #include "support/AudioFakes.h"
 #include "EditFixture.h"
 
@@ -105,7 +104,7 @@ TEST_F(EditorTest, DeleteAnsweredNoOpensNothing) {
 }
 
 TEST_F(EditorTest, ResultWindowHandsOverThroughTheSameOpener) {
-    installEntryEditor();
+    installEntryEditor(app().services());
     show(QStringLiteral("water"));
     bool ran = false;
     ui->modal(QStringLiteral("Update"), [&](QDialog&) {
@@ -114,7 +113,7 @@ TEST_F(EditorTest, ResultWindowHandsOverThroughTheSameOpener) {
         EXPECT_TRUE(f().enabled(Ctl::Command1));
         return 0;
     });
-    app().state<ResultSeams>().showUpdateForUpdate(UpdateDataRequest{QStringLiteral("drinks")});
+    app().services().showUpdateForUpdate(UpdateDataRequest{QStringLiteral("drinks")});
     EXPECT_TRUE(ran);
     EXPECT_EQ(st().catedata, u"drinks");
 }
@@ -343,14 +342,15 @@ TEST_F(EditorTest, ActivationRunsWhenOurWindowAboveClosesNotAfterAMessageBox) {
 
         // The Yoruba keyboard: the pad writes back, and its closing
         // reactivates the window.
-        app().state<Seams>().openKeyboardPad = [&](const QString& pad) {
+        FakePadOpener pads([&](const QString& pad) {
             EXPECT_EQ(pad, u"Keyboard9Y");
             ui->modal(QStringLiteral("TestPad"), [&](QDialog&) {
                 maintenanceForm()->setText(padTarget(pad), QStringLiteral("<1.1> Ọmọde"));
                 return 0;
             });
             form<TestPad>().showModal();
-        };
+        });
+        app().services().pads = &pads;
         window().keyboardButtonClicked(Ctl::Command13);
         EXPECT_EQ(st().Add_Indicator, u"");
         EXPECT_EQ(st().Yoruba_words, u"<1.1> ọmọde");
@@ -369,7 +369,8 @@ TEST_F(EditorTest, TheWindowWorksOnWhatItIsHanded) {
     handed.DELETE_PROCESS = QStringLiteral("YES");
     main().DELETE_PROCESS = QStringLiteral("YES");
     QStringList pads;
-    app().state<Seams>().openKeyboardPad = [](const QString& pad) { ADD_FAILURE() << pad.toStdString(); };
+    test::FakePadOpener runPads([](const QString& pad) { ADD_FAILURE() << pad.toStdString(); });
+    app().services().pads = &runPads;
     Update w(editing::UpdateLinks{handed, app().data(), [] { return nullptr; },
                          [&](const QString& pad) { pads << pad; }});
     w.show();

@@ -2,7 +2,7 @@
 
 #include "editing/TranslationFieldRules.h"
 #include "editing/UpdateForm.h"
-#include "dictionary/UpdateState.h"
+#include "editing/UpdateState.h"
 #include "support/ScriptedUi.h"
 
 using namespace orv;

@@ -1,6 +1,6 @@
 #include "../text/QStringPrinting.h"
 #include "EditFixture.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "editing/EntrySave.h"
 #include "platform/AppError.h"
 #include "support/ReverseTableRows.h"
@@ -22,7 +22,7 @@ protected:
         putReverseRows(c, Lang::Yoruba, {QStringLiteral("ọmọ|#1# child")});
         putReverseRows(c, Lang::Ibo, {QStringLiteral("nwa|#1# child")});
         putReverseRows(c, Lang::Hausa, {QStringLiteral("yaro|#1# child")});
-        app().state<Seams>().translationPrompts = &prompts;
+        app().services().translationPrompts = &prompts;
         // Another copy's lock is given up on quickly here.
         c.exec(QStringLiteral("PRAGMA busy_timeout = 50"));
     }

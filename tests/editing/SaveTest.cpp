@@ -2,7 +2,7 @@
 
 #include "../text/QStringPrinting.h"
 #include "EditFixture.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "editing/EntryAdd.h"
 #include "editing/EntrySave.h"
 #include "platform/AppError.h"
@@ -133,7 +133,7 @@ protected:
         putReverseRows(c, Lang::Yoruba, {QStringLiteral("ọmọ|#1# child"), QStringLiteral("omi|#1# water")});
         putReverseRows(c, Lang::Ibo, {QStringLiteral("nwa|#1# child #2# offspring")});
         putReverseRows(c, Lang::Hausa, {QStringLiteral("yaro|#1# child")});
-        app().state<Seams>().translationPrompts = &prompts;
+        app().services().translationPrompts = &prompts;
     }
     // Presses "Update" (or "DELETE") in the open window.
     EntrySave::Outcome save() {

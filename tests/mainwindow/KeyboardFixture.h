@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "keyboards/AccentedPad.h"
 #include "keyboards/KeyboardPads.h"
 #include "platform/WindowSlot.h"
@@ -74,7 +74,7 @@ class KeyboardFixture : public SearchFixture {
 protected:
     void SetUp() override {
         SearchFixture::SetUp();
-        keyboards::installKeyboardSeams();
+        keyboards::installKeyboardServices(app().services(), app().state<MainState>());
     }
 
     // A modal showing of window class W: `act` drives it.

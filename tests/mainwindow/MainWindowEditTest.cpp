@@ -2,7 +2,7 @@
 #include <QPushButton>
 
 #include "editing/EditFixture.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "mainwindow/frmDataEnv.h"
 #include "support/ReverseTableRows.h"
 #include "support/ScriptedPrompts.h"

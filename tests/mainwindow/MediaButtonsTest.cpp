@@ -9,7 +9,6 @@
 #include <QToolButton>
 
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/UpdateState.h"
 #include "mainwindow/frmDataEnv.h"
 #include "media/AUDIO.h"
 #include "media/EntryMedia.h"
@@ -22,6 +21,7 @@
 #include "platform/WavFile.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
+#include "media/RecordingFile.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -157,7 +157,7 @@ TEST_F(MediaButtonsTest, YesPreparesTheFileStoresThePathAndRecordsIntoIt) {
     });
     main->Option1->click();
     ui->verifyDone();
-    EXPECT_EQ(app().state<UpdateState>().AUDIODATA, folder() + path);
+    EXPECT_EQ(app().state<RecordingFile>().AUDIODATA, folder() + path);
     EXPECT_EQ(current("Yorubasound"), path);
     EXPECT_EQ(current("Yoruba_Multi_Ind"), u"YES");
     wav::Info take;
@@ -225,7 +225,7 @@ TEST_F(MediaButtonsTest, ARecordingThatCannotBePreparedLeavesTheRowAlone) {
     EXPECT_EQ(stored(QStringLiteral("dHausasound")), u"");
     EXPECT_EQ(stored(QStringLiteral("dHausa_Multi_Ind")), u"");
     EXPECT_FALSE(app().data().rsCommand1().editPending());
-    EXPECT_TRUE(app().state<UpdateState>().AUDIODATA.isEmpty());
+    EXPECT_TRUE(app().state<RecordingFile>().AUDIODATA.isEmpty());
 
     // No blank template.
     ASSERT_TRUE(QFile::remove(folder() + QStringLiteral("/Sound/myvoice.wav")));
@@ -248,7 +248,7 @@ TEST_F(MediaButtonsTest, ARowThatCannotBeSavedKeepsNoFileAndNoClaim) {
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Sound/English/%1English.wav").arg(n)));
     EXPECT_FALSE(app().data().rsCommand1().editPending());
     EXPECT_EQ(current("Englishsound"), u"");
-    EXPECT_TRUE(app().state<UpdateState>().AUDIODATA.isEmpty());
+    EXPECT_TRUE(app().state<RecordingFile>().AUDIODATA.isEmpty());
 }
 
 TEST_F(MediaButtonsTest, TheYorubaDialogueButtonEndsAnySoundFirst) {

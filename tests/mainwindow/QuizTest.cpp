@@ -114,7 +114,7 @@ TEST_F(QuizWindowTest, WrongAttemptsKeepTheWindowOpenARightAnswerEndsIt) {
     ui->msg(keyboards::kQuizWrong);
     ui->msg(keyboards::kQuizWrong);
     ui->msg(keyboards::kQuizRight);
-    app().state<Seams>().showQuizForm();
+    app().services().showQuizForm();
     EXPECT_EQ(vars().Quiz_Wrong, 2);
     EXPECT_EQ(vars().Quiz_Correct, 1);
     EXPECT_EQ(vars().Quiz_mode_Yoruba, u"<1.1> ade <2.1> bola");

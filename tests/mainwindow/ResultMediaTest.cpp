@@ -3,12 +3,12 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "dictionary/UpdateState.h"
 #include "media/PictureBox.h"
 #include "platform/AudioMci.h"
 #include "platform/Paths.h"
 #include "ResultFixture.h"
 #include "entryview/ResultMedia.h"
+#include "media/RecordingFile.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -55,7 +55,7 @@ TEST_F(ResultsTest, AudioButtonsRecordAMissingFileThroughTheRecordingWindow) {
             control<QPushButton>(w, "Command7")->click();
         });
         ui->msg(QString::fromLatin1(b.question), mb::Yes).modal(QStringLiteral("AUDIO"), [&](QDialog&) {
-            audiodata = app().state<UpdateState>().AUDIODATA;
+            audiodata = app().state<RecordingFile>().AUDIODATA;
             return 0;
         });
         runResult();

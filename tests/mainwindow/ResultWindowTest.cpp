@@ -8,13 +8,12 @@
 
 #include "dictionary/Availability.h"
 #include "dictionary/EntryListModel.h"
-#include "dictionary/UpdateState.h"
 #include "media/PictureBox.h"
 #include "platform/AudioMci.h"
 #include "ResultFixture.h"
 #include "media/EntryPicture.h"
 #include "entryview/EntryFields.h"
-#include "entryview/ResultSeams.h"
+#include "support/FakeWindowServices.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -113,11 +112,13 @@ TEST_F(ResultsTest, UpdateDataLeavesTheHandBackAndTheWindowAlone) {
     UpdateDataRequest seen;
     int opened = 0;
     bool openWhileUpdating = false;
-    app().state<ResultSeams>().showUpdateForUpdate = [&](const UpdateDataRequest& r) {
+    FakeEntryEditor editor;
+    editor.onUpdateData = [&](const UpdateDataRequest& r) {
         seen = r;
         ++opened;
         openWhileUpdating = form<play_all_searches>().isLoaded();
     };
+    app().services().entryEditor = &editor;
     vars().category_data = QStringLiteral("fruit");
     vars().Rec_add_Indicator = QStringLiteral("YES");
     vars().GVMyLang_words = QStringLiteral("old");
@@ -129,7 +130,6 @@ TEST_F(ResultsTest, UpdateDataLeavesTheHandBackAndTheWindowAlone) {
     EXPECT_EQ(opened, 1);
     EXPECT_TRUE(openWhileUpdating);
     EXPECT_EQ(seen.catedata, u"fruit");
-    EXPECT_EQ(app().state<UpdateState>().catedata, u"fruit");
     EXPECT_EQ(vars().Rec_add_Indicator, u"");
     EXPECT_EQ(vars().GVENG_TRIM, u"apple");
     EXPECT_EQ(vars().GVYoruba_words, u"<1.1> apu");
@@ -142,7 +142,9 @@ TEST_F(ResultsTest, UpdateDataLeavesTheHandBackAndTheWindowAlone) {
 
 TEST_F(ResultsTest, UpdateDataWithoutAnEntrySaysSoAndOpensNothing) {
     int opened = 0;
-    app().state<ResultSeams>().showUpdateForUpdate = [&](const UpdateDataRequest&) { ++opened; };
+    FakeEntryEditor editor;
+    editor.onUpdateData = [&](const UpdateDataRequest&) { ++opened; };
+    app().services().entryEditor = &editor;
     rs().MoveLast();
     rs().MoveNext();  // after the last row
     expectResult([](play_all_searches& w) { control<QPushButton>(w, "Command6")->click(); });

@@ -158,7 +158,7 @@ protected:
         delete update.data();
         KeyboardFixture::TearDown();
     }
-    void open(const char* pad) { app().state<Seams>().openKeyboardPad(QString::fromLatin1(pad)); }
+    void open(const char* pad) { app().services().openKeyboardPad(QString::fromLatin1(pad)); }
 
     QPointer<MaintenanceStandIn> update;
 };
@@ -306,7 +306,7 @@ TEST_F(MaintenancePadsTest, NoWindowNoPadAndExplicitFieldsWin) {
     update->hide();
     delete update.data();
     open("Keyboard9Y");  // nothing to serve: no pad, no prompt
-    EXPECT_FALSE(app().state<Seams>().openKeyboardPad == nullptr);
+    EXPECT_NE(app().services().pads, nullptr);
 
     // A window may hand its fields over under their names.
     QLineEdit other;

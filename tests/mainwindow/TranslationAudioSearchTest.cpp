@@ -303,7 +303,7 @@ TEST_F(AudioSearchTest, WindowsSearchFromTheMainSearchBoxAndReplayInTheRecorder)
     ui->msg(kWrap, mb::No);
     ui->msg(QStringLiteral("Do you want to replay Audio?"), mb::Yes)
         .msg(QStringLiteral("Do you want to replay Audio?"), mb::No);
-    prompts.choice(QStringLiteral("Pick"));
+    prompts->choice(QStringLiteral("Pick"));
     EXPECT_EQ(recorderRuns(), (QStringList{real(QStringLiteral("Sound/Yoruba/aYoruba.wav")),
                                            real(QStringLiteral("Sound/Yoruba/aYoruba.wav"))}));
     EXPECT_TRUE(asked().contains(QStringLiteral("Do you want to replay Audio? | Audio Search and Play | 36")))
@@ -316,7 +316,7 @@ TEST_F(AudioSearchTest, WindowsSearchFromTheMainSearchBoxAndReplayInTheRecorder)
         w.Command2->click();
     });
     ui->msg(kPlay, mb::Cancel);
-    prompts.info(QStringLiteral("x"));
+    prompts->info(QStringLiteral("x"));
     EXPECT_EQ(current(), u"come");
     ui->verifyDone();
 }
@@ -360,7 +360,7 @@ TEST_F(AudioSearchTest, OurRecorderTakesClicksAboveTheInformationWindowAndDuring
         });
         w.Option1->click();
     });
-    prompts.info(QStringLiteral("x"));
+    prompts->info(QStringLiteral("x"));
     EXPECT_TRUE(closedAfterTheLoop);
     EXPECT_TRUE(pressedDuringTheQuestion);
     EXPECT_EQ(screen->messages(), (QStringList{QStringLiteral("Do you want to replay Audio?"),
@@ -396,7 +396,7 @@ TEST_F(AudioSearchTest, TheReplayLoopLeavesTheFocusOnOption9AfterEveryAnswer) {
         w.Option1->click();
         focusAfter = w.focusWidget();
     });
-    prompts.info(QStringLiteral("x"));
+    prompts->info(QStringLiteral("x"));
     ASSERT_NE(option9, nullptr);
     EXPECT_EQ(screen->messages(), (QStringList{QStringLiteral("Do you want to replay Audio?"),
                                                QStringLiteral("Do you want to replay Audio?")}));

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "translation/IntoEnglishFixture.h"
-#include "dictionary/Seams.h"
+#include "dictionary/WindowServices.h"
 #include "mainwindow/frmDataEnv.h"
 #include "support/AnsweringUi.h"
 #include "support/OpenMainWindow.h"

@@ -35,7 +35,7 @@ protected:
             w.Command2->click();
         });
         if (scripted) scripted();
-        prompts.info(QStringLiteral("x"));
+        prompts->info(QStringLiteral("x"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

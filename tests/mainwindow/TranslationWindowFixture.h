@@ -27,6 +27,7 @@ class TranslationWindowTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
+        prompts.emplace(TranslationWindowRun{app().state<MainState>(), app().services()});
         audio = installFakeAudio(*ctx);
         ctx->settings().Sound_Recorder_Program = QStringLiteral("recorder");
         writeWav(QStringLiteral("Sound/myvoice.wav"), 0.3);
@@ -80,7 +81,7 @@ protected:
         });
     }
 
-    TranslationWindowPrompts prompts;
+    std::optional<TranslationWindowPrompts> prompts;  // the translation windows as the program shows them
     FakeAudioDevice* audio = nullptr;
     QMap<QString, qint64> ids;
 };

@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "dictionary/EntryListModel.h"
-#include "dictionary/Seams.h"
+#include "support/FakeWindowServices.h"
 #include "platform/AudioMci.h"
 #include "entryview/EntryFields.h"
 #include "TranslationWindowFixture.h"
@@ -84,7 +84,7 @@ TEST_F(TranslationWindowTest, ChoiceHandsBackExactlyWhatOkConfirmedAndNothingOth
             w.Text2->setText(QString::fromLatin1(way.typed));
             way.act(w);
         });
-        const std::optional<QString> got = prompts.choice(QStringLiteral("Pick <1> or <2>"));
+        const std::optional<QString> got = prompts->choice(QStringLiteral("Pick <1> or <2>"));
         EXPECT_TRUE(shownEmpty);
         EXPECT_EQ(got, way.handBack);
         EXPECT_EQ(vars().Multi_Choice, way.handBack.value_or(QString()));
@@ -104,7 +104,7 @@ TEST_F(TranslationWindowTest, OkRunsOnceWhenTheClickAlsoGivesItFocus) {
         w.Text2->setText(QStringLiteral("changed afterwards"));
         w.Command2->click();
     });
-    EXPECT_EQ(prompts.choice(QStringLiteral("Pick")), u"2");
+    EXPECT_EQ(prompts->choice(QStringLiteral("Pick")), u"2");
     EXPECT_EQ(closes, 1);
 }
 
@@ -127,7 +127,7 @@ TEST_F(TranslationWindowTest, InformationShowsTheMessageAndTicksBothWindowsBoxes
         pressEnterIn(w.TextBox1);
     });
     vars().Multi_Choice = QStringLiteral("3");
-    prompts.info(QStringLiteral("come ==> wa"), {true, false, QStringLiteral("come")});
+    prompts->info(QStringLiteral("come ==> wa"), {true, false, QStringLiteral("come")});
     EXPECT_FALSE(busyWhileShown);
     EXPECT_EQ(Info::Englishlangtran(), u"come");
     // The information window has no number box of its own: OK hands back "".
@@ -141,7 +141,7 @@ TEST_F(TranslationWindowTest, InformationShowsTheMessageAndTicksBothWindowsBoxes
         EXPECT_EQ(w.TextBox1->toPlainText(), u"second");
         tabFrom(w.TextBox1);
     });
-    prompts.info(QStringLiteral("second"));
+    prompts->info(QStringLiteral("second"));
     EXPECT_FALSE(form<Info>().isLoaded());
     ui->verifyDone();
 }
@@ -151,7 +151,7 @@ TEST_F(TranslationWindowTest, AMessageDueWhileTheInformationWindowIsOpenGetsItsO
     whileShown<Info>([&](Info& w) {
         outer = &w;
         // The maintenance window opened from here saves and reports.
-        prompts.info(QStringLiteral("meaning appended"));
+        prompts->info(QStringLiteral("meaning appended"));
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(w.TextBox1->toPlainText(), u"first");
         w.Command2->click();
@@ -161,20 +161,20 @@ TEST_F(TranslationWindowTest, AMessageDueWhileTheInformationWindowIsOpenGetsItsO
         EXPECT_EQ(w.TextBox1->toPlainText(), u"meaning appended");
         w.Command2->click();
     });
-    prompts.info(QStringLiteral("first"));
+    prompts->info(QStringLiteral("first"));
     EXPECT_FALSE(form<Info>().isLoaded());
     ui->verifyDone();
 }
 
 TEST_F(TranslationWindowTest, ProgramStartInstallsTheWindowsAsTheTranslationPrompts) {
-    EXPECT_EQ(app().state<Seams>().translationPrompts, nullptr);
-    installTranslationPrompts();
-    ASSERT_NE(app().state<Seams>().translationPrompts, nullptr);
+    EXPECT_EQ(app().services().translationPrompts, nullptr);
+    installTranslationPrompts(app().services(), app().state<MainState>());
+    ASSERT_NE(app().services().translationPrompts, nullptr);
     whileShown<Choice>([](Choice& w) {
         w.Text2->setText(QStringLiteral("1"));
         w.Command2->click();
     });
-    EXPECT_EQ(app().state<Seams>().translationPrompts->choice(QStringLiteral("Pick")), u"1");
+    EXPECT_EQ(app().services().translationPrompts->choice(QStringLiteral("Pick")), u"1");
 }
 
 // ---- the entry list -------------------------------------------------------------------
@@ -196,7 +196,7 @@ TEST_F(TranslationWindowTest, ClickingAnEntryInTheWindowsListMakesItCurrentEvery
         EXPECT_EQ(current(), u"dance");
         w.Command2->click();
     });
-    prompts.info(QStringLiteral("x"));
+    prompts->info(QStringLiteral("x"));
     ui->verifyDone();
 }
 
@@ -211,12 +211,14 @@ TEST_F(TranslationWindowTest, EditButtonsOpenTheMaintenanceWindowInTheirLayoutOv
     std::vector<EntryEditMode> asked;
     bool soundStoppedFirst = false;
     bool infoStillOpen = false;
-    app().state<Seams>().openEntryEditor = [&](EntryEditMode mode) {
+    FakeEntryEditor editor;
+    editor.onOpen = [&](EntryEditMode mode) {
         asked.push_back(mode);
         Info* w = form<Info>().loaded();
         infoStillOpen = w && w->isVisible();
         if (mode == EntryEditMode::Update) soundStoppedFirst = w && !w->mmcAudio->isOpen();
     };
+    app().services().entryEditor = &editor;
     frmDataEnv& main = *form<frmDataEnv>().loaded();
     main.Command9->setVisible(false);
     whileShown<Info>([&](Info& w) {
@@ -228,7 +230,7 @@ TEST_F(TranslationWindowTest, EditButtonsOpenTheMaintenanceWindowInTheirLayoutOv
         EXPECT_TRUE(main.Command9->isVisibleTo(&main));  // "Yoruba (V2)" is back
         w.Command2->click();
     });
-    prompts.info(QStringLiteral("come ==> wa"));
+    prompts->info(QStringLiteral("come ==> wa"));
     EXPECT_EQ(asked, (std::vector<EntryEditMode>{EntryEditMode::Update, EntryEditMode::Add}));
     EXPECT_TRUE(soundStoppedFirst);
     EXPECT_TRUE(infoStillOpen);
@@ -278,7 +280,7 @@ TEST_F(TranslationWindowTest, PlaybackButtonsPlayTheLookedUpFileOrOnlyRemindToRe
             ui->msg(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), c.answer);
             if (c.answer == mb::Yes) ui->msg(QStringLiteral(" Record Audio file after processing this translation."));
         }
-        prompts.choice(QStringLiteral("Pick"));
+        prompts->choice(QStringLiteral("Pick"));
         // Every way but the reminder after Yes ends on the neutral button.
         EXPECT_EQ(focusOnOption4, c.answer != mb::Yes);
         if (c.played) {
@@ -310,7 +312,7 @@ TEST_F(TranslationWindowTest, EachPlaybackClickStartsTheFileAgainFromTheStart) {
         commands = w.mmcAudio->history();
         w.Command2->click();
     });
-    prompts.info(QStringLiteral("x"));
+    prompts->info(QStringLiteral("x"));
     EXPECT_EQ(commands.count(QStringLiteral("Close")), 2);
     EXPECT_EQ(commands.count(QStringLiteral("Play")), 2);
     EXPECT_EQ(commands.last(), u"Play");
@@ -337,11 +339,11 @@ TEST_F(TranslationWindowTest, TheWindowsRunInTheirOwnModalLoopAndAreGoneAfterwar
         w.Text2->setText(QStringLiteral(" 2"));
         QTest::keyClick(w.Text2, Qt::Key_Return);
     });
-    EXPECT_EQ(prompts.choice(QStringLiteral("Pick")), u" 2");
+    EXPECT_EQ(prompts->choice(QStringLiteral("Pick")), u" 2");
     EXPECT_FALSE(form<Choice>().isLoaded());
 
     onceShown<Choice>([](Choice& w) { w.close(); });
-    EXPECT_EQ(prompts.choice(QStringLiteral("Pick")), std::nullopt);
+    EXPECT_EQ(prompts->choice(QStringLiteral("Pick")), std::nullopt);
 
     // A message due while the information window is open, in its own loop.
     QPointer<Info> inner;
@@ -351,11 +353,11 @@ TEST_F(TranslationWindowTest, TheWindowsRunInTheirOwnModalLoopAndAreGoneAfterwar
             EXPECT_NE(&w, &outer);
             w.Command2->click();
         });
-        prompts.info(QStringLiteral("second"));
+        prompts->info(QStringLiteral("second"));
         EXPECT_TRUE(outer.isVisible());
         outer.Command2->click();
     });
-    prompts.info(QStringLiteral("first"));
+    prompts->info(QStringLiteral("first"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(inner.isNull());
     EXPECT_FALSE(form<Info>().isLoaded());

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QTest>
 
-#include "dictionary/Seams.h"
+#include "support/FakeWindowServices.h"
 #include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "mainwindow/SearchFixture.h"
@@ -270,7 +270,8 @@ TEST_F(CategoryWalkTest, SpecialValuesChooseTheirWalks) {
 
 TEST_F(CategoryWalkTest, QuizStepOnlyForEntriesWithATranslation) {
     int quizzes = 0;
-    app().state<Seams>().showQuizForm = [&] { ++quizzes; };
+    FakeQuizWindow quiz([&] { ++quizzes; });
+    app().services().quiz = &quiz;
     vars().Quiz_mode = QStringLiteral("YES");
     goTo(QStringLiteral("a recipe"));
     selectCategory(QStringLiteral("family"));

@@ -5,10 +5,10 @@
 
 #include "dictionary/Availability.h"
 #include "dictionary/MainState.h"
-#include "dictionary/UpdateState.h"
 #include "media/EntryMedia.h"
 #include "media/EntryPicture.h"
 #include "media/PictureBox.h"
+#include "media/RecordingFile.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
@@ -45,7 +45,7 @@ struct Rig {
     }
 
     EntryMedia engine() {
-        return EntryMedia(MediaContext{*rs, main, update, audio, shell, settings, dict.folder(), ui,
+        return EntryMedia(MediaContext{*rs, main, recording, audio, shell, settings, dict.folder(), ui,
                                        [this] { ++recordingWindows; },
                                        [this](const QString& realPath) { recorders << realPath; }});
     }
@@ -74,7 +74,7 @@ struct Rig {
     TempDictionary dict;
     ScriptedUi ui;
     MainState main;
-    UpdateState update;
+    RecordingFile recording;
     FakeAudioDevice audio;
     RecordingShell shell;
     Settings settings;
@@ -156,11 +156,11 @@ TEST(EntryMediaEngineTest, PlayOrRecordPlaysWhatIsThereAndRecordsOnlyWhenAsked) 
         if (c.result == MediaResult::Recorded) {
             EXPECT_TRUE(rig.isTemplate("Sound/Yoruba/%1Yoruba.wav"));
             EXPECT_EQ(rig.column("Yoruba_Multi_Ind"), u"YES");
-            EXPECT_EQ(rig.update.AUDIODATA, rig.dict.folder() + rig.path(c.storedAfter));
+            EXPECT_EQ(rig.recording.AUDIODATA, rig.dict.folder() + rig.path(c.storedAfter));
             EXPECT_EQ(rig.recordingWindows, 1);
         } else {
             EXPECT_EQ(rig.recordingWindows, 0);
-            EXPECT_TRUE(rig.update.AUDIODATA.isEmpty());
+            EXPECT_TRUE(rig.recording.AUDIODATA.isEmpty());
         }
         EXPECT_FALSE(rig.rs->editPending());
     }

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "dictionary/UpdateState.h"
 #include "media/AUDIO.h"
 #include "media/MciControlBar.h"
 #include "platform/AudioMci.h"
 #include "platform/WavFile.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
+#include "media/RecordingFile.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -27,7 +27,7 @@ protected:
         AppFixture::SetUp();
         audio = installFakeAudio(*ctx);
         writeWav(QStringLiteral("Sound/Ibo/5Ibo.wav"), 1.0);
-        app().state<UpdateState>().AUDIODATA = folder() + QStringLiteral("\\Sound\\Ibo\\5Ibo.wav");
+        app().state<RecordingFile>().AUDIODATA = folder() + QStringLiteral("\\Sound\\Ibo\\5Ibo.wav");
     }
     double seconds(const QString& relative) {
         wav::Info i;
@@ -83,7 +83,7 @@ TEST_F(RecordingWindowTest, ClosingTheWindowSavesNothingAndTheNextShowingLoadsAn
 
     // The next showing opens the file the next recording step names.
     writeWav(QStringLiteral("Sound/Hausa/6Hausa.wav"), 1.0);
-    app().state<UpdateState>().AUDIODATA = folder() + QStringLiteral("\\Sound\\Hausa\\6Hausa.wav");
+    app().state<RecordingFile>().AUDIODATA = folder() + QStringLiteral("\\Sound\\Hausa\\6Hausa.wav");
     ui->modal(QStringLiteral("AUDIO"), [&](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
         EXPECT_EQ(w.mmcAudio->openPath(), folder() + QStringLiteral("/Sound/Hausa/6Hausa.wav"));
@@ -97,7 +97,7 @@ TEST_F(RecordingWindowTest, ClosingTheWindowSavesNothingAndTheNextShowingLoadsAn
 }
 
 TEST_F(RecordingWindowTest, AFileThatCannotBeOpenedIsToldAndNothingChanges) {
-    app().state<UpdateState>().AUDIODATA.clear();
+    app().state<RecordingFile>().AUDIODATA.clear();
     ui->msg(QStringLiteral("No sound file was named"), mb::OK);
     ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);

@@ -8,8 +8,7 @@
 
 #include "dictionary/Availability.h"
 #include "dictionary/MainState.h"
-#include "dictionary/Seams.h"
-#include "dictionary/UpdateState.h"
+#include "support/FakeWindowServices.h"
 #include "platform/AppError.h"
 #include "search/SearchEngine.h"
 #include "support/AudioFakes.h"
@@ -65,7 +64,7 @@ struct Rig {
         entries = rs.get();
         audio.output = audio.input = false;
         engine = std::make_unique<search::SearchEngine>(
-            view, search::SearchContext{*rs, main, update, availability, seams, *ui, audio, dict.folder()});
+            view, search::SearchContext{*rs, main, catedata, availability, services, *ui, audio, dict.folder()});
     }
 
     void script(const std::vector<Prompt>& prompts) {
@@ -81,9 +80,9 @@ struct Rig {
     TempDictionary dict;
     ScopedScriptedUi ui;
     MainState main;
-    UpdateState update;
+    QString catedata;  // the maintenance window's
     AvailabilityModel availability;
-    Seams seams;
+    WindowServices services;
     FakeAudioDevice audio;
     std::unique_ptr<db::Recordset> rs;
     const db::Recordset* entries = nullptr;
@@ -179,7 +178,8 @@ TEST(SearchEngineTest, QuizModeHidesTheTranslationsWhileTheQuizAsks) {
     r.main.Quiz_mode = QStringLiteral("YES");
     r.view.translations = {{Lang::Yoruba, "ọmọ"}, {Lang::Ibo, "nwa"}, {Lang::Hausa, "yaro"}};
     QMap<Lang, QString> duringQuiz;
-    r.seams.showQuizForm = [&] { duringQuiz = r.view.translations; };
+    FakeQuizWindow quiz([&] { duringQuiz = r.view.translations; });
+    r.services.quiz = &quiz;
     r.view.box = QStringLiteral("child");
     r.view.answer("E");
     r.engine->runSearch(SearchButton::English);
@@ -303,7 +303,7 @@ TEST(SearchEngineTest, CategoryWalkUnloadsTheFirstShowingWhenTranslationsAreShow
 // over the maintenance window's category.
 TEST(SearchEngineTest, ABadCriterionTurnsTheWalkIntoACategoryWalk) {
     Rig r;
-    r.update.catedata = QStringLiteral("drinks");
+    r.catedata = QStringLiteral("drinks");
     int failures = 0;
     r.engine->setFinder([&](db::Recordset& entries, const search::Criterion& c) {
         if (c.column != u"Lession_Category") {

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "dictionary/UpdateState.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
@@ -14,7 +13,7 @@
 #include "text/KeyWriters.h"
 #include "text/SearchKeys.h"
 
-using orv::UpdateState;
+using orv::text::KeyWriterState;
 using orv::db::Connection;
 using orv::db::Recordset;
 using namespace orv::text;
@@ -51,7 +50,7 @@ protected:
     std::shared_ptr<Connection> conn;
     std::unique_ptr<Recordset> entries;
     QVariant id;
-    UpdateState state;
+    KeyWriterState state;
 };
 
 // The save: the flag is "NO", each translation's backup holds the box text,
@@ -137,7 +136,7 @@ TEST_F(KeyWriters, AddProcessFlagGuardsTheTranslationWritersExactly) {
     for (const Case& c : std::vector<Case>{{"YES", false}, {"yes", true}, {"", true}, {"NO", true}}) {
         SCOPED_TRACE(c.flag.toStdString());
         conn->exec(QStringLiteral("UPDATE ENGYOR SET English_search = NULL, Ibo_search = NULL, Ibo = 'old'"));
-        state = UpdateState{};
+        state = KeyWriterState{};
         state.Add_Process_test = c.flag;
         state.txtIbo_bakup = ulo;
 
@@ -227,15 +226,15 @@ TEST_F(KeyWriters, FailedUpdateLeavesTheValuesPending) {
 // copy the writers leave.
 TEST_F(KeyWriters, AscFoldsTouchNoRow) {
     struct Case {
-        QString (*fold)(QString&, UpdateState&);
-        QString UpdateState::*var;
+        QString (*fold)(QString&, KeyWriterState&);
+        QString KeyWriterState::*var;
         QString text, folded, asc77;
     };
     const QString joo = QStringLiteral("j\u1ECD\u0300\u1ECD\u0301");  // please
     const std::vector<Case> cases = {
-        {Fold_Yoruba_Asc77, &UpdateState::txtYoruba_Asc77, joo, "joo", "joo"},
-        {Fold_Ibo_Asc77, &UpdateState::txtIbo_Asc77, "n'" + ulo, "n'ulo", "nulo"},
-        {Fold_Hausa_Asc77, &UpdateState::txtHausa_Asc77, "'yar'uwa", "'yar'uwa", "yaruwa"},
+        {Fold_Yoruba_Asc77, &KeyWriterState::txtYoruba_Asc77, joo, "joo", "joo"},
+        {Fold_Ibo_Asc77, &KeyWriterState::txtIbo_Asc77, "n'" + ulo, "n'ulo", "nulo"},
+        {Fold_Hausa_Asc77, &KeyWriterState::txtHausa_Asc77, "'yar'uwa", "'yar'uwa", "yaruwa"},
     };
     for (const Case& c : cases) {
         QString arg = c.text;

@@ -8,6 +8,7 @@
 namespace orv {
 
 struct MainState;
+class QuizWindow;
 
 // The translation texts on screen that a quiz question hides, read and
 // written by language (Yoruba, Ibo and Hausa; other languages have none).
@@ -23,10 +24,11 @@ enum class QuizHides { AllWhenAny, OwnLanguage };
 // One quiz question over the entry on screen, when the quiz is on: the
 // hidden texts become the question's answers (`Quiz_mode_Yoruba`, `_Ibo`,
 // `_Hausa`; the others are emptied, so that an earlier entry's text never
-// counts as a right answer), they are emptied on screen while `showQuiz`
-// runs and are shown again afterwards, also when the quiz window fails.
+// counts as a right answer), they are emptied on screen while `quiz` shows
+// its question (none is shown when it is null) and are shown again
+// afterwards, also when the quiz window fails.
 // The quiz stays on. Returns whether a question was asked.
-bool askQuizQuestion(MainState& v, const std::function<void()>& showQuiz, const QuizTexts& texts, QuizHides hides,
+bool askQuizQuestion(MainState& v, QuizWindow* quiz, const QuizTexts& texts, QuizHides hides,
                      Lang own = Lang::English);
 
 }  // namespace orv

@@ -1,12 +1,13 @@
 // A quiz question over the translation texts on screen, driven without a
-// window: the texts live in a map, the quiz window is a function.
+// window: the texts live in a map, the quiz window is a fake.
 #include <gtest/gtest.h>
 
 #include <QMap>
 
 #include "dictionary/MainState.h"
-#include "dictionary/QuizQuestion.h"
 #include "platform/AppError.h"
+#include "search/QuizQuestion.h"
+#include "support/FakeWindowServices.h"
 
 using namespace orv;
 
@@ -62,12 +63,12 @@ TEST_P(QuizQuestionTest, HidesTheAnswersWhileTheQuizAsksAndShowsThemAgain) {
     screen.shown = c.before;
     int quizzes = 0;
     QMap<Lang, QString> during;
-    const auto showQuiz = [&] {
+    test::FakeQuizWindow quiz([&] {
         ++quizzes;
         during = screen.shown;
-    };
+    });
 
-    EXPECT_EQ(askQuizQuestion(v, showQuiz, screen.texts(), c.hides, c.own), asked);
+    EXPECT_EQ(askQuizQuestion(v, &quiz, screen.texts(), c.hides, c.own), asked);
 
     EXPECT_EQ(quizzes, asked ? 1 : 0);
     EXPECT_EQ(during, c.duringQuiz);
@@ -84,10 +85,9 @@ TEST(QuizQuestionFailureTest, AFailingQuizWindowStillShowsTheTextsAgain) {
     v.Quiz_mode = QStringLiteral("YES");
     Screen screen;
     screen.shown = kChild;
-    const auto failing = [] {
-        throw AppError(err::Unspecified, QStringLiteral("QUIZ_FORM"), QStringLiteral("failed"));
-    };
-    EXPECT_THROW(askQuizQuestion(v, failing, screen.texts(), QuizHides::AllWhenAny), AppError);
+    test::FakeQuizWindow failing(
+        [] { throw AppError(err::Unspecified, QStringLiteral("QUIZ_FORM"), QStringLiteral("failed")); });
+    EXPECT_THROW(askQuizQuestion(v, &failing, screen.texts(), QuizHides::AllWhenAny), AppError);
     EXPECT_EQ(screen.shown, kChild);
     EXPECT_EQ(v.Quiz_mode_Yoruba, u"ọmọ");  // the question was asked
 }

@@ -1,9 +1,10 @@
-#include "dictionary/QuizQuestion.h"
+#include "search/QuizQuestion.h"
 
 #include <QList>
 #include <QStringList>
 
 #include "dictionary/MainState.h"
+#include "dictionary/WindowServices.h"
 
 namespace orv {
 
@@ -34,7 +35,7 @@ private:
 
 }  // namespace
 
-bool askQuizQuestion(MainState& v, const std::function<void()>& showQuiz, const QuizTexts& texts, QuizHides hides,
+bool askQuizQuestion(MainState& v, QuizWindow* quiz, const QuizTexts& texts, QuizHides hides,
                      Lang own) {
     if (v.Quiz_mode != kYes) return false;
     const QList<Lang> all = {Lang::Ibo, Lang::Yoruba, Lang::Hausa};
@@ -57,7 +58,7 @@ bool askQuizQuestion(MainState& v, const std::function<void()>& showQuiz, const 
     for (Lang l : hidden) texts.setText(l, QString());
     {
         const ShownAgain restore(texts, hidden, taken);
-        if (showQuiz) showQuiz();
+        if (quiz) quiz->showQuizForm();
     }
     v.Quiz_mode = kYes;
     return true;

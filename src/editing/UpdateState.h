@@ -3,12 +3,16 @@
 #include <QString>
 #include <array>
 
+#include "text/KeyWriters.h"
+
 namespace orv {
 
 // Public variables of the maintenance window `Update`. They outlast the
-// window itself: openers set them before showing it, and the key writers,
-// recording steps, the save and the reverse upkeep read them.
-struct UpdateState {
+// window itself: openers set them before showing it, and the save and the
+// reverse upkeep read them. The key writers below this window see only their
+// own part (text::KeyWriterState); the file the recording window opens is
+// the media layer's (RecordingFile::AUDIODATA).
+struct UpdateState : text::KeyWriterState {
     // Working copy of the edited entry, rebuilt at every activation.
     QString Eng_Sentence_words;
     QString Yoruba_words;
@@ -43,26 +47,20 @@ struct UpdateState {
     // Edit flags ("YES"/"NO"/"").
     QString Add_Indicator;       // the shown entry was just added; cleared by activation
     QString Add_Indicator_test;  // "YES" from the add until a save ends
-    QString Add_Process_test;    // "YES" while the add runs; the key writers then skip the row
+    // Add_Process_test: "YES" while the add runs; the key writers then skip the row.
     QString Lifestyle_info;      // "YES" for an entry kept without translations
     QString Stop_error;          // lets the VovuRerez-mode notice appear once
     QString error_indicator;     // the save began with translations
     QString English_Update_only;
 
-    // Texts as the save stored them; read by the key writers and the upkeep.
-    QString txtYoruba_bakup;
-    QString txtIbo_bakup;
-    QString txtHausa_bakup;
-    QString txtYoruba_Asc77;  // folded text without apostrophes
-    QString txtIbo_Asc77;
-    QString txtHausa_Asc77;
+    // txtYoruba_bakup ... txtHausa_Asc77: the texts as the save stored them,
+    // in KeyWriterState.
 
     // Meaning lists the reverse upkeep keeps for an old word; the openers clear them.
     QString Yoruba_Eng_hash;
     QString Ibo_Eng_hash;
     QString hausa_Eng_hash;
 
-    QString AUDIODATA;  // full path of the WAV file the recording window opens
     QString catedata;   // category of the walk the window was opened from
 
     // The entry the window edits (its EngID), kept so that a row the main
