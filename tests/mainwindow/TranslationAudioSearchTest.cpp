@@ -337,7 +337,7 @@ TEST_F(AudioSearchTest, OurRecorderTakesClicksAboveTheInformationWindowAndDuring
     const auto clickClose = [&] {
         QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(file);
         if (!r || !r->isVisible()) return false;
-        mouse.press(r->closeButton);
+        mouse.press(control<QPushButton>(*r, "closeButton"));
         mouse.release();
         return !r || !r->isVisible();
     };
@@ -354,8 +354,8 @@ TEST_F(AudioSearchTest, OurRecorderTakesClicksAboveTheInformationWindowAndDuring
         screen->whileNextShown([&] {
             QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(file);
             if (!r || !r->isVisible()) return;
-            QObject::connect(r->closeButton, &QPushButton::pressed, [&] { pressedDuringTheQuestion = true; });
-            mouse.press(r->closeButton);
+            QObject::connect(control<QPushButton>(*r, "closeButton"), &QPushButton::pressed, [&] { pressedDuringTheQuestion = true; });
+            mouse.press(control<QPushButton>(*r, "closeButton"));
             mouse.release();
         });
         w.Option1->click();
