@@ -12,11 +12,13 @@ public:
     Language_Translation_Option();
 
     void Form_Load() {}
-    // Enter in the number box confirms.
-    void Text2_KeyUp(int KeyCode) { Form_KeyUp(KeyCode); }
 
 protected:
     void unloadSelf() override { unloadTranslationWindow(this); }
+
+private:
+    // Enter in the number box confirms.
+    void Text2_KeyUp(int KeyCode) { Form_KeyUp(KeyCode); }
 };
 
 }  // namespace orv

@@ -58,9 +58,39 @@ public:
 
     Kind kind() const { return kind_; }
 
-    // The OK action and the keys that lead to it.
-    void Command2_Click();
+    // What the caller shows: the message and the two availability boxes
+    // (CheckBox7 the pronunciation, CheckBox8 the dialogue).
+    void setMessage(const QString& text);
+    void setAudioAvailable(bool available);
+    void setDialogueAvailable(bool available);
+    bool audioAvailable() const;
+    bool dialogueAvailable() const;
+
+protected:
+    TranslationWindow(Kind kind, BusyCounter& busy, const QString& name);
+    ~TranslationWindow() override;
+
+    // Enter (13) confirms through OK.
     void Form_KeyUp(int KeyCode);
+
+    // Where the further controls of a variant go.
+    QWidget* entryArea() const { return entryArea_; }
+    MediaWindow mediaWindow();
+    translation::EntrySound& entrySound();
+
+    // Closes and unloads this window; the next use loads a new one.
+    virtual void unloadSelf() = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int r) override;
+
+    // The window's multimedia control; the information window stops it
+    // before the entry is edited.
+    MciDevice* mmcAudio = nullptr;
+
+private:
+    // The OK action; the keys that lead to it are Form_KeyUp's.
+    void Command2_Click();
     void Command1_Click() {}  // "Find Next" does nothing
     void DataList1_Click();
 
@@ -78,7 +108,20 @@ public:
     void Option7_Click();  // Hausa
     void Option8_Click();  // Other Lang
 
-    // ---- controls shown at the opening size ----
+    void buildMessageArea();
+    void buildEntryArea();
+    void audioSearch(Lang lang);
+    void unloadOnce();
+
+    Kind kind_;
+    QWidget* entryArea_ = nullptr;
+    std::unique_ptr<translation::EntrySound> sound_;
+    bool okRunning_ = false;
+    bool enterDown_ = false;
+    bool unloading_ = false;
+
+    // The controls, by their object names.
+    // ---- shown at the opening size ----
     QPlainTextEdit* TextBox1 = nullptr;  // the caller's message
     QToolButton* Option11 = nullptr;     // play the translated pronunciation
     QCheckBox* CheckBox7 = nullptr;      // ticked by the caller: the pronunciation exists
@@ -88,8 +131,7 @@ public:
     QLineEdit* Text2 = nullptr;          // the number box (choice window)
     QPushButton* Command2 = nullptr;     // "OK"
 
-    // ---- controls beyond the opening size ----
-    MciDevice* mmcAudio = nullptr;
+    // ---- beyond the opening size ----
     QPushButton* Command1 = nullptr;  // "Find Next"
     QListView* DataList1 = nullptr;
     EntryListModel* DataList1Model = nullptr;
@@ -104,34 +146,6 @@ public:
     QRadioButton* Option4 = nullptr;  // neutral: the media buttons leave the focus here
     QRadioButton* Option9 = nullptr;  // neutral: the replay leaves the focus here
     QRadioButton* Option10 = nullptr;
-
-protected:
-    TranslationWindow(Kind kind, BusyCounter& busy, const QString& name);
-    ~TranslationWindow() override;
-
-    // Where the further controls of a variant go.
-    QWidget* entryArea() const { return entryArea_; }
-    MediaWindow mediaWindow();
-    translation::EntrySound& entrySound();
-
-    // Closes and unloads this window; the next use loads a new one.
-    virtual void unloadSelf() = 0;
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void done(int r) override;
-
-private:
-    void buildMessageArea();
-    void buildEntryArea();
-    void audioSearch(Lang lang);
-    void unloadOnce();
-
-    Kind kind_;
-    QWidget* entryArea_ = nullptr;
-    std::unique_ptr<translation::EntrySound> sound_;
-    bool okRunning_ = false;
-    bool enterDown_ = false;
-    bool unloading_ = false;
 };
 
 }  // namespace orv
