@@ -42,6 +42,7 @@ private:
     QListWidget* File1 = nullptr;
     QPushButton* Command1 = nullptr;
 
+private:
     QString dir1Path_;
     QString file1Path_;
     QString startFolder_;

@@ -13,12 +13,12 @@ public:
 
     void Form_Load() {}
 
-protected:
-    void unloadSelf() override { unloadTranslationWindow(this); }
-
 private:
     // Enter in the number box confirms.
     void Text2_KeyUp(int KeyCode) { Form_KeyUp(KeyCode); }
+
+protected:
+    void unloadSelf() override { unloadTranslationWindow(this); }
 };
 
 }  // namespace orv

@@ -20,9 +20,6 @@ public:
     // The English phrase whose translation the window shows.
     static QString& Englishlangtran() { return app().state<TranslationWindowState>().Englishlangtran; }
 
-protected:
-    void unloadSelf() override { unloadTranslationWindow(this); }
-
 private:
     void Command3_Click();  // "Update": the current entry in the maintenance window
     void Command4_Click();  // "Add": a new entry in the maintenance window
@@ -37,6 +34,9 @@ private:
     QToolButton* Option13 = nullptr;  // "Play/Import Multimedia File for Yoruba"
     QCheckBox* CheckBox9 = nullptr;   // its availability box
     PictureBox* Picture1 = nullptr;
+
+protected:
+    void unloadSelf() override { unloadTranslationWindow(this); }
 };
 
 }  // namespace orv

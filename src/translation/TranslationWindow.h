@@ -66,28 +66,6 @@ public:
     bool audioAvailable() const;
     bool dialogueAvailable() const;
 
-protected:
-    TranslationWindow(Kind kind, BusyCounter& busy, const QString& name);
-    ~TranslationWindow() override;
-
-    // Enter (13) confirms through OK.
-    void Form_KeyUp(int KeyCode);
-
-    // Where the further controls of a variant go.
-    QWidget* entryArea() const { return entryArea_; }
-    MediaWindow mediaWindow();
-    translation::EntrySound& entrySound();
-
-    // Closes and unloads this window; the next use loads a new one.
-    virtual void unloadSelf() = 0;
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void done(int r) override;
-
-    // The window's multimedia control; the information window stops it
-    // before the entry is edited.
-    MciDevice* mmcAudio = nullptr;
-
 private:
     // The OK action; the keys that lead to it are Form_KeyUp's.
     void Command2_Click();
@@ -107,18 +85,6 @@ private:
     void Option6_Click();  // Ibo
     void Option7_Click();  // Hausa
     void Option8_Click();  // Other Lang
-
-    void buildMessageArea();
-    void buildEntryArea();
-    void audioSearch(Lang lang);
-    void unloadOnce();
-
-    Kind kind_;
-    QWidget* entryArea_ = nullptr;
-    std::unique_ptr<translation::EntrySound> sound_;
-    bool okRunning_ = false;
-    bool enterDown_ = false;
-    bool unloading_ = false;
 
     // The controls, by their object names.
     // ---- shown at the opening size ----
@@ -146,6 +112,40 @@ private:
     QRadioButton* Option4 = nullptr;  // neutral: the media buttons leave the focus here
     QRadioButton* Option9 = nullptr;  // neutral: the replay leaves the focus here
     QRadioButton* Option10 = nullptr;
+
+protected:
+    TranslationWindow(Kind kind, BusyCounter& busy, const QString& name);
+    ~TranslationWindow() override;
+
+    // Where the further controls of a variant go.
+    QWidget* entryArea() const { return entryArea_; }
+    MediaWindow mediaWindow();
+    translation::EntrySound& entrySound();
+
+    // Closes and unloads this window; the next use loads a new one.
+    virtual void unloadSelf() = 0;
+
+    // Enter (13) confirms through OK.
+    void Form_KeyUp(int KeyCode);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void done(int r) override;
+
+    // The window's multimedia control; the information window stops it
+    // before the entry is edited.
+    MciDevice* mmcAudio = nullptr;
+
+private:
+    void buildMessageArea();
+    void buildEntryArea();
+    void audioSearch(Lang lang);
+    void unloadOnce();
+
+    Kind kind_;
+    QWidget* entryArea_ = nullptr;
+    std::unique_ptr<translation::EntrySound> sound_;
+    bool okRunning_ = false;
+    bool enterDown_ = false;
+    bool unloading_ = false;
 };
 
 }  // namespace orv
