@@ -20,9 +20,9 @@
 #include "platform/Paths.h"
 #include "platform/Recordset.h"
 #include "platform/WavFile.h"
+#include "support/Controls.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
-#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;

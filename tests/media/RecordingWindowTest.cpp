@@ -11,9 +11,9 @@
 #include "media/MciControlBar.h"
 #include "platform/AudioMci.h"
 #include "platform/WavFile.h"
+#include "support/Controls.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
-#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
