@@ -354,7 +354,8 @@ TEST_F(AudioSearchTest, OurRecorderTakesClicksAboveTheInformationWindowAndDuring
         screen->whileNextShown([&] {
             QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(file);
             if (!r || !r->isVisible()) return;
-            QObject::connect(control<QPushButton>(*r, "closeButton"), &QPushButton::pressed, [&] { pressedDuringTheQuestion = true; });
+            QObject::connect(control<QPushButton>(*r, "closeButton"), &QPushButton::pressed,
+                             [&] { pressedDuringTheQuestion = true; });
             mouse.press(control<QPushButton>(*r, "closeButton"));
             mouse.release();
         });

@@ -42,13 +42,18 @@ struct WayOut {
 
 TEST_F(TranslationWindowTest, ChoiceHandsBackExactlyWhatOkConfirmedAndNothingOtherwise) {
     const WayOut ways[] = {
-        {"OK keeps blanks", " 3 ", [](Choice& w) { control<QPushButton>(w, "Command2")->click(); }, QStringLiteral(" 3 ")},
+        {"OK keeps blanks", " 3 ", [](Choice& w) { control<QPushButton>(w, "Command2")->click(); },
+         QStringLiteral(" 3 ")},
         {"OK with an empty box", "", [](Choice& w) { control<QPushButton>(w, "Command2")->click(); }, QString()},
         {"OK with a word", "x", [](Choice& w) { control<QPushButton>(w, "Command2")->click(); }, QStringLiteral("x")},
-        {"Enter in the number box", "2", [](Choice& w) { pressEnterIn(control<QLineEdit>(w, "Text2")); }, QStringLiteral("2")},
-        {"Enter in the message", "4", [](Choice& w) { pressEnterIn(control<QPlainTextEdit>(w, "TextBox1")); }, QStringLiteral("4")},
-        {"Tab from the number box", "5", [](Choice& w) { tabFrom(control<QLineEdit>(w, "Text2")); }, QStringLiteral("5")},
-        {"a click that gives OK the focus", "6", [](Choice& w) { QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton); },
+        {"Enter in the number box", "2", [](Choice& w) { pressEnterIn(control<QLineEdit>(w, "Text2")); },
+         QStringLiteral("2")},
+        {"Enter in the message", "4", [](Choice& w) { pressEnterIn(control<QPlainTextEdit>(w, "TextBox1")); },
+         QStringLiteral("4")},
+        {"Tab from the number box", "5", [](Choice& w) { tabFrom(control<QLineEdit>(w, "Text2")); },
+         QStringLiteral("5")},
+        {"a click that gives OK the focus", "6",
+         [](Choice& w) { QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton); },
          QStringLiteral("6")},
         {"close box", "7", [](Choice& w) { w.close(); }, std::nullopt},
         // The Enter that answered a message box is let go over the window.
@@ -188,7 +193,8 @@ TEST_F(TranslationWindowTest, ClickingAnEntryInTheWindowsListMakesItCurrentEvery
     whileShown<Info>([&](Info& w) {
         const QModelIndex dance = control<QListView>(w, "DataList1")->model()->index(2, 0);
         control<QListView>(w, "DataList1")->setCurrentIndex(dance);
-        QTest::mouseClick(control<QListView>(w, "DataList1")->viewport(), Qt::LeftButton, {}, control<QListView>(w, "DataList1")->visualRect(dance).center());
+        QTest::mouseClick(control<QListView>(w, "DataList1")->viewport(), Qt::LeftButton, {},
+                          control<QListView>(w, "DataList1")->visualRect(dance).center());
         EXPECT_EQ(current(), u"dance");
         EXPECT_EQ(main.DataList1->currentIndex().row(), 2);
         EXPECT_EQ(control<QLineEdit>(w, "txtEnglish")->text(), u"dance");
