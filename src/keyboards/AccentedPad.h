@@ -27,6 +27,14 @@ public:
     void Form_Load() {}
     const PadConfig& config() const { return config_; }
 
+    QString text() const;
+    void setText(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
     // A key types its letters over the selection, or at the caret, and the
     // focus goes back to the text box. The clipboard is never used.
     void Command1_Click(int index);
@@ -37,25 +45,18 @@ public:
     void OKAY_Click();
     void OKAY_GotFocus();
 
-    QString text() const;
-    void setText(const QString& text);
-
-    QPlainTextEdit* Text1 = nullptr;
-    std::array<QPushButton*, kKeyCount> Command1{};  // nullptr for keys the pad's set lacks
-    QPushButton* Cancel = nullptr;
-    QPushButton* OKAY = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
     QWidget* focusControl(int code) const;
     void commitOnce();
 
     const PadConfig& config_;
     Commit commit_;
     bool committed_ = false;
+
+    // The controls, by their object names; the keys are "Command1_<index>".
+    QPlainTextEdit* Text1 = nullptr;
+    std::array<QPushButton*, kKeyCount> Command1{};  // nullptr for keys the pad's set lacks
+    QPushButton* Cancel = nullptr;
+    QPushButton* OKAY = nullptr;
 };
 
 }  // namespace orv::keyboards

@@ -24,11 +24,14 @@ public:
 
     static const QString kCaption;
 
-    void Form_Load();        // empties the answer box
+    void Form_Load();  // empties the answer box
+
+private:
     void Command1_Click();   // Exit this Quiz: the question ends unanswered
     void Command2_Click();   // Check Supplied Translation
     void Command13_Click();  // K: the quiz pad over the answer box
 
+    // The controls, by their object names.
     QPlainTextEdit* Text1 = nullptr;
     QPushButton* Command13 = nullptr;
     QPushButton* Command1 = nullptr;

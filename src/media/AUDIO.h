@@ -24,13 +24,17 @@ public:
     static const QString kCaption;
 
     void Form_Load();
+
+    void done(int r) override;
+
+private:
     void STOP_Click();
 
+    // The controls, by their object names: the multimedia control and its
+    // face (both "mmcAudio") and "Exit" (STOP).
     MciDevice* mmcAudio = nullptr;
     MciControlBar* mmcAudioBar = nullptr;
     QPushButton* STOP = nullptr;
-
-    void done(int r) override;
 };
 
 }  // namespace orv

@@ -21,9 +21,7 @@ public:
     static const QString kCaption;
 
     void Form_Load();
-    void Drive1_Change();
     void Dir1_Change();
-    void Command1_Click();
     // Counts the files of the folder tree below Dir1's folder.
     void ScanFolders();
     // Moves Dir1 one folder up unless it stands at the start folder.
@@ -37,6 +35,11 @@ public:
     const QString& startFolder() const { return startFolder_; }
     int fileCount() const { return fileCount_; }
 
+private:
+    void Drive1_Change();
+    void Command1_Click();
+
+    // The controls, by their object names.
     QComboBox* Drive1 = nullptr;
     QListWidget* Dir1 = nullptr;
     QListWidget* File1 = nullptr;

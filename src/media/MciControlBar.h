@@ -18,11 +18,6 @@ class MciControlBar : public QWidget {
 public:
     MciControlBar(MciDevice& mmc, QWidget* parent = nullptr);
 
-    QToolButton* PlayButton = nullptr;
-    QToolButton* RecordButton = nullptr;
-    QToolButton* StopButton = nullptr;
-    QLabel* Status = nullptr;
-
     // Updates the buttons and the status line from the control.
     void refresh();
     // A note shown in place of the status (why the control is not usable).
@@ -31,6 +26,11 @@ public:
 private:
     void send(const QString& command);
     MciDevice& mmc_;
+    // The controls, by their object names.
+    QToolButton* PlayButton = nullptr;
+    QToolButton* RecordButton = nullptr;
+    QToolButton* StopButton = nullptr;
+    QLabel* Status = nullptr;
     QTimer* tick_ = nullptr;
     QString problem_;
 };

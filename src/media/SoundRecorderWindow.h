@@ -27,19 +27,21 @@ public:
     static SoundRecorderWindow* windowFor(const QString& realPath);
 
     const QString& path() const { return path_; }
-    void saveClicked();
-
-    MciDevice* mmc = nullptr;
-    MciControlBar* bar = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* closeButton = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void reject() override;
 
 private:
+    void saveClicked();
+
     QString path_;
+    // The controls: the multimedia control ("mmcAudio"), its face, and the
+    // buttons "saveButton" and "closeButton".
+    MciDevice* mmc = nullptr;
+    MciControlBar* bar = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* closeButton = nullptr;
 };
 
 // The open recorder windows of the run, by file.

@@ -25,8 +25,11 @@ public:
     static const QString kCaption;
 
     void Form_Load();
+
+private:
     void Command7_Click();
 
+    // The controls, by their object names.
     QLineEdit* txtEnglish = nullptr;
     QLineEdit* txtEnglish_desc = nullptr;
     QLineEdit* txtTransLang = nullptr;

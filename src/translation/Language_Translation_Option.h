@@ -12,6 +12,8 @@ public:
     explicit Language_Translation_Option(const TranslationWindowRun& run);
 
     void Form_Load() {}
+
+private:
     // Enter in the number box confirms.
     void Text2_KeyUp(int KeyCode) { Form_KeyUp(KeyCode); }
 

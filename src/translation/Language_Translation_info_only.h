@@ -20,6 +20,7 @@ public:
     // The English phrase whose translation the window shows.
     static QString& Englishlangtran() { return app().state<TranslationWindowState>().Englishlangtran; }
 
+private:
     void Command3_Click();  // "Update": the current entry in the maintenance window
     void Command4_Click();  // "Add": a new entry in the maintenance window
     void Option13_Click();  // Yoruba multimedia: show, open or import
@@ -27,6 +28,7 @@ public:
     // bringing it into view; an empty name clears it.
     void Show_Multimedia_Picture();
 
+    // The further controls, by their object names.
     QPushButton* Command3 = nullptr;  // "Update"
     QPushButton* Command4 = nullptr;  // "Add"
     QToolButton* Option13 = nullptr;  // "Play/Import Multimedia File for Yoruba"

@@ -78,6 +78,12 @@ TranslationWindow::TranslationWindow(Kind kind, BusyCounter& busy, const QString
 
 TranslationWindow::~TranslationWindow() = default;
 
+void TranslationWindow::setMessage(const QString& text) { TextBox1->setPlainText(text); }
+void TranslationWindow::setAudioAvailable(bool available) { CheckBox7->setChecked(available); }
+void TranslationWindow::setDialogueAvailable(bool available) { CheckBox8->setChecked(available); }
+bool TranslationWindow::audioAvailable() const { return CheckBox7->isChecked(); }
+bool TranslationWindow::dialogueAvailable() const { return CheckBox8->isChecked(); }
+
 void TranslationWindow::buildMessageArea() {
     const bool choice = kind_ == Kind::Choice;
     resize(9690 / 15, (choice ? 4845 : 4770) / 15);

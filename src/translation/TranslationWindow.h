@@ -70,9 +70,17 @@ public:
 
     Kind kind() const { return kind_; }
 
-    // The OK action and the keys that lead to it.
+    // What the caller shows: the message and the two availability boxes
+    // (CheckBox7 the pronunciation, CheckBox8 the dialogue).
+    void setMessage(const QString& text);
+    void setAudioAvailable(bool available);
+    void setDialogueAvailable(bool available);
+    bool audioAvailable() const;
+    bool dialogueAvailable() const;
+
+private:
+    // The OK action; the keys that lead to it are Form_KeyUp's.
     void Command2_Click();
-    void Form_KeyUp(int KeyCode);
     void Command1_Click() {}  // "Find Next" does nothing
     void DataList1_Click();
 
@@ -90,7 +98,8 @@ public:
     void Option7_Click();  // Hausa
     void Option8_Click();  // Other Lang
 
-    // ---- controls shown at the opening size ----
+    // The controls, by their object names.
+    // ---- shown at the opening size ----
     QPlainTextEdit* TextBox1 = nullptr;  // the caller's message
     QToolButton* Option11 = nullptr;     // play the translated pronunciation
     QCheckBox* CheckBox7 = nullptr;      // ticked by the caller: the pronunciation exists
@@ -100,8 +109,7 @@ public:
     QLineEdit* Text2 = nullptr;          // the number box (choice window)
     QPushButton* Command2 = nullptr;     // "OK"
 
-    // ---- controls beyond the opening size ----
-    MciDevice* mmcAudio = nullptr;
+    // ---- beyond the opening size ----
     QPushButton* Command1 = nullptr;  // "Find Next"
     QListView* DataList1 = nullptr;
     EntryListModel* DataList1Model = nullptr;
@@ -131,8 +139,14 @@ protected:
     // Closes and unloads this window; the next use loads a new one.
     virtual void unloadSelf() = 0;
 
+    // Enter (13) confirms through OK.
+    void Form_KeyUp(int KeyCode);
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int r) override;
+
+    // The window's multimedia control; the information window stops it
+    // before the entry is edited.
+    MciDevice* mmcAudio = nullptr;
 
 private:
     void buildMessageArea();

@@ -1,7 +1,5 @@
 #include "translation/TranslationWindowPrompts.h"
 
-#include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QPointer>
 
 #include "dictionary/MainState.h"
@@ -14,8 +12,8 @@ namespace orv {
 namespace {
 
 void tick(TranslationWindow& w, const PromptAudio& a) {
-    if (a.audioAvailable) w.CheckBox7->setChecked(*a.audioAvailable);
-    if (a.dialogueAvailable) w.CheckBox8->setChecked(*a.dialogueAvailable);
+    if (a.audioAvailable) w.setAudioAvailable(*a.audioAvailable);
+    if (a.dialogueAvailable) w.setDialogueAvailable(*a.dialogueAvailable);
 }
 
 // The availability boxes belong to both windows: ticking them loads a window
@@ -47,11 +45,11 @@ void showMessage(const TranslationWindowRun& run, const QString& message, const 
         QPointer<W> extra = new W(run);
         extra->setAttribute(Qt::WA_DeleteOnClose, true);
         extra->Form_Load();
-        extra->CheckBox7->setChecked(shared->CheckBox7->isChecked());
-        extra->CheckBox8->setChecked(shared->CheckBox8->isChecked());
+        extra->setAudioAvailable(shared->audioAvailable());
+        extra->setDialogueAvailable(shared->dialogueAvailable());
         tick(*extra, audio);
         extra->Hourglass(false);
-        extra->TextBox1->setPlainText(message);
+        extra->setMessage(message);
         ui().showModal(*extra);
         if (extra) extra->deleteLater();
         return;
@@ -59,7 +57,7 @@ void showMessage(const TranslationWindowRun& run, const QString& message, const 
     W& w = slot.ensureLoaded();
     // The busy pointer gives way while the user reads, whoever raised it.
     w.Hourglass(false);
-    w.TextBox1->setPlainText(message);
+    w.setMessage(message);
     slot.showModal();
 }
 

@@ -15,6 +15,7 @@
 #include "mainwindow/frmDataEnv.h"
 #include "media/DIALOG_FORM.h"
 #include "support/AppFixture.h"
+#include "support/Controls.h"
 #include "translation/DESC_SELECTOR.h"
 
 using namespace orv;
@@ -152,14 +153,14 @@ TEST_F(MenusTest, TheFileSelectionWindowHandsTheChosenFileToTheImportVariables) 
     EXPECT_EQ(d.fileCount(), 2);
     d.setDir1Path(folder() + QStringLiteral("/pick"));
     d.Dir1_Change();
-    d.File1->setCurrentRow(0);
-    d.Command1_Click();
+    control<QListWidget>(d, "File1")->setCurrentRow(0);
+    control<QPushButton>(d, "Command1")->click();
     MainState& v = app().state<MainState>();
     EXPECT_EQ(v.English_Vfile, u"one.png");
     EXPECT_EQ(v.English_Vpath_name, folder() + QStringLiteral("/pick/one.png"));
 
     DIALOG_FORM& again = form<DIALOG_FORM>().ensureLoaded();
-    again.Command1_Click();  // nothing selected
+    control<QPushButton>(again, "Command1")->click();  // nothing selected
     EXPECT_EQ(v.English_Vfile, u"");
     EXPECT_EQ(v.English_Vpath_name, folder() + u'/');
     QDir::setCurrent(cwd);
@@ -172,10 +173,10 @@ TEST_F(MenusTest, TheDescriptionSelectorHandsTheTranslationBack) {
     v.txtEnglishLANG = QStringLiteral("<1.1> ọmọ");
     installDescriptionSelector(v, app().data());
     DESC_SELECTOR& d = form<DESC_SELECTOR>().ensureLoaded();
-    EXPECT_EQ(d.txtEnglish->text(), u"child");
-    EXPECT_EQ(d.txtEnglish_desc->text(), u"#1# a young person");
-    d.txtTransLang->setText(QStringLiteral("<1.2> ọmọdé"));
-    d.Command7->click();
+    EXPECT_EQ(control<QLineEdit>(d, "txtEnglish")->text(), u"child");
+    EXPECT_EQ(control<QLineEdit>(d, "txtEnglish_desc")->text(), u"#1# a young person");
+    control<QLineEdit>(d, "txtTransLang")->setText(QStringLiteral("<1.2> ọmọdé"));
+    control<QPushButton>(d, "Command7")->click();
     EXPECT_EQ(app().state<DescSelectorState>().txtTransLangG, u"<1.2> ọmọdé");
 }
 

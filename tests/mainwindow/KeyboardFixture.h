@@ -15,6 +15,7 @@
 #include "keyboards/KeyboardPads.h"
 #include "platform/WindowSlot.h"
 #include "mainwindow/SearchFixture.h"
+#include "support/Controls.h"
 
 namespace orv::test {
 
@@ -22,6 +23,15 @@ using keyboards::AccentedPad;
 using keyboards::PadClass;
 
 inline AccentedPad* loadedPad(PadClass pad) { return keyboards::padSlot(pad).loaded(); }
+
+// A pad's controls by their names: the text box, Cancel, OK and the key
+// `index` ("Command1_<index>"), which is nullptr where the pad's set lacks it.
+inline QPlainTextEdit* padText(AccentedPad& p) { return control<QPlainTextEdit>(p, "Text1"); }
+inline QPushButton* padCancel(AccentedPad& p) { return control<QPushButton>(p, "Cancel"); }
+inline QPushButton* padOk(AccentedPad& p) { return control<QPushButton>(p, "OKAY"); }
+inline QPushButton* padKey(AccentedPad& p, int index) {
+    return p.findChild<QPushButton*>(QStringLiteral("Command1_%1").arg(index));
+}
 
 // The code points of a text, for messages that show what a key typed.
 inline std::vector<char32_t> codePoints(const QString& s) {

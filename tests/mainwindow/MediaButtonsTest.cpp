@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "platform/Recordset.h"
 #include "platform/WavFile.h"
+#include "support/Controls.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
 #include "media/RecordingFile.h"
@@ -86,9 +87,9 @@ protected:
     // Records a take in the recording window and leaves it with "Exit".
     static int recordAndExit(QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
-        w.mmcAudioBar->RecordButton->click();
-        w.mmcAudioBar->StopButton->click();
-        w.STOP->click();
+        control<QToolButton>(w, "RecordButton")->click();
+        control<QToolButton>(w, "StopButton")->click();
+        control<QPushButton>(w, "STOP")->click();
         return 0;
     }
 
@@ -152,7 +153,7 @@ TEST_F(MediaButtonsTest, YesPreparesTheFileStoresThePathAndRecordsIntoIt) {
         EXPECT_EQ(stored(QStringLiteral("Yorubasound")), path);
         EXPECT_EQ(stored(QStringLiteral("Yoruba_Multi_Ind")), u"YES");
         EXPECT_EQ(w.windowTitle(), u"Record Audio Data");
-        EXPECT_TRUE(w.mmcAudio->isOpen());
+        EXPECT_TRUE(control<MciDevice>(w, "mmcAudio")->isOpen());
         return recordAndExit(d);
     });
     main->Option1->click();
@@ -205,7 +206,7 @@ TEST_F(MediaButtonsTest, AnExistingTakeIsNeverReplacedByTheBlank) {
     open();
     ui->msg(QStringLiteral("RECORD Hausa audio File?"), mb::Yes);
     ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
-        static_cast<AUDIO&>(d).STOP->click();  // leave without recording
+        control<QPushButton>(d, "STOP")->click();  // leave without recording
         return 0;
     });
     main->Option3->click();
@@ -324,15 +325,15 @@ TEST_F(MediaButtonsTest, OtherLangRecordingsOpenInOneRecorderWindowPerFile) {
     SoundRecorderWindow* w = SoundRecorderWindow::windowFor(real);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
-    EXPECT_TRUE(w->mmc->isOpen());
+    EXPECT_TRUE(control<MciDevice>(*w, "mmcAudio")->isOpen());
     main->Option5->click();
     EXPECT_EQ(SoundRecorderWindow::windowFor(real), w);
     EXPECT_TRUE(focusOnSink());
 
     // A take saved in the recorder replaces the file.
-    w->bar->RecordButton->click();
-    w->bar->StopButton->click();
-    w->saveButton->click();
+    control<QToolButton>(*w, "RecordButton")->click();
+    control<QToolButton>(*w, "StopButton")->click();
+    control<QPushButton>(*w, "saveButton")->click();
     EXPECT_NEAR(seconds(QStringLiteral("Sound/MyLang/%1MyLang.wav").arg(n)), 0.5, 0.001);
     w->close();
     EXPECT_EQ(stored(QStringLiteral("MyLangsound")), path);
@@ -348,8 +349,8 @@ TEST_F(MediaButtonsTest, ClosingTheRecorderWithANewTakeAsks) {
     QPointer<SoundRecorderWindow> w =
         SoundRecorderWindow::windowFor(folder() + QStringLiteral("/Sound/MyLang/%1MyLang.wav").arg(n));
     ASSERT_TRUE(w);
-    w->bar->RecordButton->click();
-    w->bar->StopButton->click();
+    control<QToolButton>(*w, "RecordButton")->click();
+    control<QToolButton>(*w, "StopButton")->click();
     ui->msg(QStringLiteral("Save the new recording"), mb::Cancel);
     w->close();
     EXPECT_TRUE(w->isVisible());

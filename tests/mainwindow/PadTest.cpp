@@ -16,6 +16,10 @@ using namespace orv;
 using namespace orv::keyboards;
 using orv::test::activate;
 using orv::test::codePoints;
+using orv::test::padCancel;
+using orv::test::padKey;
+using orv::test::padOk;
+using orv::test::padText;
 
 namespace {
 
@@ -153,14 +157,14 @@ TEST(AccentedPadTest, KeysTypeTheirLettersAndLeaveTheClipboardAlone) {
         AccentedPad pad(cls);
         int keys = 0;
         for (int k = 0; k < kKeyCount; ++k) {
-            QPushButton* b = pad.Command1[size_t(k)];
+            QPushButton* b = padKey(pad, k);
             ASSERT_EQ(b != nullptr, keySetHas(padConfig(cls).keys, k)) << k;
             if (!b) continue;
             ++keys;
             pad.setText(QString());
             b->click();
             EXPECT_EQ(codePoints(pad.text()), codePoints(accentedKey(k).letters)) << "key " << k;
-            EXPECT_EQ(pad.Text1->textCursor().position(), accentedKey(k).letters.size());
+            EXPECT_EQ(padText(pad)->textCursor().position(), accentedKey(k).letters.size());
             EXPECT_EQ(b->text(), accentedKey(k).letters);  // the face shows what the key types
         }
         EXPECT_EQ(keys, cls == PadClass::Keyboard9Ob ? 28 : 31);
@@ -171,19 +175,19 @@ TEST(AccentedPadTest, KeysTypeTheirLettersAndLeaveTheClipboardAlone) {
 TEST(AccentedPadTest, KeyReplacesTheSelectionAndTypesAtTheCaret) {
     AccentedPad pad(PadClass::Keyboard9Y);
     pad.setText(QStringLiteral("abcdef"));
-    QTextCursor c = pad.Text1->textCursor();
+    QTextCursor c = padText(pad)->textCursor();
     c.setPosition(1);
     c.setPosition(4, QTextCursor::KeepAnchor);  // "bcd"
-    pad.Text1->setTextCursor(c);
-    pad.Command1[0]->click();
+    padText(pad)->setTextCursor(c);
+    padKey(pad, 0)->click();
     EXPECT_EQ(pad.text(), u"aàef");
-    EXPECT_EQ(pad.Text1->textCursor().position(), 2);
-    EXPECT_EQ(pad.focusWidget(), pad.Text1);
+    EXPECT_EQ(padText(pad)->textCursor().position(), 2);
+    EXPECT_EQ(pad.focusWidget(), padText(pad));
 
-    pad.Command1[17]->click();  // at the caret, not at the end
-    pad.Command1[30]->click();
+    padKey(pad, 17)->click();  // at the caret, not at the end
+    padKey(pad, 30)->click();
     EXPECT_EQ(pad.text(), QStringLiteral("aà") + QString::fromUtf16(u"\u1ecd\u0301") + QStringLiteral("gbef"));
-    EXPECT_EQ(pad.Text1->textCursor().position(), 6);
+    EXPECT_EQ(padText(pad)->textCursor().position(), 6);
 }
 
 TEST(AccentedPadTest, CancelEmptiesTheTextAndKeepsThePadOpen) {
@@ -191,7 +195,7 @@ TEST(AccentedPadTest, CancelEmptiesTheTextAndKeepsThePadOpen) {
     AccentedPad pad(PadClass::Keyboard9I, [&](AccentedPad&) { ++commits; });
     pad.show();
     pad.setText(QStringLiteral("ọmọ"));
-    pad.Cancel->click();
+    padCancel(pad)->click();
     EXPECT_EQ(pad.text(), u"");
     EXPECT_TRUE(pad.isVisible());
     EXPECT_EQ(commits, 0);
@@ -202,8 +206,8 @@ TEST(AccentedPadTest, OkCommitsOnClickOnce) {
     int commits = 0;
     AccentedPad pad(PadClass::Keyboard9H, [&](AccentedPad&) { ++commits; });
     ASSERT_TRUE(activate(&pad));
-    QTest::mouseClick(pad.OKAY, Qt::LeftButton);  // focus by the mouse, then the click
-    pad.OKAY->click();
+    QTest::mouseClick(padOk(pad), Qt::LeftButton);  // focus by the mouse, then the click
+    padOk(pad)->click();
     EXPECT_EQ(commits, 1);
 }
 
@@ -215,20 +219,20 @@ TEST(AccentedPadTest, FocusOrderLeadsToOkWhichCommits) {
     {
         AccentedPad pad(PadClass::Keyboard9Yb, [&](AccentedPad&) { ++commits; });
         ASSERT_TRUE(activate(&pad));
-        EXPECT_EQ(QApplication::focusWidget(), pad.Text1);
-        QTest::keyClick(pad.Text1, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), pad.Command1[29]);
+        EXPECT_EQ(QApplication::focusWidget(), padText(pad));
+        QTest::keyClick(padText(pad), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), padKey(pad, 29));
         EXPECT_EQ(commits, 0);
-        QTest::keyClick(pad.Command1[29], Qt::Key_Tab);
+        QTest::keyClick(padKey(pad, 29), Qt::Key_Tab);
         EXPECT_EQ(commits, 1);
     }
     {
         AccentedPad pad(PadClass::Keyboard9Ob, [&](AccentedPad&) { ++commits; });
         ASSERT_TRUE(activate(&pad));
-        EXPECT_EQ(QApplication::focusWidget(), pad.Command1[22]);
-        pad.Text1->setFocus(Qt::OtherFocusReason);  // the program's own focus moves never commit
+        EXPECT_EQ(QApplication::focusWidget(), padKey(pad, 22));
+        padText(pad)->setFocus(Qt::OtherFocusReason);  // the program's own focus moves never commit
         EXPECT_EQ(commits, 1);
-        QTest::keyClick(pad.Text1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(padText(pad), Qt::Key_Backtab, Qt::ShiftModifier);
         EXPECT_EQ(commits, 2);
     }
 }

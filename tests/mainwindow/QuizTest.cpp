@@ -90,8 +90,8 @@ protected:
     // A question that `act` answers through the window.
     void onQuiz(std::function<void(QUIZ_FORM&)> act) { onModal<QUIZ_FORM>(QStringLiteral("QUIZ_FORM"), act); }
     static void answer(QUIZ_FORM& q, const QString& text) {
-        q.Text1->setPlainText(text);
-        q.Command2->click();
+        control<QPlainTextEdit>(q, "Text1")->setPlainText(text);
+        control<QPushButton>(q, "Command2")->click();
     }
     int questions() {
         return int(std::ranges::count_if(ui->asked(), [](const auto& p) { return p.text.contains(u"QUIZ_FORM"); }));
@@ -105,7 +105,7 @@ TEST_F(QuizWindowTest, WrongAttemptsKeepTheWindowOpenARightAnswerEndsIt) {
                   u" Enter any of the Translation for Yoruba or Igbo or Hausa for the above English data.");
         answer(q, QStringLiteral("Ade"));
         EXPECT_TRUE(q.isVisible());
-        EXPECT_EQ(q.Text1->toPlainText(), u"Ade");  // kept for another attempt
+        EXPECT_EQ(control<QPlainTextEdit>(q, "Text1")->toPlainText(), u"Ade");  // kept for another attempt
         answer(q, QStringLiteral("<1.1> ade"));
         EXPECT_TRUE(q.isVisible());
         answer(q, QStringLiteral(" bola "));
@@ -130,12 +130,12 @@ TEST_F(QuizWindowTest, WrongAttemptsKeepTheWindowOpenARightAnswerEndsIt) {
 TEST_F(QuizWindowTest, ExitAndCloseCountNothing) {
     vars().Quiz_mode_Hausa = QStringLiteral("<1.1> yaro");
     onQuiz([](QUIZ_FORM& q) {
-        q.Text1->setPlainText(QStringLiteral("yar"));
-        q.Command1->click();
+        control<QPlainTextEdit>(q, "Text1")->setPlainText(QStringLiteral("yar"));
+        control<QPushButton>(q, "Command1")->click();
         EXPECT_FALSE(q.isVisible());
     });
     onQuiz([](QUIZ_FORM& q) {
-        EXPECT_EQ(q.Text1->toPlainText(), u"");
+        EXPECT_EQ(control<QPlainTextEdit>(q, "Text1")->toPlainText(), u"");
         q.close();
     });
     keyboards::showQuizQuestion();
@@ -196,7 +196,7 @@ TEST_F(QuizWindowTest, AnEarlierEntrysAnswerNeverCounts) {
     goTo(QStringLiteral("a recipe"));
     onQuiz([](QUIZ_FORM& q) {
         answer(q, QStringLiteral("nwa"));
-        q.Command1->click();
+        control<QPushButton>(q, "Command1")->click();
     });
     ui->msg(keyboards::kQuizWrong);
     stop();
@@ -213,23 +213,23 @@ TEST_F(QuizWindowTest, QuizPadTypesTheAnswer) {
     vars().Quiz_mode = QStringLiteral("YES");
     goTo(QStringLiteral("child"));
     onQuiz([&](QUIZ_FORM& q) {
-        q.Text1->setPlainText(QStringLiteral("ọm"));
-        q.Command13->click();
-        EXPECT_EQ(q.Text1->toPlainText(), u"ọmọ");
+        control<QPlainTextEdit>(q, "Text1")->setPlainText(QStringLiteral("ọm"));
+        control<QPushButton>(q, "Command13")->click();
+        EXPECT_EQ(control<QPlainTextEdit>(q, "Text1")->toPlainText(), u"ọmọ");
         EXPECT_EQ(main->txtYoruba->text(), u"");
-        q.Command13->click();  // a blank pad leaves the answer
-        EXPECT_EQ(q.Text1->toPlainText(), u"ọmọ");
-        q.Command2->click();
+        control<QPushButton>(q, "Command13")->click();  // a blank pad leaves the answer
+        EXPECT_EQ(control<QPlainTextEdit>(q, "Text1")->toPlainText(), u"ọmọ");
+        control<QPushButton>(q, "Command2")->click();
     });
     onPad([](AccentedPad& p) {
         EXPECT_EQ(p.objectName(), u"Quiz_Form_Key");
         EXPECT_EQ(p.text(), u"ọm");
-        p.Command1[18]->click();
-        p.OKAY->click();
+        padKey(p, 18)->click();
+        padOk(p)->click();
     });
     onPad([](AccentedPad& p) {
-        p.Cancel->click();
-        p.OKAY->click();
+        padCancel(p)->click();
+        padOk(p)->click();
     });
     ui->msg(keyboards::kQuizRight);
     stop();

@@ -29,10 +29,10 @@ TEST_F(MainPadsTest, KeysTypeIntoTheSearchBoxAndTheSearchFindsIt) {
     ASSERT_NE(pad, nullptr);
     EXPECT_TRUE(pad->isVisible());
     EXPECT_FALSE(pad->isModal());
-    pad->Command1[18]->click();
-    QTest::keyClick(pad->Text1, Qt::Key_M);
-    pad->Command1[18]->click();
-    pad->OKAY->click();
+    padKey(*pad, 18)->click();
+    QTest::keyClick(padText(*pad), Qt::Key_M);
+    padKey(*pad, 18)->click();
+    padOk(*pad)->click();
     EXPECT_EQ(main->Text3->text(), kO + u'm' + kO);
     EXPECT_EQ(main->Text1->text(), u"");
     EXPECT_EQ(loadedPad(PadClass::Keyboard9Yb), nullptr);
@@ -51,8 +51,8 @@ TEST_F(MainPadsTest, PadStartsFromTheFieldAndAddsToIt) {
     AccentedPad* pad = loadedPad(PadClass::Keyboard9Hb);
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->text(), u"wor");
-    pad->Command1[18]->click();  // the caret stands after the field's text
-    pad->OKAY->click();
+    padKey(*pad, 18)->click();  // the caret stands after the field's text
+    padOk(*pad)->click();
     EXPECT_EQ(main->Text3->text(), QStringLiteral("wor") + kO);
     EXPECT_EQ(main->Text1->text(), u"untouched");
 }
@@ -68,7 +68,7 @@ TEST_F(MainPadsTest, FlagsAreReadWhenOkIsPressed) {
     EXPECT_EQ(vars().key_search, u"");
     AccentedPad* pad = loadedPad(PadClass::Keyboard9Eb);
     ASSERT_NE(pad, nullptr);
-    pad->OKAY->click();
+    padOk(*pad)->click();
     EXPECT_EQ(main->Text1->text(), u"search");
     EXPECT_EQ(main->Text3->text(), u"search");
 }
@@ -81,11 +81,11 @@ TEST_F(MainPadsTest, BlankPadLeavesTheFieldsOtherTextGoesInWhole) {
     for (const char* flagged : {"Text3", "Text1"}) {
         userFocus(main->findChild<QLineEdit*>(QString::fromLatin1(flagged)));
         main->Command16->click();
-        loadedPad(PadClass::Keyboard9Ib)->Cancel->click();
-        loadedPad(PadClass::Keyboard9Ib)->OKAY->click();
+        padCancel(*loadedPad(PadClass::Keyboard9Ib))->click();
+        padOk(*loadedPad(PadClass::Keyboard9Ib))->click();
         main->Command16->click();
         loadedPad(PadClass::Keyboard9Ib)->setText(QStringLiteral("   "));
-        loadedPad(PadClass::Keyboard9Ib)->OKAY->click();
+        padOk(*loadedPad(PadClass::Keyboard9Ib))->click();
     }
     EXPECT_EQ(main->Text3->text(), u"keep");
     EXPECT_EQ(main->Text1->text(), u"also");
@@ -93,7 +93,7 @@ TEST_F(MainPadsTest, BlankPadLeavesTheFieldsOtherTextGoesInWhole) {
 
     main->Command16->click();
     loadedPad(PadClass::Keyboard9Ib)->setText(QStringLiteral("  ") + kO + QStringLiteral("  "));
-    loadedPad(PadClass::Keyboard9Ib)->OKAY->click();
+    padOk(*loadedPad(PadClass::Keyboard9Ib))->click();
     EXPECT_EQ(main->Text1->text(), QStringLiteral("  ") + kO + QStringLiteral("  "));
 }
 
@@ -114,7 +114,7 @@ TEST_F(MainPadsTest, OnlyTheYorubaPadCancelsThePendingEdit) {
         rs().setValue(u"Yoruba", QStringLiteral("pending"));
         c.button->click();
         loadedPad(c.pad)->setText(QStringLiteral("x"));
-        loadedPad(c.pad)->OKAY->click();
+        padOk(*loadedPad(c.pad))->click();
         EXPECT_EQ(rs().editPending(), !c.cancels) << keyboards::padConfig(c.pad).name.toStdString();
         rs().CancelUpdate();
     }
@@ -131,7 +131,7 @@ TEST_F(MainPadsTest, PadsOpenTogetherAndReopeningRefreshes) {
     AccentedPad* mine = loadedPad(PadClass::Keyboard9Ob);
     ASSERT_TRUE(yoruba && mine);
     EXPECT_NE(yoruba, mine);
-    EXPECT_EQ(mine->Command1[27], nullptr);
+    EXPECT_EQ(padKey(*mine, 27), nullptr);
     yoruba->setText(QStringLiteral("edited"));
     main->Text3->setText(QStringLiteral("two"));
     main->Command13->click();
@@ -183,8 +183,8 @@ TEST_F(MaintenancePadsTest, ModalPadsServeTheirFields) {
         onPad([&](AccentedPad& p) {
             EXPECT_EQ(p.objectName(), QString::fromLatin1(c.pad));
             seen = p.text();
-            p.Command1[18]->click();
-            p.OKAY->click();
+            padKey(p, 18)->click();
+            padOk(p)->click();
         });
         open(c.pad);
         ui->verifyDone();
@@ -203,12 +203,12 @@ TEST_F(MaintenancePadsTest, PadWritesAsTheUserWould) {
     QObject::connect(update->field("txtHausa"), &QLineEdit::textEdited, [&](const QString& t) { edited << t; });
     update->field("txtHausa")->setText(QStringLiteral("<1.1> yaro"));
     onPad([](AccentedPad& p) {
-        p.Command1[28]->click();
-        p.OKAY->click();
+        padKey(p, 28)->click();
+        padOk(p)->click();
     });
     onPad([](AccentedPad& p) {
         p.setText(QStringLiteral("  "));
-        p.OKAY->click();
+        padOk(p)->click();
     });
     open("Keyboard9H");
     open("Keyboard9H");
@@ -220,8 +220,8 @@ TEST_F(MaintenancePadsTest, BlankYorubaPadKeepsTheFieldButCancelsThePendingEdit)
     update->field("txtYoruba")->setText(QStringLiteral("<1.1> ọmọ"));
     rs().setValue(u"Yoruba", QStringLiteral("pending"));
     onPad([](AccentedPad& p) {
-        p.Cancel->click();
-        p.OKAY->click();
+        padCancel(p)->click();
+        padOk(p)->click();
     });
     open("Keyboard9Y");
     ui->verifyDone();
@@ -245,14 +245,14 @@ TEST_F(MaintenancePadsTest, EnglishPadKeepsTheUnsavedEnglish) {
 
     onPad([](AccentedPad& p) {
         p.setText(QStringLiteral(" "));
-        p.OKAY->click();
+        padOk(p)->click();
     });
     open("Keyboard9E");
     EXPECT_EQ(update->field("English_dummy")->text(), u"being edited");
 
     onPad([](AccentedPad& p) {
         p.setText(QStringLiteral("café"));
-        p.OKAY->click();
+        padOk(p)->click();
     });
     open("Keyboard9E");
     ui->verifyDone();
@@ -278,10 +278,10 @@ TEST_F(MaintenancePadsTest, OwnLanguagePadWorksOverTheModalWindowAndNotAfterIt) 
     ASSERT_TRUE(activate(pad));
     // A click as the desktop delivers it, which a window blocked by a modal
     // one would never see.
-    QWidget* key = pad->Command1[0];
+    QWidget* key = padKey(*pad, 0);
     QTest::mouseClick(pad->windowHandle(), Qt::LeftButton, {}, key->mapTo(pad, key->rect().center()));
     EXPECT_EQ(pad->text(), u"zèbreà");
-    QTest::mouseClick(pad->OKAY, Qt::LeftButton);
+    QTest::mouseClick(padOk(*pad), Qt::LeftButton);
     EXPECT_EQ(update->field("txtMylang")->text(), u"zèbreà");
     EXPECT_EQ(loadedPad(PadClass::Keyboard9O), nullptr);
 
@@ -291,7 +291,7 @@ TEST_F(MaintenancePadsTest, OwnLanguagePadWorksOverTheModalWindowAndNotAfterIt) 
     ASSERT_NE(pad, nullptr);
     pad->setText(QStringLiteral("late"));
     update->hide();
-    pad->OKAY_Click();
+    padOk(*pad)->click();
     EXPECT_EQ(update->field("txtMylang")->text(), u"zèbreà");
 
     // Destroyed: the pad goes with it.
@@ -317,8 +317,8 @@ TEST_F(MaintenancePadsTest, NoWindowNoPadAndExplicitFieldsWin) {
     keyboards::padTargets().provide(QStringLiteral("Update"), QStringLiteral("txtIbo"), &other);
     onPad([](AccentedPad& p) {
         EXPECT_EQ(p.text(), u"given");
-        p.Command1[22]->click();
-        p.OKAY->click();
+        padKey(p, 22)->click();
+        padOk(p)->click();
     });
     open("Keyboard9I");
     ui->verifyDone();

@@ -295,9 +295,9 @@ TEST_F(AudioSearchTest, WindowsSearchFromTheMainSearchBoxAndReplayInTheRecorder)
     moveTo("apple");
     main.Text3->setText(QStringLiteral("zo%"));
     whileShown<Language_Translation_Option>([&](Language_Translation_Option& w) {
-        w.Option7->click();  // Hausa
+        control<QToolButton>(w, "Option7")->click();  // Hausa
         EXPECT_EQ(main.Text3->text(), u"zo%");
-        w.Option1->click();  // replay comes back while the user says Yes
+        control<QRadioButton>(w, "Option1")->click();  // replay comes back while the user says Yes
         w.close();
     });
     ui->msg(kWrap, mb::No);
@@ -312,8 +312,8 @@ TEST_F(AudioSearchTest, WindowsSearchFromTheMainSearchBoxAndReplayInTheRecorder)
     main.Text3->setText(QStringLiteral("zo"));
     moveTo("apple");
     whileShown<Language_Translation_info_only>([&](Language_Translation_info_only& w) {
-        w.Option7->click();
-        w.Command2->click();
+        control<QToolButton>(w, "Option7")->click();
+        control<QPushButton>(w, "Command2")->click();
     });
     ui->msg(kPlay, mb::Cancel);
     prompts->info(QStringLiteral("x"));
@@ -337,7 +337,7 @@ TEST_F(AudioSearchTest, OurRecorderTakesClicksAboveTheInformationWindowAndDuring
     const auto clickClose = [&] {
         QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(file);
         if (!r || !r->isVisible()) return false;
-        mouse.press(r->closeButton);
+        mouse.press(control<QPushButton>(*r, "closeButton"));
         mouse.release();
         return !r || !r->isVisible();
     };
@@ -346,7 +346,7 @@ TEST_F(AudioSearchTest, OurRecorderTakesClicksAboveTheInformationWindowAndDuring
         ASSERT_EQ(QApplication::activeModalWidget(), &w);
         // First round: the question answered No, then the recorder is used.
         screen->answer(mb::No);
-        w.Option1->click();
+        control<QRadioButton>(w, "Option1")->click();
         closedAfterTheLoop = clickClose();
         // Second round: the recorder's button takes the mouse while the
         // question waits.
@@ -354,11 +354,12 @@ TEST_F(AudioSearchTest, OurRecorderTakesClicksAboveTheInformationWindowAndDuring
         screen->whileNextShown([&] {
             QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(file);
             if (!r || !r->isVisible()) return;
-            QObject::connect(r->closeButton, &QPushButton::pressed, [&] { pressedDuringTheQuestion = true; });
-            mouse.press(r->closeButton);
+            QObject::connect(control<QPushButton>(*r, "closeButton"), &QPushButton::pressed,
+                             [&] { pressedDuringTheQuestion = true; });
+            mouse.press(control<QPushButton>(*r, "closeButton"));
             mouse.release();
         });
-        w.Option1->click();
+        control<QRadioButton>(w, "Option1")->click();
     });
     prompts->info(QStringLiteral("x"));
     EXPECT_TRUE(closedAfterTheLoop);
@@ -383,17 +384,17 @@ TEST_F(AudioSearchTest, TheReplayLoopLeavesTheFocusOnOption9AfterEveryAnswer) {
     screen->whileNextShown([&] {  // the information window, modal
         auto& w = *form<Language_Translation_info_only>().loaded();
         window = &w;
-        option9 = w.Option9;
-        w.Option10->setFocus();
+        option9 = control<QRadioButton>(w, "Option9");
+        control<QRadioButton>(w, "Option10")->setFocus();
         screen->answer(mb::Yes).answer(mb::No);
         screen->whileNextShown([&] {
             focusAtQuestions.push_back(window->focusWidget());
             // The user's Yes: the next round starts from wherever the box
             // left the focus.
-            window->Option10->setFocus();
+            control<QRadioButton>(*window, "Option10")->setFocus();
             screen->whileNextShown([&] { focusAtQuestions.push_back(window->focusWidget()); });
         });
-        w.Option1->click();
+        control<QRadioButton>(w, "Option1")->click();
         focusAfter = w.focusWidget();
     });
     prompts->info(QStringLiteral("x"));

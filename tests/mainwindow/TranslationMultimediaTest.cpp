@@ -30,9 +30,9 @@ protected:
     void click(const char* english, const std::function<void()>& scripted = {}) {
         moveTo(english);
         whileShown<Info>([this](Info& w) {
-            w.Option13->click();
-            pictureShown = w.Picture1->hasPicture();
-            w.Command2->click();
+            control<QToolButton>(w, "Option13")->click();
+            pictureShown = control<PictureBox>(w, "Picture1")->hasPicture();
+            control<QPushButton>(w, "Command2")->click();
         });
         if (scripted) scripted();
         prompts->info(QStringLiteral("x"));

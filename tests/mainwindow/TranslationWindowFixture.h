@@ -13,6 +13,7 @@
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
+#include "support/Controls.h"
 #include "text/QStringPrinting.h"
 #include "translation/Language_Translation_Option.h"
 #include "translation/Language_Translation_info_only.h"

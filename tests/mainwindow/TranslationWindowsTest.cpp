@@ -42,19 +42,24 @@ struct WayOut {
 
 TEST_F(TranslationWindowTest, ChoiceHandsBackExactlyWhatOkConfirmedAndNothingOtherwise) {
     const WayOut ways[] = {
-        {"OK keeps blanks", " 3 ", [](Choice& w) { w.Command2->click(); }, QStringLiteral(" 3 ")},
-        {"OK with an empty box", "", [](Choice& w) { w.Command2->click(); }, QString()},
-        {"OK with a word", "x", [](Choice& w) { w.Command2->click(); }, QStringLiteral("x")},
-        {"Enter in the number box", "2", [](Choice& w) { pressEnterIn(w.Text2); }, QStringLiteral("2")},
-        {"Enter in the message", "4", [](Choice& w) { pressEnterIn(w.TextBox1); }, QStringLiteral("4")},
-        {"Tab from the number box", "5", [](Choice& w) { tabFrom(w.Text2); }, QStringLiteral("5")},
-        {"a click that gives OK the focus", "6", [](Choice& w) { QTest::mouseClick(w.Command2, Qt::LeftButton); },
+        {"OK keeps blanks", " 3 ", [](Choice& w) { control<QPushButton>(w, "Command2")->click(); },
+         QStringLiteral(" 3 ")},
+        {"OK with an empty box", "", [](Choice& w) { control<QPushButton>(w, "Command2")->click(); }, QString()},
+        {"OK with a word", "x", [](Choice& w) { control<QPushButton>(w, "Command2")->click(); }, QStringLiteral("x")},
+        {"Enter in the number box", "2", [](Choice& w) { pressEnterIn(control<QLineEdit>(w, "Text2")); },
+         QStringLiteral("2")},
+        {"Enter in the message", "4", [](Choice& w) { pressEnterIn(control<QPlainTextEdit>(w, "TextBox1")); },
+         QStringLiteral("4")},
+        {"Tab from the number box", "5", [](Choice& w) { tabFrom(control<QLineEdit>(w, "Text2")); },
+         QStringLiteral("5")},
+        {"a click that gives OK the focus", "6",
+         [](Choice& w) { QTest::mouseClick(control<QPushButton>(w, "Command2"), Qt::LeftButton); },
          QStringLiteral("6")},
         {"close box", "7", [](Choice& w) { w.close(); }, std::nullopt},
         // The Enter that answered a message box is let go over the window.
         {"a key-up whose key-down went elsewhere", "3",
          [](Choice& w) {
-             QTest::keyRelease(w.Text2, Qt::Key_Return);
+             QTest::keyRelease(control<QLineEdit>(w, "Text2"), Qt::Key_Return);
              EXPECT_TRUE(w.isVisible());
              w.close();
          },
@@ -64,9 +69,9 @@ TEST_F(TranslationWindowTest, ChoiceHandsBackExactlyWhatOkConfirmedAndNothingOth
         {"focus given by the program", "9",
          [](Choice& w) {
              QFocusEvent activated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-             QCoreApplication::sendEvent(w.Command2, &activated);
+             QCoreApplication::sendEvent(control<QPushButton>(w, "Command2"), &activated);
              QFocusEvent other(QEvent::FocusIn, Qt::OtherFocusReason);
-             QCoreApplication::sendEvent(w.Command2, &other);
+             QCoreApplication::sendEvent(control<QPushButton>(w, "Command2"), &other);
              EXPECT_TRUE(w.isVisible());
              w.close();
          },
@@ -78,10 +83,10 @@ TEST_F(TranslationWindowTest, ChoiceHandsBackExactlyWhatOkConfirmedAndNothingOth
         bool shownEmpty = false;
         whileShown<Choice>([&](Choice& w) {
             EXPECT_TRUE(w.isVisible());
-            EXPECT_EQ(w.TextBox1->toPlainText(), u"Pick <1> or <2>");
+            EXPECT_EQ(control<QPlainTextEdit>(w, "TextBox1")->toPlainText(), u"Pick <1> or <2>");
             // Every showing starts with an empty number box, whatever was typed before.
-            shownEmpty = w.Text2->text().isEmpty();
-            w.Text2->setText(QString::fromLatin1(way.typed));
+            shownEmpty = control<QLineEdit>(w, "Text2")->text().isEmpty();
+            control<QLineEdit>(w, "Text2")->setText(QString::fromLatin1(way.typed));
             way.act(w);
         });
         const std::optional<QString> got = prompts->choice(QStringLiteral("Pick <1> or <2>"));
@@ -98,11 +103,11 @@ TEST_F(TranslationWindowTest, OkRunsOnceWhenTheClickAlsoGivesItFocus) {
     int closes = 0;
     whileShown<Choice>([&](Choice& w) {
         QObject::connect(&w, &QDialog::finished, [&] { ++closes; });
-        w.Text2->setText(QStringLiteral("2"));
+        control<QLineEdit>(w, "Text2")->setText(QStringLiteral("2"));
         QFocusEvent byMouse(QEvent::FocusIn, Qt::MouseFocusReason);
-        QCoreApplication::sendEvent(w.Command2, &byMouse);
-        w.Text2->setText(QStringLiteral("changed afterwards"));
-        w.Command2->click();
+        QCoreApplication::sendEvent(control<QPushButton>(w, "Command2"), &byMouse);
+        control<QLineEdit>(w, "Text2")->setText(QStringLiteral("changed afterwards"));
+        control<QPushButton>(w, "Command2")->click();
     });
     EXPECT_EQ(prompts->choice(QStringLiteral("Pick")), u"2");
     EXPECT_EQ(closes, 1);
@@ -116,15 +121,15 @@ TEST_F(TranslationWindowTest, InformationShowsTheMessageAndTicksBothWindowsBoxes
     whileShown<Info>([&](Info& w) {
         busyWhileShown = ui->busyShown();
         EXPECT_EQ(w.windowTitle(), u"Language Translation Information");
-        EXPECT_EQ(w.TextBox1->toPlainText(), u"come ==> wa");
-        EXPECT_TRUE(w.CheckBox7->isChecked());
-        EXPECT_FALSE(w.CheckBox8->isChecked());
+        EXPECT_EQ(control<QPlainTextEdit>(w, "TextBox1")->toPlainText(), u"come ==> wa");
+        EXPECT_TRUE(control<QCheckBox>(w, "CheckBox7")->isChecked());
+        EXPECT_FALSE(control<QCheckBox>(w, "CheckBox8")->isChecked());
         // The choice window was loaded for its boxes but is not shown.
         Choice* c = form<Choice>().loaded();
         ASSERT_NE(c, nullptr);
         EXPECT_FALSE(c->isVisible());
-        EXPECT_TRUE(c->CheckBox7->isChecked());
-        pressEnterIn(w.TextBox1);
+        EXPECT_TRUE(control<QCheckBox>(*c, "CheckBox7")->isChecked());
+        pressEnterIn(control<QPlainTextEdit>(w, "TextBox1"));
     });
     vars().Multi_Choice = QStringLiteral("3");
     prompts->info(QStringLiteral("come ==> wa"), {true, false, QStringLiteral("come")});
@@ -137,9 +142,9 @@ TEST_F(TranslationWindowTest, InformationShowsTheMessageAndTicksBothWindowsBoxes
 
     // Unset preparations leave the boxes alone; a new window starts unticked.
     whileShown<Info>([](Info& w) {
-        EXPECT_FALSE(w.CheckBox7->isChecked());
-        EXPECT_EQ(w.TextBox1->toPlainText(), u"second");
-        tabFrom(w.TextBox1);
+        EXPECT_FALSE(control<QCheckBox>(w, "CheckBox7")->isChecked());
+        EXPECT_EQ(control<QPlainTextEdit>(w, "TextBox1")->toPlainText(), u"second");
+        tabFrom(control<QPlainTextEdit>(w, "TextBox1"));
     });
     prompts->info(QStringLiteral("second"));
     EXPECT_FALSE(form<Info>().isLoaded());
@@ -153,13 +158,13 @@ TEST_F(TranslationWindowTest, AMessageDueWhileTheInformationWindowIsOpenGetsItsO
         // The maintenance window opened from here saves and reports.
         prompts->info(QStringLiteral("meaning appended"));
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(w.TextBox1->toPlainText(), u"first");
-        w.Command2->click();
+        EXPECT_EQ(control<QPlainTextEdit>(w, "TextBox1")->toPlainText(), u"first");
+        control<QPushButton>(w, "Command2")->click();
     });
     whileShown<Info>([&](Info& w) {
         EXPECT_NE(&w, outer);
-        EXPECT_EQ(w.TextBox1->toPlainText(), u"meaning appended");
-        w.Command2->click();
+        EXPECT_EQ(control<QPlainTextEdit>(w, "TextBox1")->toPlainText(), u"meaning appended");
+        control<QPushButton>(w, "Command2")->click();
     });
     prompts->info(QStringLiteral("first"));
     EXPECT_FALSE(form<Info>().isLoaded());
@@ -171,8 +176,8 @@ TEST_F(TranslationWindowTest, ProgramStartInstallsTheWindowsAsTheTranslationProm
     installTranslationPrompts(app().services(), app().state<MainState>());
     ASSERT_NE(app().services().translationPrompts, nullptr);
     whileShown<Choice>([](Choice& w) {
-        w.Text2->setText(QStringLiteral("1"));
-        w.Command2->click();
+        control<QLineEdit>(w, "Text2")->setText(QStringLiteral("1"));
+        control<QPushButton>(w, "Command2")->click();
     });
     EXPECT_EQ(app().services().translationPrompts->choice(QStringLiteral("Pick")), u"1");
 }
@@ -186,15 +191,16 @@ TEST_F(TranslationWindowTest, ClickingAnEntryInTheWindowsListMakesItCurrentEvery
     frmDataEnv& main = openMain();
     moveTo("apple");
     whileShown<Info>([&](Info& w) {
-        const QModelIndex dance = w.DataList1Model->index(2);
-        w.DataList1->setCurrentIndex(dance);
-        QTest::mouseClick(w.DataList1->viewport(), Qt::LeftButton, {}, w.DataList1->visualRect(dance).center());
+        const QModelIndex dance = control<QListView>(w, "DataList1")->model()->index(2, 0);
+        control<QListView>(w, "DataList1")->setCurrentIndex(dance);
+        QTest::mouseClick(control<QListView>(w, "DataList1")->viewport(), Qt::LeftButton, {},
+                          control<QListView>(w, "DataList1")->visualRect(dance).center());
         EXPECT_EQ(current(), u"dance");
         EXPECT_EQ(main.DataList1->currentIndex().row(), 2);
-        EXPECT_EQ(w.Fields->box(QStringLiteral("English"))->text(), u"dance");
-        w.Command1->click();  // "Find Next" does nothing
+        EXPECT_EQ(control<QLineEdit>(w, "txtEnglish")->text(), u"dance");
+        control<QPushButton>(w, "Command1")->click();  // "Find Next" does nothing
         EXPECT_EQ(current(), u"dance");
-        w.Command2->click();
+        control<QPushButton>(w, "Command2")->click();
     });
     prompts->info(QStringLiteral("x"));
     ui->verifyDone();
@@ -216,19 +222,19 @@ TEST_F(TranslationWindowTest, EditButtonsOpenTheMaintenanceWindowInTheirLayoutOv
         asked.push_back(mode);
         Info* w = form<Info>().loaded();
         infoStillOpen = w && w->isVisible();
-        if (mode == EntryEditMode::Update) soundStoppedFirst = w && !w->mmcAudio->isOpen();
+        if (mode == EntryEditMode::Update) soundStoppedFirst = w && !control<MciDevice>(*w, "mmcAudio")->isOpen();
     };
     app().services().entryEditor = &editor;
     frmDataEnv& main = *form<frmDataEnv>().loaded();
     main.Command9->setVisible(false);
     whileShown<Info>([&](Info& w) {
-        w.Option11->click();  // the translated entry plays
-        EXPECT_EQ(w.mmcAudio->mode(), MciDevice::Mode::Playing);
-        w.Command3->click();
+        control<QToolButton>(w, "Option11")->click();  // the translated entry plays
+        EXPECT_EQ(control<MciDevice>(w, "mmcAudio")->mode(), MciDevice::Mode::Playing);
+        control<QPushButton>(w, "Command3")->click();
         EXPECT_FALSE(main.Command9->isVisibleTo(&main));
-        w.Command4->click();
+        control<QPushButton>(w, "Command4")->click();
         EXPECT_TRUE(main.Command9->isVisibleTo(&main));  // "Yoruba (V2)" is back
-        w.Command2->click();
+        control<QPushButton>(w, "Command2")->click();
     });
     prompts->info(QStringLiteral("come ==> wa"));
     EXPECT_EQ(asked, (std::vector<EntryEditMode>{EntryEditMode::Update, EntryEditMode::Add}));
@@ -269,11 +275,11 @@ TEST_F(TranslationWindowTest, PlaybackButtonsPlayTheLookedUpFileOrOnlyRemindToRe
         QString fileName;
         bool focusOnOption4 = false;
         whileShown<Choice>([&](Choice& w) {
-            w.TextBox1->setFocus(Qt::OtherFocusReason);
-            (c.dialogueButton ? w.Option12 : w.Option11)->click();
-            focusOnOption4 = w.focusWidget() == static_cast<QWidget*>(w.Option4);
-            commands = w.mmcAudio->history();
-            fileName = w.mmcAudio->FileName;
+            control<QPlainTextEdit>(w, "TextBox1")->setFocus(Qt::OtherFocusReason);
+            (c.dialogueButton ? control<QToolButton>(w, "Option12") : control<QToolButton>(w, "Option11"))->click();
+            focusOnOption4 = w.focusWidget() == static_cast<QWidget*>(control<QRadioButton>(w, "Option4"));
+            commands = control<MciDevice>(w, "mmcAudio")->history();
+            fileName = control<MciDevice>(w, "mmcAudio")->FileName;
             w.close();
         });
         if (c.answer) {
@@ -307,10 +313,10 @@ TEST_F(TranslationWindowTest, EachPlaybackClickStartsTheFileAgainFromTheStart) {
     vars().Langfilepath = QStringLiteral("\\Sound\\Hausa\\1Hausa.wav");
     QStringList commands;
     whileShown<Info>([&](Info& w) {
-        w.Option11->click();
-        w.Option11->click();
-        commands = w.mmcAudio->history();
-        w.Command2->click();
+        control<QToolButton>(w, "Option11")->click();
+        control<QToolButton>(w, "Option11")->click();
+        commands = control<MciDevice>(w, "mmcAudio")->history();
+        control<QPushButton>(w, "Command2")->click();
     });
     prompts->info(QStringLiteral("x"));
     EXPECT_EQ(commands.count(QStringLiteral("Close")), 2);
@@ -336,8 +342,8 @@ void onceShown(std::function<void(W&)> act) {
 TEST_F(TranslationWindowTest, TheWindowsRunInTheirOwnModalLoopAndAreGoneAfterwards) {
     std::unique_ptr<Ui> scripted = Ui::install(std::make_unique<QtUi>());
     onceShown<Choice>([](Choice& w) {
-        w.Text2->setText(QStringLiteral(" 2"));
-        QTest::keyClick(w.Text2, Qt::Key_Return);
+        control<QLineEdit>(w, "Text2")->setText(QStringLiteral(" 2"));
+        QTest::keyClick(control<QLineEdit>(w, "Text2"), Qt::Key_Return);
     });
     EXPECT_EQ(prompts->choice(QStringLiteral("Pick")), u" 2");
     EXPECT_FALSE(form<Choice>().isLoaded());
@@ -351,11 +357,11 @@ TEST_F(TranslationWindowTest, TheWindowsRunInTheirOwnModalLoopAndAreGoneAfterwar
         onceShown<Info>([&](Info& w) {
             inner = &w;
             EXPECT_NE(&w, &outer);
-            w.Command2->click();
+            control<QPushButton>(w, "Command2")->click();
         });
         prompts->info(QStringLiteral("second"));
         EXPECT_TRUE(outer.isVisible());
-        outer.Command2->click();
+        control<QPushButton>(outer, "Command2")->click();
     });
     prompts->info(QStringLiteral("first"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

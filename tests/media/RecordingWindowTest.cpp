@@ -10,6 +10,7 @@
 #include "media/MciControlBar.h"
 #include "platform/AudioMci.h"
 #include "platform/WavFile.h"
+#include "support/Controls.h"
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
 #include "media/RecordingFile.h"
@@ -38,10 +39,12 @@ protected:
 
 TEST_F(RecordingWindowTest, LoadingOpensTheFileReadyToRecord) {
     AUDIO& w = form<AUDIO>().ensureLoaded();
-    MciDevice& m = *w.mmcAudio;
+    MciDevice& m = *control<MciDevice>(w, "mmcAudio");
     EXPECT_EQ(w.windowTitle(), u"Record Audio Data");
-    EXPECT_EQ(w.STOP->text(), u"Exit");
-    EXPECT_TRUE(w.mmcAudioBar->toolTip().startsWith(u"Record Audio data by pressing the button with black circle"));
+    EXPECT_EQ(control<QPushButton>(w, "STOP")->text(), u"Exit");
+    EXPECT_TRUE(control<MciControlBar>(w, "mmcAudio")
+                    ->toolTip()
+                    .startsWith(u"Record Audio data by pressing the button with black circle"));
     EXPECT_EQ(m.history(), (QStringList{u"Stop"_qs, u"Close"_qs, u"Open"_qs}));
     EXPECT_FALSE(m.Notify);
     EXPECT_TRUE(m.Wait);
@@ -51,14 +54,14 @@ TEST_F(RecordingWindowTest, LoadingOpensTheFileReadyToRecord) {
     EXPECT_TRUE(m.RecordVisible);
     EXPECT_EQ(m.RecordMode, 0);
     EXPECT_TRUE(m.isOpen());
-    EXPECT_TRUE(w.mmcAudioBar->RecordButton->isEnabled());
-    EXPECT_FALSE(w.mmcAudioBar->StopButton->isEnabled());
+    EXPECT_TRUE(control<QToolButton>(w, "RecordButton")->isEnabled());
+    EXPECT_FALSE(control<QToolButton>(w, "StopButton")->isEnabled());
     form<AUDIO>().unload();
 }
 
 TEST_F(RecordingWindowTest, ExitWithoutARecordingLeavesTheFileAsItWas) {
     ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
-        static_cast<AUDIO&>(d).STOP->click();
+        control<QPushButton>(d, "STOP")->click();
         return 0;
     });
     form<AUDIO>().showModal();
@@ -70,9 +73,9 @@ TEST_F(RecordingWindowTest, ExitWithoutARecordingLeavesTheFileAsItWas) {
 TEST_F(RecordingWindowTest, ClosingTheWindowSavesNothingAndTheNextShowingLoadsAnew) {
     ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
-        w.mmcAudioBar->RecordButton->click();
-        w.mmcAudioBar->StopButton->click();
-        EXPECT_TRUE(w.mmcAudio->hasUnsavedTake());
+        control<QToolButton>(w, "RecordButton")->click();
+        control<QToolButton>(w, "StopButton")->click();
+        EXPECT_TRUE(control<MciDevice>(w, "mmcAudio")->hasUnsavedTake());
         w.close();  // the close box
         return 0;
     });
@@ -86,9 +89,9 @@ TEST_F(RecordingWindowTest, ClosingTheWindowSavesNothingAndTheNextShowingLoadsAn
     app().state<RecordingFile>().AUDIODATA = folder() + QStringLiteral("\\Sound\\Hausa\\6Hausa.wav");
     ui->modal(QStringLiteral("AUDIO"), [&](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
-        EXPECT_EQ(w.mmcAudio->openPath(), folder() + QStringLiteral("/Sound/Hausa/6Hausa.wav"));
-        w.mmcAudioBar->RecordButton->click();
-        w.STOP->click();  // Exit ends the recording and saves it
+        EXPECT_EQ(control<MciDevice>(w, "mmcAudio")->openPath(), folder() + QStringLiteral("/Sound/Hausa/6Hausa.wav"));
+        control<QToolButton>(w, "RecordButton")->click();
+        control<QPushButton>(w, "STOP")->click();  // Exit ends the recording and saves it
         return 0;
     });
     form<AUDIO>().showModal();
@@ -101,9 +104,9 @@ TEST_F(RecordingWindowTest, AFileThatCannotBeOpenedIsToldAndNothingChanges) {
     ui->msg(QStringLiteral("No sound file was named"), mb::OK);
     ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
-        EXPECT_FALSE(w.mmcAudioBar->RecordButton->isEnabled());
-        EXPECT_EQ(w.mmcAudioBar->Status->text(), u"No sound file was named.");
-        w.STOP->click();
+        EXPECT_FALSE(control<QToolButton>(w, "RecordButton")->isEnabled());
+        EXPECT_EQ(control<QLabel>(w, "Status")->text(), u"No sound file was named.");
+        control<QPushButton>(w, "STOP")->click();
         return 0;
     });
     form<AUDIO>().showModal();
@@ -117,8 +120,8 @@ TEST_F(RecordingWindowTest, ARecordButtonWithoutASoundInputIsToldAndChangesNothi
     ui->modal(QStringLiteral("AUDIO"), [&](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
         ui->msg(QStringLiteral("No sound device was found"), mb::OK);
-        w.mmcAudioBar->RecordButton->click();
-        w.STOP->click();
+        control<QToolButton>(w, "RecordButton")->click();
+        control<QPushButton>(w, "STOP")->click();
         return 0;
     });
     form<AUDIO>().showModal();
@@ -129,15 +132,15 @@ TEST_F(RecordingWindowTest, ARecordButtonWithoutASoundInputIsToldAndChangesNothi
 TEST_F(RecordingWindowTest, AFailedSaveIsToldAndTheWindowStaysOpen) {
     ui->modal(QStringLiteral("AUDIO"), [&](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
-        w.mmcAudioBar->RecordButton->click();
-        w.mmcAudioBar->StopButton->click();
+        control<QToolButton>(w, "RecordButton")->click();
+        control<QToolButton>(w, "StopButton")->click();
         // Something took the file's place: the take cannot replace it.
         QFile::remove(folder() + QStringLiteral("/Sound/Ibo/5Ibo.wav"));
         QDir().mkpath(folder() + QStringLiteral("/Sound/Ibo/5Ibo.wav/x"));
         ui->msg(QStringLiteral("could not be saved"), mb::OK);
-        w.STOP->click();
+        control<QPushButton>(w, "STOP")->click();
         EXPECT_TRUE(form<AUDIO>().isLoaded());
-        EXPECT_TRUE(w.mmcAudio->hasUnsavedTake());
+        EXPECT_TRUE(control<MciDevice>(w, "mmcAudio")->hasUnsavedTake());
         w.close();
         return 0;
     });
