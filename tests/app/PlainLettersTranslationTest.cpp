@@ -10,8 +10,10 @@
 #include "support/OpenMainWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "text/QStringPrinting.h"
+#include "support/WindowControl.h"
 
 using namespace orv;
+using orv::test::control;
 
 namespace {
 
@@ -27,10 +29,10 @@ protected:
         ASSERT_NE(w, nullptr);
     }
     void translate(const QString& typed) {
-        w->Text1->setText(typed);
+        control<QLineEdit>(w, "Text1")->setText(typed);
         w->Text1_LostFocus();
         ui->msg(test::kMethod, mb::No);  // the automatic method
-        w->Command26->click();
+        control<QPushButton>(w, "Command26")->click();
     }
     test::ScriptedPrompts prompts;
     frmDataEnv* w = nullptr;
@@ -38,9 +40,9 @@ protected:
 
 TEST_F(PlainLettersTranslation, UnaccentedGoodMorningFromYoruba) {
     translate(QStringLiteral("e ku aaro"));
-    EXPECT_EQ(w->Text2->text(), u"good morning ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"good morning ");
     translate(QStringLiteral("eja"));
-    EXPECT_EQ(w->Text2->text(), u"fish ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"fish ");
     ui->verifyDone();
 }
 

@@ -18,6 +18,7 @@
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
 #include "text/SearchKeys.h"
+#include "support/WindowControl.h"
 
 namespace orv::test {
 
@@ -61,7 +62,7 @@ protected:
     void hit(const QString& answer) {
         this->ui->modal(QStringLiteral("play_all_searches"), [this, answer](QDialog&) {
             shown << current();
-            boxDuringHit << main->Text3->text();
+            boxDuringHit << control<QLineEdit>(main, "Text3")->text();
             vars().FindNext = answer;
             return 0;
         });
@@ -80,7 +81,7 @@ protected:
     void stop() { hit(QStringLiteral("END")); }
 
     void search(QPushButton* button, const QString& typed) {
-        main->Text3->setText(typed);
+        control<QLineEdit>(main, "Text3")->setText(typed);
         button->click();
     }
 

@@ -12,6 +12,7 @@
 #include "platform/AudioMci.h"
 #include "results/EntryFields.h"
 #include "TranslationWindowFixture.h"
+#include "support/WindowControl.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -190,7 +191,7 @@ TEST_F(TranslationWindowTest, ClickingAnEntryInTheWindowsListMakesItCurrentEvery
         w.DataList1->setCurrentIndex(dance);
         QTest::mouseClick(w.DataList1->viewport(), Qt::LeftButton, {}, w.DataList1->visualRect(dance).center());
         EXPECT_EQ(current(), u"dance");
-        EXPECT_EQ(main.DataList1->currentIndex().row(), 2);
+        EXPECT_EQ(control<QListView>(main, "DataList1")->currentIndex().row(), 2);
         EXPECT_EQ(w.Fields->box(QStringLiteral("English"))->text(), u"dance");
         w.Command1->click();  // "Find Next" does nothing
         EXPECT_EQ(current(), u"dance");
@@ -218,14 +219,14 @@ TEST_F(TranslationWindowTest, EditButtonsOpenTheMaintenanceWindowInTheirLayoutOv
         if (mode == EntryEditMode::Update) soundStoppedFirst = w && !w->mmcAudio->isOpen();
     };
     frmDataEnv& main = *form<frmDataEnv>().loaded();
-    main.Command9->setVisible(false);
+    control<QPushButton>(main, "Command9")->setVisible(false);
     whileShown<Info>([&](Info& w) {
         w.Option11->click();  // the translated entry plays
         EXPECT_EQ(w.mmcAudio->mode(), MciDevice::Mode::Playing);
         w.Command3->click();
-        EXPECT_FALSE(main.Command9->isVisibleTo(&main));
+        EXPECT_FALSE(control<QPushButton>(main, "Command9")->isVisibleTo(&main));
         w.Command4->click();
-        EXPECT_TRUE(main.Command9->isVisibleTo(&main));  // "Yoruba (V2)" is back
+        EXPECT_TRUE(control<QPushButton>(main, "Command9")->isVisibleTo(&main));  // "Yoruba (V2)" is back
         w.Command2->click();
     });
     prompts.info(QStringLiteral("come ==> wa"));
