@@ -66,8 +66,8 @@ public:
     // Fits a picture into an image control, aspect kept, centred.
     void SizeImage(QWidget* imgTarget, const QString& strPictureFileName);
 
-    // The translation fields' focus handlers, the translation buttons and
-    // the recordings of a translated word.
+    // The translation fields' focus handlers and the recordings of a
+    // translated word.
     void Text1_GotFocus();
     void Text1_LostFocus();
     void Text3_GotFocus();
@@ -75,33 +75,14 @@ public:
     // Writes the translation field's output; its change handling has run when
     // this returns.
     void setText2(const QString& text);
-    void Command23_Click();
-    void Command25_Click();
-    void Command26_Click();
-    void Command3_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command15_Click();
     // The recordings of the entry whose English is Englislangtrans in the
     // language of langindicator, into Langfilepath and Langfilepath2.
     void Yoruba_audio_trans();
     void Yoruba_audio_trans_dialogue();
 
-    // The category controls and the Admin menu's walks.
+    // The category controls.
     void DataList2_DblClick();
     void DataCombo1_Change();
-    void CommandButton2_Click();
-    void CommandButton3_Click();
-    void CommandButton4_Click();
-    void CommandButton5_Click();
-    void CommandButton6_Click();
-    void CommandButton7_Click();
-    void CommandButton8_Click();
-    void CommandButton9_Click();
-    void CommandButton10_Click();
-    void CommandButton11_Click();
-    void CommandButton12_Click();
-    void CommandButton13_Click();
 
     // Routines of the window that nothing in the program calls.
     void Play_All_Searches_Prompt();
@@ -181,13 +162,29 @@ private:
     void DataList2_KeyPress(int& KeyAscii);
     void DataList2_GotFocus();
     void DataCombo1_GotFocus();
+    // The Admin menu's walks over entries without recordings or media.
+    void CommandButton2_Click();
+    void CommandButton3_Click();
+    void CommandButton4_Click();
+    void CommandButton5_Click();
+    void CommandButton6_Click();
+    void CommandButton7_Click();
+    void CommandButton8_Click();
+    void CommandButton9_Click();
+    void CommandButton10_Click();
+    void CommandButton11_Click();
+    void CommandButton12_Click();
+    void CommandButton13_Click();
     std::shared_ptr<search::SearchView> searchView_;
     std::shared_ptr<search::SearchEngine> searchEngine_;
     bool categoryFocusBusy_ = false;
 
     // ---- translation controls: the translation field and its buttons ----
     void Command28_Click();
-    void Command24_Click();  // Into English: MyLang
+    void Command26_Click();
+    void Command23_Click();
+    void Command24_Click();
+    void Command25_Click();
     void Text2_Change();
     void Reverse_Translate_Yoruba();
     void Reverse_Translate_Ibo();
@@ -198,6 +195,10 @@ private:
     void Reverse_Translate_Hausa_Interactive();
     void Reverse_Translate_MyLang_Interactive();
     // From English.
+    void Command3_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command15_Click();
     void Translate_Yoruba();
     void Translate_Hausa();
     void Translate_Ibo();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "dictionary/Seams.h"
 #include "mainwindow/frmDataEnv.h"
@@ -43,7 +44,7 @@ protected:
 TEST_F(FromEnglishButtons, AutomaticYorubaMarksTheWordsTheDictionaryLacks) {
     type(QStringLiteral("Good morning my child."));
     ui->msg(kMethod, mb::No);
-    w->Command3_Click();
+    control<QPushButton>(w, "Command3")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"ẹ kú àárọ̀ *my ọmọ. ");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Good morning my child.");
@@ -59,7 +60,7 @@ TEST_F(FromEnglishButtons, InteractiveYorubaShowsEachPhrase) {
     type(QStringLiteral("good morning my child"));
     ui->msg(kMethod, mb::Yes);
     prompts.answer(QStringLiteral("1.2"));
-    w->Command3_Click();
+    control<QPushButton>(w, "Command3")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"káàárọ̀ *my ọmọ ");
     EXPECT_EQ(v().langindicator, u"Yoruba");
@@ -80,14 +81,14 @@ TEST_F(FromEnglishButtons, InteractiveYorubaShowsEachPhrase) {
 TEST_F(FromEnglishButtons, IgboAndHausaButtonsTranslateIntoTheirLanguages) {
     type(QStringLiteral("child"));
     ui->msg(kMethod, mb::No);
-    w->Command5_Click();
+    control<QPushButton>(w, "Command5")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"nwa ");
     ui->msg(kMethod, mb::No);
-    w->Command6_Click();
+    control<QPushButton>(w, "Command6")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"ɗa ");
     ui->msg(kMethod, mb::Yes);
     prompts.answer(QStringLiteral("1.2"));
-    w->Command6_Click();
+    control<QPushButton>(w, "Command6")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"yaro ");
     EXPECT_EQ(v().langindicator, u"Hausa");
     ui->verifyDone();
@@ -98,7 +99,7 @@ TEST_F(FromEnglishButtons, CancelRunsNothing) {
     v().langindicator = QStringLiteral("Ibo");
     type(QStringLiteral("Child."));
     ui->msg(kMethod, mb::Cancel);
-    w->Command3_Click();
+    control<QPushButton>(w, "Command3")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Child.");
@@ -112,7 +113,7 @@ TEST_F(FromEnglishButtons, QuizModeRefusesTheLanguageButtons) {
     v().Store_Translation_Data = QStringLiteral("child");
     ui->msg(kQuizButton);  // entering the field
     ui->msg(kQuizButton);  // the button
-    w->Command6_Click();
+    control<QPushButton>(w, "Command6")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"kept");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"child");
@@ -122,19 +123,19 @@ TEST_F(FromEnglishButtons, QuizModeRefusesTheLanguageButtons) {
 TEST_F(FromEnglishButtons, OtherLangAsksAndRunsWithoutEmptyingTheOutput) {
     type(QStringLiteral("child water"));
     ui->msg(kMethod, mb::No);
-    w->Command15_Click();
+    control<QPushButton>(w, "Command15")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"enfant eau ");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"child water");
 
     // An empty input keeps the previous output.
     type(QStringLiteral("  "));
     ui->msg(kMethod, mb::No).msg(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to MyLang"));
-    w->Command15_Click();
+    control<QPushButton>(w, "Command15")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"enfant eau ");
 
     type(QStringLiteral("xyz child"));
     ui->msg(kMethod, mb::Yes);
-    w->Command15_Click();
+    control<QPushButton>(w, "Command15")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"xyz enfant ");
     EXPECT_EQ(prompts.messages().first(), u"Word :  xyz  : Not Found in Database");
     ui->verifyDone();

@@ -45,18 +45,18 @@ TEST_F(TranslationButtons, AFirstSentenceAutomaticallyAndInteractively) {
 
     type(QStringLiteral("ẹ kú àárọ̀"));
     ui->msg(kMethod, mb::No);
-    w->Command26_Click();
+    control<QPushButton>(w, "Command26")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"good morning ");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"ẹ kú àárọ̀");
 
     type(QStringLiteral("omo"));
     ui->msg(kMethod, mb::No);
-    w->Command26_Click();
+    control<QPushButton>(w, "Command26")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"child ");
 
     type(QStringLiteral("Ẹ kú àárọ̀, omo wa."));
     ui->msg(kMethod, mb::Yes);
-    w->Command26_Click();
+    control<QPushButton>(w, "Command26")->click();
     EXPECT_EQ(
         prompts.messages(),
         (QStringList{QStringLiteral("Word/Phrase (ẹ) Not Found in Database"),
@@ -85,7 +85,7 @@ TEST_F(TranslationButtons, QuizModeRefusesTheLanguageButtonsOnly) {
     const int busyBefore = w->busy().value();
     ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));  // entering the field
     ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));  // the button
-    w->Command26_Click();
+    control<QPushButton>(w, "Command26")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"kept");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Mo lo.");
@@ -95,7 +95,7 @@ TEST_F(TranslationButtons, QuizModeRefusesTheLanguageButtonsOnly) {
     // output field's notice for each of its two writes.
     addReverse(Lang::MyLang, QStringLiteral("lo"), QStringLiteral("lo"), QStringLiteral("#1# go"), 1, 2);
     ui->msg(kMethod, mb::No).msg(kQuiz).msg(kQuiz);
-    w->Command25_Click();
+    control<QPushButton>(w, "Command25")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"mo go.");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Mo lo.");
@@ -106,7 +106,7 @@ TEST_F(TranslationButtons, CancelRunsNothingAndRestoresTheField) {
     type(QStringLiteral("Ile."));
     const int busyBefore = w->busy().value();
     ui->msg(kMethod, mb::Cancel);
-    w->Command23_Click();
+    control<QPushButton>(w, "Command23")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Ile.");
@@ -117,7 +117,7 @@ TEST_F(TranslationButtons, CancelRunsNothingAndRestoresTheField) {
     // "Other_Lang " leaves the output alone on Cancel.
     control<QLineEdit>(w, "Text2")->setText(QStringLiteral("old"));
     ui->msg(kMethod, mb::Cancel);
-    w->Command25_Click();
+    control<QPushButton>(w, "Command25")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"old");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Ile.");
 }

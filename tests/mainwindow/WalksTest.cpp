@@ -48,7 +48,7 @@ TEST_F(MediaWalkTest, FirstHitQuestionNoSkipsCancelEnds) {
     rs().moveTo(rs().recordCount());  // past the last row: the walk begins at the first
     ui->msg(kPlayData, mb::No);       // child skipped
     ui->msg(kPlayData, mb::Cancel);   // son: the walk ends here
-    main->CommandButton3_Click();
+    control<QAction>(main, "Yoruba_no_Audio_Menu")->trigger();
     ui->verifyDone();
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(current(), u"son");
@@ -63,7 +63,8 @@ TEST_F(MediaWalkTest, NoMatchAsksUntilNoAndEndsOnTheFirstRow) {
     goTo(QStringLiteral("son"));
     ui->msg(kEndOfRecords, mb::Yes);
     ui->msg(kEndOfRecords, mb::No);
-    main->CommandButton10_Click();  // English with no Multimedia Data: none flagged
+    control<QAction>(main, "English_no_Multimedia_Data_Menu")
+        ->trigger();  // English with no Multimedia Data: none flagged
     ui->verifyDone();
     EXPECT_EQ(lastPrompt().title, u"Audio Search Words/Phrases");
     EXPECT_EQ(current(), u"a recipe");
@@ -77,25 +78,25 @@ TEST_F(MediaWalkTest, EndEntryWithoutPictureColumnHandsTheFolderToThePicture) {
     goTo(QStringLiteral("son"));
     ui->msg(kPlayData, mb::Yes);
     stop();
-    main->CommandButton3_Click();
+    control<QAction>(main, "Yoruba_no_Audio_Menu")->trigger();
     EXPECT_EQ(vars().Multimedia99, app().programFolder());
     ui->verifyDone();
 }
 
 TEST_F(MediaWalkTest, EveryMenuWalkReadsItsOwnFlag) {
-    const std::pair<void (frmDataEnv::*)(), const char*> walks[] = {
-        {&frmDataEnv::CommandButton2_Click, "Ibo_Multi_Ind"},
-        {&frmDataEnv::CommandButton3_Click, "Yoruba_Multi_Ind"},
-        {&frmDataEnv::CommandButton4_Click, "Hausa_Multi_Ind"},
-        {&frmDataEnv::CommandButton5_Click, "English_Multi_Ind"},
-        {&frmDataEnv::CommandButton6_Click, "dEnglish_Multi_Ind"},
-        {&frmDataEnv::CommandButton7_Click, "dHausa_Multi_Ind"},
-        {&frmDataEnv::CommandButton8_Click, "dYoruba_Multi_Ind"},
-        {&frmDataEnv::CommandButton9_Click, "dIbo_Multi_Ind"},
-        {&frmDataEnv::CommandButton10_Click, "mEnglish_Multi_Ind"},
-        {&frmDataEnv::CommandButton11_Click, "mHausa_Multi_Ind"},
-        {&frmDataEnv::CommandButton12_Click, "mYoruba_Multi_Ind"},
-        {&frmDataEnv::CommandButton13_Click, "mIbo_Multi_Ind"},
+    const std::pair<const char*, const char*> walks[] = {
+        {"Ibo_no_Audio_Menu", "Ibo_Multi_Ind"},
+        {"Yoruba_no_Audio_Menu", "Yoruba_Multi_Ind"},
+        {"Hausa_no_Audio_Menu", "Hausa_Multi_Ind"},
+        {"English_no_Audio_Menu", "English_Multi_Ind"},
+        {"English_no_Dialogue_Audio_Menu", "dEnglish_Multi_Ind"},
+        {"Hausa_no_Dialogue_Audio_Menu", "dHausa_Multi_Ind"},
+        {"Yoruba_no_Dialogue_Audio_Menu", "dYoruba_Multi_Ind"},
+        {"Ibo_no_Dialogue_Audio_Menu", "dIbo_Multi_Ind"},
+        {"English_no_Multimedia_Data_Menu", "mEnglish_Multi_Ind"},
+        {"Hausa_no_Multimedia_Data_Menu", "mHausa_Multi_Ind"},
+        {"Yoruba_no_Multimedia_Data_Menu", "mYoruba_Multi_Ind"},
+        {"Ibo_no_Multimedia_Data_Menu", "mIbo_Multi_Ind"},
     };
     std::vector<search::Criterion> finds;
     main->searchEngine().setFinder([&](db::Recordset& r, const search::Criterion& c) {
@@ -105,10 +106,7 @@ TEST_F(MediaWalkTest, EveryMenuWalkReadsItsOwnFlag) {
     for (const auto& [walk, flag] : walks) {
         finds.clear();
         ui->msg(kEndOfRecords, mb::No);
-        // Called through a local: GCC 12's vptr check misreads `this` when a
-        // member function pointer is called on a member of the fixture.
-        frmDataEnv* window = main;
-        (window->*walk)();
+        control<QAction>(main, walk)->trigger();
         ASSERT_EQ(finds.size(), 1u);
         EXPECT_EQ(finds[0].column, QString::fromLatin1(flag));
         EXPECT_EQ(finds[0].op, db::Recordset::FindOp::Equal);
@@ -344,7 +342,7 @@ class EmptyWalkTest : public SearchFixtureT<AppFixture> {};
 
 TEST_F(EmptyWalkTest, WalksAskAndEnd) {
     ui->msg(kEndOfRecords, mb::No);
-    main->CommandButton2_Click();
+    control<QAction>(main, "Ibo_no_Audio_Menu")->trigger();
     ui->msg(kEndOfRecords, mb::No);
     main->DataList2_DblClick();
     ui->msg(kEndOfRecords, mb::No);
