@@ -38,7 +38,10 @@ const QString frmDataEnv::kCaption =
 
 const QSize frmDataEnv::kOpeningSize(1240, 680);
 
-frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()), form_(std::make_unique<MainControls>()) {
+frmDataEnv::frmDataEnv() : frmDataEnv(MainWindowContext::fromRun()) {}
+
+frmDataEnv::frmDataEnv(const MainWindowContext& context)
+    : FormRoutines(busyOf<frmDataEnv>()), ctx_(context), form_(std::make_unique<MainControls>()) {
     setWindowTitle(kCaption);
     setObjectName(QStringLiteral("frmDataEnv"));
 
@@ -127,7 +130,7 @@ void frmDataEnv::buildEntryView() {
 QWidget* frmDataEnv::buildEntryBoxes(QWidget* parent) {
     auto* entryBox = new QGroupBox(QStringLiteral("Entry"), parent);
     auto* form = new QFormLayout(entryBox);
-    boundBoxes_ = new results::BoundBoxes(app().data().rsCommand1(), this);
+    boundBoxes_ = new results::BoundBoxes(ctx_.data.rsCommand1(), this);
     auto box = [&](QLineEdit*& e, const char* name, const char* column) {
         e = new QLineEdit(entryBox);
         e->setObjectName(QString::fromLatin1(name));
@@ -163,7 +166,7 @@ QWidget* frmDataEnv::buildAvailabilityStrip(QWidget* parent) {
     auto* avail = new QGroupBox(QStringLiteral("Audio / Dialogue / Multimedia available"), parent);
     auto* grid = new QGridLayout(avail);
     int shown = -1;  // languages placed so far, less one; each audio box starts one
-    results::makeAvailabilityBoxes(avail, form_->CheckBox, app().state<AvailabilityModel>(),
+    results::makeAvailabilityBoxes(avail, form_->CheckBox, ctx_.availability,
                                    [&](Lang lang, MediaKind kind, QCheckBox* box) {
                                        if (kind == MediaKind::Audio) ++shown;
                                        const int row = shown / 2, first = shown % 2 * 5;
@@ -185,7 +188,7 @@ QWidget* frmDataEnv::buildAvailabilityStrip(QWidget* parent) {
 // recordset, and so does the list's selected row. What the user types into
 // the boxes is never written to the row.
 void frmDataEnv::bindBoxes() {
-    db::Recordset& rs = app().data().rsCommand1();
+    db::Recordset& rs = ctx_.data.rsCommand1();
     form_->DataList1Model = new EntryListModel(rs, QStringLiteral("English"), this);
     form_->DataList1->setModel(form_->DataList1Model);
     connect(form_->DataList1, &QListView::clicked, this, [this] { DataList1_Click(); });
@@ -281,10 +284,10 @@ void frmDataEnv::DataList1_Click() {
 void frmDataEnv::showClickedEntry() {
     const QModelIndex idx = form_->DataList1->currentIndex();
     if (!idx.isValid()) return;
-    app().data().rsCommand1().setBookmark(form_->DataList1Model->data(idx, Qt::UserRole));
+    ctx_.data.rsCommand1().setBookmark(form_->DataList1Model->data(idx, Qt::UserRole));
 
     const auto found =
-        app().data().query(QStringLiteral("SELECT * FROM ENGYOR WHERE English = ?"), {form_->txtEnglish->text()});
+        ctx_.data.query(QStringLiteral("SELECT * FROM ENGYOR WHERE English = ?"), {form_->txtEnglish->text()});
     if (found->recordCount() == 0) {
         ui().MsgBox(QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
                     mb::Exclamation, QStringLiteral("Orvanti Teaching Tool"));
@@ -297,12 +300,12 @@ void frmDataEnv::showClickedEntry() {
 // The entry's availability boxes and its picture.
 void frmDataEnv::showEntryMedia() {
     runAvailability();
-    db::Recordset& rs = app().data().rsCommand1();
+    db::Recordset& rs = ctx_.data.rsCommand1();
     const QString video = rs.hasCurrent() ? rs.text(u"Englishvideo") : QString();
     if (!isPicturePath(video)) {
         Clear_Picture();
     } else {
-        vars().Multimedia99 = app().programFolder() + video;
+        vars().Multimedia99 = ctx_.programFolder + video;
         Picture1_Click();
     }
 }
@@ -311,7 +314,7 @@ void frmDataEnv::showEntryMedia() {
 // media step, a Null ends the click with an empty picture, and any other is
 // reported and leaves the first entry current.
 frmDataEnv::ClickResume frmDataEnv::resumeAfterClickError(const AppError& e) {
-    db::Recordset& rs = app().data().rsCommand1();
+    db::Recordset& rs = ctx_.data.rsCommand1();
     try {
         rs.CancelUpdate();
     } catch (const AppError&) {

@@ -8,6 +8,7 @@
 #include "dictionary/Forms.h"
 #include "dictionary/Languages.h"
 #include "dictionary/MainState.h"
+#include "mainwindow/MainWindowContext.h"
 
 class QAction;
 class QLineEdit;
@@ -16,6 +17,7 @@ class QMenu;
 namespace orv {
 
 namespace search {
+struct SearchContext;
 class SearchEngine;
 class SearchView;
 }  // namespace search
@@ -41,12 +43,14 @@ struct MainControls;
 // The main window: the entry list, the current entry's texts, its media
 // availability boxes and picture, and the areas where the searches, media
 // buttons, translation fields and tools live. Its public variables are in
-// MainState (app().state<MainState>()). Its controls are held privately
+// MainState. Its controls are held privately
 // (MainControls.h); everything outside reaches one by its object name.
 class frmDataEnv : public QMainWindow, public FormRoutines {
     Q_OBJECT
 public:
+    // The program's window works on the run (MainWindowContext::fromRun()).
     frmDataEnv();
+    explicit frmDataEnv(const MainWindowContext& context);
     ~frmDataEnv() override;
 
     static const QString kCaption;
@@ -90,13 +94,14 @@ public:
     void Run_English1_File_SQL();
 
     // The window's public variables, and the engine its searches run on.
-    MainState& vars() { return app().state<MainState>(); }
+    MainState& vars() { return ctx_.vars; }
     search::SearchEngine& searchEngine();  // what the search handlers run on
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    MainWindowContext ctx_;
     std::unique_ptr<MainControls> form_;  // the controls, by their names
     // The views and event filters the window's own files lend its controls.
     class MainSearchView;
@@ -175,6 +180,7 @@ private:
     void CommandButton11_Click();
     void CommandButton12_Click();
     void CommandButton13_Click();
+    search::SearchContext searchContext();
     std::shared_ptr<search::SearchView> searchView_;
     std::shared_ptr<search::SearchEngine> searchEngine_;
     bool categoryFocusBusy_ = false;

@@ -52,19 +52,19 @@ void frmDataEnv::buildEditControls() {
 
 namespace {
 template <typename F>
-void runJob(frmDataEnv& w, F job) {
-    BatchJobs::runOnOwnConnection([] { return app().data().openConnection(); }, ui(), w.busy(), job);
+void runJob(frmDataEnv& w, DataEnvironment& data, F job) {
+    BatchJobs::runOnOwnConnection([&data] { return data.openConnection(); }, ui(), w.busy(), job);
 }
 }  // namespace
 
-void frmDataEnv::Command12_Click() { runJob(*this, &BatchJobs::systemReset); }
-void frmDataEnv::Command8_Click() { runJob(*this, &BatchJobs::reset2); }
-void frmDataEnv::Command20_Click() { runJob(*this, &BatchJobs::descReset); }
-void frmDataEnv::Command21_Click() { runJob(*this, &BatchJobs::resetEngyor); }
-void frmDataEnv::Command22_Click() { runJob(*this, &BatchJobs::counterReset); }
+void frmDataEnv::Command12_Click() { runJob(*this, ctx_.data, &BatchJobs::systemReset); }
+void frmDataEnv::Command8_Click() { runJob(*this, ctx_.data, &BatchJobs::reset2); }
+void frmDataEnv::Command20_Click() { runJob(*this, ctx_.data, &BatchJobs::descReset); }
+void frmDataEnv::Command21_Click() { runJob(*this, ctx_.data, &BatchJobs::resetEngyor); }
+void frmDataEnv::Command22_Click() { runJob(*this, ctx_.data, &BatchJobs::counterReset); }
 
 void frmDataEnv::CommandButton14_Click() {
-    runJob(*this, &BatchJobs::run);
+    runJob(*this, ctx_.data, &BatchJobs::run);
     form_->Text1->clear();
 }
 

@@ -80,14 +80,13 @@ void frmDataEnv::Yoruba_audio_trans_dialogue() {
 
 translation::TranslationAudio& frmDataEnv::translationAudio() {
     if (!translationAudio_)
-        translationAudio_ =
-            std::make_shared<translation::TranslationAudio>(app().data(), app().programFolder(), vars());
+        translationAudio_ = std::make_shared<translation::TranslationAudio>(ctx_.data, ctx_.programFolder, vars());
     return *translationAudio_;
 }
 
 translation::FromEnglishTranslation& frmDataEnv::fromEnglish() {
     if (!fromEnglish_)
-        fromEnglish_ = std::make_shared<translation::FromEnglishTranslation>(app().data(), translationPrompts(), ui(),
+        fromEnglish_ = std::make_shared<translation::FromEnglishTranslation>(ctx_.data, translationPrompts(), ui(),
                                                                              busy(), translationAudio());
     return *fromEnglish_;
 }

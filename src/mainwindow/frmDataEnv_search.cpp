@@ -19,7 +19,6 @@
 #include "dictionary/EntryListModel.h"
 #include "dictionary/MainState.h"
 #include "dictionary/Seams.h"
-#include "dictionary/UpdateState.h"
 #include "mainwindow/frmDataEnv.h"
 #include "mainwindow/MainControls.h"
 #include "platform/AppError.h"
@@ -123,29 +122,15 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 // The combo lists the categories as the category query last gave them, with
 // no category chosen.
-void fillCategoryCombo(QComboBox* combo) {
+void fillCategoryCombo(QComboBox* combo, DataEnvironment& data) {
     const QSignalBlocker block(combo);
     combo->clear();
     try {
-        combo->addItems(app().data().categories().columnTexts(u"Lession_Category"));
+        combo->addItems(data.categories().columnTexts(u"Lession_Category"));
     } catch (const AppError&) {
         // The list stays empty; the next focus asks again.
     }
     combo->setCurrentIndex(-1);
-}
-
-// What the engine works on: the program's shared recordset, window state and
-// services.
-search::SearchContext programSearchContext() {
-    AppContext& a = app();
-    return {a.data().rsCommand1(),
-            a.state<MainState>(),
-            a.state<UpdateState>(),
-            a.state<AvailabilityModel>(),
-            a.state<Seams>(),
-            ui(),
-            a.audio(),
-            a.programFolder()};
 }
 
 }  // namespace
@@ -218,7 +203,7 @@ void frmDataEnv::buildSearchControls() {
     } catch (const AppError&) {
         // Without a database the list stays empty until it gets the focus.
     }
-    fillCategoryCombo(form_->DataCombo1);
+    fillCategoryCombo(form_->DataCombo1, ctx_.data);
 
     connect(form_->DataList2, &QListView::doubleClicked, this, [this] { DataList2_DblClick(); });
     // Only a choice the user makes starts a walk; the program's own changes
@@ -231,8 +216,15 @@ void frmDataEnv::buildSearchControls() {
 }
 
 // Made at the first search, so that the entries are read when first needed.
+// What the engine works on: the shared recordset, the window states, the
+// hooks and the program's services.
+search::SearchContext frmDataEnv::searchContext() {
+    return {ctx_.data.rsCommand1(), ctx_.vars, ctx_.update,   ctx_.availability,
+            app().state<Seams>(),   ui(),      app().audio(), ctx_.programFolder};
+}
+
 search::SearchEngine& frmDataEnv::searchEngine() {
-    if (!searchEngine_) searchEngine_ = std::make_shared<search::SearchEngine>(*searchView_, programSearchContext());
+    if (!searchEngine_) searchEngine_ = std::make_shared<search::SearchEngine>(*searchView_, searchContext());
     return *searchEngine_;
 }
 
@@ -267,7 +259,7 @@ void frmDataEnv::DataCombo1_Change() {
 void frmDataEnv::bindCategoryList() {
     if (!form_->DataList2->model())
         form_->DataList2->setModel(
-            new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), form_->DataList2));
+            new EntryListModel(ctx_.data.categories(), QStringLiteral("Lession_Category"), form_->DataList2));
 }
 
 // Receiving the focus queries the categories again, so that categories saved
@@ -278,7 +270,7 @@ void frmDataEnv::requeryCategories(const std::function<void()>& bind, const std:
     categoryFocusBusy_ = true;
     BusyScope busyOn(busy());
     try {
-        app().data().reopenCategories();
+        ctx_.data.reopenCategories();
         if (bind) bind();
     } catch (const AppError& e) {
         reportError(e);
@@ -293,7 +285,7 @@ void frmDataEnv::DataList2_GotFocus() {
 
 void frmDataEnv::DataCombo1_GotFocus() {
     requeryCategories({}, [this] {
-        fillCategoryCombo(form_->DataCombo1);
+        fillCategoryCombo(form_->DataCombo1, ctx_.data);
         form_->DataCombo1->update();
     });
 }

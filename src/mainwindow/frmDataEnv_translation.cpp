@@ -334,8 +334,8 @@ TranslationPrompts& frmDataEnv::translationPrompts() {
 
 translation::IntoEnglishEngine& frmDataEnv::intoEnglish() {
     if (!intoEnglish_)
-        intoEnglish_ = std::make_shared<translation::IntoEnglishEngine>([] { return app().data().openConnection(); },
-                                                                        *translationView_, ui(), translationPrompts());
+        intoEnglish_ = std::make_shared<translation::IntoEnglishEngine>(
+            [&data = ctx_.data] { return data.openConnection(); }, *translationView_, ui(), translationPrompts());
     return *intoEnglish_;
 }
 

@@ -60,7 +60,7 @@ void frmDataEnv::Walk_Ibo_Audio_Entries() {
 // Runs the statement text the program keeps in English1_file.
 void frmDataEnv::Run_English1_File_SQL() {
     ui().MsgBox(QStringLiteral("about to runfile ") + vars().English1_file, mb::OKOnly);
-    app().data().Run_SQL_Text(vars().English1_file);
+    ctx_.data.Run_SQL_Text(vars().English1_file);
 }
 
 }  // namespace orv
