@@ -155,13 +155,15 @@ void frmDataEnv::buildDocumentButtons() {
     c.toolsArea->addLayout(row);
 }
 
-void frmDataEnv::openDocument(const QString& fileName) { docs::openProgramDocument(*this, fileName); }
+void frmDataEnv::openDocument(const QString& fileName) {
+    docs::openProgramDocument(*this, ctx_.programFolder, fileName);
+}
 
 void frmDataEnv::CopyMenu_Click() { docs::copySelection(QApplication::focusWidget()); }
 
 void frmDataEnv::Paste_Click() { docs::pasteInto(QApplication::focusWidget()); }
 
-void frmDataEnv::MemoKey99_Click() { docs::openMemo(*this); }
+void frmDataEnv::MemoKey99_Click() { docs::openMemo(*this, ctx_.programFolder); }
 
 void frmDataEnv::Help_Click() { openDocument(docs::kHelp); }
 
