@@ -215,14 +215,15 @@ void frmDataEnv::buildSearchControls() {
     form_->DataCombo1->installEventFilter(events);
 }
 
-// Made at the first search, so that the entries are read when first needed.
 // What the engine works on: the shared recordset, the window states, the
 // hooks and the program's services.
 search::SearchContext frmDataEnv::searchContext() {
-    return {ctx_.data.rsCommand1(), ctx_.vars, ctx_.update,   ctx_.availability,
-            app().state<Seams>(),   ui(),      app().audio(), ctx_.programFolder};
+    Seams& hooks = app().state<Seams>();
+    AudioDevice& audio = app().audio();
+    return {ctx_.data.rsCommand1(), ctx_.vars, ctx_.update, ctx_.availability, hooks, ui(), audio, ctx_.programFolder};
 }
 
+// Made at the first search, so that the entries are read when first needed.
 search::SearchEngine& frmDataEnv::searchEngine() {
     if (!searchEngine_) searchEngine_ = std::make_shared<search::SearchEngine>(*searchView_, searchContext());
     return *searchEngine_;
