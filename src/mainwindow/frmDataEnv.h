@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindowContext.h"
 
 class QAction;
+class QLayout;
 class QLineEdit;
 class QMenu;
 
@@ -293,6 +294,7 @@ private:
     QAction* menuItem(QMenu* menu, const QString& caption, const char* name, void (frmDataEnv::*handler)());
     void buildMediaControls();
     void buildSearchControls();
+    QLayout* buildCategoryControls(QWidget* group);
     void buildTranslationControls();
     void buildEditControls();
     void buildFromEnglishControls();

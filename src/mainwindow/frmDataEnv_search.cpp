@@ -135,7 +135,7 @@ void fillCategoryCombo(QComboBox* combo, DataEnvironment& data) {
 
 }  // namespace
 
-// The search box and the search, browse and walk buttons.
+// The search box, the search buttons and the category controls.
 void frmDataEnv::buildSearchControls() {
     searchView_ = std::make_shared<MainSearchView>(*this);
 
@@ -182,6 +182,12 @@ void frmDataEnv::buildSearchControls() {
     connect(form_->Command30, &QPushButton::clicked, this, [this] { Command30_Click(); });
     connect(form_->Command14, &QPushButton::clicked, this, [this] { Command14_Click(); });
 
+    col->addLayout(buildCategoryControls(group));
+    form_->searchArea->addWidget(group);
+}
+
+// The category list and combo, whose double click and choice walk a category.
+QLayout* frmDataEnv::buildCategoryControls(QWidget* group) {
     auto* categories = new QHBoxLayout();
     categories->addWidget(new QLabel(QStringLiteral("Categories"), group));
     form_->DataList2 = new QListView(group);
@@ -195,8 +201,6 @@ void frmDataEnv::buildSearchControls() {
     form_->DataCombo1->setMinimumContentsLength(18);
     categories->addWidget(form_->DataList2, 1);
     categories->addWidget(form_->DataCombo1, 1, Qt::AlignTop);
-    col->addLayout(categories);
-    form_->searchArea->addWidget(group);
 
     try {
         bindCategoryList();
@@ -213,6 +217,7 @@ void frmDataEnv::buildSearchControls() {
     form_->DataList2->installEventFilter(events);
     form_->DataList2->viewport()->installEventFilter(events);
     form_->DataCombo1->installEventFilter(events);
+    return categories;
 }
 
 // What the engine works on: the shared recordset, the window states, the
