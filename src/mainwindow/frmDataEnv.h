@@ -71,12 +71,6 @@ public:
     // Fits a picture into an image control, aspect kept, centred.
     void SizeImage(QWidget* imgTarget, const QString& strPictureFileName);
 
-    // The translation fields' focus handlers and the recordings of a
-    // translated word.
-    void Text1_GotFocus();
-    void Text1_LostFocus();
-    void Text3_GotFocus();
-    void Text3_LostFocus();
     // Writes the translation field's output; its change handling has run when
     // this returns.
     void setText2(const QString& text);
@@ -192,7 +186,12 @@ private:
     void Command23_Click();
     void Command24_Click();
     void Command25_Click();
+    // The fields' own handling (focus handlers act only on focus the user gave).
+    void Text1_GotFocus();
+    void Text1_LostFocus();
     void Text2_Change();
+    void Text3_GotFocus();
+    void Text3_LostFocus();
     void Reverse_Translate_Yoruba();
     void Reverse_Translate_Ibo();
     void Reverse_Translate_Hausa();

@@ -14,6 +14,8 @@
 
 using namespace orv;
 using orv::test::control;
+using orv::test::userFocusIn;
+using orv::test::userFocusOut;
 
 namespace {
 
@@ -32,7 +34,7 @@ protected:
     // Types into the translation field and leaves it, as a click on a button does.
     void type(const QString& text) {
         control<QLineEdit>(w, "Text1")->setText(text);
-        w->Text1_LostFocus();
+        userFocusOut(control<QLineEdit>(w, "Text1"));
     }
     MainState& v() { return app().state<MainState>(); }
 

@@ -14,6 +14,8 @@
 
 using namespace orv;
 using orv::test::control;
+using orv::test::userFocusIn;
+using orv::test::userFocusOut;
 
 namespace {
 
@@ -30,7 +32,7 @@ protected:
     }
     void translate(const QString& typed) {
         control<QLineEdit>(w, "Text1")->setText(typed);
-        w->Text1_LostFocus();
+        userFocusOut(control<QLineEdit>(w, "Text1"));
         ui->msg(test::kMethod, mb::No);  // the automatic method
         control<QPushButton>(w, "Command26")->click();
     }

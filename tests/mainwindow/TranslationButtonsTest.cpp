@@ -16,6 +16,8 @@
 
 using namespace orv;
 using orv::test::control;
+using orv::test::userFocusIn;
+using orv::test::userFocusOut;
 
 namespace {
 
@@ -32,7 +34,7 @@ protected:
     // Types into the translation field and leaves it, as a click elsewhere does.
     void type(const QString& text) {
         control<QLineEdit>(w, "Text1")->setText(text);
-        w->Text1_LostFocus();
+        userFocusOut(control<QLineEdit>(w, "Text1"));
     }
     MainState& v() { return app().state<MainState>(); }
     frmDataEnv* w = nullptr;
@@ -127,7 +129,7 @@ TEST_F(TranslationButtons, LeavingTheFieldTwiceKeepsWhatWasTyped) {
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"mo lo fullstopcharacter ");
     EXPECT_EQ(v().ENGCAPTURE, u"Mo lo fullstopcharacter ");
     EXPECT_EQ(v().Store_Translation_Data, u"Mo lo.");
-    w->Text1_LostFocus();
+    userFocusOut(control<QLineEdit>(w, "Text1"));
     EXPECT_EQ(v().Store_Translation_Data, u"Mo lo.");
     EXPECT_EQ(v().ENGCAPTURE, u"Mo lo fullstopcharacter ");
     // A new sentence is taken as typed.
@@ -149,16 +151,16 @@ TEST_F(TranslationButtons, OutputFieldRestoresSignsWithOneNoticePerRewriteInQuiz
 
 TEST_F(TranslationButtons, TheFlagsNameTheFieldLastInUse) {
     EXPECT_TRUE(v().key_translation.isEmpty());
-    w->Text3_GotFocus();
+    userFocusIn(control<QLineEdit>(w, "Text3"));
     EXPECT_EQ(v().key_search, u"SEARCH_FIELD_IN_USE");
     EXPECT_TRUE(v().key_translation.isEmpty());
     control<QLineEdit>(w, "Text3")->setText(QStringLiteral("  %come  "));
     ui->msg(QStringLiteral("This mode of serching not currently supported"));
-    w->Text3_LostFocus();
+    userFocusOut(control<QLineEdit>(w, "Text3"));
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text3")->text(), u"come");
     EXPECT_EQ(v().key_search, u"SEARCH_FIELD_IN_USE");
-    w->Text1_GotFocus();
+    userFocusIn(control<QLineEdit>(w, "Text1"));
     EXPECT_EQ(v().key_translation, u"TRANSLATION_FIELD_IN_USE");
     EXPECT_TRUE(v().key_search.isEmpty());
 }

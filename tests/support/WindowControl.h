@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QObject>
 #include <QString>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace orv::test {
@@ -19,6 +22,18 @@ T* control(const QObject& window, const QString& name) {
 template <class T>
 T* control(const QObject* window, const QString& name) {
     return control<T>(*window, name);
+}
+
+// The user moves the focus into or out of `field` (with Tab; a click
+// elsewhere gives the same events), as the window's focus handlers see it.
+inline void userFocusIn(QWidget* field) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &e);
+}
+
+inline void userFocusOut(QWidget* field) {
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &e);
 }
 
 }  // namespace orv::test
