@@ -64,8 +64,7 @@ public:
     // ends instead.
     void setVisible(bool visible) override;
 
-    // The picture box's handlers and routines.
-    void Picture1_Click();
+    // The picture box's double click and routines.
     void Picture1_DblClick();
     void Clear_Picture();
     // Fits a picture into an image control, aspect kept, centred.
@@ -132,6 +131,7 @@ private:
     void Hausa_dialogue();
     void Hausa_Multimedia();
     void runAvailability();  // all twelve in their order
+    void Picture1_Click();   // shows Multimedia99
 
     // ---- media: audio and multimedia buttons, mmcAudio, Option4 ----
     void Option1_Click();

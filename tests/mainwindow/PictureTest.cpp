@@ -43,7 +43,7 @@ protected:
     }
     void show(const QString& m99) {
         app().state<MainState>().Multimedia99 = m99;
-        main->Picture1_Click();
+        QTest::mouseClick(control<PictureBox>(main, "Picture1"), Qt::LeftButton);
     }
     QColor shown() const { return control<PictureBox>(main, "Picture1")->picture().pixelColor(0, 0); }
 
