@@ -44,8 +44,8 @@ struct MainControls;
 // The main window: the entry list, the current entry's texts, its media
 // availability boxes and picture, and the areas where the searches, media
 // buttons, translation fields and tools live. Its public variables are in
-// MainState. Its controls are held privately
-// (MainControls.h); everything outside reaches one by its object name.
+// MainState. Its controls are held privately (MainControls.h); everything
+// outside reaches one by its object name.
 class frmDataEnv : public QMainWindow, public FormRoutines {
     Q_OBJECT
 public:
