@@ -18,8 +18,7 @@ namespace orv::docs {
 
 QStringList tutorialPages() { return {kSearching, kUpdate, kAdd, kTranslation, kQuiz, kLifestyle}; }
 
-long openProgramDocument(FormRoutines& window, const QString& fileName) {
-    const QString folder = app().programFolder();
+long openProgramDocument(FormRoutines& window, const QString& folder, const QString& fileName) {
     const QString file = QLatin1Char('"') + folder + QLatin1Char('\\') + fileName + QLatin1Char('"');
     const long rc = window.SEx(file, folder, QStringLiteral("open"));
     if (rc == 2 || rc == 3) {
@@ -34,8 +33,8 @@ long openProgramDocument(FormRoutines& window, const QString& fileName) {
     return rc;
 }
 
-long openMemo(FormRoutines& window) {
-    const QString path = app().programFolder() + QLatin1Char('/') + kMemo;
+long openMemo(FormRoutines& window, const QString& folder) {
+    const QString path = folder + QLatin1Char('/') + kMemo;
     QFile memo(path);
     if (!memo.open(QIODevice::Append)) {
         ui().MsgBox(QStringLiteral("The memo document \"%1\" cannot be created in the program folder: %2")
@@ -44,7 +43,7 @@ long openMemo(FormRoutines& window) {
         return 5;
     }
     memo.close();
-    return openProgramDocument(window, kMemo);
+    return openProgramDocument(window, folder, kMemo);
 }
 
 bool openWebSite() {

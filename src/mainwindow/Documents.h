@@ -28,16 +28,17 @@ inline const QString kLifestyle = QStringLiteral("DALU_LIFESTYLE.html");
 // The six tutorial pages in menu order.
 QStringList tutorialPages();
 
-// Opens `fileName` of the program folder through the window's SEx (the full
-// path in double quotes, the program folder as working folder, "open").
+// Opens `fileName` of the program folder `folder` through the window's SEx
+// (the full path in double quotes, the program folder as working folder,
+// "open").
 // A document that is missing or that no program opens is told to the user.
 // Returns SEx's result (above 32 on success).
-long openProgramDocument(FormRoutines& window, const QString& fileName);
+long openProgramDocument(FormRoutines& window, const QString& folder, const QString& fileName);
 
-// The memo: "Memo of activities.doc" is created empty when missing (an
-// existing one is left as it is) and opened. A folder that cannot be
-// written is told to the user.
-long openMemo(FormRoutines& window);
+// The memo: "Memo of activities.doc" of `folder` is created empty when
+// missing (an existing one is left as it is) and opened. A folder that
+// cannot be written is told to the user.
+long openMemo(FormRoutines& window, const QString& folder);
 
 // Opens the maker's web site (the Web_Site_Host setting) in the browser;
 // tells the user when no address is set. True when the browser was asked.

@@ -1,4 +1,5 @@
 #include "mainwindow/frmDataEnv.h"
+#include "mainwindow/MainControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,15 +37,14 @@ const QString frmDataEnv::kCaption =
 
 const QSize frmDataEnv::kOpeningSize(1240, 680);
 
-frmDataEnv::frmDataEnv() : FormRoutines(busyOf<frmDataEnv>()) {
+frmDataEnv::frmDataEnv() : frmDataEnv(MainWindowContext::fromRun()) {}
+
+frmDataEnv::frmDataEnv(const MainWindowContext& context)
+    : FormRoutines(busyOf<frmDataEnv>()), ctx_(context), form_(std::make_unique<MainControls>()) {
     setWindowTitle(kCaption);
     setObjectName(QStringLiteral("frmDataEnv"));
 
-    FileMenu = menuBar()->addMenu(QStringLiteral("&File"));
-    ExitMenu = FileMenu->addAction(QStringLiteral("E&xit"));
-    ExitMenu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(ExitMenu, &QAction::triggered, this, &frmDataEnv::ExitMenu_Click);
-
+    buildFileMenu();
     buildEntryView();
     buildMenus();
     buildMediaControls();
@@ -75,14 +75,14 @@ void frmDataEnv::buildEntryView() {
     split->setChildrenCollapsible(false);
     setCentralWidget(split);
 
-    DataList1 = new QListView(split);
-    DataList1->setObjectName(QStringLiteral("DataList1"));
-    DataList1->setToolTip(
+    form_->DataList1 = new QListView(split);
+    form_->DataList1->setObjectName(QStringLiteral("DataList1"));
+    form_->DataList1->setToolTip(
         QStringLiteral("Browse the English Database. You may press first character of "
                        "word/phrase to take you to the begining of matching data."));
-    DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataList1->setUniformItemSizes(true);
-    DataList1->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
+    form_->DataList1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    form_->DataList1->setUniformItemSizes(true);
+    form_->DataList1->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 24);
 
     auto* right = new QWidget(split);
     auto* columns = new QHBoxLayout(right);
@@ -95,22 +95,22 @@ void frmDataEnv::buildEntryView() {
     entryColumn->addWidget(buildEntryBoxes(right));
     entryColumn->addWidget(buildAvailabilityStrip(right));
     auto* middle = new QHBoxLayout();
-    Picture1 = new PictureBox(right);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setMinimumSize(160, 120);
-    connect(Picture1, &PictureBox::clicked, this, &frmDataEnv::Picture1_Click);
-    connect(Picture1, &PictureBox::doubleClicked, this, &frmDataEnv::Picture1_DblClick);
-    middle->addWidget(Picture1, 1);
-    mediaArea = new QVBoxLayout();
-    middle->addLayout(mediaArea);
+    form_->Picture1 = new PictureBox(right);
+    form_->Picture1->setObjectName(QStringLiteral("Picture1"));
+    form_->Picture1->setMinimumSize(160, 120);
+    connect(form_->Picture1, &PictureBox::clicked, this, &frmDataEnv::Picture1_Click);
+    connect(form_->Picture1, &PictureBox::doubleClicked, this, &frmDataEnv::Picture1_DblClick);
+    middle->addWidget(form_->Picture1, 1);
+    form_->mediaArea = new QVBoxLayout();
+    middle->addLayout(form_->mediaArea);
     entryColumn->addLayout(middle, 1);
 
-    searchArea = new QVBoxLayout();
-    toolColumn->addLayout(searchArea);
-    translationArea = new QVBoxLayout();
-    toolColumn->addLayout(translationArea);
-    toolsArea = new QVBoxLayout();
-    toolColumn->addLayout(toolsArea);
+    form_->searchArea = new QVBoxLayout();
+    toolColumn->addLayout(form_->searchArea);
+    form_->translationArea = new QVBoxLayout();
+    toolColumn->addLayout(form_->translationArea);
+    form_->toolsArea = new QVBoxLayout();
+    toolColumn->addLayout(form_->toolsArea);
     toolColumn->addStretch(1);
 
     split->setStretchFactor(0, 1);
@@ -121,32 +121,32 @@ void frmDataEnv::buildEntryView() {
 QWidget* frmDataEnv::buildEntryBoxes(QWidget* parent) {
     auto* entryBox = new QGroupBox(QStringLiteral("Entry"), parent);
     auto* form = new QFormLayout(entryBox);
-    boundBoxes_ = new results::BoundBoxes(app().data().rsCommand1(), this);
+    boundBoxes_ = new results::BoundBoxes(ctx_.data.rsCommand1(), this);
     auto box = [&](QLineEdit*& e, const char* name, const char* column) {
         e = new QLineEdit(entryBox);
         e->setObjectName(QString::fromLatin1(name));
         boundBoxes_->add(e, QString::fromLatin1(column));
     };
-    box(txtEnglish, "txtEnglish", "English");
-    box(txtYoruba, "txtYoruba", "Yoruba");
-    box(txtIbo, "txtIbo", "Ibo");
-    box(txtHausa, "txtHausa", "Hausa");
-    box(txtMylang, "txtMylang", "MyLang");
-    box(txtLession_Category3, "txtLession_Category3", "Lession_Category");
-    box(txtEnglish_desc, "txtEnglish_desc", "English_desc");
-    box(txtCat_order, "txtCat_order", "Cat_order");
-    box(TextBox1, "TextBox1", "eng_desc_count");
-    form->addRow(QStringLiteral("English"), txtEnglish);
-    form->addRow(QStringLiteral("Yoruba"), txtYoruba);
-    form->addRow(QStringLiteral("Igbo"), txtIbo);
-    form->addRow(QStringLiteral("Hausa"), txtHausa);
-    form->addRow(QStringLiteral("Other Lang"), txtMylang);
-    form->addRow(QStringLiteral("Category"), txtLession_Category3);
-    form->addRow(QStringLiteral("Description"), txtEnglish_desc);
+    box(form_->txtEnglish, "txtEnglish", "English");
+    box(form_->txtYoruba, "txtYoruba", "Yoruba");
+    box(form_->txtIbo, "txtIbo", "Ibo");
+    box(form_->txtHausa, "txtHausa", "Hausa");
+    box(form_->txtMylang, "txtMylang", "MyLang");
+    box(form_->txtLession_Category3, "txtLession_Category3", "Lession_Category");
+    box(form_->txtEnglish_desc, "txtEnglish_desc", "English_desc");
+    box(form_->txtCat_order, "txtCat_order", "Cat_order");
+    box(form_->TextBox1, "TextBox1", "eng_desc_count");
+    form->addRow(QStringLiteral("English"), form_->txtEnglish);
+    form->addRow(QStringLiteral("Yoruba"), form_->txtYoruba);
+    form->addRow(QStringLiteral("Igbo"), form_->txtIbo);
+    form->addRow(QStringLiteral("Hausa"), form_->txtHausa);
+    form->addRow(QStringLiteral("Other Lang"), form_->txtMylang);
+    form->addRow(QStringLiteral("Category"), form_->txtLession_Category3);
+    form->addRow(QStringLiteral("Description"), form_->txtEnglish_desc);
     auto* orderRow = new QHBoxLayout();
-    orderRow->addWidget(txtCat_order);
+    orderRow->addWidget(form_->txtCat_order);
     orderRow->addWidget(new QLabel(QStringLiteral("No_Desc"), entryBox));
-    orderRow->addWidget(TextBox1);
+    orderRow->addWidget(form_->TextBox1);
     form->addRow(QStringLiteral("Order"), orderRow);
     return entryBox;
 }
@@ -157,7 +157,7 @@ QWidget* frmDataEnv::buildAvailabilityStrip(QWidget* parent) {
     auto* avail = new QGroupBox(QStringLiteral("Audio / Dialogue / Multimedia available"), parent);
     auto* grid = new QGridLayout(avail);
     int shown = -1;  // languages placed so far, less one; each audio box starts one
-    results::makeAvailabilityBoxes(avail, CheckBox, app().state<AvailabilityModel>(),
+    results::makeAvailabilityBoxes(avail, form_->CheckBox, ctx_.availability,
                                    [&](Lang lang, MediaKind kind, QCheckBox* box) {
                                        if (kind == MediaKind::Audio) ++shown;
                                        const int row = shown / 2, first = shown % 2 * 5;
@@ -168,9 +168,9 @@ QWidget* frmDataEnv::buildAvailabilityStrip(QWidget* parent) {
     grid->setColumnStretch(4, 1);
     grid->setColumnStretch(9, 1);
     for (int b = 4; b <= 6; ++b) {
-        CheckBox[b] = new QCheckBox(avail);
-        CheckBox[b]->setObjectName(QStringLiteral("CheckBox%1").arg(b));
-        CheckBox[b]->hide();
+        form_->CheckBox[b] = new QCheckBox(avail);
+        form_->CheckBox[b]->setObjectName(QStringLiteral("CheckBox%1").arg(b));
+        form_->CheckBox[b]->hide();
     }
     return avail;
 }
@@ -179,18 +179,20 @@ QWidget* frmDataEnv::buildAvailabilityStrip(QWidget* parent) {
 // recordset, and so does the list's selected row. What the user types into
 // the boxes is never written to the row.
 void frmDataEnv::bindBoxes() {
-    db::Recordset& rs = app().data().rsCommand1();
-    DataList1Model = new EntryListModel(rs, QStringLiteral("English"), this);
-    DataList1->setModel(DataList1Model);
-    connect(DataList1, &QListView::clicked, this, [this] { DataList1_Click(); });
-    connect(DataList1, &QListView::doubleClicked, this, [this] { DataList1_DblClick(); });
+    db::Recordset& rs = ctx_.data.rsCommand1();
+    form_->DataList1Model = new EntryListModel(rs, QStringLiteral("English"), this);
+    form_->DataList1->setModel(form_->DataList1Model);
+    connect(form_->DataList1, &QListView::clicked, this, [this] { DataList1_Click(); });
+    connect(form_->DataList1, &QListView::doubleClicked, this, [this] { DataList1_DblClick(); });
     boundBoxes_->bind();
-    results::followCurrentRow(DataList1, rs);
+    results::followCurrentRow(form_->DataList1, rs);
 }
 
 void frmDataEnv::refreshBoundBoxes() { boundBoxes_->refresh(); }
 
-QLineEdit* frmDataEnv::translationBox(Lang lang) const { return byTranslationLanguage(lang, txtYoruba, txtIbo, txtHausa); }
+QLineEdit* frmDataEnv::translationBox(Lang lang) const {
+    return byTranslationLanguage(lang, form_->txtYoruba, form_->txtIbo, form_->txtHausa);
+}
 
 QString frmDataEnv::translationText(Lang lang) const {
     const QLineEdit* b = translationBox(lang);
@@ -271,12 +273,12 @@ void frmDataEnv::DataList1_Click() {
 // The clicked entry becomes the current row; an entry deleted since the
 // list was read is reported instead of shown.
 void frmDataEnv::showClickedEntry() {
-    const QModelIndex idx = DataList1->currentIndex();
+    const QModelIndex idx = form_->DataList1->currentIndex();
     if (!idx.isValid()) return;
-    app().data().rsCommand1().setBookmark(DataList1Model->data(idx, Qt::UserRole));
+    ctx_.data.rsCommand1().setBookmark(form_->DataList1Model->data(idx, Qt::UserRole));
 
     const auto found =
-        app().data().query(QStringLiteral("SELECT * FROM ENGYOR WHERE English = ?"), {txtEnglish->text()});
+        ctx_.data.query(QStringLiteral("SELECT * FROM ENGYOR WHERE English = ?"), {form_->txtEnglish->text()});
     if (found->recordCount() == 0) {
         ui().MsgBox(QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
                     mb::Exclamation, QStringLiteral("Orvanti Teaching Tool"));
@@ -289,12 +291,12 @@ void frmDataEnv::showClickedEntry() {
 // The entry's availability boxes and its picture.
 void frmDataEnv::showEntryMedia() {
     runAvailability();
-    db::Recordset& rs = app().data().rsCommand1();
+    db::Recordset& rs = ctx_.data.rsCommand1();
     const QString video = rs.hasCurrent() ? rs.text(u"Englishvideo") : QString();
     if (!isPicturePath(video)) {
         Clear_Picture();
     } else {
-        vars().Multimedia99 = app().programFolder() + video;
+        vars().Multimedia99 = ctx_.programFolder + video;
         Picture1_Click();
     }
 }
@@ -303,7 +305,7 @@ void frmDataEnv::showEntryMedia() {
 // media step, a Null ends the click with an empty picture, and any other is
 // reported and leaves the first entry current.
 frmDataEnv::ClickResume frmDataEnv::resumeAfterClickError(const AppError& e) {
-    db::Recordset& rs = app().data().rsCommand1();
+    db::Recordset& rs = ctx_.data.rsCommand1();
     try {
         rs.CancelUpdate();
     } catch (const AppError&) {

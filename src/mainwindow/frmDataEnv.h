@@ -3,27 +3,22 @@
 #include <QMainWindow>
 #include <QSize>
 #include <functional>
+#include <memory>
 
 #include "dictionary/Forms.h"
 #include "dictionary/Languages.h"
 #include "dictionary/MainState.h"
+#include "mainwindow/MainWindowContext.h"
 
 class QAction;
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QToolButton;
+class QLayout;
 class QLineEdit;
-class QListView;
 class QMenu;
-class QVBoxLayout;
-class QGridLayout;
 
 namespace orv {
 
 namespace search {
+struct SearchContext;
 class SearchEngine;
 class SearchView;
 }  // namespace search
@@ -33,6 +28,7 @@ class IntoEnglishEngine;
 class TranslationView;
 class FromEnglishTranslation;
 class TranslationAudio;
+enum class Method;
 }  // namespace translation
 
 namespace results {
@@ -40,21 +36,22 @@ class BoundBoxes;
 }  // namespace results
 
 class AppError;
-class PictureBox;
-class EntryListModel;
 struct QuizTexts;
 class TranslationPrompts;
-class MciDevice;
 struct MediaWindow;
+struct MainControls;
 
 // The main window: the entry list, the current entry's texts, its media
 // availability boxes and picture, and the areas where the searches, media
 // buttons, translation fields and tools live. Its public variables are in
-// MainState (app().state<MainState>()).
+// MainState. Its controls are held privately (MainControls.h); everything
+// outside reaches one by its object name.
 class frmDataEnv : public QMainWindow, public FormRoutines {
     Q_OBJECT
 public:
+    // The program's window works on the run (MainWindowContext::fromRun()).
     frmDataEnv();
+    explicit frmDataEnv(const MainWindowContext& context);
     ~frmDataEnv() override;
 
     static const QString kCaption;
@@ -62,6 +59,53 @@ public:
 
     void Form_Load();
     void Form_Unload();
+
+    // After an accepted patch update the window is never shown: the program
+    // ends instead.
+    void setVisible(bool visible) override;
+
+    // The picture box's double click and routines.
+    void Picture1_DblClick();
+    void Clear_Picture();
+    // Fits a picture into an image control, aspect kept, centred.
+    void SizeImage(QWidget* imgTarget, const QString& strPictureFileName);
+
+    // Writes the translation field's output; its change handling has run when
+    // this returns.
+    void setText2(const QString& text);
+    // The recordings of the entry whose English is Englislangtrans in the
+    // language of langindicator, into Langfilepath and Langfilepath2.
+    void Yoruba_audio_trans();
+    void Yoruba_audio_trans_dialogue();
+
+    // The category controls.
+    void DataList2_DblClick();
+    void DataCombo1_Change();
+
+    // Routines of the window that nothing in the program calls.
+    void Play_All_Searches_Prompt();
+    void Walk_Ibo_Audio_Entries();
+    void Run_English1_File_SQL();
+
+    // The window's public variables, and the engine its searches run on.
+    MainState& vars() { return ctx_.vars; }
+    search::SearchEngine& searchEngine();  // what the search handlers run on
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    MainWindowContext ctx_;
+    std::unique_ptr<MainControls> form_;  // the controls, by their names
+    // The views and event filters the window's own files lend its controls.
+    class MainSearchView;
+    class CategoryEvents;
+    class MainTranslationView;
+    class FieldFocusEvents;
+    class FieldFlags;
+    void runFromEnglish(Lang target, translation::Method method);
+    void mediaButtonClick(int number);
+
     void ExitMenu_Click();
 
     // Entry list and current entry
@@ -87,55 +131,9 @@ public:
     void Hausa_dialogue();
     void Hausa_Multimedia();
     void runAvailability();  // all twelve in their order
+    void Picture1_Click();   // shows Multimedia99
 
-    // Picture display
-    void Picture1_Click();
-    void Picture1_DblClick();
-    void Clear_Picture();
-    // Fits a picture into an image control, aspect kept, centred.
-    void SizeImage(QWidget* imgTarget, const QString& strPictureFileName);
-
-    MainState& vars() { return app().state<MainState>(); }
-
-    // ---- controls ----
-    QMenu* FileMenu = nullptr;
-    QAction* ExitMenu = nullptr;
-
-    QListView* DataList1 = nullptr;
-    EntryListModel* DataList1Model = nullptr;
-    QLineEdit* txtEnglish = nullptr;
-    QLineEdit* txtYoruba = nullptr;
-    QLineEdit* txtIbo = nullptr;
-    QLineEdit* txtHausa = nullptr;
-    QLineEdit* txtMylang = nullptr;
-    QLineEdit* txtLession_Category3 = nullptr;
-    QLineEdit* txtEnglish_desc = nullptr;
-    QLineEdit* txtCat_order = nullptr;
-    QLineEdit* TextBox1 = nullptr;
-
-    // Availability boxes by their numbers (1-15; 4-6 are spare boxes).
-    QCheckBox* CheckBox[16] = {};
-    PictureBox* Picture1 = nullptr;
-
-    // ---- media controls: audio and multimedia buttons, mmcAudio, Option4 ----
-    MciDevice* mmcAudio = nullptr;  // not visible: plays the entry's recordings
-    // Audio buttons: play a recording or offer to record it.
-    QToolButton* Option1 = nullptr;   // Yoruba pronunciation
-    QToolButton* Option2 = nullptr;   // Ibo pronunciation
-    QToolButton* Option3 = nullptr;   // Hausa pronunciation
-    QToolButton* Option13 = nullptr;  // English pronunciation
-    QToolButton* Option6 = nullptr;   // Yoruba dialogue
-    QToolButton* Option7 = nullptr;   // Ibo dialogue
-    QToolButton* Option8 = nullptr;   // Hausa dialogue
-    QToolButton* Option15 = nullptr;  // English dialogue
-    QToolButton* Option5 = nullptr;   // Other Lang pronunciation (sound recorder)
-    QToolButton* Option9 = nullptr;   // Other Lang dialogue (sound recorder)
-    // Multimedia buttons: show or open the entry's file, or offer to import one.
-    QToolButton* Option10 = nullptr;  // Yoruba
-    QToolButton* Option11 = nullptr;  // Ibo
-    QToolButton* Option12 = nullptr;  // Hausa
-    QToolButton* Option14 = nullptr;  // English
-    QRadioButton* Option4 = nullptr;  // neutral button outside the visible area; takes the focus
+    // ---- media: audio and multimedia buttons, mmcAudio, Option4 ----
     void Option1_Click();
     void Option2_Click();
     void Option3_Click();
@@ -154,16 +152,6 @@ public:
     MediaWindow mediaWindow();
 
     // ---- search controls: search box, search buttons, category lists ----
-    QLineEdit* Text3 = nullptr;        // the search box
-    QPushButton* Command4 = nullptr;   // English (V1)
-    QPushButton* Command9 = nullptr;   // Yoruba (V2)
-    QPushButton* Command10 = nullptr;  // Igbo (V3)
-    QPushButton* Command11 = nullptr;  // Hausa (V4)
-    QPushButton* Command27 = nullptr;  // Category
-    QPushButton* Command30 = nullptr;  // Eng_Desc
-    QPushButton* Command14 = nullptr;  // Other Lang
-    QListView* DataList2 = nullptr;    // category list
-    QComboBox* DataCombo1 = nullptr;   // category combo
     void Command4_Click();
     void Command9_Click();
     void Command10_Click();
@@ -171,10 +159,8 @@ public:
     void Command27_Click();
     void Command30_Click();
     void Command14_Click();
-    void DataList2_DblClick();
     void DataList2_KeyPress(int& KeyAscii);
     void DataList2_GotFocus();
-    void DataCombo1_Change();
     void DataCombo1_GotFocus();
     // The Admin menu's walks over entries without recordings or media.
     void CommandButton2_Click();
@@ -189,25 +175,13 @@ public:
     void CommandButton11_Click();
     void CommandButton12_Click();
     void CommandButton13_Click();
-    // Routines of the window that nothing calls.
-    void Play_All_Searches_Prompt();
-    void Walk_Ibo_Audio_Entries();
-    void Run_English1_File_SQL();
-    search::SearchEngine& searchEngine();  // what the search handlers run on
+    search::SearchContext searchContext();
     std::shared_ptr<search::SearchView> searchView_;
     std::shared_ptr<search::SearchEngine> searchEngine_;
     bool categoryFocusBusy_ = false;
 
     // ---- translation controls: the translation field and its buttons ----
-    QLineEdit* Text1 = nullptr;        // the sentence to translate
-    QLineEdit* Text2 = nullptr;        // the translation
-    QPushButton* Command28 = nullptr;  // "Remove Accents"
     void Command28_Click();
-    // Into English: "Yoruba", "Igbo", "Hausa", "Other_Lang ".
-    QPushButton* Command26 = nullptr;
-    QPushButton* Command23 = nullptr;
-    QPushButton* Command24 = nullptr;
-    QPushButton* Command25 = nullptr;
     void Command26_Click();
     void Command23_Click();
     void Command24_Click();
@@ -218,9 +192,6 @@ public:
     void Text2_Change();
     void Text3_GotFocus();
     void Text3_LostFocus();
-    // Writes the translation field's output; its change handling has run when
-    // this returns.
-    void setText2(const QString& text);
     void Reverse_Translate_Yoruba();
     void Reverse_Translate_Ibo();
     void Reverse_Translate_Hausa();
@@ -229,13 +200,7 @@ public:
     void Reverse_Translate_Ibo_Interactive();
     void Reverse_Translate_Hausa_Interactive();
     void Reverse_Translate_MyLang_Interactive();
-    // From English: " Yoruba", "Igbo", "Hausa" and "Other_Lang" beside
-    // Label9 "Translate English to".
-    QLabel* Label9 = nullptr;
-    QPushButton* Command3 = nullptr;
-    QPushButton* Command5 = nullptr;
-    QPushButton* Command6 = nullptr;
-    QPushButton* Command15 = nullptr;
+    // From English.
     void Command3_Click();
     void Command5_Click();
     void Command6_Click();
@@ -248,10 +213,6 @@ public:
     void Translate_Ibo_Interactive();
     void Translate_Hausa_Interactive();
     void Translate_MyLang_Interactive();
-    // The recordings of the entry whose English is Englislangtrans in the
-    // language of langindicator, into Langfilepath and Langfilepath2.
-    void Yoruba_audio_trans();
-    void Yoruba_audio_trans_dialogue();
     translation::FromEnglishTranslation& fromEnglish();
     translation::TranslationAudio& translationAudio();
     std::shared_ptr<translation::TranslationAudio> translationAudio_;
@@ -262,21 +223,11 @@ public:
     QString lastText1Rewrite_;  // what Text1_LostFocus last left in the field
 
     // ---- entry editing: the openers of the maintenance window ----
-    QPushButton* Command1 = nullptr;   // "Update"
-    QPushButton* Command2 = nullptr;   // "Add"
-    QPushButton* Command29 = nullptr;  // "Copy/Add"
-    QPushButton* Command7 = nullptr;   // "Delete!"
     void Command1_Click();
     void Command2_Click();
     void Command29_Click();
     void Command7_Click();
     // The administrator's batch jobs (all but RUN hidden).
-    QPushButton* Command12 = nullptr;        // "System Reset"
-    QPushButton* Command8 = nullptr;         // "Reset 2"
-    QPushButton* Command20 = nullptr;        // "DESC_RESET"
-    QPushButton* Command21 = nullptr;        // "RESET_ENGYOR"
-    QPushButton* Command22 = nullptr;        // "COUNTER RESET"
-    QPushButton* CommandButton14 = nullptr;  // "RUN"
     void Command12_Click();
     void Command8_Click();
     void Command20_Click();
@@ -286,12 +237,6 @@ public:
     // ---- accented keyboards and quiz ----
     // The "K" buttons open a pad over the search box or the translation
     // field, whichever last had the focus.
-    QPushButton* Command13 = nullptr;  // Keyboard9Yb
-    QPushButton* Command16 = nullptr;  // Keyboard9Ib
-    QPushButton* Command17 = nullptr;  // Keyboard9Hb
-    QPushButton* Command18 = nullptr;  // Keyboard9Ob
-    QPushButton* Command19 = nullptr;  // Keyboard9Eb
-    QPushButton* Command31 = nullptr;  // "Quiz Mode"
     void Command13_Click();
     void Command16_Click();
     void Command17_Click();
@@ -300,41 +245,6 @@ public:
     void Command31_Click();
 
     // ---- further menus ----
-    QMenu* EditMenu = nullptr;
-    QAction* CopyMenu = nullptr;
-    QAction* Paste = nullptr;
-    QMenu* AdminMenu = nullptr;
-    QMenu* Audio_Menu = nullptr;
-    QMenu* Dialogue_Menu = nullptr;
-    QMenu* MultiMedia_Menu = nullptr;
-    QAction* Ibo_no_Audio_Menu = nullptr;
-    QAction* Yoruba_no_Audio_Menu = nullptr;
-    QAction* Hausa_no_Audio_Menu = nullptr;
-    QAction* English_no_Audio_Menu = nullptr;
-    QAction* Ibo_no_Dialogue_Audio_Menu = nullptr;
-    QAction* Yoruba_no_Dialogue_Audio_Menu = nullptr;
-    QAction* Hausa_no_Dialogue_Audio_Menu = nullptr;
-    QAction* English_no_Dialogue_Audio_Menu = nullptr;
-    QAction* Ibo_no_Multimedia_Data_Menu = nullptr;
-    QAction* Yoruba_no_Multimedia_Data_Menu = nullptr;
-    QAction* Hausa_no_Multimedia_Data_Menu = nullptr;
-    QAction* English_no_Multimedia_Data_Menu = nullptr;
-    QAction* MemoKey99 = nullptr;
-    QMenu* DALU_Video = nullptr;
-    QAction* DALU_Searching = nullptr;
-    QAction* DALU_UPDATE = nullptr;
-    QAction* DALU_Add = nullptr;
-    QAction* DALU_Translation = nullptr;
-    QAction* QUIZ_MODE_TUT = nullptr;
-    QAction* DALU_Lifestyle = nullptr;
-    QAction* Velmorax_website2 = nullptr;
-    QMenu* HelpMenu = nullptr;
-    QAction* Help = nullptr;
-    QAction* UserManual = nullptr;
-    QAction* HelpAboutmenu = nullptr;
-    QAction* Velmorax_website = nullptr;
-    QPushButton* CommandButton1 = nullptr;  // "User Manual"
-    QPushButton* MemoKey = nullptr;         // "Memo"
     void CopyMenu_Click();
     void Paste_Click();
     void MemoKey99_Click();
@@ -346,20 +256,6 @@ public:
     // Opens a document of the program folder (a help or tutorial page).
     void openDocument(const QString& fileName);
 
-    // Areas that the searches, media buttons, translation and tools fill.
-    QVBoxLayout* searchArea = nullptr;
-    QVBoxLayout* mediaArea = nullptr;
-    QVBoxLayout* translationArea = nullptr;
-    QVBoxLayout* toolsArea = nullptr;
-
-    // After an accepted patch update the window is never shown: the program
-    // ends instead.
-    void setVisible(bool visible) override;
-
-protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
     void buildEntryView();
     QWidget* buildEntryBoxes(QWidget* parent);
     QWidget* buildAvailabilityStrip(QWidget* parent);
@@ -386,9 +282,18 @@ private:
     void bindCategoryList();
     void requeryCategories(const std::function<void()>& bind, const std::function<void()>& show);
     // Each filled by its own subsystem's file.
+    void buildFileMenu();
     void buildMenus();
+    void buildEditMenu();
+    void buildAdminMenu();
+    void buildTutorialMenu();
+    void buildHelpMenu();
+    void buildDocumentButtons();
+    QMenu* topMenu(const QString& caption, const char* name);
+    QAction* menuItem(QMenu* menu, const QString& caption, const char* name, void (frmDataEnv::*handler)());
     void buildMediaControls();
     void buildSearchControls();
+    QLayout* buildCategoryControls(QWidget* group);
     void buildTranslationControls();
     void buildEditControls();
     void buildFromEnglishControls();

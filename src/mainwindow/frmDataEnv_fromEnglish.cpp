@@ -5,42 +5,39 @@
 
 #include "dictionary/AppContext.h"
 #include "mainwindow/frmDataEnv.h"
+#include "mainwindow/MainControls.h"
 #include "translation/FromEnglishTranslation.h"
 #include "translation/TranslationAudio.h"
 
 namespace orv {
 
-namespace {
-
 // One run into `target`: the translation field as it stands goes in, the
 // output (when the run writes one) goes to the output field, and the field
 // gets back the sentence with its signs as marker words, or, after the runs
 // into MyLang, the text the run read.
-void runFromEnglish(frmDataEnv& w, Lang target, translation::Method method) {
-    const QString input = w.Text1->text();
-    if (const auto out = w.fromEnglish().translate(target, method, input)) w.setText2(*out);
-    w.Text1->setText(target == Lang::MyLang ? input : w.vars().ENGCAPTURE);
+void frmDataEnv::runFromEnglish(Lang target, translation::Method method) {
+    const QString input = form_->Text1->text();
+    if (const auto out = fromEnglish().translate(target, method, input)) setText2(*out);
+    form_->Text1->setText(target == Lang::MyLang ? input : vars().ENGCAPTURE);
 }
-
-}  // namespace
 
 void frmDataEnv::buildFromEnglishControls() {
     auto* row = new QHBoxLayout();
-    Label9 = new QLabel(QStringLiteral("Translate English to"), this);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    row->addWidget(Label9);
+    form_->Label9 = new QLabel(QStringLiteral("Translate English to"), this);
+    form_->Label9->setObjectName(QStringLiteral("Label9"));
+    row->addWidget(form_->Label9);
     const auto button = [&](QPushButton*& b, const char* name, const QString& caption, void (frmDataEnv::*click)()) {
         b = new QPushButton(caption, this);
         b->setObjectName(QString::fromLatin1(name));
         connect(b, &QPushButton::clicked, this, [this, click] { (this->*click)(); });
         row->addWidget(b);
     };
-    button(Command3, "Command3", QStringLiteral(" Yoruba"), &frmDataEnv::Command3_Click);
-    button(Command5, "Command5", QStringLiteral("Igbo"), &frmDataEnv::Command5_Click);
-    button(Command6, "Command6", QStringLiteral("Hausa"), &frmDataEnv::Command6_Click);
-    button(Command15, "Command15", QStringLiteral("Other_Lang"), &frmDataEnv::Command15_Click);
+    button(form_->Command3, "Command3", QStringLiteral(" Yoruba"), &frmDataEnv::Command3_Click);
+    button(form_->Command5, "Command5", QStringLiteral("Igbo"), &frmDataEnv::Command5_Click);
+    button(form_->Command6, "Command6", QStringLiteral("Hausa"), &frmDataEnv::Command6_Click);
+    button(form_->Command15, "Command15", QStringLiteral("Other_Lang"), &frmDataEnv::Command15_Click);
     row->addStretch(1);
-    translationArea->addLayout(row);
+    form_->translationArea->addLayout(row);
 }
 
 // The " Yoruba", "Igbo" and "Hausa" buttons; the interactive run first
@@ -49,9 +46,9 @@ void frmDataEnv::fromEnglishButton(Lang target) {
     translationButton(
         [this, target] {
             vars().langindicator = language(target).name;
-            runFromEnglish(*this, target, translation::Method::Interactive);
+            runFromEnglish(target, translation::Method::Interactive);
         },
-        [this, target] { runFromEnglish(*this, target, translation::Method::Automatic); });
+        [this, target] { runFromEnglish(target, translation::Method::Automatic); });
 }
 
 void frmDataEnv::Command3_Click() { fromEnglishButton(Lang::Yoruba); }
@@ -62,18 +59,14 @@ void frmDataEnv::Command15_Click() {
     otherLangTranslationButton([this] { Translate_MyLang_Interactive(); }, [this] { Translate_MyLang(); });
 }
 
-void frmDataEnv::Translate_Yoruba() { runFromEnglish(*this, Lang::Yoruba, translation::Method::Automatic); }
-void frmDataEnv::Translate_Hausa() { runFromEnglish(*this, Lang::Hausa, translation::Method::Automatic); }
-void frmDataEnv::Translate_Ibo() { runFromEnglish(*this, Lang::Ibo, translation::Method::Automatic); }
-void frmDataEnv::Translate_MyLang() { runFromEnglish(*this, Lang::MyLang, translation::Method::Automatic); }
-void frmDataEnv::Translate_Yoruba_Interactive() {
-    runFromEnglish(*this, Lang::Yoruba, translation::Method::Interactive);
-}
-void frmDataEnv::Translate_Ibo_Interactive() { runFromEnglish(*this, Lang::Ibo, translation::Method::Interactive); }
-void frmDataEnv::Translate_Hausa_Interactive() { runFromEnglish(*this, Lang::Hausa, translation::Method::Interactive); }
-void frmDataEnv::Translate_MyLang_Interactive() {
-    runFromEnglish(*this, Lang::MyLang, translation::Method::Interactive);
-}
+void frmDataEnv::Translate_Yoruba() { runFromEnglish(Lang::Yoruba, translation::Method::Automatic); }
+void frmDataEnv::Translate_Hausa() { runFromEnglish(Lang::Hausa, translation::Method::Automatic); }
+void frmDataEnv::Translate_Ibo() { runFromEnglish(Lang::Ibo, translation::Method::Automatic); }
+void frmDataEnv::Translate_MyLang() { runFromEnglish(Lang::MyLang, translation::Method::Automatic); }
+void frmDataEnv::Translate_Yoruba_Interactive() { runFromEnglish(Lang::Yoruba, translation::Method::Interactive); }
+void frmDataEnv::Translate_Ibo_Interactive() { runFromEnglish(Lang::Ibo, translation::Method::Interactive); }
+void frmDataEnv::Translate_Hausa_Interactive() { runFromEnglish(Lang::Hausa, translation::Method::Interactive); }
+void frmDataEnv::Translate_MyLang_Interactive() { runFromEnglish(Lang::MyLang, translation::Method::Interactive); }
 
 void frmDataEnv::Yoruba_audio_trans() {
     if (const auto l = translation::TranslationAudio::languageOf(vars().langindicator))
@@ -87,14 +80,13 @@ void frmDataEnv::Yoruba_audio_trans_dialogue() {
 
 translation::TranslationAudio& frmDataEnv::translationAudio() {
     if (!translationAudio_)
-        translationAudio_ =
-            std::make_shared<translation::TranslationAudio>(app().data(), app().programFolder(), vars());
+        translationAudio_ = std::make_shared<translation::TranslationAudio>(ctx_.data, ctx_.programFolder, vars());
     return *translationAudio_;
 }
 
 translation::FromEnglishTranslation& frmDataEnv::fromEnglish() {
     if (!fromEnglish_)
-        fromEnglish_ = std::make_shared<translation::FromEnglishTranslation>(app().data(), translationPrompts(), ui(),
+        fromEnglish_ = std::make_shared<translation::FromEnglishTranslation>(ctx_.data, translationPrompts(), ui(),
                                                                              busy(), translationAudio());
     return *fromEnglish_;
 }

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/frmDataEnv.h"
+#include "mainwindow/MainControls.h"
 #include "media/EntryMedia.h"
 #include "media/MediaButtonTable.h"
 #include "media/PictureBox.h"
@@ -47,27 +48,28 @@ const MediaOption& mediaOption(int number) {
     throw AppError(5, QStringLiteral("frmDataEnv"), QStringLiteral("Option%1 is no media button.").arg(number));
 }
 
+}  // namespace
+
 // What a media button does: the MyLang recordings open in the sound
 // recorder, the others play or record in the window, multimedia files are
 // shown, opened or imported.
-void mediaButtonClick(frmDataEnv& w, int number) {
+void frmDataEnv::mediaButtonClick(int number) {
     const MediaOption& o = mediaOption(number);
     constexpr auto window = MediaButtonWindow::Main;
     if (o.lang == Lang::MyLang)
-        EntryMedia(MediaContext::fromRun()).recorderPlayRecord(recorderButtonSpec(window, o.lang, o.kind), w.mediaWindow());
+        EntryMedia(MediaContext::fromRun())
+            .recorderPlayRecord(recorderButtonSpec(window, o.lang, o.kind), mediaWindow());
     else if (o.kind == MediaKind::Multimedia)
-        Multimedia_Play_Import(multimediaButtonSpec(window, o.lang), w.mediaWindow());
+        Multimedia_Play_Import(multimediaButtonSpec(window, o.lang), mediaWindow());
     else
-        Entry_Audio_Play_Record(audioButtonSpec(window, o.lang, o.kind), w.mediaWindow());
+        Entry_Audio_Play_Record(audioButtonSpec(window, o.lang, o.kind), mediaWindow());
 }
-
-}  // namespace
 
 // The current entry's play, record and import buttons.
 void frmDataEnv::buildMediaControls() {
-    mmcAudio = newMmcAudio(this);
-    mmcAudio->setProperty("toolTip", QStringLiteral("Play Audio data"));
-    Picture1->setToolTip(QStringLiteral(
+    form_->mmcAudio = newMmcAudio(this);
+    form_->mmcAudio->setProperty("toolTip", QStringLiteral("Play Audio data"));
+    form_->Picture1->setToolTip(QStringLiteral(
         "Displays Picture for graphical illustration.  Double Click on this image to display it in full."));
 
     auto* box = new QWidget(this);
@@ -78,29 +80,29 @@ void frmDataEnv::buildMediaControls() {
     grid->addWidget(new QLabel(QStringLiteral("Dialogue"), box), 0, 2, Qt::AlignHCenter);
     grid->addWidget(new QLabel(QStringLiteral("Multimedia"), box), 0, 3, Qt::AlignHCenter);
 
-    Option13 = mediaButton(box, 13, MediaKind::Audio, "Play/Record English Audio File");
-    Option15 = mediaButton(box, 15, MediaKind::Dialogue, "Play/Record English Dialogue File");
-    Option14 = mediaButton(box, 14, MediaKind::Multimedia, "Play/Import Multimedia File for English");
-    Option1 = mediaButton(box, 1, MediaKind::Audio, "Play/Record Yoruba Translated Audio File");
-    Option6 = mediaButton(box, 6, MediaKind::Dialogue, "Play/Record Yoruba Translated Dialogue File");
-    Option10 = mediaButton(box, 10, MediaKind::Multimedia, "Play/Import Multimedia File for Yoruba");
-    Option2 = mediaButton(box, 2, MediaKind::Audio, "Play/Record Ibo Translated Audio File");
-    Option7 = mediaButton(box, 7, MediaKind::Dialogue, "Play/Record Ibo Translated Dialogue File");
-    Option11 = mediaButton(box, 11, MediaKind::Multimedia, "Play/Import Multimedia File for Ibo");
-    Option3 = mediaButton(box, 3, MediaKind::Audio, "Play/Record Hausa Translated Audio File");
-    Option8 = mediaButton(box, 8, MediaKind::Dialogue, "Play/Record Hausa Translated Dialogue File");
-    Option12 = mediaButton(box, 12, MediaKind::Multimedia, "Play/Import Multimedia File for Hausa");
-    Option5 = mediaButton(box, 5, MediaKind::Audio, "Play/Record Other Lang Translated Audio File");
-    Option9 = mediaButton(box, 9, MediaKind::Dialogue, "Play/Record Other Lang Translated Dialogue File");
+    form_->Option13 = mediaButton(box, 13, MediaKind::Audio, "Play/Record English Audio File");
+    form_->Option15 = mediaButton(box, 15, MediaKind::Dialogue, "Play/Record English Dialogue File");
+    form_->Option14 = mediaButton(box, 14, MediaKind::Multimedia, "Play/Import Multimedia File for English");
+    form_->Option1 = mediaButton(box, 1, MediaKind::Audio, "Play/Record Yoruba Translated Audio File");
+    form_->Option6 = mediaButton(box, 6, MediaKind::Dialogue, "Play/Record Yoruba Translated Dialogue File");
+    form_->Option10 = mediaButton(box, 10, MediaKind::Multimedia, "Play/Import Multimedia File for Yoruba");
+    form_->Option2 = mediaButton(box, 2, MediaKind::Audio, "Play/Record Ibo Translated Audio File");
+    form_->Option7 = mediaButton(box, 7, MediaKind::Dialogue, "Play/Record Ibo Translated Dialogue File");
+    form_->Option11 = mediaButton(box, 11, MediaKind::Multimedia, "Play/Import Multimedia File for Ibo");
+    form_->Option3 = mediaButton(box, 3, MediaKind::Audio, "Play/Record Hausa Translated Audio File");
+    form_->Option8 = mediaButton(box, 8, MediaKind::Dialogue, "Play/Record Hausa Translated Dialogue File");
+    form_->Option12 = mediaButton(box, 12, MediaKind::Multimedia, "Play/Import Multimedia File for Hausa");
+    form_->Option5 = mediaButton(box, 5, MediaKind::Audio, "Play/Record Other Lang Translated Audio File");
+    form_->Option9 = mediaButton(box, 9, MediaKind::Dialogue, "Play/Record Other Lang Translated Dialogue File");
 
     const struct {
         const char* caption;
         QToolButton* buttons[3];
-    } rows[] = {{"English", {Option13, Option15, Option14}},
-                {"Yoruba", {Option1, Option6, Option10}},
-                {"Igbo", {Option2, Option7, Option11}},
-                {"Hausa", {Option3, Option8, Option12}},
-                {"Other Lang", {Option5, Option9, nullptr}}};
+    } rows[] = {{"English", {form_->Option13, form_->Option15, form_->Option14}},
+                {"Yoruba", {form_->Option1, form_->Option6, form_->Option10}},
+                {"Igbo", {form_->Option2, form_->Option7, form_->Option11}},
+                {"Hausa", {form_->Option3, form_->Option8, form_->Option12}},
+                {"Other Lang", {form_->Option5, form_->Option9, nullptr}}};
     int r = 1;
     for (const auto& row : rows) {
         grid->addWidget(new QLabel(QString::fromLatin1(row.caption), box), r, 0);
@@ -108,54 +110,54 @@ void frmDataEnv::buildMediaControls() {
             if (row.buttons[c]) grid->addWidget(row.buttons[c], r, c + 1, Qt::AlignHCenter);
         ++r;
     }
-    mediaArea->addWidget(box);
-    mediaArea->addStretch(1);
+    form_->mediaArea->addWidget(box);
+    form_->mediaArea->addStretch(1);
 
     // The neutral button lies outside the visible area and takes the focus
     // after every action of a media button.
-    Option4 = new QRadioButton(QStringLiteral("Option4"), this);
-    Option4->setObjectName(QStringLiteral("Option4"));
-    Option4->setGeometry(-2000, -2000, 80, 20);
+    form_->Option4 = new QRadioButton(QStringLiteral("Option4"), this);
+    form_->Option4->setObjectName(QStringLiteral("Option4"));
+    form_->Option4->setGeometry(-2000, -2000, 80, 20);
 
-    connect(Option1, &QToolButton::clicked, this, &frmDataEnv::Option1_Click);
-    connect(Option2, &QToolButton::clicked, this, &frmDataEnv::Option2_Click);
-    connect(Option3, &QToolButton::clicked, this, &frmDataEnv::Option3_Click);
-    connect(Option5, &QToolButton::clicked, this, &frmDataEnv::Option5_Click);
-    connect(Option6, &QToolButton::clicked, this, &frmDataEnv::Option6_Click);
-    connect(Option7, &QToolButton::clicked, this, &frmDataEnv::Option7_Click);
-    connect(Option8, &QToolButton::clicked, this, &frmDataEnv::Option8_Click);
-    connect(Option9, &QToolButton::clicked, this, &frmDataEnv::Option9_Click);
-    connect(Option13, &QToolButton::clicked, this, &frmDataEnv::Option13_Click);
-    connect(Option15, &QToolButton::clicked, this, &frmDataEnv::Option15_Click);
-    connect(Option10, &QToolButton::clicked, this, &frmDataEnv::Option10_Click);
-    connect(Option11, &QToolButton::clicked, this, &frmDataEnv::Option11_Click);
-    connect(Option12, &QToolButton::clicked, this, &frmDataEnv::Option12_Click);
-    connect(Option14, &QToolButton::clicked, this, &frmDataEnv::Option14_Click);
+    connect(form_->Option1, &QToolButton::clicked, this, &frmDataEnv::Option1_Click);
+    connect(form_->Option2, &QToolButton::clicked, this, &frmDataEnv::Option2_Click);
+    connect(form_->Option3, &QToolButton::clicked, this, &frmDataEnv::Option3_Click);
+    connect(form_->Option5, &QToolButton::clicked, this, &frmDataEnv::Option5_Click);
+    connect(form_->Option6, &QToolButton::clicked, this, &frmDataEnv::Option6_Click);
+    connect(form_->Option7, &QToolButton::clicked, this, &frmDataEnv::Option7_Click);
+    connect(form_->Option8, &QToolButton::clicked, this, &frmDataEnv::Option8_Click);
+    connect(form_->Option9, &QToolButton::clicked, this, &frmDataEnv::Option9_Click);
+    connect(form_->Option13, &QToolButton::clicked, this, &frmDataEnv::Option13_Click);
+    connect(form_->Option15, &QToolButton::clicked, this, &frmDataEnv::Option15_Click);
+    connect(form_->Option10, &QToolButton::clicked, this, &frmDataEnv::Option10_Click);
+    connect(form_->Option11, &QToolButton::clicked, this, &frmDataEnv::Option11_Click);
+    connect(form_->Option12, &QToolButton::clicked, this, &frmDataEnv::Option12_Click);
+    connect(form_->Option14, &QToolButton::clicked, this, &frmDataEnv::Option14_Click);
 }
 
 MediaWindow frmDataEnv::mediaWindow() {
     MediaWindow w;
-    w.mmc = mmcAudio;
+    w.mmc = form_->mmcAudio;
     w.focusSink = [this] {
-        if (Option4) Option4->setFocus(Qt::OtherFocusReason);
+        if (form_->Option4) form_->Option4->setFocus(Qt::OtherFocusReason);
     };
     w.showPicture = [this] { Picture1_Click(); };
     return w;
 }
 
-void frmDataEnv::Option1_Click() { mediaButtonClick(*this, 1); }
-void frmDataEnv::Option2_Click() { mediaButtonClick(*this, 2); }
-void frmDataEnv::Option3_Click() { mediaButtonClick(*this, 3); }
-void frmDataEnv::Option5_Click() { mediaButtonClick(*this, 5); }
-void frmDataEnv::Option6_Click() { mediaButtonClick(*this, 6); }
-void frmDataEnv::Option7_Click() { mediaButtonClick(*this, 7); }
-void frmDataEnv::Option8_Click() { mediaButtonClick(*this, 8); }
-void frmDataEnv::Option9_Click() { mediaButtonClick(*this, 9); }
-void frmDataEnv::Option10_Click() { mediaButtonClick(*this, 10); }
-void frmDataEnv::Option11_Click() { mediaButtonClick(*this, 11); }
-void frmDataEnv::Option12_Click() { mediaButtonClick(*this, 12); }
-void frmDataEnv::Option13_Click() { mediaButtonClick(*this, 13); }
-void frmDataEnv::Option14_Click() { mediaButtonClick(*this, 14); }
-void frmDataEnv::Option15_Click() { mediaButtonClick(*this, 15); }
+void frmDataEnv::Option1_Click() { mediaButtonClick(1); }
+void frmDataEnv::Option2_Click() { mediaButtonClick(2); }
+void frmDataEnv::Option3_Click() { mediaButtonClick(3); }
+void frmDataEnv::Option5_Click() { mediaButtonClick(5); }
+void frmDataEnv::Option6_Click() { mediaButtonClick(6); }
+void frmDataEnv::Option7_Click() { mediaButtonClick(7); }
+void frmDataEnv::Option8_Click() { mediaButtonClick(8); }
+void frmDataEnv::Option9_Click() { mediaButtonClick(9); }
+void frmDataEnv::Option10_Click() { mediaButtonClick(10); }
+void frmDataEnv::Option11_Click() { mediaButtonClick(11); }
+void frmDataEnv::Option12_Click() { mediaButtonClick(12); }
+void frmDataEnv::Option13_Click() { mediaButtonClick(13); }
+void frmDataEnv::Option14_Click() { mediaButtonClick(14); }
+void frmDataEnv::Option15_Click() { mediaButtonClick(15); }
 
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "dictionary/DataEnvironment.h"
 #include "mainwindow/frmDataEnv.h"
+#include "mainwindow/MainControls.h"
 #include "media/EntryPicture.h"
 #include "media/PictureBox.h"
 #include "platform/Paths.h"
@@ -10,7 +11,7 @@ namespace orv {
 // entry's own pictures standing in when it names a folder (the program
 // folder alone, for an entry without a stored path).
 void frmDataEnv::Picture1_Click() {
-    picture::showWithFallback(*Picture1, vars().Multimedia99, app().data().rsCommand1());
+    picture::showWithFallback(*form_->Picture1, vars().Multimedia99, ctx_.data.rsCommand1());
 }
 
 // Fits a picture into an image control with its aspect kept, centred in the
@@ -25,12 +26,12 @@ void frmDataEnv::SizeImage(QWidget* imgTarget, const QString& strPictureFileName
 void frmDataEnv::Picture1_DblClick() {
     const QString f = vars().Multimedia99;
     if (f.isEmpty()) return;
-    const fs::PathResolver r(app().programFolder());
+    const fs::PathResolver r(ctx_.programFolder);
     const auto stored = r.storedPartOf(f);
     if (!stored || !fs::checkFile(r, *stored).ok()) return;
-    SEx(QLatin1Char('"') + f + QLatin1Char('"'), app().programFolder(), QStringLiteral("open"));
+    SEx(QLatin1Char('"') + f + QLatin1Char('"'), ctx_.programFolder, QStringLiteral("open"));
 }
 
-void frmDataEnv::Clear_Picture() { Picture1->clearPicture(); }
+void frmDataEnv::Clear_Picture() { form_->Picture1->clearPicture(); }
 
 }  // namespace orv

@@ -19,6 +19,7 @@
 #include "dictionary/MainState.h"
 #include "editing/UpdateState.h"
 #include "mainwindow/frmDataEnv.h"
+#include "mainwindow/MainControls.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "results/play_all_searches.h"
@@ -33,13 +34,15 @@ using search::CategorySource;
 using search::MediaWalk;
 using search::SearchButton;
 
+}  // namespace
+
 // The search engine's view of the main window.
-class MainSearchView : public search::SearchView {
+class frmDataEnv::MainSearchView : public search::SearchView {
 public:
     explicit MainSearchView(frmDataEnv& w) : w_(w) {}
 
-    QString searchText() const override { return w_.Text3->text(); }
-    void setSearchText(const QString& text) override { w_.Text3->setText(text); }
+    QString searchText() const override { return w_.form_->Text3->text(); }
+    void setSearchText(const QString& text) override { w_.form_->Text3->setText(text); }
     QString translationText(Lang lang) const override { return w_.translationText(lang); }
     void setTranslationText(Lang lang, const QString& text) override { w_.setTranslationText(lang, text); }
     void refreshAvailability() override { w_.runAvailability(); }
@@ -47,12 +50,12 @@ public:
     void clearPicture() override { w_.Clear_Picture(); }
     BusyCounter& busy() override { return w_.busy(); }
     void clearCategoryList() override {
-        const QSignalBlocker block(w_.DataList2);
-        if (auto* sel = w_.DataList2->selectionModel()) sel->clear();
+        const QSignalBlocker block(w_.form_->DataList2);
+        if (auto* sel = w_.form_->DataList2->selectionModel()) sel->clear();
     }
     void clearCategoryCombo() override {
-        const QSignalBlocker block(w_.DataCombo1);
-        w_.DataCombo1->setCurrentIndex(-1);
+        const QSignalBlocker block(w_.form_->DataCombo1);
+        w_.form_->DataCombo1->setCurrentIndex(-1);
     }
     void recordOtherLanguage() override { w_.Option5_Click(); }
     HandBack showResultWindow(bool unloadFirst) override { return showResultWindowModally(unloadFirst); }
@@ -64,25 +67,25 @@ private:
 // Passes the category list's Enter key, its double clicks beside the rows
 // and both controls' focus to the window's handlers. Focus acts only when the
 // user gave it.
-class CategoryEvents : public QObject {
+class frmDataEnv::CategoryEvents : public QObject {
 public:
     explicit CategoryEvents(frmDataEnv& w) : QObject(&w), w_(w) {}
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::FocusIn) {
             const bool byUser = isUserFocusReason(static_cast<QFocusEvent*>(e)->reason());
-            if (byUser && o == w_.DataList2) w_.DataList2_GotFocus();
-            if (byUser && o == w_.DataCombo1) w_.DataCombo1_GotFocus();
-        } else if (e->type() == QEvent::MouseButtonDblClick && o == w_.DataList2->viewport()) {
+            if (byUser && o == w_.form_->DataList2) w_.DataList2_GotFocus();
+            if (byUser && o == w_.form_->DataCombo1) w_.DataCombo1_GotFocus();
+        } else if (e->type() == QEvent::MouseButtonDblClick && o == w_.form_->DataList2->viewport()) {
             // The view reports only double clicks on a row; one beside the
             // rows walks the selected row's category too, or every Yoruba
             // entry when no row is selected.
             const auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() == Qt::LeftButton && !w_.DataList2->indexAt(m->position().toPoint()).isValid()) {
+            if (m->button() == Qt::LeftButton && !w_.form_->DataList2->indexAt(m->position().toPoint()).isValid()) {
                 w_.DataList2_DblClick();
                 return true;
             }
-        } else if (e->type() == QEvent::KeyPress && o == w_.DataList2) {
+        } else if (e->type() == QEvent::KeyPress && o == w_.form_->DataList2) {
             const auto* k = static_cast<QKeyEvent*>(e);
             int keyAscii = 0;
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
@@ -99,6 +102,8 @@ private:
     frmDataEnv& w_;
 };
 
+namespace {
+
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -108,107 +113,112 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 
 // The combo lists the categories as the category query last gave them, with
 // no category chosen.
-void fillCategoryCombo(QComboBox* combo) {
+void fillCategoryCombo(QComboBox* combo, DataEnvironment& data) {
     const QSignalBlocker block(combo);
     combo->clear();
     try {
-        combo->addItems(app().data().categories().columnTexts(u"Lession_Category"));
+        combo->addItems(data.categories().columnTexts(u"Lession_Category"));
     } catch (const AppError&) {
         // The list stays empty; the next focus asks again.
     }
     combo->setCurrentIndex(-1);
 }
 
-// What the engine works on: the program's shared recordset, window state and
-// services.
-search::SearchContext programSearchContext() {
-    AppContext& a = app();
-    return {a.data().rsCommand1(),
-            a.state<MainState>(),
-            a.state<UpdateState>().catedata,
-            a.state<AvailabilityModel>(),
-            a.services(),
-            ui(),
-            a.audio(),
-            a.programFolder()};
-}
-
 }  // namespace
 
-// The search box and the search, browse and walk buttons.
+// The search box, the search buttons and the category controls.
 void frmDataEnv::buildSearchControls() {
     searchView_ = std::make_shared<MainSearchView>(*this);
 
     auto* group = new QGroupBox(QStringLiteral("Search"), this);
     auto* col = new QVBoxLayout(group);
 
-    Text3 = new QLineEdit(group);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->setToolTip(QStringLiteral(
+    form_->Text3 = new QLineEdit(group);
+    form_->Text3->setObjectName(QStringLiteral("Text3"));
+    form_->Text3->setToolTip(QStringLiteral(
         "Enter data to search for words/phrases; To search for word starting with e.g come  Enter come%"));
-    col->addWidget(Text3);
+    col->addWidget(form_->Text3);
 
     auto* buttons = new QHBoxLayout();
-    Command4 = makeButton(group, "Command4", QStringLiteral("English (V1)"),
-                          QStringLiteral("Search for English words/phrases OR VovuRerez Information Data Version 1"));
-    Command9 = makeButton(group, "Command9", QStringLiteral("Yoruba (V2)"),
-                          QStringLiteral("Search for Yoruba words/phrases OR VovuRerez Information Data Version 2"));
-    Command10 = makeButton(group, "Command10", QStringLiteral("Igbo (V3)"),
-                           QStringLiteral("Search for Ibo  words/phrases OR VovuRerez Information Data Version 3"));
-    Command11 = makeButton(group, "Command11", QStringLiteral("Hausa (V4)"),
-                           QStringLiteral("Search for Hausa words/phrases  OR VovuRerez Information Data Version 4"));
-    Command27 = makeButton(group, "Command27", QStringLiteral("Category"), QStringLiteral("Search for Category "));
-    Command30 = makeButton(group, "Command30", QStringLiteral("Eng_Desc"),
-                           QStringLiteral("Search for English Description or Comments"));
-    Command14 = makeButton(group, "Command14", QStringLiteral("Other Lang"),
-                           QStringLiteral("Search for Other Lang words/phrases"));
-    for (QPushButton* b : {Command4, Command9, Command10, Command11, Command27, Command30, Command14})
+    form_->Command4 =
+        makeButton(group, "Command4", QStringLiteral("English (V1)"),
+                   QStringLiteral("Search for English words/phrases OR VovuRerez Information Data Version 1"));
+    form_->Command9 =
+        makeButton(group, "Command9", QStringLiteral("Yoruba (V2)"),
+                   QStringLiteral("Search for Yoruba words/phrases OR VovuRerez Information Data Version 2"));
+    form_->Command10 =
+        makeButton(group, "Command10", QStringLiteral("Igbo (V3)"),
+                   QStringLiteral("Search for Ibo  words/phrases OR VovuRerez Information Data Version 3"));
+    form_->Command11 =
+        makeButton(group, "Command11", QStringLiteral("Hausa (V4)"),
+                   QStringLiteral("Search for Hausa words/phrases  OR VovuRerez Information Data Version 4"));
+    form_->Command27 =
+        makeButton(group, "Command27", QStringLiteral("Category"), QStringLiteral("Search for Category "));
+    form_->Command30 = makeButton(group, "Command30", QStringLiteral("Eng_Desc"),
+                                  QStringLiteral("Search for English Description or Comments"));
+    form_->Command14 = makeButton(group, "Command14", QStringLiteral("Other Lang"),
+                                  QStringLiteral("Search for Other Lang words/phrases"));
+    for (QPushButton* b : {form_->Command4, form_->Command9, form_->Command10, form_->Command11, form_->Command27,
+                           form_->Command30, form_->Command14})
         buttons->addWidget(b);
     col->addLayout(buttons);
-    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-    connect(Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
-    connect(Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
-    connect(Command27, &QPushButton::clicked, this, [this] { Command27_Click(); });
-    connect(Command30, &QPushButton::clicked, this, [this] { Command30_Click(); });
-    connect(Command14, &QPushButton::clicked, this, [this] { Command14_Click(); });
+    connect(form_->Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(form_->Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
+    connect(form_->Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
+    connect(form_->Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
+    connect(form_->Command27, &QPushButton::clicked, this, [this] { Command27_Click(); });
+    connect(form_->Command30, &QPushButton::clicked, this, [this] { Command30_Click(); });
+    connect(form_->Command14, &QPushButton::clicked, this, [this] { Command14_Click(); });
 
+    col->addLayout(buildCategoryControls(group));
+    form_->searchArea->addWidget(group);
+}
+
+// The category list and combo, whose double click and choice walk a category.
+QLayout* frmDataEnv::buildCategoryControls(QWidget* group) {
     auto* categories = new QHBoxLayout();
     categories->addWidget(new QLabel(QStringLiteral("Categories"), group));
-    DataList2 = new QListView(group);
-    DataList2->setObjectName(QStringLiteral("DataList2"));
-    DataList2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DataList2->setMaximumHeight(110);
-    DataCombo1 = new QComboBox(group);
-    DataCombo1->setObjectName(QStringLiteral("DataCombo1"));
-    DataCombo1->setToolTip(QStringLiteral("Use only  MOUSE  to Select a Category to search for."));
-    DataCombo1->setEditable(false);
-    DataCombo1->setMinimumContentsLength(18);
-    categories->addWidget(DataList2, 1);
-    categories->addWidget(DataCombo1, 1, Qt::AlignTop);
-    col->addLayout(categories);
-    searchArea->addWidget(group);
+    form_->DataList2 = new QListView(group);
+    form_->DataList2->setObjectName(QStringLiteral("DataList2"));
+    form_->DataList2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    form_->DataList2->setMaximumHeight(110);
+    form_->DataCombo1 = new QComboBox(group);
+    form_->DataCombo1->setObjectName(QStringLiteral("DataCombo1"));
+    form_->DataCombo1->setToolTip(QStringLiteral("Use only  MOUSE  to Select a Category to search for."));
+    form_->DataCombo1->setEditable(false);
+    form_->DataCombo1->setMinimumContentsLength(18);
+    categories->addWidget(form_->DataList2, 1);
+    categories->addWidget(form_->DataCombo1, 1, Qt::AlignTop);
 
     try {
         bindCategoryList();
     } catch (const AppError&) {
         // Without a database the list stays empty until it gets the focus.
     }
-    fillCategoryCombo(DataCombo1);
+    fillCategoryCombo(form_->DataCombo1, ctx_.data);
 
-    connect(DataList2, &QListView::doubleClicked, this, [this] { DataList2_DblClick(); });
+    connect(form_->DataList2, &QListView::doubleClicked, this, [this] { DataList2_DblClick(); });
     // Only a choice the user makes starts a walk; the program's own changes
     // of the combo (emptying it after a walk, refilling it) never do.
-    connect(DataCombo1, &QComboBox::activated, this, [this] { DataCombo1_Change(); });
+    connect(form_->DataCombo1, &QComboBox::activated, this, [this] { DataCombo1_Change(); });
     auto* events = new CategoryEvents(*this);
-    DataList2->installEventFilter(events);
-    DataList2->viewport()->installEventFilter(events);
-    DataCombo1->installEventFilter(events);
+    form_->DataList2->installEventFilter(events);
+    form_->DataList2->viewport()->installEventFilter(events);
+    form_->DataCombo1->installEventFilter(events);
+    return categories;
+}
+
+// What the engine works on: the shared recordset, the window states and the
+// program's services.
+search::SearchContext frmDataEnv::searchContext() {
+    AudioDevice& audio = app().audio();
+    return {ctx_.data.rsCommand1(), ctx_.vars, ctx_.update.catedata, ctx_.availability, app().services(), ui(), audio,
+            ctx_.programFolder};
 }
 
 // Made at the first search, so that the entries are read when first needed.
 search::SearchEngine& frmDataEnv::searchEngine() {
-    if (!searchEngine_) searchEngine_ = std::make_shared<search::SearchEngine>(*searchView_, programSearchContext());
+    if (!searchEngine_) searchEngine_ = std::make_shared<search::SearchEngine>(*searchView_, searchContext());
     return *searchEngine_;
 }
 
@@ -226,8 +236,8 @@ void frmDataEnv::Command14_Click() { searchEngine().runOtherLanguageSearch(); }
 
 void frmDataEnv::DataList2_DblClick() {
     QString chosen;
-    const QModelIndex idx = DataList2->currentIndex();
-    if (idx.isValid() && DataList2->selectionModel() && DataList2->selectionModel()->isSelected(idx))
+    const QModelIndex idx = form_->DataList2->currentIndex();
+    if (idx.isValid() && form_->DataList2->selectionModel() && form_->DataList2->selectionModel()->isSelected(idx))
         chosen = idx.data().toString();
     searchEngine().runCategoryWalk(chosen, CategorySource::List);
 }
@@ -237,13 +247,13 @@ void frmDataEnv::DataList2_KeyPress(int& KeyAscii) {
 }
 
 void frmDataEnv::DataCombo1_Change() {
-    searchEngine().runCategoryWalk(DataCombo1->currentText(), CategorySource::Combo);
+    searchEngine().runCategoryWalk(form_->DataCombo1->currentText(), CategorySource::Combo);
 }
 
 void frmDataEnv::bindCategoryList() {
-    if (!DataList2->model())
-        DataList2->setModel(
-            new EntryListModel(app().data().categories(), QStringLiteral("Lession_Category"), DataList2));
+    if (!form_->DataList2->model())
+        form_->DataList2->setModel(
+            new EntryListModel(ctx_.data.categories(), QStringLiteral("Lession_Category"), form_->DataList2));
 }
 
 // Receiving the focus queries the categories again, so that categories saved
@@ -254,7 +264,7 @@ void frmDataEnv::requeryCategories(const std::function<void()>& bind, const std:
     categoryFocusBusy_ = true;
     BusyScope busyOn(busy());
     try {
-        app().data().reopenCategories();
+        ctx_.data.reopenCategories();
         if (bind) bind();
     } catch (const AppError& e) {
         reportError(e);
@@ -264,13 +274,13 @@ void frmDataEnv::requeryCategories(const std::function<void()>& bind, const std:
 }
 
 void frmDataEnv::DataList2_GotFocus() {
-    requeryCategories([this] { bindCategoryList(); }, [this] { DataList2->viewport()->update(); });
+    requeryCategories([this] { bindCategoryList(); }, [this] { form_->DataList2->viewport()->update(); });
 }
 
 void frmDataEnv::DataCombo1_GotFocus() {
     requeryCategories({}, [this] {
-        fillCategoryCombo(DataCombo1);
-        DataCombo1->update();
+        fillCategoryCombo(form_->DataCombo1, ctx_.data);
+        form_->DataCombo1->update();
     });
 }
 

@@ -16,6 +16,7 @@
 
 #include "dictionary/DataEnvironment.h"
 #include "mainwindow/frmDataEnv.h"
+#include "mainwindow/MainControls.h"
 #include "platform/Database.h"
 #include "platform/VbText.h"
 #include "text/TextRoutines.h"
@@ -37,13 +38,15 @@ const QString kSearchInUse = QStringLiteral("SEARCH_FIELD_IN_USE");
 
 bool quizOn(const MainState& v) { return v.Quiz_mode == u"YES"; }
 
+}  // namespace
+
 // What a translation reads and writes of the main window.
-class MainTranslationView : public translation::TranslationView {
+class frmDataEnv::MainTranslationView : public translation::TranslationView {
 public:
     explicit MainTranslationView(frmDataEnv& w) : w_(w) {}
-    QString text1() const override { return w_.Text1->text(); }
-    void setText1(const QString& text) override { w_.Text1->setText(text); }
-    QString text2() const override { return w_.Text2->text(); }
+    QString text1() const override { return w_.form_->Text1->text(); }
+    void setText1(const QString& text) override { w_.form_->Text1->setText(text); }
+    QString text2() const override { return w_.form_->Text2->text(); }
     void setText2(const QString& text) override { w_.setText2(text); }
     QString engcapture() const override { return w_.vars().ENGCAPTURE; }
     BusyCounter& busy() override { return w_.busy(); }
@@ -58,7 +61,7 @@ private:
 // release reaches the clicked widget: a message the handler shows would
 // otherwise take the release, and the click the user made would be lost.
 // The handlers run, then the click proceeds.
-class FieldFocusEvents : public QObject {
+class frmDataEnv::FieldFocusEvents : public QObject {
 public:
     explicit FieldFocusEvents(frmDataEnv& w) : QObject(&w), w_(w), release_(*this) {}
 
@@ -68,8 +71,8 @@ public:
         if (!isUserFocusReason(reason) || busy_) return false;
         const bool in = e->type() == QEvent::FocusIn;
         pending_.push_back([this, field = static_cast<QWidget*>(o), in] {
-            if (field == w_.Text1) in ? w_.Text1_GotFocus() : w_.Text1_LostFocus();
-            if (field == w_.Text3) in ? w_.Text3_GotFocus() : w_.Text3_LostFocus();
+            if (field == w_.form_->Text1) in ? w_.Text1_GotFocus() : w_.Text1_LostFocus();
+            if (field == w_.form_->Text3) in ? w_.Text3_GotFocus() : w_.Text3_LostFocus();
         });
         if (reason == Qt::MouseFocusReason && QGuiApplication::mouseButtons() != Qt::NoButton)
             release_.watch();
@@ -131,6 +134,8 @@ private:
     bool busy_ = false;
 };
 
+namespace {
+
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -146,52 +151,53 @@ void frmDataEnv::buildTranslationControls() {
     auto* box = new QGroupBox(QStringLiteral("Translation"), this);
     auto* col = new QVBoxLayout(box);
     auto* row = new QHBoxLayout();
-    Text1 = new QLineEdit(box);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setToolTip(QStringLiteral("Enter english words/Phrases or sentence(s) to translate in this field"));
-    Command28 = new QPushButton(QStringLiteral("Remove Accents"), box);
-    Command28->setObjectName(QStringLiteral("Command28"));
-    Command28->setFont(QFont(QStringLiteral("Arial Unicode MS")));
-    Command28->setToolTip(
+    form_->Text1 = new QLineEdit(box);
+    form_->Text1->setObjectName(QStringLiteral("Text1"));
+    form_->Text1->setToolTip(QStringLiteral("Enter english words/Phrases or sentence(s) to translate in this field"));
+    form_->Command28 = new QPushButton(QStringLiteral("Remove Accents"), box);
+    form_->Command28->setObjectName(QStringLiteral("Command28"));
+    form_->Command28->setFont(QFont(QStringLiteral("Arial Unicode MS")));
+    form_->Command28->setToolTip(
         QStringLiteral("This removes all ascents from any character from the Data to be Translated thus enabling "
                        "better consistency in data translation if use of ascented characters is not accurate."));
-    connect(Command28, &QPushButton::clicked, this, &frmDataEnv::Command28_Click);
-    row->addWidget(Text1, 1);
-    row->addWidget(Command28);
+    connect(form_->Command28, &QPushButton::clicked, this, &frmDataEnv::Command28_Click);
+    row->addWidget(form_->Text1, 1);
+    row->addWidget(form_->Command28);
     col->addLayout(row);
 
     auto* buttons = new QHBoxLayout();
-    Command26 = makeButton(box, "Command26", QStringLiteral("Yoruba"));
-    Command23 = makeButton(box, "Command23", QStringLiteral("Igbo"));
-    Command24 = makeButton(box, "Command24", QStringLiteral("Hausa"));
-    Command25 = makeButton(box, "Command25", QStringLiteral("Other_Lang "));
-    for (QPushButton* b : {Command26, Command23, Command24, Command25}) buttons->addWidget(b);
+    form_->Command26 = makeButton(box, "Command26", QStringLiteral("Yoruba"));
+    form_->Command23 = makeButton(box, "Command23", QStringLiteral("Igbo"));
+    form_->Command24 = makeButton(box, "Command24", QStringLiteral("Hausa"));
+    form_->Command25 = makeButton(box, "Command25", QStringLiteral("Other_Lang "));
+    for (QPushButton* b : {form_->Command26, form_->Command23, form_->Command24, form_->Command25})
+        buttons->addWidget(b);
     buttons->addStretch(1);
     col->addLayout(buttons);
-    connect(Command26, &QPushButton::clicked, this, [this] { Command26_Click(); });
-    connect(Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
-    connect(Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
-    connect(Command25, &QPushButton::clicked, this, [this] { Command25_Click(); });
+    connect(form_->Command26, &QPushButton::clicked, this, [this] { Command26_Click(); });
+    connect(form_->Command23, &QPushButton::clicked, this, [this] { Command23_Click(); });
+    connect(form_->Command24, &QPushButton::clicked, this, [this] { Command24_Click(); });
+    connect(form_->Command25, &QPushButton::clicked, this, [this] { Command25_Click(); });
 
-    Text2 = new QLineEdit(box);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setToolTip(
+    form_->Text2 = new QLineEdit(box);
+    form_->Text2->setObjectName(QStringLiteral("Text2"));
+    form_->Text2->setToolTip(
         QStringLiteral("Translated data displayed here. * indicates words that does not exist in the database. ** "
                        "indicates English word that has no translated data."));
-    col->addWidget(Text2);
-    connect(Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
+    col->addWidget(form_->Text2);
+    connect(form_->Text2, &QLineEdit::textChanged, this, [this] { Text2_Change(); });
 
     auto* focus = new FieldFocusEvents(*this);
-    Text1->installEventFilter(focus);
-    if (Text3) Text3->installEventFilter(focus);
-    translationArea->addWidget(box);
+    form_->Text1->installEventFilter(focus);
+    if (form_->Text3) form_->Text3->installEventFilter(focus);
+    form_->translationArea->addWidget(box);
 }
 
 // Folds the sentence to translate in place, so that words typed with
 // inconsistent accents still meet the dictionary's.
 void frmDataEnv::Command28_Click() {
-    QString sentence = Text1->text();
-    Text1->setText(text::Remove_Accents_Translation(sentence));
+    QString sentence = form_->Text1->text();
+    form_->Text1->setText(text::Remove_Accents_Translation(sentence));
 }
 
 // ---- the fields ----------------------------------------------------------------
@@ -202,7 +208,7 @@ void frmDataEnv::Text1_GotFocus() {
     v.key_search.clear();
     if (quizOn(v)) {
         ui().MsgBox(kQuizRefusal + kQuizButtonClause, mb::OKOnly);
-        Text1->clear();
+        form_->Text1->clear();
     }
 }
 
@@ -211,7 +217,7 @@ void frmDataEnv::Text1_GotFocus() {
 // holds this handler's own rewrite.
 void frmDataEnv::Text1_LostFocus() {
     MainState& v = vars();
-    const QString field = Text1->text();
+    const QString field = form_->Text1->text();
     const bool ownRewrite = !lastText1Rewrite_.isNull() && (field == lastText1Rewrite_ || field == v.ENGCAPTURE);
     if (!ownRewrite) {
         v.ENGCAPTURE = field;
@@ -221,19 +227,19 @@ void frmDataEnv::Text1_LostFocus() {
     v.key_search.clear();
     if (quizOn(v)) {
         ui().MsgBox(kQuizRefusal + kQuizButtonClause, mb::OKOnly);
-        Text1->clear();
+        form_->Text1->clear();
     } else {
         v.ENGCAPTURE = translation::PunctuationMarkerWords::toWords(v.ENGCAPTURE);
     }
     lastText1Rewrite_ = vb::LCase(v.ENGCAPTURE);
-    Text1->setText(lastText1Rewrite_);
+    form_->Text1->setText(lastText1Rewrite_);
 }
 
 void frmDataEnv::setText2(const QString& text) {
-    if (text == Text2->text()) return;
+    if (text == form_->Text2->text()) return;
     {
-        const QSignalBlocker block(Text2);
-        Text2->setText(text);
+        const QSignalBlocker block(form_->Text2);
+        form_->Text2->setText(text);
     }
     Text2_Change();
 }
@@ -241,12 +247,12 @@ void frmDataEnv::setText2(const QString& text) {
 // Marker words back to signs. Each rewrite is itself a change of the field,
 // so in quiz mode the notice comes once for the change and once per rewrite.
 void frmDataEnv::Text2_Change() {
-    const auto restored = translation::PunctuationMarkerWords::toSigns(Text2->text());
+    const auto restored = translation::PunctuationMarkerWords::toSigns(form_->Text2->text());
     if (quizOn(vars()))
         for (int i = 0; i <= restored.rewrites; ++i) ui().MsgBox(kQuizRefusal, mb::OKOnly);
     if (restored.rewrites == 0) return;
-    const QSignalBlocker block(Text2);
-    Text2->setText(restored.text);
+    const QSignalBlocker block(form_->Text2);
+    form_->Text2->setText(restored.text);
 }
 
 void frmDataEnv::Text3_GotFocus() {
@@ -255,14 +261,14 @@ void frmDataEnv::Text3_GotFocus() {
 }
 
 void frmDataEnv::Text3_LostFocus() {
-    const translation::SearchBoxText left = translation::leaveSearchBox(Text3->text());
+    const translation::SearchBoxText left = translation::leaveSearchBox(form_->Text3->text());
     if (!left.refusedPercent) {
-        Text3->setText(left.text);
+        form_->Text3->setText(left.text);
         return;
     }
-    Text3->setText(u'%' + left.text);
+    form_->Text3->setText(u'%' + left.text);
     ui().MsgBox(QStringLiteral("This mode of serching not currently supported"), mb::OKOnly);
-    Text3->setText(left.text);
+    form_->Text3->setText(left.text);
 }
 
 // ---- translation into English ------------------------------------------------------
@@ -271,7 +277,7 @@ void frmDataEnv::Text3_LostFocus() {
 // the output emptied, the method question and the run, with the sentence as
 // typed back in the field.
 void frmDataEnv::translationButton(const std::function<void()>& interactive, const std::function<void()>& automatic) {
-    Text1->setFocus(Qt::OtherFocusReason);
+    form_->Text1->setFocus(Qt::OtherFocusReason);
     Text1_GotFocus();
     MainState& v = vars();
     if (quizOn(v)) {
@@ -281,7 +287,7 @@ void frmDataEnv::translationButton(const std::function<void()>& interactive, con
         setText2(QString());
         runChosenMethod(interactive, automatic);
     }
-    Text1->setText(v.Store_Translation_Data);
+    form_->Text1->setText(v.Store_Translation_Data);
 }
 
 // The "Other_Lang" buttons of both directions: only the method question and
@@ -291,7 +297,7 @@ void frmDataEnv::translationButton(const std::function<void()>& interactive, con
 void frmDataEnv::otherLangTranslationButton(const std::function<void()>& interactive,
                                             const std::function<void()>& automatic) {
     runChosenMethod(interactive, automatic);
-    Text1->setText(vars().Store_Translation_Data);
+    form_->Text1->setText(vars().Store_Translation_Data);
 }
 
 void frmDataEnv::runChosenMethod(const std::function<void()>& interactive, const std::function<void()>& automatic) {
@@ -327,8 +333,8 @@ TranslationPrompts& frmDataEnv::translationPrompts() {
 
 translation::IntoEnglishEngine& frmDataEnv::intoEnglish() {
     if (!intoEnglish_)
-        intoEnglish_ = std::make_shared<translation::IntoEnglishEngine>([] { return app().data().openConnection(); },
-                                                                        *translationView_, ui(), translationPrompts());
+        intoEnglish_ = std::make_shared<translation::IntoEnglishEngine>(
+            [&data = ctx_.data] { return data.openConnection(); }, *translationView_, ui(), translationPrompts());
     return *intoEnglish_;
 }
 

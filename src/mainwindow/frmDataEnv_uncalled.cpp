@@ -3,6 +3,7 @@
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
 #include "mainwindow/frmDataEnv.h"
+#include "mainwindow/MainControls.h"
 #include "platform/AppError.h"
 #include "results/Play_all_audio_searches.h"
 #include "results/play_all_category_searches.h"
@@ -16,7 +17,7 @@ namespace orv {
 // cannot take are refused first.
 void frmDataEnv::Play_All_Searches_Prompt() {
     Hourglass(true);
-    const QString kept = Text3->text();
+    const QString kept = form_->Text3->text();
     try {
         if (kept.contains(u'\'')) {
             ui().MsgBox(QStringLiteral("Due to database restrictions, Please remove apostrophe symbol ' or 's from "
@@ -25,8 +26,8 @@ void frmDataEnv::Play_All_Searches_Prompt() {
         } else if (kept.contains(u'"')) {
             ui().MsgBox(QStringLiteral("Please remove (quote) from your words/phrases"), mb::OKOnly);
         } else {
-            if (kept == u"%" || kept == u"*") Text3->setText(QStringLiteral("%"));
-            const QString text = Text3->text();
+            if (kept == u"%" || kept == u"*") form_->Text3->setText(QStringLiteral("%"));
+            const QString text = form_->Text3->text();
             if (text.isEmpty()) {
                 ui().MsgBox(QStringLiteral("Enter a Word/Sentence/Phrase to search for"), mb::Exclamation,
                             QStringLiteral("Orvanti Teaching Tool"));
@@ -45,7 +46,7 @@ void frmDataEnv::Play_All_Searches_Prompt() {
         reportError(e);
         ui().MsgBox(QStringLiteral("You may only use wildcard with at least a character starting e.g come%"),
                     mb::OKOnly);
-        Text3->setText(kept);
+        form_->Text3->setText(kept);
         Hourglass(false);
     }
 }
@@ -59,7 +60,7 @@ void frmDataEnv::Walk_Ibo_Audio_Entries() {
 // Runs the statement text the program keeps in English1_file.
 void frmDataEnv::Run_English1_File_SQL() {
     ui().MsgBox(QStringLiteral("about to runfile ") + vars().English1_file, mb::OKOnly);
-    app().data().Run_SQL_Text(vars().English1_file);
+    ctx_.data.Run_SQL_Text(vars().English1_file);
 }
 
 }  // namespace orv

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "dictionary/WindowServices.h"
 #include "mainwindow/frmDataEnv.h"
@@ -9,8 +10,12 @@
 #include "text/QStringPrinting.h"
 #include "support/OpenMainWindow.h"
 #include "mainwindow/TranslationButtonTexts.h"
+#include "support/Controls.h"
 
 using namespace orv;
+using orv::test::control;
+using orv::test::userFocusIn;
+using orv::test::userFocusOut;
 
 namespace {
 
@@ -28,8 +33,8 @@ protected:
     }
     // Types into the translation field and leaves it, as a click on a button does.
     void type(const QString& text) {
-        w->Text1->setText(text);
-        w->Text1_LostFocus();
+        control<QLineEdit>(w, "Text1")->setText(text);
+        userFocusOut(control<QLineEdit>(w, "Text1"));
     }
     MainState& v() { return app().state<MainState>(); }
 
@@ -41,10 +46,10 @@ protected:
 TEST_F(FromEnglishButtons, AutomaticYorubaMarksTheWordsTheDictionaryLacks) {
     type(QStringLiteral("Good morning my child."));
     ui->msg(kMethod, mb::No);
-    w->Command3_Click();
+    control<QPushButton>(w, "Command3")->click();
     ui->verifyDone();
-    EXPECT_EQ(w->Text2->text(), u"ẹ kú àárọ̀ *my ọmọ. ");
-    EXPECT_EQ(w->Text1->text(), u"Good morning my child.");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"ẹ kú àárọ̀ *my ọmọ. ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Good morning my child.");
     EXPECT_TRUE(prompts.shown().empty());
     EXPECT_EQ(w->busy().value(), busyBefore);
     EXPECT_EQ(v().langindicator, QString());
@@ -57,9 +62,9 @@ TEST_F(FromEnglishButtons, InteractiveYorubaShowsEachPhrase) {
     type(QStringLiteral("good morning my child"));
     ui->msg(kMethod, mb::Yes);
     prompts.answer(QStringLiteral("1.2"));
-    w->Command3_Click();
+    control<QPushButton>(w, "Command3")->click();
     ui->verifyDone();
-    EXPECT_EQ(w->Text2->text(), u"káàárọ̀ *my ọmọ ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"káàárọ̀ *my ọmọ ");
     EXPECT_EQ(v().langindicator, u"Yoruba");
     ASSERT_EQ(prompts.shown().size(), 3u);
     EXPECT_EQ(prompts.shown()[0].kind, u"choice");
@@ -78,62 +83,62 @@ TEST_F(FromEnglishButtons, InteractiveYorubaShowsEachPhrase) {
 TEST_F(FromEnglishButtons, IgboAndHausaButtonsTranslateIntoTheirLanguages) {
     type(QStringLiteral("child"));
     ui->msg(kMethod, mb::No);
-    w->Command5_Click();
-    EXPECT_EQ(w->Text2->text(), u"nwa ");
+    control<QPushButton>(w, "Command5")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"nwa ");
     ui->msg(kMethod, mb::No);
-    w->Command6_Click();
-    EXPECT_EQ(w->Text2->text(), u"ɗa ");
+    control<QPushButton>(w, "Command6")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"ɗa ");
     ui->msg(kMethod, mb::Yes);
     prompts.answer(QStringLiteral("1.2"));
-    w->Command6_Click();
-    EXPECT_EQ(w->Text2->text(), u"yaro ");
+    control<QPushButton>(w, "Command6")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"yaro ");
     EXPECT_EQ(v().langindicator, u"Hausa");
     ui->verifyDone();
 }
 
 TEST_F(FromEnglishButtons, CancelRunsNothing) {
-    w->Text2->setText(QStringLiteral("old"));
+    control<QLineEdit>(w, "Text2")->setText(QStringLiteral("old"));
     v().langindicator = QStringLiteral("Ibo");
     type(QStringLiteral("Child."));
     ui->msg(kMethod, mb::Cancel);
-    w->Command3_Click();
+    control<QPushButton>(w, "Command3")->click();
     ui->verifyDone();
-    EXPECT_EQ(w->Text2->text(), u"");
-    EXPECT_EQ(w->Text1->text(), u"Child.");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Child.");
     EXPECT_EQ(v().langindicator, u"Ibo");
     EXPECT_EQ(w->busy().value(), busyBefore);
 }
 
 TEST_F(FromEnglishButtons, QuizModeRefusesTheLanguageButtons) {
-    w->Text2->setText(QStringLiteral("kept"));
+    control<QLineEdit>(w, "Text2")->setText(QStringLiteral("kept"));
     v().Quiz_mode = QStringLiteral("YES");
     v().Store_Translation_Data = QStringLiteral("child");
     ui->msg(kQuizButton);  // entering the field
     ui->msg(kQuizButton);  // the button
-    w->Command6_Click();
+    control<QPushButton>(w, "Command6")->click();
     ui->verifyDone();
-    EXPECT_EQ(w->Text2->text(), u"kept");
-    EXPECT_EQ(w->Text1->text(), u"child");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"kept");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"child");
     EXPECT_EQ(w->busy().value(), busyBefore);
 }
 
 TEST_F(FromEnglishButtons, OtherLangAsksAndRunsWithoutEmptyingTheOutput) {
     type(QStringLiteral("child water"));
     ui->msg(kMethod, mb::No);
-    w->Command15_Click();
-    EXPECT_EQ(w->Text2->text(), u"enfant eau ");
-    EXPECT_EQ(w->Text1->text(), u"child water");
+    control<QPushButton>(w, "Command15")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"enfant eau ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"child water");
 
     // An empty input keeps the previous output.
     type(QStringLiteral("  "));
     ui->msg(kMethod, mb::No).msg(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to MyLang"));
-    w->Command15_Click();
-    EXPECT_EQ(w->Text2->text(), u"enfant eau ");
+    control<QPushButton>(w, "Command15")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"enfant eau ");
 
     type(QStringLiteral("xyz child"));
     ui->msg(kMethod, mb::Yes);
-    w->Command15_Click();
-    EXPECT_EQ(w->Text2->text(), u"xyz enfant ");
+    control<QPushButton>(w, "Command15")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"xyz enfant ");
     EXPECT_EQ(prompts.messages().first(), u"Word :  xyz  : Not Found in Database");
     ui->verifyDone();
     EXPECT_EQ(w->busy().value(), busyBefore);

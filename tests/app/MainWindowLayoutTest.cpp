@@ -16,6 +16,7 @@
 
 #include "mainwindow/frmDataEnv.h"
 #include "support/AppFixture.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -60,7 +61,8 @@ QStringList layoutFaults(frmDataEnv& window) {
     for (QWidget* w : window.findChildren<QWidget*>())
         // The neutral media button lies outside the window by design: it only
         // takes the focus after a media button's action.
-        if (isControl(w) && w->isVisible() && w != static_cast<QWidget*>(window.Option4)) controls << w;
+        if (isControl(w) && w->isVisible() && w != static_cast<QWidget*>(control<QRadioButton>(window, "Option4")))
+            controls << w;
     const QString size = QStringLiteral(" at %1x%2").arg(window.width()).arg(window.height());
     for (QWidget* w : controls) {
         const QRect full(w->mapTo(&window, QPoint(0, 0)), w->size());
@@ -108,9 +110,11 @@ TEST_F(MainWindowLayoutTest, EveryControlFitsAtTheOpeningSizeAndMaximisedOnALapt
     EXPECT_LE(window.height(), kMaximisedOn1366x768.height());
     expectNoFaults(layoutFaults(window));
     // The controls that matter most in use are among those checked.
-    const QWidget* const inUse[] = {window.Command1, window.Command2, window.Command29, window.Command7,
-                                    window.txtEnglish, window.Text1, window.Text2, window.Command4,
-                                    window.Command31, window.Option9};
+    const QWidget* const inUse[] = {control<QPushButton>(window, "Command1"),  control<QPushButton>(window, "Command2"),
+                                    control<QPushButton>(window, "Command29"), control<QPushButton>(window, "Command7"),
+                                    control<QLineEdit>(window, "txtEnglish"),  control<QLineEdit>(window, "Text1"),
+                                    control<QLineEdit>(window, "Text2"),       control<QPushButton>(window, "Command4"),
+                                    control<QPushButton>(window, "Command31"), control<QToolButton>(window, "Option9")};
     for (const QWidget* w : inUse)
         EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
 

@@ -18,6 +18,7 @@
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -40,8 +41,8 @@ TEST_F(StartupFlowTest, SplashButtonShowsTheMainWindowAndClosesTheSplash) {
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(main->windowTitle(), frmDataEnv::kCaption);
     EXPECT_FALSE(ui->busyShown());
-    EXPECT_GE(main->DataList1->model()->rowCount(), 60);
-    EXPECT_EQ(main->txtEnglish->text(), app().data().rsCommand1().text(u"English"));
+    EXPECT_GE(control<QListView>(main, "DataList1")->model()->rowCount(), 60);
+    EXPECT_EQ(control<QLineEdit>(main, "txtEnglish")->text(), app().data().rsCommand1().text(u"English"));
     ui->verifyDone();
 }
 
@@ -54,7 +55,7 @@ TEST_F(StartupFlowTest, TimerTickShowsTheMainWindowOnce) {
 
 TEST_F(StartupFlowTest, ExitQuitsAndEndsTheOtherCopies) {
     form<frmDataEnv>().show();
-    form<frmDataEnv>().loaded()->ExitMenu->trigger();
+    control<QAction>(form<frmDataEnv>().loaded(), "ExitMenu")->trigger();
     EXPECT_FALSE(form<frmDataEnv>().isLoaded());
     EXPECT_EQ(processes->terminated, 1);
     EXPECT_EQ(processes->quits, 1);
@@ -86,12 +87,12 @@ protected:
         main = form<frmDataEnv>().loaded();
     }
     void click(const QString& english) {
-        for (int r = 0; r < main->DataList1->model()->rowCount(); ++r) {
-            const QModelIndex idx = main->DataList1->model()->index(r, 0);
+        for (int r = 0; r < control<QListView>(main, "DataList1")->model()->rowCount(); ++r) {
+            const QModelIndex idx = control<QListView>(main, "DataList1")->model()->index(r, 0);
             if (idx.data().toString() == english) {
-                main->DataList1->setCurrentIndex(idx);
-                const QRect rect = main->DataList1->visualRect(idx);
-                QTest::mouseClick(main->DataList1->viewport(), Qt::LeftButton, {}, rect.center());
+                control<QListView>(main, "DataList1")->setCurrentIndex(idx);
+                const QRect rect = control<QListView>(main, "DataList1")->visualRect(idx);
+                QTest::mouseClick(control<QListView>(main, "DataList1")->viewport(), Qt::LeftButton, {}, rect.center());
                 return;
             }
         }
@@ -105,26 +106,26 @@ TEST_F(EntryListTest, ClickShowsTheEntryItsMediaAndPicture) {
     click(QStringLiteral("child"));
     db::Recordset& rs = app().data().rsCommand1();
     EXPECT_EQ(rs.value(u"EngID").toLongLong(), child);
-    EXPECT_EQ(main->txtEnglish->text(), u"child");
-    EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọ");
-    EXPECT_EQ(main->txtLession_Category3->text(), u"family");
-    EXPECT_EQ(main->txtCat_order->text(), u"3");
-    EXPECT_TRUE(main->CheckBox[7]->isChecked());  // Yoruba pronunciation on disk
-    EXPECT_FALSE(main->CheckBox[1]->isChecked());
-    EXPECT_TRUE(main->CheckBox[3]->isChecked());  // picture found despite the folder's case
-    EXPECT_TRUE(main->Picture1->hasPicture());
+    EXPECT_EQ(control<QLineEdit>(main, "txtEnglish")->text(), u"child");
+    EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"<1.1> ọmọ");
+    EXPECT_EQ(control<QLineEdit>(main, "txtLession_Category3")->text(), u"family");
+    EXPECT_EQ(control<QLineEdit>(main, "txtCat_order")->text(), u"3");
+    EXPECT_TRUE(control<QCheckBox>(main, "CheckBox7")->isChecked());  // Yoruba pronunciation on disk
+    EXPECT_FALSE(control<QCheckBox>(main, "CheckBox1")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(main, "CheckBox3")->isChecked());  // picture found despite the folder's case
+    EXPECT_TRUE(control<PictureBox>(main, "Picture1")->hasPicture());
     EXPECT_EQ(main->vars().Multimedia99, folder() + QStringLiteral("\\video\\english\\1_child.JPG"));
 
     click(QStringLiteral("water"));
-    EXPECT_EQ(main->txtEnglish_desc->text(), u"");
-    EXPECT_FALSE(main->CheckBox[7]->isChecked());
-    EXPECT_FALSE(main->Picture1->hasPicture());  // a document clears the picture
+    EXPECT_EQ(control<QLineEdit>(main, "txtEnglish_desc")->text(), u"");
+    EXPECT_FALSE(control<QCheckBox>(main, "CheckBox7")->isChecked());
+    EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());  // a document clears the picture
     ui->verifyDone();
 }
 
 TEST_F(EntryListTest, AnApostropheIsLookedUpLikeAnyText) {
     click(QStringLiteral("don't go"));
-    EXPECT_EQ(main->txtYoruba->text(), u"<1.1> má lọ");
+    EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"<1.1> má lọ");
     EXPECT_TRUE(ui->messages().isEmpty());
 }
 
@@ -134,17 +135,17 @@ TEST_F(EntryListTest, AnEntryDeletedElsewhereIsReported) {
     click(QStringLiteral("water"));
     ui->verifyDone();
     EXPECT_EQ(ui->asked().back().title, u"Orvanti Teaching Tool");
-    EXPECT_EQ(main->txtEnglish->text(), u"water");  // still held by the snapshot
+    EXPECT_EQ(control<QLineEdit>(main, "txtEnglish")->text(), u"water");  // still held by the snapshot
 }
 
 TEST_F(EntryListTest, QuizHidesTheTranslationsWhileItsWindowIsShown) {
     QStringList seen;
-    FakeQuizWindow quiz([&] { seen << main->txtYoruba->text() << app().state<MainState>().Quiz_mode_Yoruba; });
+    FakeQuizWindow quiz([&] { seen << control<QLineEdit>(main, "txtYoruba")->text() << app().state<MainState>().Quiz_mode_Yoruba; });
     app().services().quiz = &quiz;
     main->vars().Quiz_mode = QStringLiteral("YES");
     click(QStringLiteral("child"));
     EXPECT_EQ(seen, (QStringList{u""_qs, u"<1.1> ọmọ"_qs}));
-    EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọ");
+    EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"<1.1> ọmọ");
     EXPECT_FALSE(app().data().rsCommand1().editPending());
 }
 
@@ -154,11 +155,11 @@ TEST_F(EntryListTest, AFailingQuizWindowLeavesTheTranslationsShown) {
     app().services().quiz = &quiz;
     main->vars().Quiz_mode = QStringLiteral("YES");
     click(QStringLiteral("child"));
-    EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọ");
-    EXPECT_EQ(main->txtIbo->text(), u"<1.1> nwa");
-    EXPECT_EQ(main->txtHausa->text(), u"<1.1> yaro");
-    EXPECT_TRUE(main->CheckBox[7]->isChecked());  // the click went on with the entry's media
-    EXPECT_TRUE(main->Picture1->hasPicture());
+    EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"<1.1> ọmọ");
+    EXPECT_EQ(control<QLineEdit>(main, "txtIbo")->text(), u"<1.1> nwa");
+    EXPECT_EQ(control<QLineEdit>(main, "txtHausa")->text(), u"<1.1> yaro");
+    EXPECT_TRUE(control<QCheckBox>(main, "CheckBox7")->isChecked());  // the click went on with the entry's media
+    EXPECT_TRUE(control<PictureBox>(main, "Picture1")->hasPicture());
     ui->verifyDone();
 }
 

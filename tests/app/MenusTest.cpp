@@ -17,6 +17,7 @@
 #include "support/AppFixture.h"
 #include "support/Controls.h"
 #include "translation/DESC_SELECTOR.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -36,49 +37,49 @@ protected:
 
 TEST_F(MenusTest, EveryDocumentItemOpensItsDocumentOfTheProgramFolder) {
     const struct {
-        QAction* frmDataEnv::*item;
+        const char* item;
         QString file;
     } cases[] = {
-        {&frmDataEnv::DALU_Searching, u"DALU_Searching.html"_qs},
-        {&frmDataEnv::DALU_UPDATE, u"DALU_UPDATE.html"_qs},
-        {&frmDataEnv::DALU_Add, u"DALU_ADD.html"_qs},
-        {&frmDataEnv::DALU_Translation, u"DALU_TRANSLATION.html"_qs},
-        {&frmDataEnv::QUIZ_MODE_TUT, u"DALU Tellora QUIZ DATA7.html"_qs},
-        {&frmDataEnv::DALU_Lifestyle, u"DALU_LIFESTYLE.html"_qs},
-        {&frmDataEnv::Help, u"help.html"_qs},
-        {&frmDataEnv::UserManual, u"User_Manual.html"_qs},
+        {"DALU_Searching", u"DALU_Searching.html"_qs},
+        {"DALU_UPDATE", u"DALU_UPDATE.html"_qs},
+        {"DALU_Add", u"DALU_ADD.html"_qs},
+        {"DALU_Translation", u"DALU_TRANSLATION.html"_qs},
+        {"QUIZ_MODE_TUT", u"DALU Tellora QUIZ DATA7.html"_qs},
+        {"DALU_Lifestyle", u"DALU_LIFESTYLE.html"_qs},
+        {"Help", u"help.html"_qs},
+        {"UserManual", u"User_Manual.html"_qs},
     };
     for (const auto& c : cases) writeFile(c.file, "<html></html>");
     for (const auto& c : cases) {
         shell->documents.clear();
-        (main->*c.item)->trigger();
+        control<QAction>(main, c.item)->trigger();
         EXPECT_EQ(shell->documents, QStringList{real(c.file)}) << c.file.toStdString();
     }
     shell->documents.clear();
-    main->CommandButton1->click();
+    control<QPushButton>(main, "CommandButton1")->click();
     EXPECT_EQ(shell->documents, QStringList{real(u"User_Manual.html"_qs)});
-    EXPECT_EQ(main->Help->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(main->HelpAboutmenu->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
-    EXPECT_EQ(main->DALU_Video->title(), u"&Video-Tutorials");
+    EXPECT_EQ(control<QAction>(main, "Help")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(control<QAction>(main, "HelpAboutmenu")->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    EXPECT_EQ(control<QMenu>(main, "DALU_Video")->title(), u"&Video-Tutorials");
     EXPECT_TRUE(ui->asked().empty());
 }
 
 TEST_F(MenusTest, AMissingDocumentIsTold) {
     ui->msg(QStringLiteral("\"DALU_ADD.html\" was not found"), mb::OK);
-    main->DALU_Add->trigger();
+    control<QAction>(main, "DALU_Add")->trigger();
     ui->verifyDone();
     EXPECT_TRUE(shell->documents.isEmpty());
 }
 
 TEST_F(MenusTest, TheMemoIsMadeOnceAndOpenedAsADocument) {
-    main->MemoKey99->trigger();
+    control<QAction>(main, "MemoKey99")->trigger();
     QFile memo(real(u"Memo of activities.doc"_qs));
     ASSERT_TRUE(memo.exists());
     EXPECT_EQ(memo.size(), 0);
     ASSERT_TRUE(memo.open(QIODevice::Append));
     memo.write("my progress");
     memo.close();
-    main->MemoKey->click();  // the button does the same
+    control<QPushButton>(main, "MemoKey")->click();  // the button does the same
     ASSERT_TRUE(memo.open(QIODevice::ReadOnly));
     EXPECT_EQ(memo.readAll(), "my progress");
     EXPECT_EQ(shell->documents, (QStringList{real(u"Memo of activities.doc"_qs), real(u"Memo of activities.doc"_qs)}));
@@ -87,12 +88,12 @@ TEST_F(MenusTest, TheMemoIsMadeOnceAndOpenedAsADocument) {
 
 TEST_F(MenusTest, TheWebSiteItemsOpenTheConfiguredAddress) {
     ui->msg(QStringLiteral("address is not set"), mb::OK);
-    main->Velmorax_website->trigger();
+    control<QAction>(main, "Velmorax_website")->trigger();
     ui->verifyDone();
     EXPECT_TRUE(shell->urls.isEmpty());
     app().settings().Web_Site_Host = QStringLiteral("www.example.org/tutorials");
-    main->Velmorax_website->trigger();
-    main->Velmorax_website2->trigger();
+    control<QAction>(main, "Velmorax_website")->trigger();
+    control<QAction>(main, "Velmorax_website2")->trigger();
     EXPECT_EQ(shell->urls,
               (QStringList{u"https://www.example.org/tutorials"_qs, u"https://www.example.org/tutorials"_qs}));
 }
@@ -101,7 +102,7 @@ TEST_F(MenusTest, HelpAboutShowsTheProductMessage) {
     ui->msg(QStringLiteral("Press F1 to display detailed help file. For quick help information, move your mouse slowly "
                            "over any field to display relevant help information."),
             mb::OK);
-    main->HelpAboutmenu->trigger();
+    control<QAction>(main, "HelpAboutmenu")->trigger();
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Orvanti Tutor and Translator (DALU - TELLORA) + Rizivoziz Idavazorovi Vuduroz");
     EXPECT_EQ(ui->asked()[0].style, mb::OKOnly);

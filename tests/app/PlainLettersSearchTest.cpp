@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "mainwindow/SearchFixture.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -16,22 +17,22 @@ class PlainLettersSearch : public SampleSearchFixture {};
 
 TEST_F(PlainLettersSearch, PlainLettersFindDottedLettersAndToneMarks) {
     struct Case {
-        QPushButton* frmDataEnv::*button;
+        const char* button;
         const char* typed;
         QStringList shownUntilFound;  // the hits in English order, Find Next pressed until the last
     } cases[] = {
-        {&frmDataEnv::Command9, "e ku", {"good afternoon", "good evening", "good morning"}},  // ẹ kú àárọ̀
-        {&frmDataEnv::Command9, "e ku aaro", {"good morning"}},  // tone mark on the dotted o
-        {&frmDataEnv::Command9, "eja", {"fish"}},                // ẹja
-        {&frmDataEnv::Command9, "e se", {"thank you"}},          // ẹ ṣé
-        {&frmDataEnv::Command10, "inu", {"drink"}},              // Igbo ịṅụ
+        {"Command9", "e ku", {"good afternoon", "good evening", "good morning"}},  // ẹ kú àárọ̀
+        {"Command9", "e ku aaro", {"good morning"}},                               // tone mark on the dotted o
+        {"Command9", "eja", {"fish"}},                                             // ẹja
+        {"Command9", "e se", {"thank you"}},                                       // ẹ ṣé
+        {"Command10", "inu", {"drink"}},                                           // Igbo ịṅụ
     };
     for (const Case& c : cases) {
         rs().MoveFirst();
         shown.clear();
         for (qsizetype i = 1; i < c.shownUntilFound.size(); ++i) next();
         stop();
-        search(main->*c.button, QString::fromUtf8(c.typed));
+        search(control<QPushButton>(main, c.button), QString::fromUtf8(c.typed));
         EXPECT_EQ(shown, c.shownUntilFound) << c.typed;
     }
     ui->verifyDone();
@@ -44,7 +45,7 @@ TEST_F(PlainLettersSearch, TheWordTypedWithItsMarksStillFindsIt) {
         rs().MoveFirst();
         shown.clear();
         stop();
-        search(main->Command9, QString::fromUtf8(typed));
+        search(control<QPushButton>(main, "Command9"), QString::fromUtf8(typed));
         ASSERT_EQ(shown.size(), 1) << typed;
         EXPECT_TRUE(shown[0] == u"good morning" || shown[0] == u"fish") << typed;
     }

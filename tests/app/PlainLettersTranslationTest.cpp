@@ -10,8 +10,12 @@
 #include "support/OpenMainWindow.h"
 #include "support/ScriptedPrompts.h"
 #include "text/QStringPrinting.h"
+#include "support/Controls.h"
 
 using namespace orv;
+using orv::test::control;
+using orv::test::userFocusIn;
+using orv::test::userFocusOut;
 
 namespace {
 
@@ -27,10 +31,10 @@ protected:
         ASSERT_NE(w, nullptr);
     }
     void translate(const QString& typed) {
-        w->Text1->setText(typed);
-        w->Text1_LostFocus();
+        control<QLineEdit>(w, "Text1")->setText(typed);
+        userFocusOut(control<QLineEdit>(w, "Text1"));
         ui->msg(test::kMethod, mb::No);  // the automatic method
-        w->Command26->click();
+        control<QPushButton>(w, "Command26")->click();
     }
     test::ScriptedPrompts prompts;
     frmDataEnv* w = nullptr;
@@ -38,9 +42,9 @@ protected:
 
 TEST_F(PlainLettersTranslation, UnaccentedGoodMorningFromYoruba) {
     translate(QStringLiteral("e ku aaro"));
-    EXPECT_EQ(w->Text2->text(), u"good morning ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"good morning ");
     translate(QStringLiteral("eja"));
-    EXPECT_EQ(w->Text2->text(), u"fish ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"fish ");
     ui->verifyDone();
 }
 

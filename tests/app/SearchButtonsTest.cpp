@@ -6,6 +6,7 @@
 #include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "mainwindow/SearchFixture.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -66,17 +67,17 @@ TEST_F(SampleSearchTest, OmoFindsOmoAndStepsToTheRestart) {
     press("Command4");
     ui->msg(kNotFound, mb::Yes);
     press("Command7");  // Exit
-    search(main->Command9, QStringLiteral("omo"));
+    search(control<QPushButton>(main, "Command9"), QStringLiteral("omo"));
     ui->verifyDone();
 
     EXPECT_EQ(shown, (QStringList{"child", "daughter", "son", "child"}));
     EXPECT_EQ(current(), u"child");
-    EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọ");
+    EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"<1.1> ọmọ");
     const auto& q = ui->asked()[3];
     EXPECT_EQ(q.text, kNotFound);
     EXPECT_EQ(q.style, 36);
     EXPECT_EQ(q.title, u"Find Yoruba Words/Phrases");
-    EXPECT_EQ(main->Text3->text(), u"omo");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"omo");
     EXPECT_EQ(vars().exttest, u"yoruba");
     EXPECT_EQ(vars().edit999_text, u"omo");
     expectIdle();
@@ -87,7 +88,7 @@ TEST_F(SampleSearchTest, AnyLetterCaseAndTheAccentedFormFindTheSameEntry) {
         rs().MoveFirst();
         shown.clear();
         stop();
-        search(main->Command9, typed);
+        search(control<QPushButton>(main, "Command9"), typed);
         EXPECT_EQ(shown, QStringList{"child"}) << typed.toStdString();
     }
     ui->verifyDone();
@@ -96,19 +97,19 @@ TEST_F(SampleSearchTest, AnyLetterCaseAndTheAccentedFormFindTheSameEntry) {
 
 TEST_F(SampleSearchTest, EachLanguageFindsItsOwnColumn) {
     struct Case {
-        QPushButton* frmDataEnv::*button;
+        const char* button;
         const char* typed;
         const char* first;
     } cases[] = {
-        {&frmDataEnv::Command4, "morning", "good morning"},       {&frmDataEnv::Command10, "nwa nwoke", "son"},
-        {&frmDataEnv::Command11, "sai gobe", "see you tomorrow"}, {&frmDataEnv::Command27, "animals", "chicken"},
-        {&frmDataEnv::Command30, "a male child", "son"},
+        {"Command4", "morning", "good morning"},       {"Command10", "nwa nwoke", "son"},
+        {"Command11", "sai gobe", "see you tomorrow"}, {"Command27", "animals", "chicken"},
+        {"Command30", "a male child", "son"},
     };
     for (const Case& c : cases) {
         rs().MoveFirst();
         shown.clear();
         stop();
-        search(main->*c.button, QString::fromUtf8(c.typed));
+        search(control<QPushButton>(main, c.button), QString::fromUtf8(c.typed));
         ASSERT_EQ(shown.size(), 1) << c.typed;
         EXPECT_EQ(shown[0], QString::fromUtf8(c.first)) << c.typed;
     }
@@ -125,12 +126,12 @@ TEST_F(SearchButtonsTest, EnglishStartsWithWildcardShowsStarWhileSearching) {
     next();
     next();
     ui->msg(kEndOfRecords, mb::No);
-    search(main->Command4, QStringLiteral("come%"));
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("come%"));
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"come", "come in"}));
     EXPECT_EQ(boxDuringHit, (QStringList{"come*", "come*"}));
     EXPECT_EQ(lastPrompt().title, u"Find English Words/Phrases");
-    EXPECT_EQ(main->Text3->text(), u"come%");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"come%");
     EXPECT_EQ(current(), u"a recipe");  // the first entry after the question
     EXPECT_EQ(vars().original_data99, u"come%");
     expectIdle();
@@ -139,7 +140,7 @@ TEST_F(SearchButtonsTest, EnglishStartsWithWildcardShowsStarWhileSearching) {
 TEST_F(SearchButtonsTest, YorubaAndDescriptionMakeATypedPercentAContainsMatch) {
     rs().MoveFirst();
     stop();
-    search(main->Command30, QStringLiteral("move%"));  // "%move*": anywhere in the description
+    search(control<QPushButton>(main, "Command30"), QStringLiteral("move%"));  // "%move*": anywhere in the description
     EXPECT_EQ(shown, QStringList{"come"});
     EXPECT_EQ(vars().category_data, u"move%");
     shown.clear();
@@ -147,7 +148,7 @@ TEST_F(SearchButtonsTest, YorubaAndDescriptionMakeATypedPercentAContainsMatch) {
     rs().MoveFirst();
     next();
     stop();
-    search(main->Command9, QStringLiteral("mọ%"));  // "%mọ*": ọmọ and ọmọkùnrin
+    search(control<QPushButton>(main, "Command9"), QStringLiteral("mọ%"));  // "%mọ*": ọmọ and ọmọkùnrin
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"child", "son"}));
     EXPECT_EQ(boxDuringHit, (QStringList{"mọ*", "mọ*"}));
@@ -169,14 +170,14 @@ TEST_F(SearchButtonsTest, TypedSignsAreMatchedAsTyped) {
         shown.clear();
         for (qsizetype i = 0; i < c.hits.size(); ++i) next();
         ui->msg(kEndOfRecords, mb::No);
-        search(main->Command4, QString::fromUtf8(c.typed));
+        search(control<QPushButton>(main, "Command4"), QString::fromUtf8(c.typed));
         EXPECT_EQ(shown, c.hits) << c.typed;
     }
     // Punctuation stays in the pattern though the cleaned text drops it.
     rs().MoveFirst();
     shown.clear();
     stop();
-    search(main->Command30, QStringLiteral("not!"));
+    search(control<QPushButton>(main, "Command30"), QStringLiteral("not!"));
     EXPECT_EQ(shown, QStringList{"don't"});
     ui->verifyDone();
     expectIdle();
@@ -184,27 +185,27 @@ TEST_F(SearchButtonsTest, TypedSignsAreMatchedAsTyped) {
 
 TEST_F(SearchButtonsTest, EmptyAndBlankTextsAreRefused) {
     struct Case {
-        QPushButton* frmDataEnv::*button;
+        const char* button;
         const char* typed;
         const char* refusal;
     } cases[] = {
-        {&frmDataEnv::Command4, "", "Enter a Word/Sentence/Phrase to search for"},
-        {&frmDataEnv::Command4, "*", "Enter a Word/Sentence/Phrase to search for"},
-        {&frmDataEnv::Command9, "%", "Enter a Word/Sentence/Phrase to search for"},
-        {&frmDataEnv::Command10, ",;", "Enter a Word/Sentence/Phrase to search for"},
-        {&frmDataEnv::Command11, "   ", "Enter a Word/Sentence/Phrase to search for, not a space"},
-        {&frmDataEnv::Command27, "", "Enter a Category to search for"},
-        {&frmDataEnv::Command27, " ? ", "Enter a Category to search for, not a space"},
-        {&frmDataEnv::Command30, "*", "Enter a Eng_Desc to search for"},
+        {"Command4", "", "Enter a Word/Sentence/Phrase to search for"},
+        {"Command4", "*", "Enter a Word/Sentence/Phrase to search for"},
+        {"Command9", "%", "Enter a Word/Sentence/Phrase to search for"},
+        {"Command10", ",;", "Enter a Word/Sentence/Phrase to search for"},
+        {"Command11", "   ", "Enter a Word/Sentence/Phrase to search for, not a space"},
+        {"Command27", "", "Enter a Category to search for"},
+        {"Command27", " ? ", "Enter a Category to search for, not a space"},
+        {"Command30", "*", "Enter a Eng_Desc to search for"},
     };
     goTo(QStringLiteral("come"));
     for (const Case& c : cases) {
         ui->msg(QString::fromUtf8(c.refusal));
-        search(main->*c.button, QString::fromUtf8(c.typed));
+        search(control<QPushButton>(main, c.button), QString::fromUtf8(c.typed));
         EXPECT_EQ(lastPrompt().text, QString::fromUtf8(c.refusal)) << c.typed;
         EXPECT_EQ(lastPrompt().style, 48);
         EXPECT_EQ(lastPrompt().title, u"Orvanti Tutor and Translator");
-        EXPECT_EQ(main->Text3->text(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), QString::fromUtf8(c.typed));
         EXPECT_EQ(current(), u"come");
     }
     ui->verifyDone();
@@ -215,10 +216,10 @@ TEST_F(SearchButtonsTest, TwoWildcardsSearchEverything) {
     rs().MoveFirst();
     next();
     stop();
-    search(main->Command4, QStringLiteral("**"));
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("**"));
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"a recipe", "a_b [c]"}));
-    EXPECT_EQ(main->Text3->text(), u"**");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"**");
 }
 
 TEST_F(SearchButtonsTest, GuardedMissAsksUntilNo) {
@@ -226,11 +227,11 @@ TEST_F(SearchButtonsTest, GuardedMissAsksUntilNo) {
     ui->msg(kEndOfRecords, mb::Yes);
     ui->msg(kEndOfRecords, mb::Yes);
     ui->msg(kEndOfRecords, mb::No);
-    search(main->Command4, QStringLiteral("nothing like it"));
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("nothing like it"));
     ui->verifyDone();
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(current(), u"a recipe");
-    EXPECT_EQ(main->Text3->text(), u"nothing like it");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"nothing like it");
     expectIdle();
 }
 
@@ -239,7 +240,7 @@ TEST_F(SearchButtonsTest, GuardedSearchWithoutCurrentEntryAsksFirst) {
     ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::No);
     ui->msg(kEndOfRecords, mb::Yes);
     stop();
-    search(main->Command4, QStringLiteral("seafood"));
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("seafood"));
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].text, u"No Record Found, Start Search From Begining of Datalist?  ");
     EXPECT_EQ(ui->asked()[0].title, u"Find English Words/Phrases");
@@ -250,7 +251,7 @@ TEST_F(SearchButtonsTest, GuardedSearchWithoutCurrentEntryAsksFirst) {
     rs().moveTo(rs().recordCount());
     ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::Yes);
     ui->msg(QStringLiteral("No Record Found, Change Search Data and Search Again? "));
-    search(main->Command4, QStringLiteral("qqq"));
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("qqq"));
     ui->verifyDone();
     EXPECT_EQ(lastPrompt().style, 48);
     EXPECT_EQ(current(), u"a recipe");
@@ -264,7 +265,7 @@ TEST_F(SearchButtonsTest, SearchStartsAtTheShownEntryAndRestartsOnYes) {
     next();                       // child
     next();                       // son again
     ui->msg(kNotFound, mb::No);
-    search(main->Command9, QStringLiteral("omo"));
+    search(control<QPushButton>(main, "Command9"), QStringLiteral("omo"));
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"son", "child", "son"}));
     EXPECT_EQ(current(), u"a recipe");
@@ -274,7 +275,7 @@ TEST_F(SearchButtonsTest, SearchStartsAtTheShownEntryAndRestartsOnYes) {
 TEST_F(SearchButtonsTest, AnyHandBackButYesEndsTheSearch) {
     goTo(QStringLiteral("a recipe"));
     hit(QStringLiteral("NO"));  // the window closed without saying anything
-    search(main->Command9, QStringLiteral("omo"));
+    search(control<QPushButton>(main, "Command9"), QStringLiteral("omo"));
     ui->verifyDone();
     EXPECT_EQ(current(), u"child");
     expectIdle();
@@ -283,7 +284,7 @@ TEST_F(SearchButtonsTest, AnyHandBackButYesEndsTheSearch) {
 TEST_F(SearchButtonsTest, QuizHidesTranslationsOnlyWhileItsWindowIsShown) {
     QStringList seen;
     FakeQuizWindow quiz(
-        [&] { seen << main->txtYoruba->text() + u'|' + main->txtIbo->text() + u'|' + main->txtHausa->text(); });
+        [&] { seen << control<QLineEdit>(main, "txtYoruba")->text() + u'|' + control<QLineEdit>(main, "txtIbo")->text() + u'|' + control<QLineEdit>(main, "txtHausa")->text(); });
     app().services().quiz = &quiz;
     vars().Quiz_mode = QStringLiteral("YES");
 
@@ -291,22 +292,22 @@ TEST_F(SearchButtonsTest, QuizHidesTranslationsOnlyWhileItsWindowIsShown) {
     next();  // no translations, no quiz
     next();
     stop();
-    search(main->Command4, QStringLiteral("c"));
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("c"));
     EXPECT_EQ(shown, (QStringList{"a recipe", "a_b [c]", "child"}));
     EXPECT_EQ(seen, QStringList{"||"});
     EXPECT_EQ(vars().Quiz_mode_Yoruba, u"<1.1> ọmọ");
     EXPECT_EQ(vars().Quiz_mode_Ibo, u"<1.1> nwa");
-    EXPECT_EQ(main->txtIbo->text(), u"<1.1> nwa");
+    EXPECT_EQ(control<QLineEdit>(main, "txtIbo")->text(), u"<1.1> nwa");
 
     // The Yoruba button hides the Yoruba text alone.
     seen.clear();
     vars().Quiz_mode_Ibo = QStringLiteral("earlier");
     goTo(QStringLiteral("a recipe"));
     stop();
-    search(main->Command9, QStringLiteral("omo"));
+    search(control<QPushButton>(main, "Command9"), QStringLiteral("omo"));
     EXPECT_EQ(seen, QStringList{"|<1.1> nwa|<1.1> yaro"});
     EXPECT_EQ(vars().Quiz_mode_Ibo, u"");  // only the asked language's text is left for the check
-    EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọ");
+    EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"<1.1> ọmọ");
     ui->verifyDone();
 
     // Nothing was written to the entry.
@@ -319,14 +320,14 @@ TEST_F(SearchButtonsTest, QuizHidesTranslationsOnlyWhileItsWindowIsShown) {
 TEST_F(SearchButtonsTest, EndingShowsTheEntrysPicture) {
     goTo(QStringLiteral("a recipe"));
     stop();
-    search(main->Command4, QStringLiteral("child"));
-    EXPECT_TRUE(main->Picture1->hasPicture());
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("child"));
+    EXPECT_TRUE(control<PictureBox>(main, "Picture1")->hasPicture());
     EXPECT_EQ(vars().Multimedia99, folder() + QStringLiteral("\\Video\\English\\4_child.JPG"));
 
     // A document in the picture column clears the picture.
     stop();
-    search(main->Command4, QStringLiteral("come"));
-    EXPECT_FALSE(main->Picture1->hasPicture());
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("come"));
+    EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());
     ui->verifyDone();
 }
 
@@ -336,14 +337,14 @@ TEST_F(SearchButtonsTest, FailureIsReportedAndTheSearchEnds) {
     });
     goTo(QStringLiteral("child"));
     ui->msg(QStringLiteral("Recordset-->bad criterion"));
-    search(main->Command4, QStringLiteral("child"));
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("child"));
     EXPECT_EQ(lastPrompt().text, u"Recordset-->bad criterion");
     EXPECT_EQ(lastPrompt().title, u"Error");
     EXPECT_EQ(lastPrompt().style, 0);
     ui->msg(QStringLiteral("3001  Recordset-->bad criterion"));
-    search(main->Command9, QStringLiteral("omo"));
+    search(control<QPushButton>(main, "Command9"), QStringLiteral("omo"));
     ui->verifyDone();
-    EXPECT_EQ(main->Text3->text(), u"omo");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"omo");
     expectIdle();
 }
 
@@ -354,15 +355,15 @@ class EmptySearchTest : public SearchFixtureT<AppFixture> {};
 TEST_F(EmptySearchTest, SearchesAskAndEndQuietly) {
     ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::Yes);
     ui->msg(QStringLiteral("No Record Found, Change Search Data and Search Again? "));
-    search(main->Command4, QStringLiteral("child"));
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("child"));
     ui->msg(kNotFound, mb::Yes);
     ui->msg(kNotFound, mb::No);
-    search(main->Command11, QStringLiteral("yaro"));
+    search(control<QPushButton>(main, "Command11"), QStringLiteral("yaro"));
     ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::No);
     ui->msg(kEndOfRecords, mb::No);
-    search(main->Command27, QStringLiteral("family"));
+    search(control<QPushButton>(main, "Command27"), QStringLiteral("family"));
     ui->verifyDone();
-    EXPECT_FALSE(main->Picture1->hasPicture());
+    EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());
     expectIdle();
 }
 

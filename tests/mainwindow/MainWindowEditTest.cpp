@@ -7,6 +7,7 @@
 #include "support/ReverseTableRows.h"
 #include "support/ScriptedPrompts.h"
 #include "support/OpenMainWindow.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -49,7 +50,7 @@ TEST_F(MainWindowEditTest, AddSaveAndDeleteByClicking) {
         EXPECT_FALSE(form<Update>().isLoaded());
         return 0;
     });
-    main->Command2->click();
+    control<QPushButton>(main, "Command2")->click();
     ui->verifyDone();
     db::Recordset& rs = app().data().rsCommand1();
     rs.MoveFirst();
@@ -65,7 +66,7 @@ TEST_F(MainWindowEditTest, AddSaveAndDeleteByClicking) {
         click(Ctl::Command1);
         return 0;
     });
-    main->Command7->click();
+    control<QPushButton>(main, "Command7")->click();
     ui->verifyDone();
     EXPECT_EQ(entries(), before - 1);
     EXPECT_TRUE(reverseRows(app().data().connection(), Lang::Yoruba).filter(QStringLiteral("river")).isEmpty());
@@ -79,7 +80,7 @@ TEST_F(MainWindowEditTest, UpdateThenCancelLeavesTheDictionaryAsItWas) {
         click(Ctl::Command6);
         return 0;
     });
-    main->Command1->click();
+    control<QPushButton>(main, "Command1")->click();
     ui->verifyDone();
     EXPECT_EQ(dump(), before);
 }

@@ -23,6 +23,7 @@
 #include "support/AppFixture.h"
 #include "support/AudioFakes.h"
 #include "media/RecordingFile.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -69,7 +70,7 @@ protected:
         wav::Info i;
         return p && wav::probe(*p, &i) ? i.seconds() : -1;
     }
-    bool focusOnSink() const { return main->focusWidget() == main->Option4; }
+    bool focusOnSink() const { return main->focusWidget() == control<QRadioButton>(main, "Option4"); }
     void writePicture(const QString& relative, const char* format) {
         QDir().mkpath(QFileInfo(folder() + u'/' + relative).absolutePath());
         if (QByteArray(format) == "GIF") {  // Qt reads GIF but does not write it
@@ -103,8 +104,8 @@ TEST_F(MediaButtonsTest, AnExistingRecordingPlaysThroughTheHiddenControl) {
     set({{"Yorubasound", QStringLiteral("\\sound\\yoruba\\%1Yoruba.wav").arg(n)}});
     writeWav(QStringLiteral("Sound/Yoruba/%1Yoruba.wav").arg(n), 0.4);
     open();
-    main->Option1->click();
-    MciDevice& m = *main->mmcAudio;
+    control<QToolButton>(main, "Option1")->click();
+    MciDevice& m = *control<MciDevice>(main, "mmcAudio");
     EXPECT_EQ(m.history(), (QStringList{u"Close"_qs, u"Open"_qs, u"Play"_qs}));
     EXPECT_FALSE(m.Notify);
     EXPECT_TRUE(m.Wait);
@@ -120,16 +121,16 @@ TEST_F(MediaButtonsTest, ARecordingPathThatLeavesTheProgramFolderCountsAsMissing
     set({{"Yorubasound", QStringLiteral("\\..\\..\\etc\\hosts")}});
     open();
     ui->msg(QStringLiteral("RECORD Yoruba audio File?"), mb::No);
-    main->Option1->click();
+    control<QToolButton>(main, "Option1")->click();
     ui->verifyDone();
-    EXPECT_TRUE(main->mmcAudio->history().isEmpty());
+    EXPECT_TRUE(control<MciDevice>(main, "mmcAudio")->history().isEmpty());
     EXPECT_EQ(stored(QStringLiteral("Yorubasound")), u"\\..\\..\\etc\\hosts");
 }
 
 TEST_F(MediaButtonsTest, NoToTheQuestionChangesNothing) {
     open();
     ui->msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::No);
-    main->Option2->click();
+    control<QToolButton>(main, "Option2")->click();
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Play Audio");
     EXPECT_EQ(ui->asked()[0].style, mb::YesNo | mb::Question);
@@ -156,7 +157,7 @@ TEST_F(MediaButtonsTest, YesPreparesTheFileStoresThePathAndRecordsIntoIt) {
         EXPECT_TRUE(control<MciDevice>(w, "mmcAudio")->isOpen());
         return recordAndExit(d);
     });
-    main->Option1->click();
+    control<QToolButton>(main, "Option1")->click();
     ui->verifyDone();
     EXPECT_EQ(app().state<RecordingFile>().AUDIODATA, folder() + path);
     EXPECT_EQ(current("Yorubasound"), path);
@@ -172,27 +173,26 @@ TEST_F(MediaButtonsTest, EachButtonWritesItsOwnColumnsFolderAndFile) {
     // Dialogue folders as the main window spells them, found whatever the
     // spelling on disk ("Dialog" from the program folder's layout).
     const struct {
-        QToolButton* frmDataEnv::*button;
+        const char* button;
         const char* question;
         const char* column;
         const char* flag;
         QString path;
     } cases[] = {
-        {&frmDataEnv::Option3, "RECORD Hausa audio File?", "Hausasound", "Hausa_Multi_Ind",
-         "\\Sound\\Hausa\\%1Hausa.wav"},
-        {&frmDataEnv::Option13, "RECORD English audio File?", "Englishsound", "English_Multi_Ind",
+        {"Option3", "RECORD Hausa audio File?", "Hausasound", "Hausa_Multi_Ind", "\\Sound\\Hausa\\%1Hausa.wav"},
+        {"Option13", "RECORD English audio File?", "Englishsound", "English_Multi_Ind",
          "\\sound\\English\\%1English.wav"},
-        {&frmDataEnv::Option7, "RECORD Ibo Dialogue Audio File?", "dIbosound", "dIbo_Multi_Ind",
+        {"Option7", "RECORD Ibo Dialogue Audio File?", "dIbosound", "dIbo_Multi_Ind",
          "\\Sound\\Ibo\\dialog\\%1dIbo.wav"},
-        {&frmDataEnv::Option15, "No audio Data Found, RECORD English audio File?", "dEnglishsound",
-         "dEnglish_Multi_Ind", "\\sound\\English\\dialog\\%1dEnglishsound.wav"},
+        {"Option15", "No audio Data Found, RECORD English audio File?", "dEnglishsound", "dEnglish_Multi_Ind",
+         "\\sound\\English\\dialog\\%1dEnglishsound.wav"},
     };
     QDir(folder()).mkpath(QStringLiteral("Sound/English/Dialog"));
     open();
     for (const auto& c : cases) {
         ui->msg(QString::fromLatin1(c.question), mb::Yes);
         ui->modal(QStringLiteral("AUDIO"), &recordAndExit);
-        (main->*c.button)->click();
+        control<QToolButton>(main, c.button)->click();
         ui->verifyDone();
         const QString path = c.path.arg(n);
         EXPECT_EQ(stored(QString::fromLatin1(c.column)), path) << c.column;
@@ -209,7 +209,7 @@ TEST_F(MediaButtonsTest, AnExistingTakeIsNeverReplacedByTheBlank) {
         control<QPushButton>(d, "STOP")->click();  // leave without recording
         return 0;
     });
-    main->Option3->click();
+    control<QToolButton>(main, "Option3")->click();
     ui->verifyDone();
     EXPECT_NEAR(seconds(QStringLiteral("Sound/Hausa/%1Hausa.wav").arg(n)), 0.7, 0.001);
     EXPECT_EQ(stored(QStringLiteral("Hausasound")), QStringLiteral("\\Sound\\Hausa\\%1Hausa.wav").arg(n));
@@ -221,7 +221,7 @@ TEST_F(MediaButtonsTest, ARecordingThatCannotBePreparedLeavesTheRowAlone) {
     ASSERT_TRUE(QDir(folder() + QStringLiteral("/Sound/Hausa/Dialog")).removeRecursively());
     ui->msg(QStringLiteral("RECORD Hausa Dialogue Audio File?"), mb::Yes);
     ui->msg(QStringLiteral("does not exist"), mb::OK);
-    main->Option8->click();
+    control<QToolButton>(main, "Option8")->click();
     ui->verifyDone();
     EXPECT_EQ(stored(QStringLiteral("dHausasound")), u"");
     EXPECT_EQ(stored(QStringLiteral("dHausa_Multi_Ind")), u"");
@@ -232,7 +232,7 @@ TEST_F(MediaButtonsTest, ARecordingThatCannotBePreparedLeavesTheRowAlone) {
     ASSERT_TRUE(QFile::remove(folder() + QStringLiteral("/Sound/myvoice.wav")));
     ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::Yes);
     ui->msg(QStringLiteral("blank recording"), mb::OK);
-    main->Option2->click();
+    control<QToolButton>(main, "Option2")->click();
     ui->verifyDone();
     EXPECT_EQ(stored(QStringLiteral("Ibosound")), u"");
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Sound/Ibo/%1Ibo.wav").arg(n)));
@@ -244,7 +244,7 @@ TEST_F(MediaButtonsTest, ARowThatCannotBeSavedKeepsNoFileAndNoClaim) {
     app().data().execute(QStringLiteral("DELETE FROM ENGYOR WHERE EngID = ?"), {id});
     ui->msg(QStringLiteral("RECORD English audio File?"), mb::Yes);
     ui->msg(QString(), mb::OK);  // the save's failure is reported
-    main->Option13->click();
+    control<QToolButton>(main, "Option13")->click();
     ui->verifyDone();
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Sound/English/%1English.wav").arg(n)));
     EXPECT_FALSE(app().data().rsCommand1().editPending());
@@ -256,18 +256,18 @@ TEST_F(MediaButtonsTest, TheYorubaDialogueButtonEndsAnySoundFirst) {
     set({{"Yorubasound", QStringLiteral("\\Sound\\Yoruba\\%1Yoruba.wav").arg(n)}});
     writeWav(QStringLiteral("Sound/Yoruba/%1Yoruba.wav").arg(n), 0.4);
     open();
-    main->Option1->click();
+    control<QToolButton>(main, "Option1")->click();
     ASSERT_NE(audio->current, nullptr);
     ui->msg(QStringLiteral("RECORD Yoruba Dialogue Audio File?"), mb::No);
-    main->Option6->click();
+    control<QToolButton>(main, "Option6")->click();
     ui->verifyDone();
     EXPECT_EQ(audio->current, nullptr);
-    EXPECT_EQ(main->mmcAudio->history().mid(3), (QStringList{u"Stop"_qs, u"Close"_qs}));
+    EXPECT_EQ(control<MciDevice>(main, "mmcAudio")->history().mid(3), (QStringList{u"Stop"_qs, u"Close"_qs}));
 
     // A button whose file is missing leaves a sound playing.
-    main->Option1->click();
+    control<QToolButton>(main, "Option1")->click();
     ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::No);
-    main->Option2->click();
+    control<QToolButton>(main, "Option2")->click();
     EXPECT_NE(audio->current, nullptr);
 }
 
@@ -276,7 +276,7 @@ TEST_F(MediaButtonsTest, ARecordingThatIsNoSoundIsToldAndKept) {
     writeFile(QStringLiteral("Sound/Yoruba/%1Yoruba.wav").arg(n), "not a sound");
     open();
     ui->msg(QStringLiteral("is not a WAV sound file"), mb::OK);
-    main->Option1->click();
+    control<QToolButton>(main, "Option1")->click();
     ui->verifyDone();
     QFile f(folder() + QStringLiteral("/Sound/Yoruba/%1Yoruba.wav").arg(n));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -289,14 +289,14 @@ TEST_F(MediaButtonsTest, WithoutASoundDeviceTheUserIsToldPlainly) {
     ctx->setAudio(std::make_unique<NullAudioDevice>());
     open();
     ui->msg(QStringLiteral("No sound device was found"), mb::OK);
-    main->Option1->click();
+    control<QToolButton>(main, "Option1")->click();
     ui->verifyDone();
     EXPECT_NEAR(seconds(QStringLiteral("Sound/Yoruba/%1Yoruba.wav").arg(n)), 0.4, 0.001);
 
     // Recording: nothing is prepared, the row claims nothing.
     ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::Yes);
     ui->msg(QStringLiteral("No sound device was found"), mb::OK);
-    main->Option2->click();
+    control<QToolButton>(main, "Option2")->click();
     ui->verifyDone();
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Sound/Ibo/%1Ibo.wav").arg(n)));
     EXPECT_EQ(stored(QStringLiteral("Ibo_Multi_Ind")), u"");
@@ -308,7 +308,7 @@ TEST_F(MediaButtonsTest, AMachineThatCannotRecordPreparesNothing) {
     open();
     ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::Yes);
     ui->msg(QStringLiteral("No sound device was found"), mb::OK);
-    main->Option2->click();
+    control<QToolButton>(main, "Option2")->click();
     ui->verifyDone();
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Sound/Ibo/%1Ibo.wav").arg(n)));
 }
@@ -320,13 +320,13 @@ TEST_F(MediaButtonsTest, OtherLangRecordingsOpenInOneRecorderWindowPerFile) {
     set({{"MyLangsound", path}});
     writeWav(QStringLiteral("Sound/MyLang/%1MyLang.wav").arg(n), 0.3);
     open();
-    main->Option5->click();
+    control<QToolButton>(main, "Option5")->click();
     const QString real = folder() + QStringLiteral("/Sound/MyLang/%1MyLang.wav").arg(n);
     SoundRecorderWindow* w = SoundRecorderWindow::windowFor(real);
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(control<MciDevice>(*w, "mmcAudio")->isOpen());
-    main->Option5->click();
+    control<QToolButton>(main, "Option5")->click();
     EXPECT_EQ(SoundRecorderWindow::windowFor(real), w);
     EXPECT_TRUE(focusOnSink());
 
@@ -345,7 +345,7 @@ TEST_F(MediaButtonsTest, ClosingTheRecorderWithANewTakeAsks) {
     set({{"MyLangsound", path}});
     writeWav(QStringLiteral("Sound/MyLang/%1MyLang.wav").arg(n), 0.3);
     open();
-    main->Option5->click();
+    control<QToolButton>(main, "Option5")->click();
     QPointer<SoundRecorderWindow> w =
         SoundRecorderWindow::windowFor(folder() + QStringLiteral("/Sound/MyLang/%1MyLang.wav").arg(n));
     ASSERT_TRUE(w);
@@ -366,7 +366,7 @@ TEST_F(MediaButtonsTest, AConfiguredRecorderProgramGetsTheFileAsItsArgument) {
     writeWav(QStringLiteral("Sound/MyLang/Dialog/%1dMyLang.wav").arg(n), 0.3);
     app().settings().Sound_Recorder_Program = QStringLiteral("audacity");
     open();
-    main->Option9->click();
+    control<QToolButton>(main, "Option9")->click();
     ASSERT_EQ(shell->programs.size(), 1);
     EXPECT_EQ(shell->programs[0],
               (QStringList{u"audacity"_qs, folder() + QStringLiteral("/Sound/MyLang/Dialog/%1dMyLang.wav").arg(n)}));
@@ -378,7 +378,7 @@ TEST_F(MediaButtonsTest, AMissingOtherLangRecordingIsMadeFromTheBlank) {
     app().settings().Sound_Recorder_Program = QStringLiteral("audacity");
     open();
     ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::Yes);
-    main->Option5->click();
+    control<QToolButton>(main, "Option5")->click();
     ui->verifyDone();
     EXPECT_NEAR(seconds(QStringLiteral("Sound/MyLang/%1MyLang.wav").arg(n)), 1.0, 0.001);
     EXPECT_EQ(shell->programs.size(), 1);
@@ -389,7 +389,7 @@ TEST_F(MediaButtonsTest, AMissingOtherLangRecordingIsMadeFromTheBlank) {
     app().data().rsCommand1().Requery();
     app().data().rsCommand1().Find(u"English", db::Recordset::FindOp::Equal, QStringLiteral("child"));
     ui->msg(QStringLiteral("RECORD Other Language Dialogue Audio File?"), mb::Yes);
-    main->Option9->click();
+    control<QToolButton>(main, "Option9")->click();
     ui->verifyDone();
     EXPECT_EQ(stored(QStringLiteral("dMyLangsound")), QStringLiteral("\\Sound\\MyLang\\Dialog\\%1dMyLang.wav").arg(n));
     EXPECT_NEAR(seconds(QStringLiteral("Sound/MyLang/Dialog/%1dMyLang.wav").arg(n)), 1.0, 0.001);
@@ -404,15 +404,15 @@ TEST_F(MediaButtonsTest, APictureIsShownAndAnyOtherFileOpened) {
     writeFile(QStringLiteral("Video/Ibo/%1_notes.doc").arg(n), "notes");
     open();
     MainState& v = app().state<MainState>();
-    main->Option10->click();
-    EXPECT_TRUE(main->Picture1->hasPicture());
+    control<QToolButton>(main, "Option10")->click();
+    EXPECT_TRUE(control<PictureBox>(main, "Picture1")->hasPicture());
     EXPECT_EQ(v.Multimedia99, folder() + QStringLiteral("\\Video\\Yoruba\\%1_sunset.JPG").arg(n));
     EXPECT_EQ(v.exttest, u"jpg");
     EXPECT_TRUE(focusOnSink());
     EXPECT_TRUE(shell->documents.isEmpty());
 
-    main->Option11->click();
-    EXPECT_FALSE(main->Picture1->hasPicture());
+    control<QToolButton>(main, "Option11")->click();
+    EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());
     EXPECT_EQ(v.Multimedia99, u"");
     EXPECT_EQ(v.exttest, u"doc");
     EXPECT_EQ(shell->documents, QStringList{folder() + QStringLiteral("/Video/Ibo/%1_notes.doc").arg(n)});
@@ -440,8 +440,8 @@ TEST_F(MediaButtonsTest, OnePictureTestForEveryFileName) {
         app().data().rsCommand1().Find(u"English", db::Recordset::FindOp::Equal, QStringLiteral("child"));
         shell->documents.clear();
         main->Clear_Picture();
-        main->Option12->click();
-        EXPECT_EQ(main->Picture1->hasPicture(), c.picture) << c.name;
+        control<QToolButton>(main, "Option12")->click();
+        EXPECT_EQ(control<PictureBox>(main, "Picture1")->hasPicture(), c.picture) << c.name;
         EXPECT_EQ(shell->documents.isEmpty(), c.picture) << c.name;
     }
     EXPECT_EQ(mediaExtension(u"\\Video\\Hausa\\1_a.b.GIF"_qs), u"gif");
@@ -453,9 +453,9 @@ TEST_F(MediaButtonsTest, APictureFileThatIsNoPictureIsTold) {
     writeFile(QStringLiteral("Video/Yoruba/%1_fake.jpg").arg(n), "no picture here");
     open();
     ui->msg(QStringLiteral("is not a picture that can be shown"), mb::OK);
-    main->Option10->click();
+    control<QToolButton>(main, "Option10")->click();
     ui->verifyDone();
-    EXPECT_FALSE(main->Picture1->hasPicture());
+    EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());
 }
 
 TEST_F(MediaButtonsTest, AMissingFileIsImportedUnderTheEntryNumber) {
@@ -463,7 +463,7 @@ TEST_F(MediaButtonsTest, AMissingFileIsImportedUnderTheEntryNumber) {
     open();
     ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes);
     ui->open(FileChoice{source, QStringLiteral("market day.JPG")});
-    main->Option12->click();
+    control<QToolButton>(main, "Option12")->click();
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Play Multimedia or Any File");
     const QString path = QStringLiteral("\\Video\\Hausa\\%1_market day.JPG").arg(n);
@@ -475,7 +475,7 @@ TEST_F(MediaButtonsTest, AMissingFileIsImportedUnderTheEntryNumber) {
     MainState& v = app().state<MainState>();
     EXPECT_EQ(v.English_Vfile, u"market day.JPG");
     EXPECT_EQ(v.English_Vpath_name, source);
-    EXPECT_FALSE(main->Picture1->hasPicture());  // the import shows nothing
+    EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());  // the import shows nothing
     EXPECT_TRUE(focusOnSink());
 }
 
@@ -485,20 +485,20 @@ TEST_F(MediaButtonsTest, AnImportThatCannotCompleteClaimsNothing) {
     // Cancelled dialog.
     ui->msg(QStringLiteral("IMPORT Multimedia"), mb::Yes);
     ui->open(FileChoice{});
-    main->Option10->click();
+    control<QToolButton>(main, "Option10")->click();
     // File names the dictionary cannot keep.
     for (const QString& title : {u"a\\b.png"_qs, u"tab\there.png"_qs}) {
         ui->msg(QStringLiteral("IMPORT Multimedia"), mb::Yes);
         ui->open(FileChoice{source, title});
         ui->msg(QStringLiteral("cannot be kept with the entry"), mb::OK);
-        main->Option10->click();
+        control<QToolButton>(main, "Option10")->click();
     }
     // A media folder that is missing.
     ASSERT_TRUE(QDir(folder() + QStringLiteral("/Video/Ibo")).removeRecursively());
     ui->msg(QStringLiteral("IMPORT Multimedia"), mb::Yes);
     ui->open(FileChoice{source, QStringLiteral("a.png")});
     ui->msg(QStringLiteral("does not exist in the program folder"), mb::OK);
-    main->Option11->click();
+    control<QToolButton>(main, "Option11")->click();
     ui->verifyDone();
     for (const char* c : {"Yorubavideo", "mYoruba_Multi_Ind", "Ibovideo", "mIbo_Multi_Ind"})
         EXPECT_EQ(stored(QString::fromLatin1(c)), u"") << c;
@@ -512,11 +512,11 @@ TEST_F(MediaButtonsTest, AStoredPathNamingAFolderIsReportedNotImportedOver) {
          {"Englishvideo", QStringLiteral("\\Video\\English")}});
     open();
     ui->msg(QStringLiteral("names a folder"), mb::OK);
-    main->Option10->click();
+    control<QToolButton>(main, "Option10")->click();
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Error Message");
     ui->msg(QStringLiteral("outside the program folder"), mb::OK);
-    main->Option11->click();  // a path that leaves the program folder is never opened
+    control<QToolButton>(main, "Option11")->click();  // a path that leaves the program folder is never opened
     ui->verifyDone();
     EXPECT_TRUE(shell->documents.isEmpty());
 
@@ -525,7 +525,7 @@ TEST_F(MediaButtonsTest, AStoredPathNamingAFolderIsReportedNotImportedOver) {
     app().state<MainState>().file_cancel = QStringLiteral("YES");
     ui->msg(QStringLiteral("No MultiMedia Data Found, IMPORT English(V1) MultiMedia File?"), mb::Yes);
     ui->open(FileChoice{writeFile(QStringLiteral("outside/b.png"), "png"), QStringLiteral("b.png")});
-    main->Option14->click();
+    control<QToolButton>(main, "Option14")->click();
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[2].title, u"Play Audio");
     EXPECT_EQ(stored(QStringLiteral("Englishvideo")), u"\\Video\\English");
@@ -536,7 +536,7 @@ TEST_F(MediaButtonsTest, TheEnglishImportUsesItsOwnFolderSpelling) {
     open();
     ui->msg(QStringLiteral("IMPORT English(V1)"), mb::Yes);
     ui->open(FileChoice{source, QStringLiteral("b.png")});
-    main->Option14->click();
+    control<QToolButton>(main, "Option14")->click();
     ui->verifyDone();
     EXPECT_EQ(stored(QStringLiteral("Englishvideo")), QStringLiteral("\\video\\English\\%1_b.png").arg(n));
     EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/Video/English/%1_b.png").arg(n)));

@@ -13,6 +13,7 @@
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -42,9 +43,9 @@ protected:
     }
     void show(const QString& m99) {
         app().state<MainState>().Multimedia99 = m99;
-        main->Picture1_Click();
+        QTest::mouseClick(control<PictureBox>(main, "Picture1"), Qt::LeftButton);
     }
-    QColor shown() const { return main->Picture1->picture().pixelColor(0, 0); }
+    QColor shown() const { return control<PictureBox>(main, "Picture1")->picture().pixelColor(0, 0); }
 
     frmDataEnv* main = nullptr;
 };
@@ -56,14 +57,14 @@ TEST_F(PictureTest, EachPictureKindIsShownAndEmptyClears) {
     picture(QStringLiteral("Video/English/1_c.png"), "PNG", Qt::blue);
     open(QStringLiteral("sun"));
     show(folder() + QStringLiteral("\\video\\english\\1_a.jpg"));
-    ASSERT_TRUE(main->Picture1->hasPicture());
+    ASSERT_TRUE(control<PictureBox>(main, "Picture1")->hasPicture());
     EXPECT_GT(shown().red(), 200);
     show(folder() + QStringLiteral("\\Video\\English\\1_b.BMP"));
     EXPECT_EQ(shown(), QColor(Qt::green));
     show(folder() + QStringLiteral("\\Video\\English\\1_c.png"));
     EXPECT_EQ(shown(), QColor(Qt::blue));
     show(QString());
-    EXPECT_FALSE(main->Picture1->hasPicture());
+    EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());
 }
 
 TEST_F(PictureTest, ANameThatFindsNoFileKeepsThePictureWithoutAMessage) {
@@ -111,7 +112,7 @@ TEST_F(PictureTest, AFolderLetsTheFirstPictureColumnOfTheEntryStandIn) {
     app().data().rsCommand1().MoveFirst();
     app().data().rsCommand1().Find(u"English", db::Recordset::FindOp::Equal, u"star"_qs);
     show(app().programFolder());
-    EXPECT_FALSE(main->Picture1->hasPicture());
+    EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());
     EXPECT_TRUE(ui->asked().empty());
 }
 
@@ -126,7 +127,7 @@ TEST_F(PictureTest, AClickOnAFileThatIsNoPictureKeepsTheBoxWithoutAMessage) {
     show(folder() + QStringLiteral("\\Video\\English\\1_a.png"));
     for (const char* file : {"1_text.jpg", "1_film.mp4"}) {
         app().state<MainState>().Multimedia99 = folder() + QStringLiteral("\\Video\\English\\") + file;
-        QTest::mouseClick(main->Picture1, Qt::LeftButton);
+        QTest::mouseClick(control<PictureBox>(main, "Picture1"), Qt::LeftButton);
         EXPECT_EQ(shown(), QColor(Qt::red)) << file;
     }
     EXPECT_TRUE(ui->asked().empty());
@@ -192,10 +193,13 @@ TEST_F(PictureTest, APictureTooLargeToShowIsToldAndLargeOnesAreDecodedAtTheShown
     EXPECT_EQ(shown(), QColor(Qt::red));  // the box keeps what it showed
 
     show(folder() + QStringLiteral("\\Video\\English\\1_big.jpg"));
-    const QSize box = main->Picture1->size().expandedTo(main->Picture1->minimumSize());
+    const QSize box =
+        control<PictureBox>(main, "Picture1")->size().expandedTo(control<PictureBox>(main, "Picture1")->minimumSize());
     EXPECT_GT(shown().green(), 200);
-    EXPECT_LE(main->Picture1->picture().width(), box.width() * main->Picture1->devicePixelRatioF());
-    EXPECT_LE(main->Picture1->picture().height(), box.height() * main->Picture1->devicePixelRatioF());
+    EXPECT_LE(control<PictureBox>(main, "Picture1")->picture().width(),
+              box.width() * control<PictureBox>(main, "Picture1")->devicePixelRatioF());
+    EXPECT_LE(control<PictureBox>(main, "Picture1")->picture().height(),
+              box.height() * control<PictureBox>(main, "Picture1")->devicePixelRatioF());
 }
 
 // Where SizeImage puts a picture: as large as the container allows with its

@@ -5,6 +5,7 @@
 #include "mainwindow/KeyboardFixture.h"
 #include "keyboards/QUIZ_FORM.h"
 #include "keyboards/Quiz.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -121,7 +122,7 @@ TEST_F(QuizWindowTest, WrongAttemptsKeepTheWindowOpenARightAnswerEndsIt) {
 
     ui->msg(keyboards::kQuizQuestion, mb::No);
     ui->msg(QStringLiteral("The number of items spelt correctly is: 1.  The number of wrong attempts made is: 2."));
-    main->Command31->click();
+    control<QPushButton>(main, "Command31")->click();
     ui->verifyDone();
 }
 
@@ -149,37 +150,38 @@ TEST_F(QuizWindowTest, ExitAndCloseCountNothing) {
 // hides the translations only while it asks, and counts.
 TEST_F(QuizWindowTest, SearchAsksOncePerHitAndCounts) {
     ui->msg(keyboards::kQuizQuestion, mb::Yes);
-    main->Command31->click();
+    control<QPushButton>(main, "Command31")->click();
     goTo(QStringLiteral("a recipe"));
     next();  // a recipe: nothing to ask
     next();  // a_b [c]
     QStringList hidden;
     onQuiz([&](QUIZ_FORM& q) {
-        hidden << main->txtYoruba->text() + main->txtIbo->text() + main->txtHausa->text();
-        EXPECT_EQ(main->txtEnglish->text(), u"child");
+        hidden << control<QLineEdit>(main, "txtYoruba")->text() + control<QLineEdit>(main, "txtIbo")->text() +
+                      control<QLineEdit>(main, "txtHausa")->text();
+        EXPECT_EQ(control<QLineEdit>(main, "txtEnglish")->text(), u"child");
         answer(q, QStringLiteral("nwa"));
     });
     ui->msg(keyboards::kQuizRight);
     next();  // child
     onQuiz([&](QUIZ_FORM& q) {
-        hidden << main->txtYoruba->text();
+        hidden << control<QLineEdit>(main, "txtYoruba")->text();
         answer(q, QStringLiteral("wa"));
         answer(q, QStringLiteral("wá"));
     });
     ui->msg(keyboards::kQuizWrong);
     ui->msg(keyboards::kQuizRight);
     stop();  // come
-    search(main->Command4, QStringLiteral("c"));
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("c"));
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"a recipe", "a_b [c]", "child", "come"}));
     EXPECT_EQ(questions(), 2);
     EXPECT_EQ(hidden, (QStringList{"", ""}));
-    EXPECT_EQ(main->txtYoruba->text(), u"<1.1> wá");  // shown again afterwards
+    EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"<1.1> wá");  // shown again afterwards
     EXPECT_FALSE(rs().editPending());
 
     ui->msg(keyboards::kQuizQuestion, mb::No);
     ui->msg(QStringLiteral("The number of items spelt correctly is: 2.  The number of wrong attempts made is: 1."));
-    main->Command31->click();
+    control<QPushButton>(main, "Command31")->click();
     ui->verifyDone();
 }
 
@@ -191,7 +193,7 @@ TEST_F(QuizWindowTest, AnEarlierEntrysAnswerNeverCounts) {
     onQuiz([](QUIZ_FORM& q) { answer(q, QStringLiteral("yaro")); });
     ui->msg(keyboards::kQuizRight);
     stop();
-    search(main->Command4, QStringLiteral("child"));
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("child"));
 
     goTo(QStringLiteral("a recipe"));
     onQuiz([](QUIZ_FORM& q) {
@@ -200,7 +202,7 @@ TEST_F(QuizWindowTest, AnEarlierEntrysAnswerNeverCounts) {
     });
     ui->msg(keyboards::kQuizWrong);
     stop();
-    search(main->Command9, QStringLiteral("wa"));
+    search(control<QPushButton>(main, "Command9"), QStringLiteral("wa"));
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"child", "come"}));
     EXPECT_EQ(vars().Quiz_Correct, 1);
@@ -216,7 +218,7 @@ TEST_F(QuizWindowTest, QuizPadTypesTheAnswer) {
         control<QPlainTextEdit>(q, "Text1")->setPlainText(QStringLiteral("ọm"));
         control<QPushButton>(q, "Command13")->click();
         EXPECT_EQ(control<QPlainTextEdit>(q, "Text1")->toPlainText(), u"ọmọ");
-        EXPECT_EQ(main->txtYoruba->text(), u"");
+        EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"");
         control<QPushButton>(q, "Command13")->click();  // a blank pad leaves the answer
         EXPECT_EQ(control<QPlainTextEdit>(q, "Text1")->toPlainText(), u"ọmọ");
         control<QPushButton>(q, "Command2")->click();
@@ -233,10 +235,10 @@ TEST_F(QuizWindowTest, QuizPadTypesTheAnswer) {
     });
     ui->msg(keyboards::kQuizRight);
     stop();
-    search(main->Command4, QStringLiteral("child"));
+    search(control<QPushButton>(main, "Command4"), QStringLiteral("child"));
     ui->verifyDone();
     EXPECT_EQ(vars().Quiz_Correct, 1);
-    EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọ");
+    EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"<1.1> ọmọ");
 }
 
 }  // namespace

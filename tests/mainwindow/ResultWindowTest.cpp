@@ -13,6 +13,7 @@
 #include "ResultFixture.h"
 #include "media/EntryPicture.h"
 #include "entryview/EntryFields.h"
+#include "support/Controls.h"
 #include "support/FakeWindowServices.h"
 
 using namespace orv;
@@ -163,15 +164,15 @@ TEST_F(ResultsTest, ClosingPaintsTheMainPictureFromTheClosingEntry) {
         EXPECT_TRUE(control<PictureBox>(w, "Picture1")->hasPicture());
         control<QPushButton>(w, "Command7")->click();
     });
-    EXPECT_TRUE(main->Picture1->hasPicture());
-    EXPECT_TRUE(near(main->Picture1->picture().pixelColor(10, 10), Qt::red));
+    EXPECT_TRUE(control<PictureBox>(main, "Picture1")->hasPicture());
+    EXPECT_TRUE(near(control<PictureBox>(main, "Picture1")->picture().pixelColor(10, 10), Qt::red));
 
     // An entry without an English multimedia file empties it, even though
     // another language has a picture.
     moveTo("comet");
     vars().Multimedia99 = app().programFolder() + QStringLiteral("\\Video\\Yoruba\\comet.gif");
     closeResultWindow();
-    EXPECT_FALSE(main->Picture1->hasPicture());
+    EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());
 }
 
 TEST_F(ResultsTest, ClosingWhileNotShowingEndsTheSearchAndNeverKeepsAStalePicture) {
@@ -180,13 +181,13 @@ TEST_F(ResultsTest, ClosingWhileNotShowingEndsTheSearchAndNeverKeepsAStalePictur
     vars().FindNext = QStringLiteral("NO");
     closeResultWindow();
     EXPECT_EQ(vars().FindNext, u"END");
-    EXPECT_TRUE(main->Picture1->hasPicture());
+    EXPECT_TRUE(control<PictureBox>(main, "Picture1")->hasPicture());
 
     // The name in Multimedia99 is gone: the box is emptied rather than left
     // showing the earlier picture.
     vars().Multimedia99 = app().programFolder() + QStringLiteral("\\video\\english\\gone.jpg");
     closeResultWindow();
-    EXPECT_FALSE(main->Picture1->hasPicture());
+    EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());
 
     // "YES" is never undone by a close.
     vars().FindNext = QStringLiteral("YES");
@@ -208,7 +209,7 @@ TEST_F(ResultsTest, TheWindowShowsTheEntryAndTheSameAvailabilityAsTheMainWindow)
         EXPECT_EQ(control<QLineEdit>(w, "txtEngID")->text(), QString::number(ids["water"]));
         for (int b : AvailabilityModel::boxes()) {
             SCOPED_TRACE(b);
-            EXPECT_EQ(checkBox(w, b)->isChecked(), main->CheckBox[b]->isChecked());
+            EXPECT_EQ(checkBox(w, b)->isChecked(), control<QCheckBox>(main, QStringLiteral("CheckBox%1").arg(b))->isChecked());
             EXPECT_EQ(checkBox(w, b)->isChecked(), app().state<AvailabilityModel>().value(b));
         }
         EXPECT_TRUE(checkBox(w, 7)->isChecked());   // Yoruba recording
@@ -219,7 +220,7 @@ TEST_F(ResultsTest, TheWindowShowsTheEntryAndTheSameAvailabilityAsTheMainWindow)
         // A change of the model shows on both windows at once.
         app().state<AvailabilityModel>().set(1, true);
         EXPECT_TRUE(checkBox(w, 1)->isChecked());
-        EXPECT_TRUE(main->CheckBox[1]->isChecked());
+        EXPECT_TRUE(control<QCheckBox>(main, "CheckBox1")->isChecked());
         control<QPushButton>(w, "Command7")->click();
     });
 }
@@ -227,11 +228,11 @@ TEST_F(ResultsTest, TheWindowShowsTheEntryAndTheSameAvailabilityAsTheMainWindow)
 TEST_F(ResultsTest, FindNextRefreshesTheBoxesWithWhatWasRecordedMeanwhile) {
     moveTo("come");
     showResult([&](play_all_searches& w) {
-        EXPECT_FALSE(main->CheckBox[7]->isChecked());
+        EXPECT_FALSE(control<QCheckBox>(main, "CheckBox7")->isChecked());
         writeWav(QStringLiteral("Sound/Yoruba/gone.wav"));
         control<QPushButton>(w, "Command4")->click();
     });
-    EXPECT_TRUE(main->CheckBox[7]->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(main, "CheckBox7")->isChecked());
     EXPECT_EQ(busyOf<play_all_searches>().value(), 0);
 }
 

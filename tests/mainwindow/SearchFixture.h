@@ -19,6 +19,7 @@
 #include "support/AudioFakes.h"
 #include "support/Controls.h"
 #include "text/SearchKeys.h"
+#include "support/Controls.h"
 
 namespace orv::test {
 
@@ -62,7 +63,7 @@ protected:
     void hit(const QString& answer) {
         this->ui->modal(QStringLiteral("play_all_searches"), [this, answer](QDialog& d) {
             shown << current();
-            boxDuringHit << main->Text3->text();
+            boxDuringHit << control<QLineEdit>(main, "Text3")->text();
             if (answer == u"YES") control<QPushButton>(d, "Command4")->click();
             return 0;
         });
@@ -79,7 +80,7 @@ protected:
     void stop() { hit(QStringLiteral("END")); }
 
     void search(QPushButton* button, const QString& typed) {
-        main->Text3->setText(typed);
+        control<QLineEdit>(main, "Text3")->setText(typed);
         button->click();
     }
 

@@ -2,6 +2,7 @@
 
 #include "mainwindow/KeyboardFixture.h"
 #include "keyboards/PadTargets.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -15,7 +16,9 @@ const QString kO = QString::fromUtf16(u"\u1ecd");  // key 18
 class MainPadsTest : public KeyboardFixture {};
 
 TEST_F(MainPadsTest, LaunchersDoNothingBeforeEitherFieldHadTheFocus) {
-    for (QPushButton* k : {main->Command13, main->Command16, main->Command17, main->Command18, main->Command19})
+    for (QPushButton* k : {control<QPushButton>(main, "Command13"), control<QPushButton>(main, "Command16"),
+                           control<QPushButton>(main, "Command17"), control<QPushButton>(main, "Command18"),
+                           control<QPushButton>(main, "Command19")})
         k->click();
     for (const auto& c : keyboards::padConfigs()) EXPECT_EQ(loadedPad(c.id), nullptr) << c.name.toStdString();
 }
@@ -23,8 +26,8 @@ TEST_F(MainPadsTest, LaunchersDoNothingBeforeEitherFieldHadTheFocus) {
 // A new user's road: the "K" beside the search box types "ọmọ" into it, and
 // the Yoruba search finds the entry.
 TEST_F(MainPadsTest, KeysTypeIntoTheSearchBoxAndTheSearchFindsIt) {
-    userFocus(main->Text3);
-    main->Command13->click();
+    userFocus(control<QLineEdit>(main, "Text3"));
+    control<QPushButton>(main, "Command13")->click();
     AccentedPad* pad = loadedPad(PadClass::Keyboard9Yb);
     ASSERT_NE(pad, nullptr);
     EXPECT_TRUE(pad->isVisible());
@@ -33,83 +36,83 @@ TEST_F(MainPadsTest, KeysTypeIntoTheSearchBoxAndTheSearchFindsIt) {
     QTest::keyClick(padText(*pad), Qt::Key_M);
     padKey(*pad, 18)->click();
     padOk(*pad)->click();
-    EXPECT_EQ(main->Text3->text(), kO + u'm' + kO);
-    EXPECT_EQ(main->Text1->text(), u"");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), kO + u'm' + kO);
+    EXPECT_EQ(control<QLineEdit>(main, "Text1")->text(), u"");
     EXPECT_EQ(loadedPad(PadClass::Keyboard9Yb), nullptr);
 
     stop();
-    main->Command9->click();
+    control<QPushButton>(main, "Command9")->click();
     ui->verifyDone();
     EXPECT_EQ(shown, QStringList{"child"});
 }
 
 TEST_F(MainPadsTest, PadStartsFromTheFieldAndAddsToIt) {
-    main->Text1->setText(QStringLiteral("untouched"));
-    main->Text3->setText(QStringLiteral("wor"));
-    userFocus(main->Text3);
-    main->Command17->click();
+    control<QLineEdit>(main, "Text1")->setText(QStringLiteral("untouched"));
+    control<QLineEdit>(main, "Text3")->setText(QStringLiteral("wor"));
+    userFocus(control<QLineEdit>(main, "Text3"));
+    control<QPushButton>(main, "Command17")->click();
     AccentedPad* pad = loadedPad(PadClass::Keyboard9Hb);
     ASSERT_NE(pad, nullptr);
     EXPECT_EQ(pad->text(), u"wor");
     padKey(*pad, 18)->click();  // the caret stands after the field's text
     padOk(*pad)->click();
-    EXPECT_EQ(main->Text3->text(), QStringLiteral("wor") + kO);
-    EXPECT_EQ(main->Text1->text(), u"untouched");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), QStringLiteral("wor") + kO);
+    EXPECT_EQ(control<QLineEdit>(main, "Text1")->text(), u"untouched");
 }
 
 // The field is chosen when OK is pressed: a pad opened over the search box
 // writes the translation field when the user went there meanwhile.
 TEST_F(MainPadsTest, FlagsAreReadWhenOkIsPressed) {
-    main->Text3->setText(QStringLiteral("search"));
-    userFocus(main->Text3);
-    main->Command19->click();
-    userFocus(main->Text1);
+    control<QLineEdit>(main, "Text3")->setText(QStringLiteral("search"));
+    userFocus(control<QLineEdit>(main, "Text3"));
+    control<QPushButton>(main, "Command19")->click();
+    userFocus(control<QLineEdit>(main, "Text1"));
     EXPECT_EQ(vars().key_translation, u"TRANSLATION_FIELD_IN_USE");
     EXPECT_EQ(vars().key_search, u"");
     AccentedPad* pad = loadedPad(PadClass::Keyboard9Eb);
     ASSERT_NE(pad, nullptr);
     padOk(*pad)->click();
-    EXPECT_EQ(main->Text1->text(), u"search");
-    EXPECT_EQ(main->Text3->text(), u"search");
+    EXPECT_EQ(control<QLineEdit>(main, "Text1")->text(), u"search");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"search");
 }
 
 // A blank pad leaves both fields; any other text goes in whole, blanks and
 // line breaks included.
 TEST_F(MainPadsTest, BlankPadLeavesTheFieldsOtherTextGoesInWhole) {
-    main->Text3->setText(QStringLiteral("keep"));
-    main->Text1->setText(QStringLiteral("also"));
+    control<QLineEdit>(main, "Text3")->setText(QStringLiteral("keep"));
+    control<QLineEdit>(main, "Text1")->setText(QStringLiteral("also"));
     for (const char* flagged : {"Text3", "Text1"}) {
         userFocus(main->findChild<QLineEdit*>(QString::fromLatin1(flagged)));
-        main->Command16->click();
+        control<QPushButton>(main, "Command16")->click();
         padCancel(*loadedPad(PadClass::Keyboard9Ib))->click();
         padOk(*loadedPad(PadClass::Keyboard9Ib))->click();
-        main->Command16->click();
+        control<QPushButton>(main, "Command16")->click();
         loadedPad(PadClass::Keyboard9Ib)->setText(QStringLiteral("   "));
         padOk(*loadedPad(PadClass::Keyboard9Ib))->click();
     }
-    EXPECT_EQ(main->Text3->text(), u"keep");
-    EXPECT_EQ(main->Text1->text(), u"also");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"keep");
+    EXPECT_EQ(control<QLineEdit>(main, "Text1")->text(), u"also");
     EXPECT_EQ(loadedPad(PadClass::Keyboard9Ib), nullptr);
 
-    main->Command16->click();
+    control<QPushButton>(main, "Command16")->click();
     loadedPad(PadClass::Keyboard9Ib)->setText(QStringLiteral("  ") + kO + QStringLiteral("  "));
     padOk(*loadedPad(PadClass::Keyboard9Ib))->click();
-    EXPECT_EQ(main->Text1->text(), QStringLiteral("  ") + kO + QStringLiteral("  "));
+    EXPECT_EQ(control<QLineEdit>(main, "Text1")->text(), QStringLiteral("  ") + kO + QStringLiteral("  "));
 }
 
 // Only the Yoruba pad drops the pending edit of the shared entry.
 TEST_F(MainPadsTest, OnlyTheYorubaPadCancelsThePendingEdit) {
     goTo(QStringLiteral("child"));
-    userFocus(main->Text3);
+    userFocus(control<QLineEdit>(main, "Text3"));
     const struct {
         QPushButton* button;
         PadClass pad;
         bool cancels;
-    } cases[] = {{main->Command13, PadClass::Keyboard9Yb, true},
-                 {main->Command16, PadClass::Keyboard9Ib, false},
-                 {main->Command17, PadClass::Keyboard9Hb, false},
-                 {main->Command18, PadClass::Keyboard9Ob, false},
-                 {main->Command19, PadClass::Keyboard9Eb, false}};
+    } cases[] = {{control<QPushButton>(main, "Command13"), PadClass::Keyboard9Yb, true},
+                 {control<QPushButton>(main, "Command16"), PadClass::Keyboard9Ib, false},
+                 {control<QPushButton>(main, "Command17"), PadClass::Keyboard9Hb, false},
+                 {control<QPushButton>(main, "Command18"), PadClass::Keyboard9Ob, false},
+                 {control<QPushButton>(main, "Command19"), PadClass::Keyboard9Eb, false}};
     for (const auto& c : cases) {
         rs().setValue(u"Yoruba", QStringLiteral("pending"));
         c.button->click();
@@ -123,25 +126,25 @@ TEST_F(MainPadsTest, OnlyTheYorubaPadCancelsThePendingEdit) {
 // The five pads are separate windows; pressing a "K" again refreshes its
 // pad's text from the field.
 TEST_F(MainPadsTest, PadsOpenTogetherAndReopeningRefreshes) {
-    main->Text3->setText(QStringLiteral("one"));
-    userFocus(main->Text3);
-    main->Command13->click();
-    main->Command18->click();
+    control<QLineEdit>(main, "Text3")->setText(QStringLiteral("one"));
+    userFocus(control<QLineEdit>(main, "Text3"));
+    control<QPushButton>(main, "Command13")->click();
+    control<QPushButton>(main, "Command18")->click();
     AccentedPad* yoruba = loadedPad(PadClass::Keyboard9Yb);
     AccentedPad* mine = loadedPad(PadClass::Keyboard9Ob);
     ASSERT_TRUE(yoruba && mine);
     EXPECT_NE(yoruba, mine);
     EXPECT_EQ(padKey(*mine, 27), nullptr);
     yoruba->setText(QStringLiteral("edited"));
-    main->Text3->setText(QStringLiteral("two"));
-    main->Command13->click();
+    control<QLineEdit>(main, "Text3")->setText(QStringLiteral("two"));
+    control<QPushButton>(main, "Command13")->click();
     EXPECT_EQ(loadedPad(PadClass::Keyboard9Yb), yoruba);
     EXPECT_EQ(yoruba->text(), u"two");
 
     // The close box writes nothing.
     yoruba->close();
     mine->close();
-    EXPECT_EQ(main->Text3->text(), u"two");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"two");
 }
 
 // ---- the maintenance window's pads --------------------------------------------------

@@ -12,6 +12,7 @@
 #include "translation/TranslationAudioSearch.h"
 #include "TranslationWindowFixture.h"
 #include "support/AnsweringUi.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -293,10 +294,10 @@ TEST_F(AudioSearchTest, EntrySoundOpensOrMakesARecordingAndNeverReplacesOne) {
 TEST_F(AudioSearchTest, WindowsSearchFromTheMainSearchBoxAndReplayInTheRecorder) {
     frmDataEnv& main = openMain();
     moveTo("apple");
-    main.Text3->setText(QStringLiteral("zo%"));
+    control<QLineEdit>(main, "Text3")->setText(QStringLiteral("zo%"));
     whileShown<Language_Translation_Option>([&](Language_Translation_Option& w) {
         control<QToolButton>(w, "Option7")->click();  // Hausa
-        EXPECT_EQ(main.Text3->text(), u"zo%");
+        EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"zo%");
         control<QRadioButton>(w, "Option1")->click();  // replay comes back while the user says Yes
         w.close();
     });
@@ -309,7 +310,7 @@ TEST_F(AudioSearchTest, WindowsSearchFromTheMainSearchBoxAndReplayInTheRecorder)
     EXPECT_TRUE(asked().contains(QStringLiteral("Do you want to replay Audio? | Audio Search and Play | 36")))
         << asked().join(u'\n').toStdString();
 
-    main.Text3->setText(QStringLiteral("zo"));
+    control<QLineEdit>(main, "Text3")->setText(QStringLiteral("zo"));
     moveTo("apple");
     whileShown<Language_Translation_info_only>([&](Language_Translation_info_only& w) {
         control<QToolButton>(w, "Option7")->click();

@@ -12,8 +12,12 @@
 #include "support/AnsweringUi.h"
 #include "support/OpenMainWindow.h"
 #include "TranslationButtonTexts.h"
+#include "support/Controls.h"
 
 using namespace orv;
+using orv::test::control;
+using orv::test::userFocusIn;
+using orv::test::userFocusOut;
 
 namespace {
 
@@ -29,8 +33,8 @@ protected:
     }
     // Types into the translation field and leaves it, as a click elsewhere does.
     void type(const QString& text) {
-        w->Text1->setText(text);
-        w->Text1_LostFocus();
+        control<QLineEdit>(w, "Text1")->setText(text);
+        userFocusOut(control<QLineEdit>(w, "Text1"));
     }
     MainState& v() { return app().state<MainState>(); }
     frmDataEnv* w = nullptr;
@@ -43,18 +47,18 @@ TEST_F(TranslationButtons, AFirstSentenceAutomaticallyAndInteractively) {
 
     type(QStringLiteral("ẹ kú àárọ̀"));
     ui->msg(kMethod, mb::No);
-    w->Command26_Click();
-    EXPECT_EQ(w->Text2->text(), u"good morning ");
-    EXPECT_EQ(w->Text1->text(), u"ẹ kú àárọ̀");
+    control<QPushButton>(w, "Command26")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"good morning ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"ẹ kú àárọ̀");
 
     type(QStringLiteral("omo"));
     ui->msg(kMethod, mb::No);
-    w->Command26_Click();
-    EXPECT_EQ(w->Text2->text(), u"child ");
+    control<QPushButton>(w, "Command26")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"child ");
 
     type(QStringLiteral("Ẹ kú àárọ̀, omo wa."));
     ui->msg(kMethod, mb::Yes);
-    w->Command26_Click();
+    control<QPushButton>(w, "Command26")->click();
     EXPECT_EQ(
         prompts.messages(),
         (QStringList{QStringLiteral("Word/Phrase (ẹ) Not Found in Database"),
@@ -64,8 +68,8 @@ TEST_F(TranslationButtons, AFirstSentenceAutomaticallyAndInteractively) {
                      QStringLiteral("Word/Phrase:     ẹ kú àárọ̀     :Found in Database and TRANSLATED as:     "
                                     "#1# good morning "),
                      QStringLiteral("Word/Phrase:     ọmọ     :Found in Database and TRANSLATED as:     #1# child ")}));
-    EXPECT_EQ(w->Text2->text(), u"good morning, child wa. ");
-    EXPECT_EQ(w->Text1->text(), u"Ẹ kú àárọ̀, omo wa.");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"good morning, child wa. ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Ẹ kú àárọ̀, omo wa.");
     ui->verifyDone();
     EXPECT_EQ(w->busy().value(), busyBefore);
 }
@@ -73,104 +77,104 @@ TEST_F(TranslationButtons, AFirstSentenceAutomaticallyAndInteractively) {
 TEST_F(TranslationButtons, QuizModeRefusesTheLanguageButtonsOnly) {
     v().Quiz_mode = QStringLiteral("YES");
     ui->msg(kQuiz);  // the output field's notice
-    w->Text2->setText(QStringLiteral("kept"));
+    control<QLineEdit>(w, "Text2")->setText(QStringLiteral("kept"));
     ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));
     type(QStringLiteral("Mo lo."));
-    EXPECT_EQ(w->Text1->text(), u"mo lo.");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"mo lo.");
     EXPECT_EQ(v().ENGCAPTURE, u"Mo lo.");
     EXPECT_EQ(v().Store_Translation_Data, u"Mo lo.");
 
     const int busyBefore = w->busy().value();
     ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));  // entering the field
     ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));  // the button
-    w->Command26_Click();
+    control<QPushButton>(w, "Command26")->click();
     ui->verifyDone();
-    EXPECT_EQ(w->Text2->text(), u"kept");
-    EXPECT_EQ(w->Text1->text(), u"Mo lo.");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"kept");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Mo lo.");
     EXPECT_EQ(w->busy().value(), busyBefore);
 
     // "Other_Lang " asks all the same; its output is written, with the
     // output field's notice for each of its two writes.
     addReverse(Lang::MyLang, QStringLiteral("lo"), QStringLiteral("lo"), QStringLiteral("#1# go"), 1, 2);
     ui->msg(kMethod, mb::No).msg(kQuiz).msg(kQuiz);
-    w->Command25_Click();
+    control<QPushButton>(w, "Command25")->click();
     ui->verifyDone();
-    EXPECT_EQ(w->Text2->text(), u"mo go.");
-    EXPECT_EQ(w->Text1->text(), u"Mo lo.");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"mo go.");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Mo lo.");
 }
 
 TEST_F(TranslationButtons, CancelRunsNothingAndRestoresTheField) {
-    w->Text2->setText(QStringLiteral("old"));
+    control<QLineEdit>(w, "Text2")->setText(QStringLiteral("old"));
     type(QStringLiteral("Ile."));
     const int busyBefore = w->busy().value();
     ui->msg(kMethod, mb::Cancel);
-    w->Command23_Click();
+    control<QPushButton>(w, "Command23")->click();
     ui->verifyDone();
-    EXPECT_EQ(w->Text2->text(), u"");
-    EXPECT_EQ(w->Text1->text(), u"Ile.");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Ile.");
     EXPECT_EQ(w->busy().value(), busyBefore);
     EXPECT_EQ(ui->asked().at(0).title, u"Translation Method");
     EXPECT_EQ(ui->asked().at(0).style, mb::YesNoCancel | mb::Question);
 
     // "Other_Lang " leaves the output alone on Cancel.
-    w->Text2->setText(QStringLiteral("old"));
+    control<QLineEdit>(w, "Text2")->setText(QStringLiteral("old"));
     ui->msg(kMethod, mb::Cancel);
-    w->Command25_Click();
-    EXPECT_EQ(w->Text2->text(), u"old");
-    EXPECT_EQ(w->Text1->text(), u"Ile.");
+    control<QPushButton>(w, "Command25")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"old");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Ile.");
 }
 
 TEST_F(TranslationButtons, LeavingTheFieldTwiceKeepsWhatWasTyped) {
     type(QStringLiteral("Mo lo."));
-    EXPECT_EQ(w->Text1->text(), u"mo lo fullstopcharacter ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"mo lo fullstopcharacter ");
     EXPECT_EQ(v().ENGCAPTURE, u"Mo lo fullstopcharacter ");
     EXPECT_EQ(v().Store_Translation_Data, u"Mo lo.");
-    w->Text1_LostFocus();
+    userFocusOut(control<QLineEdit>(w, "Text1"));
     EXPECT_EQ(v().Store_Translation_Data, u"Mo lo.");
     EXPECT_EQ(v().ENGCAPTURE, u"Mo lo fullstopcharacter ");
     // A new sentence is taken as typed.
     type(QStringLiteral("Bawo ni?"));
     EXPECT_EQ(v().Store_Translation_Data, u"Bawo ni?");
-    EXPECT_EQ(w->Text1->text(), u"bawo ni questionmarkchar ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"bawo ni questionmarkchar ");
 }
 
 TEST_F(TranslationButtons, OutputFieldRestoresSignsWithOneNoticePerRewriteInQuizMode) {
     w->setText2(QStringLiteral("ade commachar  wa questionmarkchar "));
-    EXPECT_EQ(w->Text2->text(), u"ade, wa? ");
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"ade, wa? ");
     v().Quiz_mode = QStringLiteral("YES");
     ui->msg(kQuiz).msg(kQuiz).msg(kQuiz);
-    w->Text2->setText(QStringLiteral("a  commachar  b"));  // as typed by the user
-    EXPECT_EQ(w->Text2->text(), u"a, b");
+    control<QLineEdit>(w, "Text2")->setText(QStringLiteral("a  commachar  b"));  // as typed by the user
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"a, b");
     ui->verifyDone();
     EXPECT_EQ(ui->asked().size(), 3u);
 }
 
 TEST_F(TranslationButtons, TheFlagsNameTheFieldLastInUse) {
     EXPECT_TRUE(v().key_translation.isEmpty());
-    w->Text3_GotFocus();
+    userFocusIn(control<QLineEdit>(w, "Text3"));
     EXPECT_EQ(v().key_search, u"SEARCH_FIELD_IN_USE");
     EXPECT_TRUE(v().key_translation.isEmpty());
-    w->Text3->setText(QStringLiteral("  %come  "));
+    control<QLineEdit>(w, "Text3")->setText(QStringLiteral("  %come  "));
     ui->msg(QStringLiteral("This mode of serching not currently supported"));
-    w->Text3_LostFocus();
+    userFocusOut(control<QLineEdit>(w, "Text3"));
     ui->verifyDone();
-    EXPECT_EQ(w->Text3->text(), u"come");
+    EXPECT_EQ(control<QLineEdit>(w, "Text3")->text(), u"come");
     EXPECT_EQ(v().key_search, u"SEARCH_FIELD_IN_USE");
-    w->Text1_GotFocus();
+    userFocusIn(control<QLineEdit>(w, "Text1"));
     EXPECT_EQ(v().key_translation, u"TRANSLATION_FIELD_IN_USE");
     EXPECT_TRUE(v().key_search.isEmpty());
 }
 
 TEST_F(TranslationButtons, OnlyFocusTheUserGivesRunsTheHandlers) {
-    w->Text1->setText(QStringLiteral("Mo lo."));
+    control<QLineEdit>(w, "Text1")->setText(QStringLiteral("Mo lo."));
     QFocusEvent handedBack(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(w->Text1, &handedBack);
-    EXPECT_EQ(w->Text1->text(), u"Mo lo.");
+    QApplication::sendEvent(control<QLineEdit>(w, "Text1"), &handedBack);
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Mo lo.");
     QFocusEvent clickedAway(QEvent::FocusOut, Qt::MouseFocusReason);
-    QApplication::sendEvent(w->Text1, &clickedAway);
-    EXPECT_EQ(w->Text1->text(), u"mo lo fullstopcharacter ");
+    QApplication::sendEvent(control<QLineEdit>(w, "Text1"), &clickedAway);
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"mo lo fullstopcharacter ");
     QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason);
-    QApplication::sendEvent(w->Text3, &tabbedIn);
+    QApplication::sendEvent(control<QLineEdit>(w, "Text3"), &tabbedIn);
     EXPECT_EQ(v().key_search, u"SEARCH_FIELD_IN_USE");
 }
 
@@ -204,45 +208,45 @@ protected:
 };
 
 TEST_F(ClicksAfterFocusMessages, ASearchButtonSearchesAfterThePercentNotice) {
-    typeInto(w->Text3, QStringLiteral("%come"));
-    mouse.click(w->Command4, *real);
+    typeInto(control<QLineEdit>(w, "Text3"), QStringLiteral("%come"));
+    mouse.click(control<QPushButton>(w, "Command4"), *real);
     ASSERT_GE(real->messages().size(), 2);
     EXPECT_EQ(real->messages().at(0), u"This mode of serching not currently supported");
     // The click's search ran, for the text the notice left.
     EXPECT_EQ(real->messages().at(1), u"No Record Found, Start Search From Begining of Datalist?  ");
-    EXPECT_EQ(w->Text3->text(), u"come");
+    EXPECT_EQ(control<QLineEdit>(w, "Text3")->text(), u"come");
 }
 
 // Into English and from English: leaving the field refuses, the button's
 // focus step refuses again, the button refuses, and the field shows the
 // sentence as typed.
 TEST_F(ClicksAfterFocusMessages, AQuizModeTranslationButtonShowsTheWholeSequence) {
-    for (QPushButton* button : {w->Command3, w->Command26}) {
+    for (QPushButton* button : {control<QPushButton>(w, "Command3"), control<QPushButton>(w, "Command26")}) {
         SCOPED_TRACE(button->objectName().toStdString());
         // The window system gives the window back its activation after a box.
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        typeInto(w->Text1, QStringLiteral("Mo lo."));
+        typeInto(control<QLineEdit>(w, "Text1"), QStringLiteral("Mo lo."));
         v().Quiz_mode = QStringLiteral("YES");
         mouse.click(button, *real);
         EXPECT_EQ(real->messages(), (QStringList{kQuizButton, kQuizButton, kQuizButton}));
-        EXPECT_EQ(w->Text1->text(), u"Mo lo.");
+        EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Mo lo.");
         // The next round starts outside quiz mode, with nothing asked yet.
         v().Quiz_mode.clear();
-        mouse.click(w->Text3, *real);
-        w->Text1->clear();
+        mouse.click(control<QLineEdit>(w, "Text3"), *real);
+        control<QLineEdit>(w, "Text1")->clear();
         real->reset();
     }
 }
 
 // In quiz mode, a click into the translation field refuses and empties it.
 TEST_F(ClicksAfterFocusMessages, AClickIntoTheTranslationFieldInQuizModeEmptiesIt) {
-    typeInto(w->Text1, QStringLiteral("Mo lo."));
-    mouse.click(w->Text3, *real);
+    typeInto(control<QLineEdit>(w, "Text1"), QStringLiteral("Mo lo."));
+    mouse.click(control<QLineEdit>(w, "Text3"), *real);
     v().Quiz_mode = QStringLiteral("YES");
-    mouse.click(w->Text1, *real);
+    mouse.click(control<QLineEdit>(w, "Text1"), *real);
     EXPECT_EQ(real->messages(), QStringList{kQuizButton});
-    EXPECT_EQ(w->Text1->text(), u"");
+    EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"");
 }
 
 }  // namespace

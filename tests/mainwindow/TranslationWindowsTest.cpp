@@ -12,6 +12,7 @@
 #include "platform/AudioMci.h"
 #include "entryview/EntryFields.h"
 #include "TranslationWindowFixture.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -196,7 +197,7 @@ TEST_F(TranslationWindowTest, ClickingAnEntryInTheWindowsListMakesItCurrentEvery
         QTest::mouseClick(control<QListView>(w, "DataList1")->viewport(), Qt::LeftButton, {},
                           control<QListView>(w, "DataList1")->visualRect(dance).center());
         EXPECT_EQ(current(), u"dance");
-        EXPECT_EQ(main.DataList1->currentIndex().row(), 2);
+        EXPECT_EQ(control<QListView>(main, "DataList1")->currentIndex().row(), 2);
         EXPECT_EQ(control<QLineEdit>(w, "txtEnglish")->text(), u"dance");
         control<QPushButton>(w, "Command1")->click();  // "Find Next" does nothing
         EXPECT_EQ(current(), u"dance");
@@ -226,14 +227,14 @@ TEST_F(TranslationWindowTest, EditButtonsOpenTheMaintenanceWindowInTheirLayoutOv
     };
     app().services().entryEditor = &editor;
     frmDataEnv& main = *form<frmDataEnv>().loaded();
-    main.Command9->setVisible(false);
+    control<QPushButton>(main, "Command9")->setVisible(false);
     whileShown<Info>([&](Info& w) {
         control<QToolButton>(w, "Option11")->click();  // the translated entry plays
         EXPECT_EQ(control<MciDevice>(w, "mmcAudio")->mode(), MciDevice::Mode::Playing);
         control<QPushButton>(w, "Command3")->click();
-        EXPECT_FALSE(main.Command9->isVisibleTo(&main));
+        EXPECT_FALSE(control<QPushButton>(main, "Command9")->isVisibleTo(&main));
         control<QPushButton>(w, "Command4")->click();
-        EXPECT_TRUE(main.Command9->isVisibleTo(&main));  // "Yoruba (V2)" is back
+        EXPECT_TRUE(control<QPushButton>(main, "Command9")->isVisibleTo(&main));  // "Yoruba (V2)" is back
         control<QPushButton>(w, "Command2")->click();
     });
     prompts->info(QStringLiteral("come ==> wa"));

@@ -6,6 +6,7 @@
 #include "results/play_all_category_searches.h"
 #include "results/RecordsetRoutines.h"
 #include "mainwindow/SearchFixture.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -41,11 +42,11 @@ TEST_F(UncalledRoutinesTest, PlayAllSearchesPromptRefusesOrShowsAWindowWithoutWa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        main->Text3->setText(QString::fromUtf8(c.typed));
+        control<QLineEdit>(main, "Text3")->setText(QString::fromUtf8(c.typed));
         ui->msg(QString::fromUtf8(c.message), c.answer);
         main->Play_All_Searches_Prompt();
         ui->verifyDone();
-        EXPECT_EQ(main->Text3->text(), QString::fromUtf8(c.boxAfter));
+        EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), QString::fromUtf8(c.boxAfter));
         const std::string shownWindow = c.shownWindow;
         EXPECT_EQ(form<play_all_searches>().isLoaded() && form<play_all_searches>().loaded()->isVisible(),
                   shownWindow == "result");

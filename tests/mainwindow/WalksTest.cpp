@@ -8,6 +8,7 @@
 #include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "mainwindow/SearchFixture.h"
+#include "support/Controls.h"
 
 using namespace orv;
 using namespace orv::test;
@@ -28,7 +29,7 @@ TEST_F(MediaWalkTest, VisitsOnlyEntriesFlaggedNoAndWrapsAtTheEnd) {
     next();  // son
     next();  // zebra, the last row: the walk wraps without asking
     stop();  // child again
-    main->Yoruba_no_Audio_Menu->trigger();
+    control<QAction>(main, "Yoruba_no_Audio_Menu")->trigger();
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"child", "son", "zebra", "child"}));
     EXPECT_EQ(ui->asked()[0].style, 35);
@@ -37,22 +38,22 @@ TEST_F(MediaWalkTest, VisitsOnlyEntriesFlaggedNoAndWrapsAtTheEnd) {
     EXPECT_EQ(vars().exttest, u"yoruba");
     // The picture of the end entry in the walk's language.
     EXPECT_EQ(vars().Multimedia99, folder() + QStringLiteral("\\video\\yoruba\\4_omo.jpg"));
-    EXPECT_TRUE(main->Picture1->hasPicture());
+    EXPECT_TRUE(control<PictureBox>(main, "Picture1")->hasPicture());
     expectIdle();
 }
 
 TEST_F(MediaWalkTest, FirstHitQuestionNoSkipsCancelEnds) {
     vars().category_data = QStringLiteral("family");
-    main->DataCombo1->setCurrentIndex(0);
+    control<QComboBox>(main, "DataCombo1")->setCurrentIndex(0);
     rs().moveTo(rs().recordCount());  // past the last row: the walk begins at the first
     ui->msg(kPlayData, mb::No);       // child skipped
     ui->msg(kPlayData, mb::Cancel);   // son: the walk ends here
-    main->CommandButton3_Click();
+    control<QAction>(main, "Yoruba_no_Audio_Menu")->trigger();
     ui->verifyDone();
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(current(), u"son");
     EXPECT_EQ(vars().category_data, u"");
-    EXPECT_EQ(main->DataCombo1->currentText(), u"");
+    EXPECT_EQ(control<QComboBox>(main, "DataCombo1")->currentText(), u"");
     expectIdle();
 }
 
@@ -62,7 +63,8 @@ TEST_F(MediaWalkTest, NoMatchAsksUntilNoAndEndsOnTheFirstRow) {
     goTo(QStringLiteral("son"));
     ui->msg(kEndOfRecords, mb::Yes);
     ui->msg(kEndOfRecords, mb::No);
-    main->CommandButton10_Click();  // English with no Multimedia Data: none flagged
+    control<QAction>(main, "English_no_Multimedia_Data_Menu")
+        ->trigger();  // English with no Multimedia Data: none flagged
     ui->verifyDone();
     EXPECT_EQ(lastPrompt().title, u"Audio Search Words/Phrases");
     EXPECT_EQ(current(), u"a recipe");
@@ -76,25 +78,25 @@ TEST_F(MediaWalkTest, EndEntryWithoutPictureColumnHandsTheFolderToThePicture) {
     goTo(QStringLiteral("son"));
     ui->msg(kPlayData, mb::Yes);
     stop();
-    main->CommandButton3_Click();
+    control<QAction>(main, "Yoruba_no_Audio_Menu")->trigger();
     EXPECT_EQ(vars().Multimedia99, app().programFolder());
     ui->verifyDone();
 }
 
 TEST_F(MediaWalkTest, EveryMenuWalkReadsItsOwnFlag) {
-    const std::pair<void (frmDataEnv::*)(), const char*> walks[] = {
-        {&frmDataEnv::CommandButton2_Click, "Ibo_Multi_Ind"},
-        {&frmDataEnv::CommandButton3_Click, "Yoruba_Multi_Ind"},
-        {&frmDataEnv::CommandButton4_Click, "Hausa_Multi_Ind"},
-        {&frmDataEnv::CommandButton5_Click, "English_Multi_Ind"},
-        {&frmDataEnv::CommandButton6_Click, "dEnglish_Multi_Ind"},
-        {&frmDataEnv::CommandButton7_Click, "dHausa_Multi_Ind"},
-        {&frmDataEnv::CommandButton8_Click, "dYoruba_Multi_Ind"},
-        {&frmDataEnv::CommandButton9_Click, "dIbo_Multi_Ind"},
-        {&frmDataEnv::CommandButton10_Click, "mEnglish_Multi_Ind"},
-        {&frmDataEnv::CommandButton11_Click, "mHausa_Multi_Ind"},
-        {&frmDataEnv::CommandButton12_Click, "mYoruba_Multi_Ind"},
-        {&frmDataEnv::CommandButton13_Click, "mIbo_Multi_Ind"},
+    const std::pair<const char*, const char*> walks[] = {
+        {"Ibo_no_Audio_Menu", "Ibo_Multi_Ind"},
+        {"Yoruba_no_Audio_Menu", "Yoruba_Multi_Ind"},
+        {"Hausa_no_Audio_Menu", "Hausa_Multi_Ind"},
+        {"English_no_Audio_Menu", "English_Multi_Ind"},
+        {"English_no_Dialogue_Audio_Menu", "dEnglish_Multi_Ind"},
+        {"Hausa_no_Dialogue_Audio_Menu", "dHausa_Multi_Ind"},
+        {"Yoruba_no_Dialogue_Audio_Menu", "dYoruba_Multi_Ind"},
+        {"Ibo_no_Dialogue_Audio_Menu", "dIbo_Multi_Ind"},
+        {"English_no_Multimedia_Data_Menu", "mEnglish_Multi_Ind"},
+        {"Hausa_no_Multimedia_Data_Menu", "mHausa_Multi_Ind"},
+        {"Yoruba_no_Multimedia_Data_Menu", "mYoruba_Multi_Ind"},
+        {"Ibo_no_Multimedia_Data_Menu", "mIbo_Multi_Ind"},
     };
     std::vector<search::Criterion> finds;
     main->searchEngine().setFinder([&](db::Recordset& r, const search::Criterion& c) {
@@ -104,10 +106,7 @@ TEST_F(MediaWalkTest, EveryMenuWalkReadsItsOwnFlag) {
     for (const auto& [walk, flag] : walks) {
         finds.clear();
         ui->msg(kEndOfRecords, mb::No);
-        // Called through a local: GCC 12's vptr check misreads `this` when a
-        // member function pointer is called on a member of the fixture.
-        frmDataEnv* window = main;
-        (window->*walk)();
+        control<QAction>(main, walk)->trigger();
         ASSERT_EQ(finds.size(), 1u);
         EXPECT_EQ(finds[0].column, QString::fromLatin1(flag));
         EXPECT_EQ(finds[0].op, db::Recordset::FindOp::Equal);
@@ -122,11 +121,11 @@ TEST_F(MediaWalkTest, EveryMenuWalkReadsItsOwnFlag) {
 class CategoryWalkTest : public SearchFixture {
 protected:
     void selectCategory(const QString& name) {
-        QAbstractItemModel* m = main->DataList2->model();
+        QAbstractItemModel* m = control<QListView>(main, "DataList2")->model();
         for (int r = 0; r < m->rowCount(); ++r) {
             const QModelIndex idx = m->index(r, 0);
             if (idx.data().toString() == name) {
-                main->DataList2->setCurrentIndex(idx);
+                control<QListView>(main, "DataList2")->setCurrentIndex(idx);
                 return;
             }
         }
@@ -147,7 +146,7 @@ TEST_F(CategoryWalkTest, ListWalkVisitsEveryCategoryContainingTheText) {
     EXPECT_EQ(current(), u"a recipe");
     EXPECT_EQ(vars().category_data, u"");
     EXPECT_EQ(vars().exttest, u"english");
-    EXPECT_FALSE(main->DataList2->selectionModel()->hasSelection());
+    EXPECT_FALSE(control<QListView>(main, "DataList2")->selectionModel()->hasSelection());
     expectIdle();
 }
 
@@ -168,22 +167,23 @@ TEST_F(CategoryWalkTest, DoubleClickOnARowOrBesideTheRowsWalksOnce) {
     // On a row: that row's category, one walk.
     goTo(QStringLiteral("a recipe"));
     selectCategory(QStringLiteral("food"));
-    const QRect row = main->DataList2->visualRect(main->DataList2->currentIndex());
-    ASSERT_TRUE(main->DataList2->viewport()->rect().contains(row.center()));
+    const QRect row =
+        control<QListView>(main, "DataList2")->visualRect(control<QListView>(main, "DataList2")->currentIndex());
+    ASSERT_TRUE(control<QListView>(main, "DataList2")->viewport()->rect().contains(row.center()));
     next();  // food
     stop();  // seafood
-    QTest::mouseClick(main->DataList2->viewport(), Qt::LeftButton, {}, row.center());
-    QTest::mouseDClick(main->DataList2->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseClick(control<QListView>(main, "DataList2")->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(control<QListView>(main, "DataList2")->viewport(), Qt::LeftButton, {}, row.center());
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"food", "seafood"}));
 
     // Beside the rows with no row selected: every entry with a Yoruba text.
     shown.clear();
     goTo(QStringLiteral("a recipe"));
-    main->DataList2->selectionModel()->clear();
+    control<QListView>(main, "DataList2")->selectionModel()->clear();
     next();  // child
     stop();  // come
-    QTest::mouseDClick(main->DataList2->viewport(), Qt::LeftButton, {}, QPoint(4, 100000));
+    QTest::mouseDClick(control<QListView>(main, "DataList2")->viewport(), Qt::LeftButton, {}, QPoint(4, 100000));
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"child", "come"}));
     expectIdle();
@@ -191,13 +191,13 @@ TEST_F(CategoryWalkTest, DoubleClickOnARowOrBesideTheRowsWalksOnce) {
 
 TEST_F(CategoryWalkTest, EnterInTheListWalksOtherKeysDoNot) {
     goTo(QStringLiteral("a recipe"));
-    main->DataList2->setFocus();
+    control<QListView>(main, "DataList2")->setFocus();
     selectCategory(QStringLiteral("mother's day"));
-    QTest::keyClick(main->DataList2, Qt::Key_A);
+    QTest::keyClick(control<QListView>(main, "DataList2"), Qt::Key_A);
     EXPECT_TRUE(ui->asked().empty());
     selectCategory(QStringLiteral("mother's day"));
     stop();
-    QTest::keyClick(main->DataList2, Qt::Key_Return);
+    QTest::keyClick(control<QListView>(main, "DataList2"), Qt::Key_Return);
     ui->verifyDone();
     EXPECT_EQ(shown, QStringList{"don't"});  // a category with an apostrophe
     expectIdle();
@@ -205,41 +205,41 @@ TEST_F(CategoryWalkTest, EnterInTheListWalksOtherKeysDoNot) {
 
 TEST_F(CategoryWalkTest, ComboAsksBeforeItsFirstEntry) {
     goTo(QStringLiteral("a recipe"));
-    const int family = main->DataCombo1->findText(QStringLiteral("family"));
+    const int family = control<QComboBox>(main, "DataCombo1")->findText(QStringLiteral("family"));
     ASSERT_GE(family, 0);
     ui->msg(kPlayData, mb::No);  // "a recipe" (recipes, family) is skipped
     ui->msg(kPlayData, mb::Yes);
     next();  // child
     stop();  // son: no question after the Yes
-    main->DataCombo1->setCurrentIndex(family);
+    control<QComboBox>(main, "DataCombo1")->setCurrentIndex(family);
     main->DataCombo1_Change();
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"child", "son"}));
-    EXPECT_EQ(main->DataCombo1->currentText(), u"");
+    EXPECT_EQ(control<QComboBox>(main, "DataCombo1")->currentText(), u"");
     expectIdle();
 
     // Cancel ends the walk on the entry it asked about.
     goTo(QStringLiteral("a recipe"));
     ui->msg(kPlayData, mb::Cancel);
-    main->DataCombo1->setCurrentIndex(family);
+    control<QComboBox>(main, "DataCombo1")->setCurrentIndex(family);
     main->DataCombo1_Change();
     ui->verifyDone();
     EXPECT_EQ(current(), u"a recipe");
-    EXPECT_EQ(main->DataCombo1->currentText(), u"");
+    EXPECT_EQ(control<QComboBox>(main, "DataCombo1")->currentText(), u"");
     expectIdle();
 }
 
 TEST_F(CategoryWalkTest, OnlyTheUsersChoiceInTheComboStartsAWalk) {
-    main->DataCombo1->setCurrentIndex(1);  // the program's own change
-    main->DataCombo1->setCurrentIndex(-1);
+    control<QComboBox>(main, "DataCombo1")->setCurrentIndex(1);  // the program's own change
+    control<QComboBox>(main, "DataCombo1")->setCurrentIndex(-1);
     EXPECT_TRUE(ui->asked().empty());
 
     goTo(QStringLiteral("a recipe"));
-    main->DataCombo1->setFocus();
+    control<QComboBox>(main, "DataCombo1")->setFocus();
     ui->msg(kPlayData, mb::Cancel);
-    QTest::keyClick(main->DataCombo1, Qt::Key_Down);  // the user moves to the first category
+    QTest::keyClick(control<QComboBox>(main, "DataCombo1"), Qt::Key_Down);  // the user moves to the first category
     ui->verifyDone();
-    EXPECT_EQ(main->DataCombo1->currentText(), u"");
+    EXPECT_EQ(control<QComboBox>(main, "DataCombo1")->currentText(), u"");
     expectIdle();
 }
 
@@ -253,7 +253,7 @@ TEST_F(CategoryWalkTest, SpecialValuesChooseTheirWalks) {
     // No choice at all walks every entry with a Yoruba text.
     shown.clear();
     goTo(QStringLiteral("a recipe"));
-    main->DataList2->selectionModel()->clear();
+    control<QListView>(main, "DataList2")->selectionModel()->clear();
     next();  // child
     stop();  // come
     main->DataList2_DblClick();
@@ -282,7 +282,7 @@ TEST_F(CategoryWalkTest, QuizStepOnlyForEntriesWithATranslation) {
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"a recipe", "child", "son"}));
     EXPECT_EQ(quizzes, 2);
-    EXPECT_EQ(main->txtYoruba->text(), u"<1.1> ọmọkùnrin");
+    EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"<1.1> ọmọkùnrin");
 }
 
 TEST_F(CategoryWalkTest, CriterionFailureTurnsTheWalkIntoACategoryWalkOnce) {
@@ -314,23 +314,23 @@ TEST_F(CategoryWalkTest, CriterionFailureTurnsTheWalkIntoACategoryWalkOnce) {
 TEST_F(CategoryWalkTest, FocusGivenByTheUserQueriesTheCategoriesAgain) {
     addKeyed({{"English", "violin"}, {"Lession_Category", "music"}});
     app().data().execute(QStringLiteral("DELETE FROM ENGYOR WHERE Lession_Category = 'seafood'"));
-    EXPECT_EQ(main->DataCombo1->findText(QStringLiteral("music")), -1);
+    EXPECT_EQ(control<QComboBox>(main, "DataCombo1")->findText(QStringLiteral("music")), -1);
 
     QFocusEvent programmatic(QEvent::FocusIn, Qt::OtherFocusReason);
-    QCoreApplication::sendEvent(main->DataCombo1, &programmatic);
-    EXPECT_EQ(main->DataCombo1->findText(QStringLiteral("music")), -1);
+    QCoreApplication::sendEvent(control<QComboBox>(main, "DataCombo1"), &programmatic);
+    EXPECT_EQ(control<QComboBox>(main, "DataCombo1")->findText(QStringLiteral("music")), -1);
 
     QFocusEvent byMouse(QEvent::FocusIn, Qt::MouseFocusReason);
-    QCoreApplication::sendEvent(main->DataCombo1, &byMouse);
-    EXPECT_GE(main->DataCombo1->findText(QStringLiteral("music")), 0);
-    EXPECT_EQ(main->DataCombo1->findText(QStringLiteral("seafood")), -1);
-    EXPECT_EQ(main->DataCombo1->currentText(), u"");
+    QCoreApplication::sendEvent(control<QComboBox>(main, "DataCombo1"), &byMouse);
+    EXPECT_GE(control<QComboBox>(main, "DataCombo1")->findText(QStringLiteral("music")), 0);
+    EXPECT_EQ(control<QComboBox>(main, "DataCombo1")->findText(QStringLiteral("seafood")), -1);
+    EXPECT_EQ(control<QComboBox>(main, "DataCombo1")->currentText(), u"");
 
     QFocusEvent byTab(QEvent::FocusIn, Qt::TabFocusReason);
-    QCoreApplication::sendEvent(main->DataList2, &byTab);
+    QCoreApplication::sendEvent(control<QListView>(main, "DataList2"), &byTab);
     QStringList listed;
-    for (int r = 0; r < main->DataList2->model()->rowCount(); ++r)
-        listed << main->DataList2->model()->index(r, 0).data().toString();
+    for (int r = 0; r < control<QListView>(main, "DataList2")->model()->rowCount(); ++r)
+        listed << control<QListView>(main, "DataList2")->model()->index(r, 0).data().toString();
     EXPECT_TRUE(listed.contains(u"music"_qs));
     EXPECT_FALSE(listed.contains(u"seafood"_qs));
     EXPECT_TRUE(ui->asked().empty());
@@ -343,7 +343,7 @@ class EmptyWalkTest : public SearchFixtureT<AppFixture> {};
 
 TEST_F(EmptyWalkTest, WalksAskAndEnd) {
     ui->msg(kEndOfRecords, mb::No);
-    main->CommandButton2_Click();
+    control<QAction>(main, "Ibo_no_Audio_Menu")->trigger();
     ui->msg(kEndOfRecords, mb::No);
     main->DataList2_DblClick();
     ui->msg(kEndOfRecords, mb::No);
@@ -369,7 +369,7 @@ TEST_F(OtherLanguageSearchTest, PlaysEachHitsRecordingUntilNo) {
     ui->msg(QStringLiteral("PLAY Other_Lang audio data?"), mb::No);
     ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?"), mb::No);
     ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?"), mb::No);
-    search(main->Command14, QStringLiteral("%ze"));
+    search(control<QPushButton>(main, "Command14"), QStringLiteral("%ze"));
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Audio Play");
     EXPECT_EQ(ui->asked()[0].style, 35);
@@ -378,8 +378,8 @@ TEST_F(OtherLanguageSearchTest, PlaysEachHitsRecordingUntilNo) {
     ASSERT_EQ(audio->sounds.size(), 2);
     EXPECT_TRUE(audio->sounds[0].endsWith(u"Sound/MyLang/11MyLang.wav"));
     EXPECT_TRUE(rs().atEOF());  // No leaves the recordset past its end
-    EXPECT_EQ(main->txtEnglish->text(), u"");
-    EXPECT_EQ(main->Text3->text(), u"%ze");
+    EXPECT_EQ(control<QLineEdit>(main, "txtEnglish")->text(), u"");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"%ze");
     EXPECT_EQ(vars().edit999_text, u"ze");
     expectIdle();
 }
@@ -387,17 +387,18 @@ TEST_F(OtherLanguageSearchTest, PlaysEachHitsRecordingUntilNo) {
 TEST_F(OtherLanguageSearchTest, PatternComesFromTheCleanedText) {
     goTo(QStringLiteral("a recipe"));
     ui->msg(QStringLiteral("PLAY Other_Lang audio data?"), mb::Cancel);
-    search(main->Command14, QStringLiteral("zé%"));  // folded, then "ze*": keys that begin with ze
+    search(control<QPushButton>(main, "Command14"),
+           QStringLiteral("zé%"));  // folded, then "ze*": keys that begin with ze
     ui->verifyDone();
     EXPECT_EQ(current(), u"zebra");
     EXPECT_EQ(vars().edit999_text, u"ze*");
-    EXPECT_EQ(main->Text3->text(), u"zé%");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"zé%");
 
     // "ro%" begins no key.
     goTo(QStringLiteral("a recipe"));
     ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?"), mb::Yes);
     ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?"), mb::No);
-    search(main->Command14, QStringLiteral("ro%"));
+    search(control<QPushButton>(main, "Command14"), QStringLiteral("ro%"));
     ui->verifyDone();
     expectIdle();
 }
@@ -406,7 +407,7 @@ TEST_F(OtherLanguageSearchTest, RecordQuestionEndsTheSearch) {
     goTo(QStringLiteral("zero"));
     ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?"), mb::Yes);
     ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::No);  // the record action's own
-    search(main->Command14, QStringLiteral("zero"));
+    search(control<QPushButton>(main, "Command14"), QStringLiteral("zero"));
     ui->verifyDone();
     EXPECT_EQ(current(), u"zero");
     EXPECT_TRUE(audio->sounds.isEmpty());
@@ -415,9 +416,9 @@ TEST_F(OtherLanguageSearchTest, RecordQuestionEndsTheSearch) {
 
 TEST_F(OtherLanguageSearchTest, RefusalsAndErrors) {
     ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to search for"));
-    search(main->Command14, QStringLiteral("*"));
+    search(control<QPushButton>(main, "Command14"), QStringLiteral("*"));
     ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to search for, not a space"));
-    search(main->Command14, QStringLiteral("  "));
+    search(control<QPushButton>(main, "Command14"), QStringLiteral("  "));
     EXPECT_EQ(lastPrompt().style, 48);
     EXPECT_EQ(lastPrompt().title, u"Orvanti Tutor and Translator");
 
@@ -425,10 +426,10 @@ TEST_F(OtherLanguageSearchTest, RefusalsAndErrors) {
         throw AppError(err::Unspecified, QStringLiteral("Database"), QStringLiteral("disk I/O error"));
     });
     ui->msg(QStringLiteral("Database-->disk I/O error"));
-    search(main->Command14, QStringLiteral("zebre"));
+    search(control<QPushButton>(main, "Command14"), QStringLiteral("zebre"));
     ui->verifyDone();
     EXPECT_EQ(lastPrompt().title, u"Error");
-    EXPECT_EQ(main->Text3->text(), u"zebre");
+    EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"zebre");
     expectIdle();
 }
 

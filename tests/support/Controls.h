@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QWidget>
 
@@ -14,13 +17,31 @@ namespace orv::test {
 // name that is missing, or held by more than one control of that type, fails
 // the test.
 template <typename T>
-T* control(QWidget& window, const char* name) {
-    const QList<T*> found = window.findChildren<T*>(QString::fromLatin1(name));
+T* control(const QObject& window, const QString& name) {
+    const QList<T*> found = window.findChildren<T*>(name);
     if (found.size() != 1) {
-        ADD_FAILURE() << window.objectName().toStdString() << " has " << found.size() << " controls named " << name;
+        ADD_FAILURE() << window.objectName().toStdString() << " has " << found.size() << " controls named "
+                      << name.toStdString();
         return found.isEmpty() ? nullptr : found.front();
     }
     return found.front();
+}
+
+template <typename T>
+T* control(const QObject* window, const QString& name) {
+    return control<T>(*window, name);
+}
+
+// The user moves the focus into or out of `field` (with Tab; a click
+// elsewhere gives the same events), as the window's focus handlers see it.
+inline void userFocusIn(QWidget* field) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &e);
+}
+
+inline void userFocusOut(QWidget* field) {
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(field, &e);
 }
 
 }  // namespace orv::test

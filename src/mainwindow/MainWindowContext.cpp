@@ -1,0 +1,15 @@
+#include "mainwindow/MainWindowContext.h"
+
+#include "dictionary/AppContext.h"
+#include "dictionary/Availability.h"
+#include "dictionary/MainState.h"
+#include "editing/UpdateState.h"
+
+namespace orv {
+
+MainWindowContext MainWindowContext::fromRun() {
+    AppContext& a = app();
+    return {a.data(), a.state<MainState>(), a.state<UpdateState>(), a.state<AvailabilityModel>(), a.programFolder()};
+}
+
+}  // namespace orv
