@@ -117,8 +117,8 @@ void expectSameFailure(const QString& path, const std::shared_ptr<db::PageCheck>
     for (int use = 0; use < 2; ++use) {
         const Failure got = failureOf([&] { ahead.rsCommand1(); });
         EXPECT_EQ(got.number, want.number);
-        EXPECT_EQ(got.source, want.source);
-        EXPECT_EQ(got.description, want.description);
+        EXPECT_EQ(got.source.toStdString(), want.source.toStdString());
+        EXPECT_EQ(got.description.toStdString(), want.description.toStdString());
     }
     EXPECT_NE(want.number, 0);
 }
