@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <memory>
+#include <thread>
 
 #include "BenchMemory.h"
 #include "DictionaryGenerator.h"
@@ -30,8 +31,8 @@
 // - BM_LaunchToMainWindowShown: the real program launched on the same
 //   folder, up to its start-up line "main window shown", the splash window's
 //   second included, and its peak memory then.
-// The splash window's second comes on top of the first two; the page check
-// runs on its own thread under it.
+// The splash window's second comes on top of the first; the page check and
+// the entries' read run on their own thread under it.
 
 using namespace orv;
 
@@ -76,9 +77,11 @@ void BM_StartToEntryList(benchmark::State& state) {
 }
 BENCHMARK(BM_StartToEntryList)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
 
-// What the splash window does when its second is over, on the real window:
-// the page check's verdict (its wait is counted apart: it ran under the
-// splash), then the main window shown; then it is painted whole.
+// What the splash window does, on the real window: the entries' read
+// started as it loads, its second (the page check and the read run under
+// it), then the page check's verdict (what is left of its wait is counted
+// apart) and the main window shown, waiting for what is left of the read;
+// then it is painted whole.
 void BM_StartToMainWindowPainted(benchmark::State& state) {
     const QString folder = bench::sharedDictionary();
     auto previous = Ui::install(std::make_unique<test::UnattendedUi>(mb::OK));
@@ -92,7 +95,10 @@ void BM_StartToMainWindowPainted(benchmark::State& state) {
         if (!check.ok) state.SkipWithError("the program folder was refused");
         auto ctx = std::make_unique<AppContext>(folder);
         ctx->data().awaitPageCheck(check.pages);
+        ctx->data().loadEntriesAhead();
         const auto t2 = Clock::now();
+        std::this_thread::sleep_until(t2 + std::chrono::seconds(1));  // the splash's timer
+        const auto t2s = Clock::now();
         if (!ctx->data().fileProblem().isEmpty()) state.SkipWithError("the page check refused the file");
         const auto t3 = Clock::now();
         form<frmDataEnv>().show();
@@ -102,7 +108,7 @@ void BM_StartToMainWindowPainted(benchmark::State& state) {
         ctx.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         rawMs += msSince(t0, t1);
-        checkWaitMs += msSince(t2, t3);
+        checkWaitMs += msSince(t2s, t3);
         const double thisStart = msSince(t1, t2) + msSince(t3, t4);
         if (firstMs < 0) firstMs = thisStart;
         startMs += thisStart;
@@ -117,9 +123,9 @@ void BM_StartToMainWindowPainted(benchmark::State& state) {
     // took from the system, which a program being launched never can.
     state.counters["first_start_ms"] = firstMs;
     state.counters["check_wait_ms"] = checkWaitMs / n;
-    // From launch: the start, with the splash's second or the page check,
-    // whichever is longer, in between.
-    state.counters["launch_estimate_ms"] = (startMs + std::max(1000.0 * n, checkWaitMs)) / n;
+    // From launch: the start, with the splash's second in between (what
+    // outlasted it of the check and the read is in the start already).
+    state.counters["launch_estimate_ms"] = (startMs + checkWaitMs) / n + 1000.0;
     state.counters["ratio"] = rawMs > 0 ? startMs / rawMs : 0.0;
     state.counters["start_MiB"] = growth;
 }

@@ -1,7 +1,11 @@
 #include "dictionary/DataEnvironment.h"
 
+#include <system_error>
+#include <utility>
+
 #include "platform/AppError.h"
 #include "platform/PageCheck.h"
+#include "platform/TableLoad.h"
 
 namespace orv {
 
@@ -14,17 +18,51 @@ DataEnvironment::DataEnvironment(QString databasePath) : path_(std::move(databas
 
 DataEnvironment::~DataEnvironment() = default;
 
+namespace {
+
+// kEntriesQuery, with room for all rows reserved once.
+const QString kEntriesTable = QStringLiteral("ENGYOR");
+const QString kEntriesOrder = QStringLiteral("English ASC");
+const QString kEntriesKey = QStringLiteral("EngID");
+
+}  // namespace
+
 db::Recordset& DataEnvironment::rsCommand1() {
     if (!entries_) {
+        takeLoadedEntries();
+        if (loadFailure_) std::rethrow_exception(std::exchange(loadFailure_, nullptr));
+    }
+    if (!entries_) {
         connection();
-        // kEntriesQuery, with room for all rows reserved once.
-        entries_ = db::Recordset::openTable(shared_, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"),
-                                            QStringLiteral("EngID"));
+        entries_ = db::Recordset::openTable(shared_, kEntriesTable, kEntriesOrder, kEntriesKey);
     }
     return *entries_;
 }
 
+void DataEnvironment::loadEntriesAhead() {
+    if (loading_ || shared_ || entries_) return;
+    try {
+        // The thread gets its own copies: it touches nothing of this object.
+        loading_ = std::make_unique<db::TableLoad>(
+            [path = path_, check = pageCheck_] { return openChecked(path, check.get()); }, kEntriesTable,
+            kEntriesOrder, kEntriesKey);
+    } catch (const std::system_error&) {
+        // No thread to be had: the entries are read on first use instead.
+    }
+}
+
+void DataEnvironment::takeLoadedEntries() {
+    if (!loading_) return;
+    db::TableLoad::Result r = loading_->take();
+    loading_.reset();
+    // Nothing else opened the shared connection while the read had it.
+    shared_ = std::move(r.connection);
+    entries_ = std::move(r.rows);
+    loadFailure_ = r.failure;
+}
+
 db::Connection& DataEnvironment::connection() {
+    takeLoadedEntries();
     if (!shared_) shared_ = openConnection();
     return *shared_;
 }
@@ -35,7 +73,7 @@ db::Recordset& DataEnvironment::categories() {
 }
 
 void DataEnvironment::reopenCategories() {
-    if (!shared_) shared_ = openConnection();
+    connection();
     if (categories_)
         categories_->Requery();
     else
@@ -46,11 +84,12 @@ void DataEnvironment::awaitPageCheck(std::shared_ptr<db::PageCheck> check) { pag
 
 QString DataEnvironment::fileProblem() const { return pageCheck_ ? pageCheck_->verdict() : QString(); }
 
-std::shared_ptr<db::Connection> DataEnvironment::openConnection() const {
-    if (const QString problem = fileProblem(); !problem.isEmpty())
+std::shared_ptr<db::Connection> DataEnvironment::openConnection() const { return openChecked(path_, pageCheck_.get()); }
+
+std::shared_ptr<db::Connection> DataEnvironment::openChecked(const QString& path, db::PageCheck* check) {
+    if (const QString problem = check ? check->verdict() : QString(); !problem.isEmpty())
         throw AppError(err::DatabaseDamaged, QStringLiteral("Database"), problem);
-    auto c = std::make_shared<db::Connection>(db::Connection::open(path_, db::Connection::Mode::ReadWrite));
-    return c;
+    return std::make_shared<db::Connection>(db::Connection::open(path, db::Connection::Mode::ReadWrite));
 }
 
 int DataEnvironment::execute(const QString& sql, const QVariantList& params) const {

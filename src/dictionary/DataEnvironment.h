@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <exception>
 #include <memory>
 
 #include "platform/Database.h"
@@ -11,6 +12,7 @@ namespace orv {
 
 namespace db {
 class PageCheck;
+class TableLoad;
 }
 
 // The dictionary's data environments: the shared entry recordset
@@ -24,8 +26,16 @@ public:
 
     const QString& databasePath() const { return path_; }
 
-    // DataEnvironment1: opened on first use.
+    // DataEnvironment1: opened on first use, or taken from loadEntriesAhead()
+    // (waiting for what is left of that read). A failure of the read ahead is
+    // raised here, once, as the read itself would have raised it.
     db::Recordset& rsCommand1();
+    // Starts reading rsCommand1's rows on a thread of its own, on the
+    // connection that becomes connection(), as soon as the page check's
+    // verdict lets it open the file (a damaged file is not opened). Whatever
+    // first needs that connection or the entries takes both over whole.
+    // Does nothing once either is open.
+    void loadEntriesAhead();
     bool entriesOpen() const { return entries_ != nullptr; }
 
     // DataEnvironment2: the distinct categories, sorted. reopenCategories()
@@ -67,6 +77,11 @@ private:
     std::shared_ptr<db::Connection> shared_;
     std::unique_ptr<db::Recordset> entries_;
     std::unique_ptr<db::Recordset> categories_;
+    std::exception_ptr loadFailure_;
+    std::unique_ptr<db::TableLoad> loading_;  // last: cut short and waited for first
+
+    static std::shared_ptr<db::Connection> openChecked(const QString& path, db::PageCheck* check);
+    void takeLoadedEntries();
 };
 
 }  // namespace orv

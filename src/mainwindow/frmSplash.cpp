@@ -79,6 +79,9 @@ frmSplash::frmSplash() : FormRoutines(busyOf<frmSplash>()) {
 }
 
 void frmSplash::Form_Load() {
+    // The entries are read while this window shows; the main window waits
+    // only for what is left of that read.
+    app().data().loadEntriesAhead();
     budget_ = 5000;
     Timer1->stop();
     Timer1->setInterval(1000);
