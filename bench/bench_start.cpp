@@ -2,11 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <chrono>
 #include <memory>
-#include <thread>
 
 #include "BenchMemory.h"
 #include "DictionaryGenerator.h"
@@ -97,7 +98,12 @@ void BM_StartToMainWindowPainted(benchmark::State& state) {
         ctx->data().awaitPageCheck(check.pages);
         ctx->data().loadEntriesAhead();
         const auto t2 = Clock::now();
-        std::this_thread::sleep_until(t2 + std::chrono::seconds(1));  // the splash's timer
+        {
+            // The splash window's one-second timer, run as the program runs it.
+            QEventLoop splash;
+            QTimer::singleShot(1000, Qt::PreciseTimer, &splash, &QEventLoop::quit);
+            splash.exec();
+        }
         const auto t2s = Clock::now();
         if (!ctx->data().fileProblem().isEmpty()) state.SkipWithError("the page check refused the file");
         const auto t3 = Clock::now();
