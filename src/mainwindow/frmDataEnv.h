@@ -6,7 +6,7 @@
 
 #include "dictionary/Forms.h"
 #include "dictionary/Languages.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 
 class QAction;
 class QCheckBox;

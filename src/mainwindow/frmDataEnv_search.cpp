@@ -16,7 +16,7 @@
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 #include "editing/UpdateState.h"
 #include "mainwindow/frmDataEnv.h"
 #include "platform/AppError.h"
@@ -123,8 +123,11 @@ void fillCategoryCombo(QComboBox* combo) {
 // services.
 search::SearchContext programSearchContext() {
     AppContext& a = app();
+    MainState& main = a.state<MainState>();
     return {a.data().rsCommand1(),
-            a.state<MainState>(),
+            main,
+            main,
+            main,
             a.state<UpdateState>().catedata,
             a.state<AvailabilityModel>(),
             a.services(),
