@@ -13,7 +13,7 @@
 #include "DictionaryGenerator.h"
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 #include "dictionary/TranslationPrompts.h"
 #include "platform/Database.h"
 #include "platform/Ui.h"

@@ -12,7 +12,7 @@
 #include "ReverseTableGenerator.h"
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 #include "dictionary/TranslationPrompts.h"
 #include "editing/BatchJobs.h"
 #include "editing/EditActivation.h"
@@ -65,7 +65,7 @@ void BM_SaveWithUpkeep(benchmark::State& state) {
         rs.setBookmark(id);
         UpdateForm form(st, ui);
         form.showRow(rs);
-        EditContext c{form, st, main, ctx.data(), ui};
+        EditContext c{form, st, main, main, ctx.data(), ui};
         EditOpener(c).prepare(EntryEditMode::Update);
         EditActivation(c).Form_Activate();
         const QString w = n++ % 2 ? QStringLiteral("alpha") : QStringLiteral("beta");

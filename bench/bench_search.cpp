@@ -6,7 +6,7 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 #include "dictionary/WindowServices.h"
 #include "DictionaryGenerator.h"
 #include "editing/UpdateState.h"
@@ -68,8 +68,9 @@ void searchEveryHit(benchmark::State& state, bool availability) {
     db::Recordset& rs = app().data().rsCommand1();
     StepEveryHit view;
     view.availability = availability;
+    MainState& main = app().state<MainState>();
     search::SearchEngine engine(
-        view, {rs, app().state<MainState>(), app().state<UpdateState>().catedata, app().state<AvailabilityModel>(),
+        view, {rs, main, main, main, app().state<UpdateState>().catedata, app().state<AvailabilityModel>(),
                app().services(), ui(), app().audio(), app().programFolder()});
     long hitsPerSearch = 0;
     for (auto _ : state) {

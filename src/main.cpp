@@ -6,7 +6,7 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 #include "editing/Update.h"
 #include "mainwindow/frmSplash.h"
 #include "keyboards/KeyboardPads.h"
@@ -48,11 +48,15 @@ int main(int argc, char** argv) {
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());
     // The windows each part provides to the others, installed once.
     orv::WindowServices& services = context.services();
-    orv::installTranslationPrompts(services, context.state<orv::MainState>());
+    // The main window's public variables, made before anything asks for a
+    // part of them: each layer below it is handed, or asks the run for, only
+    // its part of this one object.
+    orv::MainState& main = context.state<orv::MainState>();
+    orv::installTranslationPrompts(services, main, main);
     orv::installEntryEditor(services);
-    orv::keyboards::installKeyboardServices(services, context.state<orv::MainState>());
-    orv::installFileSelectionWindow(context.state<orv::MainState>(), context.programFolder());
-    orv::installDescriptionSelector(context.state<orv::MainState>(), context.data());
+    orv::keyboards::installKeyboardServices(services, main, main);
+    orv::installFileSelectionWindow(main, context.programFolder());
+    orv::installDescriptionSelector(main, context.data());
     // Another copy's shut-down ends this one the way the user's Exit does.
     const orv::TerminationWatcher onTerm(orv::endOnRequest);
     orv::form<orv::frmSplash>().show();

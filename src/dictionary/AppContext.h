@@ -3,6 +3,8 @@
 #include <QString>
 #include <any>
 #include <memory>
+#include <stdexcept>
+#include <tuple>
 #include <typeindex>
 #include <unordered_map>
 
@@ -53,15 +55,36 @@ public:
     WindowServices& services() { return services_; }
 
     // The state object of type S (a window's public variables), created
-    // value-initialised on first use.
+    // value-initialised on first use. A state that names its parts
+    // (`using StateParts = std::tuple<...>`, each a base of it) makes them
+    // reachable by their own types as it is made, so that a layer below the
+    // window asks for the part it sees and gets that part of the one state.
+    // A part asked for before its state was made would be a second copy:
+    // making the state then fails loudly.
     template <typename S>
     S& state() {
         auto it = states_.find(std::type_index(typeid(S)));
-        if (it == states_.end()) it = states_.emplace(std::type_index(typeid(S)), std::make_shared<S>()).first;
+        if (it == states_.end()) {
+            auto made = std::make_shared<S>();
+            if constexpr (requires { typename S::StateParts; })
+                shareParts(made, static_cast<typename S::StateParts*>(nullptr));
+            it = states_.emplace(std::type_index(typeid(S)), std::move(made)).first;
+        }
         return *std::any_cast<std::shared_ptr<S>&>(it->second);
     }
 
 private:
+    template <typename S, typename... Parts>
+    void shareParts(const std::shared_ptr<S>& whole, std::tuple<Parts...>*) {
+        (sharePart<Parts>(whole), ...);
+    }
+    template <typename Part, typename S>
+    void sharePart(const std::shared_ptr<S>& whole) {
+        const std::shared_ptr<Part> part(whole, static_cast<Part*>(whole.get()));
+        if (!states_.emplace(std::type_index(typeid(Part)), part).second)
+            throw std::logic_error("a part of a window's state was made before the state itself");
+    }
+
     QString programFolder_;
     Settings settings_;
     std::unique_ptr<DataEnvironment> data_;

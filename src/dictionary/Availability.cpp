@@ -1,6 +1,6 @@
 #include "dictionary/Availability.h"
 
-#include "dictionary/MainState.h"
+#include "dictionary/PictureHandover.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 

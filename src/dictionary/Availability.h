@@ -10,7 +10,7 @@
 namespace orv {
 
 class AppError;
-struct MainState;
+struct PictureHandover;
 
 namespace db {
 class Recordset;
@@ -55,10 +55,10 @@ private:
 };
 
 // What the availability methods work on: the entry recordset, the main
-// window's state and the twelve boxes.
+// window's picture hand-over and the twelve boxes.
 struct AvailabilityContext {
     const db::Recordset& entries;
-    MainState& main;
+    PictureHandover& main;
     AvailabilityModel& boxes;
     QString programFolder;
 

@@ -3,13 +3,13 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
+#include "dictionary/PictureHandover.h"
 
 namespace orv {
 
 AvailabilityContext AvailabilityContext::fromRun() {
     AppContext& a = app();
-    return {a.data().rsCommand1(), a.state<MainState>(), a.state<AvailabilityModel>(), a.programFolder()};
+    return {a.data().rsCommand1(), a.state<PictureHandover>(), a.state<AvailabilityModel>(), a.programFolder()};
 }
 
 bool Media_File_Exists(const QVariant& storedPath, long* why) {

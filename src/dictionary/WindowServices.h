@@ -12,7 +12,7 @@ class PictureBox;
 class TranslationPrompts;
 
 // What the result window's "Update Data" hands to the maintenance window
-// `Update`, besides the copy of the entry it leaves in MainState
+// `Update`, besides the copy of the entry it leaves in ShownEntryCopy
 // (GVENG_TRIM ... GVCatorder) and the emptied Rec_add_Indicator.
 //
 // The maintenance window is opened in its update layout: Add disabled,

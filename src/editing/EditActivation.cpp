@@ -1,7 +1,7 @@
 #include "editing/EditActivation.h"
 
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
+#include "entryview/ShownEntryCopy.h"
 #include "editing/UpdateForm.h"
 #include "editing/UpdateState.h"
 #include "platform/Recordset.h"
@@ -62,7 +62,7 @@ void EditActivation::Form_Activate() {
     s.Eng_desc = lowTrim(f.text(Ctl::txtEnglish_desc));
     f.setText(Ctl::DataCombo1, QString());
 
-    const MainState& m = c_.main;
+    const ShownEntryCopy& m = c_.main;
     if (vb::Trim(english).isEmpty()) s.Eng_Sentence_words = m.GVENG_TRIM;
     if (s.Yoruba_words.isEmpty()) s.Yoruba_words = m.GVYoruba_words;
     if (s.Ibo_words.isEmpty()) s.Ibo_words = m.GVIbo_words;
@@ -72,7 +72,7 @@ void EditActivation::Form_Activate() {
 }
 
 void EditActivation::Command10_Click() {
-    const MainState& m = c_.main;
+    const ShownEntryCopy& m = c_.main;
     UpdateState& s = c_.st;
     UpdateForm& f = c_.form;
     if (m.GV_CopyADD != u"YES") return;

@@ -1,6 +1,6 @@
 #include "editing/EditCancel.h"
 
-#include "dictionary/MainState.h"
+#include "entryview/ShownEntryCopy.h"
 #include "editing/UpdateForm.h"
 #include "editing/UpdateState.h"
 #include "platform/Recordset.h"

@@ -6,7 +6,8 @@ namespace orv {
 
 class UpdateForm;
 struct UpdateState;
-struct MainState;
+struct ImportChoice;
+struct ShownEntryCopy;
 class DataEnvironment;
 class Ui;
 namespace db {
@@ -14,12 +15,14 @@ class Recordset;
 }
 
 // What the maintenance window's engines work on: the window's controls (as
-// data), its public variables and the main window's, the data environment
-// with the shared entry recordset, and the prompts.
+// data), its public variables and the parts of the main window's it keeps in
+// step (the copy of the shown entry, the import choice), the data
+// environment with the shared entry recordset, and the prompts.
 struct EditContext {
     UpdateForm& form;
     UpdateState& st;
-    MainState& main;
+    ShownEntryCopy& main;
+    ImportChoice& import;
     DataEnvironment& data;
     Ui& ui;
 

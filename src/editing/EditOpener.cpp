@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "dictionary/MainState.h"
+#include "entryview/ShownEntryCopy.h"
 #include "editing/UpdateForm.h"
 #include "editing/UpdateState.h"
 #include "platform/Recordset.h"
@@ -149,7 +149,7 @@ void EditOpener::applyCancelSettings(UpdateForm& f) {
 
 void EditOpener::takeSnapshot() {
     const db::Recordset& r = c_.rs();
-    MainState& m = c_.main;
+    ShownEntryCopy& m = c_.main;
     currentEntryTexts(r, r.hasCurrent())
         .copyTo(m.GVENG_TRIM, m.GVYoruba_words, m.GVIbo_words, m.GVHausa_words, m.GVMyLang_words, m.GVLess_Category,
                 m.GVEng_desc, m.GVCatorder);
@@ -157,7 +157,7 @@ void EditOpener::takeSnapshot() {
 
 bool EditOpener::prepare(EntryEditMode mode) {
     UpdateState& s = c_.st;
-    MainState& m = c_.main;
+    ShownEntryCopy& m = c_.main;
     const bool row = c_.rs().hasCurrent();
     if (!row && (mode == EntryEditMode::Update || mode == EntryEditMode::Delete || mode == EntryEditMode::CopyAdd)) {
         c_.ui.MsgBox(QStringLiteral("There is no entry to open. Select an entry in the list first."), mb::Exclamation,
@@ -203,7 +203,7 @@ bool EditOpener::prepare(EntryEditMode mode) {
 void EditOpener::afterShown(EntryEditMode mode) {
     if (mode != EntryEditMode::CopyAdd) return;
     UpdateState& s = c_.st;
-    const MainState& m = c_.main;
+    const ShownEntryCopy& m = c_.main;
     c_.form.setText(Ctl::English_dummy, m.GVENG_TRIM);
     s.Ibo_words = m.GVIbo_words;
     s.Yoruba_words = m.GVYoruba_words;

@@ -2,7 +2,7 @@
 
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryDefaults.h"
-#include "dictionary/MainState.h"
+#include "entryview/ShownEntryCopy.h"
 #include "editing/EntryChecks.h"
 #include "editing/UpdateForm.h"
 #include "editing/UpdateState.h"
@@ -126,7 +126,7 @@ std::optional<QString> EntryAdd::checkEntry() {
 // any, so that no other entry's texts are stored under it.
 void EntryAdd::takeTranslations() {
     UpdateState& s = c_.st;
-    const MainState& m = c_.main;
+    const ShownEntryCopy& m = c_.main;
     if (copyTranslations) {
         s.Yoruba_words = spaced(m.GVYoruba_words);
         s.Ibo_words = spaced(m.GVIbo_words);

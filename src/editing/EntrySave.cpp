@@ -2,7 +2,8 @@
 
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryDefaults.h"
-#include "dictionary/MainState.h"
+#include "entryview/ShownEntryCopy.h"
+#include "media/ImportChoice.h"
 #include "dictionary/TranslationPrompts.h"
 #include "editing/EntryChecks.h"
 #include "editing/EntryRowCheck.h"
@@ -242,7 +243,7 @@ bool EntrySave::translationEntry() {
 std::optional<EntrySave::Outcome> EntrySave::checkEntry() {
     UpdateState& s = c_.st;
     const UpdateForm& f = c_.form;
-    const MainState& m = c_.main;
+    const ShownEntryCopy& m = c_.main;
     if (!translationPrefixesPass()) return refuse();
     const Edited edited = normaliseTexts();
     if (s.Add_Indicator_test == u"YES") s.Add_Indicator = QStringLiteral("YES");
@@ -298,7 +299,7 @@ bool EntrySave::translationPrefixesPass() {
 EntrySave::Edited EntrySave::normaliseTexts() {
     UpdateState& s = c_.st;
     UpdateForm& f = c_.form;
-    const MainState& m = c_.main;
+    const ShownEntryCopy& m = c_.main;
     for (QString* t : {&s.txtHausa_Asc77, &s.txtYoruba_Asc77, &s.txtIbo_Asc77, &s.Ibo_words, &s.Yoruba_words,
                        &s.Hausa_words})
         t->clear();
@@ -601,7 +602,7 @@ EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
 void EntrySave::refreshCopies() {
     UpdateForm& f = c_.form;
     UpdateState& s = c_.st;
-    MainState& m = c_.main;
+    ShownEntryCopy& m = c_.main;
     f.setText(Ctl::English_dummy, QString());
     f.setEnabled(Ctl::English_dummy, true);
     const QString t[8] = {f.text(Ctl::txtEnglish),      f.text(Ctl::txtYoruba),   f.text(Ctl::txtIbo),
@@ -633,7 +634,7 @@ void EntrySave::wrapUp() {
 
 void EntrySave::exitSteps() {
     c_.main.DELETE_PROCESS = QStringLiteral("NO");
-    c_.main.English_Vfile.clear();
+    c_.import.English_Vfile.clear();
 }
 
 }  // namespace orv

@@ -14,7 +14,7 @@
 #include "editing/UpdateState.h"
 #include "media/EntryMedia.h"
 #include "media/MediaButtonTable.h"
-#include "dictionary/MainState.h"
+#include "entryview/ShownEntryCopy.h"
 #include "dictionary/WindowServices.h"
 #include "dictionary/TranslationPrompts.h"
 #include "editing/EditActivation.h"
@@ -119,7 +119,7 @@ Update::Update(editing::UpdateLinks links)
 Update::~Update() = default;
 
 EditContext Update::context() {
-    return EditContext{*model_, state_, links_.main, links_.data, ui()};
+    return EditContext{*model_, state_, links_.main, links_.import, links_.data, ui()};
 }
 
 // The controls, their wiring and their places; then the view follows the

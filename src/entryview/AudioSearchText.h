@@ -12,7 +12,7 @@ inline const QString kLoopError = QStringLiteral("Record does not exist, Please 
 inline const QString kLoopErrorTitle = QStringLiteral("Audio Search");
 
 // The result window's pattern from the cleaned text of the last search
-// (MainState::edit999_text): a text holding "*" has every "*" turned into
+// (SearchHandover::edit999_text): a text holding "*" has every "*" turned into
 // "%", else a text holding "%" has every "%" turned into "*", and that form
 // is stored back; any other text is searched as "*text*" and left as it is.
 QString swapWildcardsPattern(QString& edit999Text);

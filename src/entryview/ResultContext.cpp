@@ -3,7 +3,6 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
 #include "media/AudioSearchLoop.h"
 #include "platform/Ui.h"
 
@@ -14,7 +13,9 @@ AudioLoopContext ResultContext::loopContext() const { return {entries, ui(), pro
 ResultContext ResultContext::fromRun() {
     AppContext& a = app();
     return {a.data().rsCommand1(),
-            a.state<MainState>(),
+            a.state<PictureHandover>(),
+            a.state<SearchHandover>(),
+            a.state<ShownEntryCopy>(),
             a.state<AvailabilityModel>(),
             []() -> AudioDevice& { return app().audio(); },
             a.programFolder()};

@@ -3,12 +3,15 @@
 #include <QString>
 #include <functional>
 
+#include "dictionary/PictureHandover.h"
+#include "dictionary/SearchHandover.h"
+#include "entryview/ShownEntryCopy.h"
+
 namespace orv {
 
 class AudioDevice;
 class AvailabilityModel;
 struct AudioLoopContext;
-struct MainState;
 
 namespace db {
 class Recordset;
@@ -17,12 +20,14 @@ class Recordset;
 namespace results {
 
 // What the result windows work on, handed to each when it is made: the
-// shared entry recordset (its cursor is the entry shown), the main window's
-// public variables, the availability boxes' model, the sound device and the program
+// shared entry recordset (its cursor is the entry shown), the parts of the
+// main window's public variables they read and write, the availability boxes' model, the sound device and the program
 // folder stored paths are resolved in.
 struct ResultContext {
     db::Recordset& entries;
-    MainState& main;
+    PictureHandover& picture;
+    SearchHandover& search;
+    ShownEntryCopy& entryCopy;  // taken for the maintenance window
     AvailabilityModel& availability;
     // The run may change its device while a window is open.
     std::function<AudioDevice&()> audio;

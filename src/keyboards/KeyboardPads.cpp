@@ -4,9 +4,9 @@
 
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
-#include "dictionary/MainState.h"
 #include "dictionary/WindowServices.h"
 #include "keyboards/AccentedPad.h"
+#include "keyboards/PadHandover.h"
 #include "keyboards/PadTargets.h"
 #include "keyboards/QUIZ_FORM.h"
 #include "platform/AppError.h"
@@ -19,9 +19,9 @@ namespace {
 
 struct PadSlots {
     std::array<WindowSlot<AccentedPad>, 12> pads;
-    // The main window's public variables, handed in by the program's wiring:
+    // The main window's pad hand-over, handed in by the program's wiring:
     // its field flags choose the field its pads serve.
-    const MainState* main = nullptr;
+    const PadHandover* main = nullptr;
     PadSlots() {
         for (const PadConfig& c : padConfigs())
             pads[size_t(c.id)].setFactory([id = c.id] { return new AccentedPad(id, commitPad); });
@@ -34,7 +34,7 @@ PadSlots& padSlots() { return app().state<PadSlots>(); }
 QWidget* targetField(const PadConfig& c) {
     const QString host = hostWindowName(c.host);
     if (c.host != PadHost::MainWindow) return padTargets().control(host, c.field);
-    const MainState* v = padSlots().main;
+    const PadHandover* v = padSlots().main;
     if (!v) return nullptr;
     switch (flaggedField(v->key_search, v->key_translation)) {
         case FlaggedField::Search:
@@ -124,12 +124,12 @@ public:
 
 }  // namespace
 
-void installKeyboardServices(WindowServices& services, MainState& main) {
+void installKeyboardServices(WindowServices& services, PadHandover& main, QuizSwitches& quiz) {
     static KeyboardWindows windows;
     services.pads = &windows;
     services.quiz = &windows;
     padSlots().main = &main;
-    form<QUIZ_FORM>().setFactory([&main] { return new QUIZ_FORM(main); });
+    form<QUIZ_FORM>().setFactory([&quiz] { return new QUIZ_FORM(quiz); });
 }
 
 }  // namespace orv::keyboards

@@ -43,15 +43,17 @@ FlaggedField flaggedField(const QString& key_search, const QString& key_translat
 }  // namespace orv::keyboards
 
 namespace orv {
-struct MainState;
+struct PadHandover;
+struct QuizSwitches;
 struct WindowServices;
 }
 
 namespace orv::keyboards {
 
 // Installs the pads and the quiz window as the services other windows reach
-// them through, over the main window's public variables (the field flags
-// that choose the field of its pads; the quiz's answers and counters).
-void installKeyboardServices(WindowServices& services, MainState& main);
+// them through, over the parts of the main window's public variables they
+// use: the pad hand-over (the field flags that choose the field of its pads)
+// and the quiz switches (the quiz's answers and counters).
+void installKeyboardServices(WindowServices& services, PadHandover& main, QuizSwitches& quiz);
 
 }  // namespace orv::keyboards

@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "dictionary/MainState.h"
+#include "dictionary/QuizSwitches.h"
 #include "keyboards/KeyboardPads.h"
 #include "keyboards/Quiz.h"
 
@@ -14,7 +14,7 @@ namespace orv::keyboards {
 const QString QUIZ_FORM::kCaption =
     QStringLiteral(" Enter any of the Translation for Yoruba or Igbo or Hausa for the above English data.");
 
-QUIZ_FORM::QUIZ_FORM(MainState& answers) : FormRoutines(busyOf<QUIZ_FORM>()), answers_(answers) {
+QUIZ_FORM::QUIZ_FORM(QuizSwitches& answers) : FormRoutines(busyOf<QUIZ_FORM>()), answers_(answers) {
     setObjectName(kQuizWindow);
     setWindowTitle(kCaption);
     resize(640, 180);

@@ -8,7 +8,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace orv {
-struct MainState;
+struct QuizSwitches;
 }
 
 namespace orv::keyboards {
@@ -20,7 +20,7 @@ namespace orv::keyboards {
 class QUIZ_FORM : public QDialog, public FormRoutines {
     Q_OBJECT
 public:
-    explicit QUIZ_FORM(MainState& answers);
+    explicit QUIZ_FORM(QuizSwitches& answers);
 
     static const QString kCaption;
 
@@ -38,7 +38,7 @@ private:
     QPushButton* Command2 = nullptr;
 
 private:
-    MainState& answers_;
+    QuizSwitches& answers_;
 };
 
 // One quiz question: the quiz window shown modally; returns when it has

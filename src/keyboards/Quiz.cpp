@@ -1,6 +1,6 @@
 #include "keyboards/Quiz.h"
 
-#include "dictionary/MainState.h"
+#include "dictionary/QuizSwitches.h"
 #include "platform/Ui.h"
 #include "platform/VbText.h"
 

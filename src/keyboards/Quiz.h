@@ -5,7 +5,7 @@
 
 namespace orv {
 class Ui;
-struct MainState;
+struct QuizSwitches;
 }  // namespace orv
 
 // Quiz mode: while it is on, every search hit hides its translations and the
@@ -33,7 +33,7 @@ QString quizTotals(int correct, int wrong);
 
 class Quiz {
 public:
-    Quiz(MainState& state, Ui& ui) : state_(state), ui_(ui) {}
+    Quiz(QuizSwitches& state, Ui& ui) : state_(state), ui_(ui) {}
 
     // The quiz switch: Yes turns the mode on and starts the count afresh;
     // No turns it off and reports the counts, which stay as they were.
@@ -46,7 +46,7 @@ public:
     Verdict check(const QString& answer);
 
 private:
-    MainState& state_;
+    QuizSwitches& state_;
     Ui& ui_;
 };
 

@@ -2,7 +2,7 @@
 
 #include "dictionary/AppContext.h"
 #include "dictionary/Availability.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 #include "editing/UpdateState.h"
 
 namespace orv {

@@ -7,7 +7,7 @@
 
 #include "dictionary/Forms.h"
 #include "dictionary/Languages.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 #include "mainwindow/MainWindowContext.h"
 
 class QAction;

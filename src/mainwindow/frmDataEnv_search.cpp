@@ -16,7 +16,7 @@
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 #include "editing/UpdateState.h"
 #include "mainwindow/frmDataEnv.h"
 #include "mainwindow/MainControls.h"
@@ -212,7 +212,15 @@ QLayout* frmDataEnv::buildCategoryControls(QWidget* group) {
 // program's services.
 search::SearchContext frmDataEnv::searchContext() {
     AudioDevice& audio = app().audio();
-    return {ctx_.data.rsCommand1(), ctx_.vars, ctx_.update.catedata, ctx_.availability, app().services(), ui(), audio,
+    return {ctx_.data.rsCommand1(),
+            ctx_.vars,
+            ctx_.vars,
+            ctx_.vars,
+            ctx_.update.catedata,
+            ctx_.availability,
+            app().services(),
+            ui(),
+            audio,
             ctx_.programFolder};
 }
 

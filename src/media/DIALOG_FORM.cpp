@@ -17,7 +17,7 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
-#include "dictionary/MainState.h"
+#include "media/ImportChoice.h"
 #include "platform/Recordset.h"
 
 namespace orv {
@@ -26,7 +26,7 @@ namespace orv {
 
 const QString DIALOG_FORM::kCaption = QStringLiteral("FIle Selection Dialog");
 
-DIALOG_FORM::DIALOG_FORM(MainState& main, QString programFolder)
+DIALOG_FORM::DIALOG_FORM(ImportChoice& main, QString programFolder)
     : main_(main), programFolder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("DIALOG_FORM"));
     setWindowTitle(kCaption);
@@ -113,7 +113,7 @@ void DIALOG_FORM::Dir1_Change() {
 void DIALOG_FORM::Command1_Click() {
     QDir::setCurrent(dir1Path_);
     startFolder_ = QDir::currentPath();
-    MainState& v = main_;
+    ImportChoice& v = main_;
     const QListWidgetItem* item = File1->currentItem();
     v.English_Vfile = item ? item->text() : QString();
     v.English_Vpath_name = file1Path_ + QLatin1Char('/') + v.English_Vfile;
@@ -146,7 +146,7 @@ void DIALOG_FORM::MoveUp() {
     setDir1Path(up.absolutePath());
 }
 
-void installFileSelectionWindow(MainState& main, const QString& programFolder) {
+void installFileSelectionWindow(ImportChoice& main, const QString& programFolder) {
     form<DIALOG_FORM>().setFactory([&main, programFolder] { return new DIALOG_FORM(main, programFolder); });
 }
 

@@ -8,7 +8,7 @@ class QPushButton;
 
 namespace orv {
 
-struct MainState;
+struct ImportChoice;
 
 // A file selection window that hands the chosen file to the main window's
 // import variables (`English_Vfile`, `English_Vpath_name`). The media
@@ -17,7 +17,7 @@ struct MainState;
 class DIALOG_FORM : public QDialog {
     Q_OBJECT
 public:
-    DIALOG_FORM(MainState& main, QString programFolder);
+    DIALOG_FORM(ImportChoice& main, QString programFolder);
     static const QString kCaption;
 
     void Form_Load();
@@ -46,7 +46,7 @@ private:
     QPushButton* Command1 = nullptr;
 
 private:
-    MainState& main_;
+    ImportChoice& main_;
     QString programFolder_;
     QString dir1Path_;
     QString file1Path_;
@@ -56,6 +56,6 @@ private:
 
 // Makes the file selection window over the main window's import variables and
 // the program folder; the program's wiring installs it.
-void installFileSelectionWindow(MainState& main, const QString& programFolder);
+void installFileSelectionWindow(ImportChoice& main, const QString& programFolder);
 
 }  // namespace orv

@@ -7,7 +7,8 @@
 
 #include "dictionary/Availability.h"
 #include "dictionary/FolderLayout.h"
-#include "dictionary/MainState.h"
+#include "dictionary/PictureHandover.h"
+#include "media/ImportChoice.h"
 #include "media/RecordingFile.h"
 #include "platform/AppError.h"
 #include "platform/AudioDevice.h"
@@ -325,7 +326,7 @@ MediaResult EntryMedia::recorderRecord(const RecorderMediaSpec& spec, const Medi
 // A file of the entry was found: a picture goes to the window's picture
 // step, anything else to the desktop.
 MediaResult EntryMedia::showOrOpen(const MultimediaSpec& spec, const MediaWindow& w, const fs::MediaFile& f) {
-    MainState& v = ctx_.main;
+    PictureHandover& v = ctx_.main;
     focusSink(w);
     v.exttest = mediaExtension(f.stored());
     if (isPicturePath(f.stored())) {
@@ -382,14 +383,14 @@ MediaResult EntryMedia::playOrImport(const MultimediaSpec& spec, const MediaWind
                                      .arg(f.stored())));
     }
     if (w.forgetImportChoice) {
-        ctx_.main.English_Vfile.clear();
-        ctx_.main.English_Vpath_name.clear();
+        ctx_.import.English_Vfile.clear();
+        ctx_.import.English_Vpath_name.clear();
     }
     return result;
 }
 
 MediaResult EntryMedia::importFile(const MultimediaSpec& spec, const MediaWindow& w) {
-    MainState& v = ctx_.main;
+    ImportChoice& v = ctx_.import;
     const FileChoice choice = ctx_.ui.ShowOpen();
     v.English_Vfile = choice.FileTitle;
     v.English_Vpath_name = choice.FileName;

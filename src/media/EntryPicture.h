@@ -18,7 +18,7 @@ class Recordset;
 
 // Loading and showing the entries' pictures, for every window that has a
 // picture box. A "full path" is the program folder followed directly by a
-// stored path, the form MainState::Multimedia99 holds.
+// stored path, the form PictureHandover::Multimedia99 holds.
 namespace picture {
 
 // The error number of a picture whose size is beyond what can be shown.

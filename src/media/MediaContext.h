@@ -8,7 +8,8 @@ namespace orv {
 class AudioDevice;
 class Shell;
 class Ui;
-struct MainState;
+struct ImportChoice;
+struct PictureHandover;
 struct Settings;
 struct RecordingFile;
 
@@ -21,7 +22,8 @@ class Recordset;
 // dictionary and fakes.
 struct MediaContext {
     db::Recordset& entries;  // the shared entry recordset; steps work on its current row
-    MainState& main;         // exttest, Multimedia99, the import choice, file_cancel
+    PictureHandover& main;   // exttest, Multimedia99
+    ImportChoice& import;    // the import choice, file_cancel
     RecordingFile& recording;  // AUDIODATA, the file the recording window opens
     AudioDevice& audio;      // asked whether anything can be recorded
     Shell& shell;            // opens documents, starts a configured recorder program

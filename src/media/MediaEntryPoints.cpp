@@ -4,10 +4,11 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
-#include "dictionary/MainState.h"
+#include "dictionary/PictureHandover.h"
 #include "media/AUDIO.h"
 #include "media/EntryMedia.h"
 #include "media/EntryPicture.h"
+#include "media/ImportChoice.h"
 #include "media/RecordingFile.h"
 #include "media/SoundRecorderWindow.h"
 #include "platform/Ui.h"
@@ -17,7 +18,8 @@ namespace orv {
 MediaContext MediaContext::fromRun() {
     AppContext& a = app();
     return {a.data().rsCommand1(),
-            a.state<MainState>(),
+            a.state<PictureHandover>(),
+            a.state<ImportChoice>(),
             a.state<RecordingFile>(),
             a.audio(),
             a.shell(),

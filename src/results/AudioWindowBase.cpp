@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "dictionary/EntryListModel.h"
-#include "dictionary/MainState.h"
 #include "media/EntryMedia.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"

@@ -1,7 +1,6 @@
 #include "results/Play_all_audio_searches.h"
 
 #include "dictionary/AppContext.h"
-#include "dictionary/MainState.h"
 #include "media/EntryMedia.h"
 #include "entryview/AudioSearchText.h"
 #include "entryview/ResultMedia.h"

@@ -5,7 +5,6 @@
 #include <QRadioButton>
 
 #include "dictionary/AppContext.h"
-#include "dictionary/MainState.h"
 #include "media/EntryMedia.h"
 #include "text/LikePattern.h"
 #include "results/AudioWindowControls.h"
@@ -34,7 +33,7 @@ void play_all_category_searches::categorySearch(Lang lang) {
     BusyScope busy(this->busy());
     AudioSearch loop;
     loop.findColumn = QStringLiteral("Lession_Category");
-    loop.pattern = text::containsPattern(context().main.category_data);
+    loop.pattern = text::containsPattern(context().search.category_data);
     loop.soundColumn = language(lang).soundColumn;
     loop.endQuestion = results::kEndQuestion;
     loop.endTitle = results::kEndTitle;
@@ -73,7 +72,7 @@ void play_all_category_searches::PlayRecord_MyLang_Sound() {
 void play_all_category_searches::focusNeutral() { controls().Option4->setFocus(); }
 
 void play_all_category_searches::Command3_Click() {
-    context().main.FindNext = QStringLiteral("YES");
+    context().search.FindNext = QStringLiteral("YES");
     Q_EMIT handedBack(HandBack::Next);
     form<play_all_category_searches>().unload();
 }

@@ -21,7 +21,6 @@
 #include "dictionary/Availability.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
-#include "dictionary/MainState.h"
 #include "media/EntryMedia.h"
 #include "media/EntryPicture.h"
 #include "media/PictureBox.h"
@@ -343,8 +342,7 @@ void play_all_searches::resizeEvent(QResizeEvent* e) {
 void play_all_searches::Form_Load() { loadSteps(); }
 
 void play_all_searches::loadSteps() {
-    MainState& v = ctx_.main;
-    v.Do_not_display_pic.clear();
+    ctx_.picture.Do_not_display_pic.clear();
     results::refreshAvailabilityQuietly();
 
     // A search that left its language tag in Multimedia99 (and whose
@@ -352,18 +350,18 @@ void play_all_searches::loadSteps() {
     // language's picture.
     for (Lang lang : {Lang::Yoruba, Lang::Hausa, Lang::English, Lang::Ibo}) {
         const LanguageInfo& l = language(lang);
-        if (v.Multimedia99 != l.tag) continue;
+        if (ctx_.picture.Multimedia99 != l.tag) continue;
         QString stored;
         try {
             stored = ctx_.entries.text(l.videoColumn);
         } catch (const AppError&) {
         }
         if (!isPicturePath(stored)) Clear_Picture();
-        v.Multimedia99 = ctx_.programFolder + stored;
+        ctx_.picture.Multimedia99 = ctx_.programFolder + stored;
         Picture1_Click();
     }
-    if (v.Do_not_display_pic.isEmpty()) Picture1_Click();
-    v.Do_not_display_pic.clear();
+    if (ctx_.picture.Do_not_display_pic.isEmpty()) Picture1_Click();
+    ctx_.picture.Do_not_display_pic.clear();
 }
 
 namespace {
@@ -387,7 +385,7 @@ void showClosingPicture(const results::ResultContext& ctx) {
         PictureBox& box = *picture;
         bool shown = false;
         try {
-            if (!ctx.entries.text(u"Englishvideo").isEmpty()) shown = picture::display(box, ctx.main.Multimedia99) == 0;
+            if (!ctx.entries.text(u"Englishvideo").isEmpty()) shown = picture::display(box, ctx.picture.Multimedia99) == 0;
         } catch (const AppError&) {
         }
         if (!shown) {
@@ -405,7 +403,7 @@ void play_all_searches::closeStepsOnce() {
     if (closeStepsRan_) return;
     closeStepsRan_ = true;
     if (handBack_ != HandBack::Next) handBack_ = HandBack::End;
-    ctx_.main.FindNext = findNextText(handBack_);
+    ctx_.search.FindNext = findNextText(handBack_);
     showClosingPicture(ctx_);
     stopSound();
     Q_EMIT handedBack(handBack_);
@@ -426,7 +424,7 @@ void closeResultWindow() {
     }
     // No window: the steps of its close that do not need one.
     const results::ResultContext ctx = results::ResultContext::fromRun();
-    if (ctx.main.FindNext != u"YES") ctx.main.FindNext = findNextText(HandBack::End);
+    if (ctx.search.FindNext != u"YES") ctx.search.FindNext = findNextText(HandBack::End);
     showClosingPicture(ctx);
 }
 
@@ -446,7 +444,7 @@ void play_all_searches::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) {
         closeStepsRan_ = false;
         handBack_ = HandBack::Other;
-        ctx_.main.FindNext = findNextText(handBack_);
+        ctx_.search.FindNext = findNextText(handBack_);
     }
     QDialog::showEvent(e);
 }
@@ -468,7 +466,7 @@ void play_all_searches::done(int r) {
 
 void play_all_searches::findNextSteps() {
     handBack_ = HandBack::Next;
-    ctx_.main.FindNext = findNextText(handBack_);
+    ctx_.search.FindNext = findNextText(handBack_);
     form<play_all_searches>().unload();
     // The main window's boxes show what the entry has now, including any
     // recording made while the window was open.
@@ -479,7 +477,7 @@ void play_all_searches::findNextSteps() {
 void play_all_searches::Command4_Click() { findNextSteps(); }
 
 void play_all_searches::Command3_Click() {
-    ctx_.main.prev_data_indicator = QStringLiteral("YES");
+    ctx_.search.prev_data_indicator = QStringLiteral("YES");
     findNextSteps();
 }
 
@@ -504,11 +502,11 @@ void play_all_searches::DataList1_Click() {
 // ---- picture ------------------------------------------------------------------
 
 void play_all_searches::Picture1_Click() {
-    picture::showWithFallback(*c_->Picture1, ctx_.main.Multimedia99, ctx_.entries);
+    picture::showWithFallback(*c_->Picture1, ctx_.picture.Multimedia99, ctx_.entries);
 }
 
 void play_all_searches::Picture1_DblClick() {
-    SEx(QLatin1Char('"') + ctx_.main.Multimedia99 + QLatin1Char('"'), ctx_.programFolder, QStringLiteral("open"));
+    SEx(QLatin1Char('"') + ctx_.picture.Multimedia99 + QLatin1Char('"'), ctx_.programFolder, QStringLiteral("open"));
 }
 
 void play_all_searches::Clear_Picture() {
@@ -519,26 +517,25 @@ void play_all_searches::Clear_Picture() {
 // ---- maintenance window -----------------------------------------------------------
 
 void play_all_searches::Command6_Click() {
-    MainState& v = ctx_.main;
     db::Recordset& rs = ctx_.entries;
     if (!rs.hasCurrent()) {
         ui().MsgBox(QStringLiteral("No entry is shown, so there is nothing to update."), mb::Exclamation,
                     QStringLiteral("Update Data"));
         return;
     }
-    v.Rec_add_Indicator.clear();
+    ctx_.entryCopy.Rec_add_Indicator.clear();
     // The maintenance window keeps it as its catedata, from where the
     // category browsing takes it back once that window has closed.
     UpdateDataRequest request;
-    request.catedata = v.category_data;
-    v.GVENG_TRIM = rs.text(u"English");
-    v.GVYoruba_words = rs.text(u"Yoruba");
-    v.GVIbo_words = rs.text(u"Ibo");
-    v.GVHausa_words = rs.text(u"Hausa");
-    v.GVMyLang_words = rs.text(u"MyLang");
-    v.GVLess_Category = rs.text(u"Lession_Category");
-    v.GVEng_desc = rs.text(u"English_desc");
-    v.GVCatorder = rs.text(u"cat_order");
+    request.catedata = ctx_.search.category_data;
+    ctx_.entryCopy.GVENG_TRIM = rs.text(u"English");
+    ctx_.entryCopy.GVYoruba_words = rs.text(u"Yoruba");
+    ctx_.entryCopy.GVIbo_words = rs.text(u"Ibo");
+    ctx_.entryCopy.GVHausa_words = rs.text(u"Hausa");
+    ctx_.entryCopy.GVMyLang_words = rs.text(u"MyLang");
+    ctx_.entryCopy.GVLess_Category = rs.text(u"Lession_Category");
+    ctx_.entryCopy.GVEng_desc = rs.text(u"English_desc");
+    ctx_.entryCopy.GVCatorder = rs.text(u"cat_order");
     stopSound();
     app().services().showUpdateForUpdate(request);
 }
@@ -594,13 +591,12 @@ void play_all_searches::Replay_Yoruba_Sound() {
 // offers each one's recording in `lang`; every way out closes the window, so
 // the search that showed it ends.
 void play_all_searches::translatedAudioSearch(Lang lang) {
-    MainState& v = ctx_.main;
     BusyScope busy(this->busy());
     const LanguageInfo& l = language(lang);
 
     AudioSearch loop;
     loop.findColumn = QStringLiteral("English_search");
-    loop.pattern = results::swapWildcardsPattern(v.edit999_text);
+    loop.pattern = results::swapWildcardsPattern(ctx_.search.edit999_text);
     loop.soundColumn = l.soundColumn;
     loop.endQuestion = QStringLiteral("End of records reached. Start search from begining of records?");
     loop.endTitle = QStringLiteral("Audio Search Words/Phrases");
@@ -619,7 +615,7 @@ void play_all_searches::translatedAudioSearch(Lang lang) {
     AudioSearchLoop(ctx_.loopContext()).run(loop);
 
     busy.release();
-    results::setMainSearchBoxText(v.original_data99);
+    results::setMainSearchBoxText(ctx_.search.original_data99);
     form<play_all_searches>().unload();
 }
 

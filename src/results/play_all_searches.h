@@ -28,7 +28,7 @@ enum class Recording;
 // "Find Previous" and "Previous" hand back HandBack::Next; every other way
 // out (Exit, the close box, Esc, the end of a translated-audio search, a
 // close by the caller) HandBack::End. The window keeps its public variable
-// MainState::FindNext in step: "NO" while it shows, then "YES" or "END".
+// SearchHandover::FindNext in step: "NO" while it shows, then "YES" or "END".
 // Its controls, named as the system names them, are its own; tests reach
 // them by object name.
 class play_all_searches : public QDialog, public FormRoutines {

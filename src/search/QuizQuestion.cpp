@@ -3,7 +3,7 @@
 #include <QList>
 #include <QStringList>
 
-#include "dictionary/MainState.h"
+#include "dictionary/QuizSwitches.h"
 #include "dictionary/WindowServices.h"
 
 namespace orv {
@@ -12,7 +12,7 @@ namespace {
 
 const QString kYes = QStringLiteral("YES");
 
-QString* answerOf(MainState& v, Lang lang) {
+QString* answerOf(QuizSwitches& v, Lang lang) {
     return byTranslationLanguage(lang, &v.Quiz_mode_Yoruba, &v.Quiz_mode_Ibo, &v.Quiz_mode_Hausa);
 }
 
@@ -35,7 +35,7 @@ private:
 
 }  // namespace
 
-bool askQuizQuestion(MainState& v, QuizWindow* quiz, const QuizTexts& texts, QuizHides hides,
+bool askQuizQuestion(QuizSwitches& v, QuizWindow* quiz, const QuizTexts& texts, QuizHides hides,
                      Lang own) {
     if (v.Quiz_mode != kYes) return false;
     const QList<Lang> all = {Lang::Ibo, Lang::Yoruba, Lang::Hausa};

@@ -7,7 +7,7 @@
 
 namespace orv {
 
-struct MainState;
+struct QuizSwitches;
 class QuizWindow;
 
 // The translation texts on screen that a quiz question hides, read and
@@ -28,7 +28,7 @@ enum class QuizHides { AllWhenAny, OwnLanguage };
 // its question (none is shown when it is null) and are shown again
 // afterwards, also when the quiz window fails.
 // The quiz stays on. Returns whether a question was asked.
-bool askQuizQuestion(MainState& v, QuizWindow* quiz, const QuizTexts& texts, QuizHides hides,
+bool askQuizQuestion(QuizSwitches& v, QuizWindow* quiz, const QuizTexts& texts, QuizHides hides,
                      Lang own = Lang::English);
 
 }  // namespace orv

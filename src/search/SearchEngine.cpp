@@ -3,7 +3,9 @@
 #include <array>
 
 #include "dictionary/Availability.h"
-#include "dictionary/MainState.h"
+#include "dictionary/PictureHandover.h"
+#include "dictionary/QuizSwitches.h"
+#include "dictionary/SearchHandover.h"
 #include "dictionary/WindowServices.h"
 #include "media/AudioSearchLoop.h"
 #include "platform/AppError.h"
@@ -165,7 +167,7 @@ void SearchEngine::firstRow() {
 void SearchEngine::quizStep(bool hideAll, Lang own) {
     const QuizTexts texts{[this](Lang l) { return view_.translationText(l); },
                           [this](Lang l, const QString& t) { view_.setTranslationText(l, t); }};
-    askQuizQuestion(ctx_.main, ctx_.services.quiz, texts, hideAll ? QuizHides::AllWhenAny : QuizHides::OwnLanguage,
+    askQuizQuestion(ctx_.quizSwitches, ctx_.services.quiz, texts, hideAll ? QuizHides::AllWhenAny : QuizHides::OwnLanguage,
                     own);
 }
 
@@ -185,16 +187,15 @@ void SearchEngine::pictureStep(const QString& pictureColumn, bool nullNamesFolde
     const bool cur = r.hasCurrent();
     const bool null = !cur || r.isNull(pictureColumn);
     const QString stored = cur ? r.text(pictureColumn) : QString();
-    MainState& v = ctx_.main;
     if (null && cur && nullNamesFolder) {
         // An empty column hands the program folder alone to the picture
         // box, whose fallback then looks at the entry's other pictures.
-        v.Multimedia99 = ctx_.programFolder;
+        ctx_.picture.Multimedia99 = ctx_.programFolder;
         view_.showPicture();
     } else if (!isPicturePath(stored)) {
         view_.clearPicture();
     } else {
-        v.Multimedia99 = ctx_.programFolder + stored;
+        ctx_.picture.Multimedia99 = ctx_.programFolder + stored;
         view_.showPicture();
     }
 }
@@ -221,17 +222,16 @@ void SearchEngine::closingStep(const QString& saved, const QString& pictureColum
 
 void SearchEngine::runSearch(SearchButton button) {
     const SearchMember& m = searchMember(button);
-    MainState& v = ctx_.main;
     BusyScope busy(view_.busy());
-    v.exttest = m.tag;
+    ctx_.picture.exttest = m.tag;
     const QString saved = view_.searchText();
-    if (m.keepsOriginal) v.original_data99 = saved;
-    if (m.keepsCategory) v.category_data = saved;
+    if (m.keepsOriginal) ctx_.search.original_data99 = saved;
+    if (m.keepsCategory) ctx_.search.category_data = saved;
     try {
-        v.edit999_text = cleanSearchText(saved, m.fold);
-        if (v.edit999_text.isEmpty()) {
+        ctx_.search.edit999_text = cleanSearchText(saved, m.fold);
+        if (ctx_.search.edit999_text.isEmpty()) {
             ask(m.emptyRefusal, kRefusal, applicationTitle());
-        } else if (vb::Trim(v.edit999_text).isEmpty()) {
+        } else if (vb::Trim(ctx_.search.edit999_text).isEmpty()) {
             ask(m.blankRefusal, kRefusal, applicationTitle());
         } else {
             const SearchPattern p = searchPattern(saved, m.percentPrefix);
@@ -310,21 +310,20 @@ void SearchEngine::wrappingLoop(const SearchMember& m, const Criterion& c) {
 // ---- the Other Lang search -------------------------------------------------------------
 
 void SearchEngine::runOtherLanguageSearch() {
-    MainState& v = ctx_.main;
     BusyScope busy(view_.busy());
     const QString saved = view_.searchText();
     try {
-        v.edit999_text = cleanSearchText(saved, Lang::MyLang);
-        if (v.edit999_text.isEmpty()) {
+        ctx_.search.edit999_text = cleanSearchText(saved, Lang::MyLang);
+        if (ctx_.search.edit999_text.isEmpty()) {
             ask(QStringLiteral("Enter a Word/Sentence/Phrase to search for"), kRefusal, applicationTitle());
-        } else if (vb::Trim(v.edit999_text).isEmpty()) {
+        } else if (vb::Trim(ctx_.search.edit999_text).isEmpty()) {
             ask(QStringLiteral("Enter a Word/Sentence/Phrase to search for, not a space"), kRefusal,
                 applicationTitle());
         } else {
             const LanguageInfo& l = language(Lang::MyLang);
             AudioSearch hits;
             hits.findColumn = l.searchColumn;
-            hits.pattern = otherLanguagePattern(v.edit999_text);
+            hits.pattern = otherLanguagePattern(ctx_.search.edit999_text);
             hits.startAtCurrent = true;
             hits.soundColumn = l.soundColumn;
             hits.endQuestion = kNotFound;
@@ -381,11 +380,10 @@ void SearchEngine::runMediaWalk(MediaWalk walk, const QString& criterionText) {
 }
 
 void SearchEngine::walkLoop(const MediaWalkInfo& w, const std::function<void()>& findStep) {
-    MainState& v = ctx_.main;
     db::Recordset& r = rs();
     if (!w.tag.isEmpty()) {
-        v.Multimedia99 = w.tag;
-        v.exttest = w.tag;
+        ctx_.picture.Multimedia99 = w.tag;
+        ctx_.picture.exttest = w.tag;
     }
     BusyScope busy(view_.busy());
     bool answeredYes = false;
@@ -432,7 +430,7 @@ void SearchEngine::walkLoop(const MediaWalkInfo& w, const std::function<void()>&
         reportError(ctx_.ui, e);
     }
     view_.clearCategoryCombo();
-    v.category_data.clear();
+    ctx_.search.category_data.clear();
     if (!w.tag.isEmpty()) {
         try {
             pictureStep(w.pictureColumn, true);
@@ -458,10 +456,9 @@ struct SearchEngine::CategoryWalk {
 };
 
 void SearchEngine::runCategoryWalk(const QString& chosen, CategorySource source) {
-    MainState& v = ctx_.main;
     BusyScope busy(view_.busy());
-    v.Multimedia99 = QStringLiteral("english");
-    v.exttest = QStringLiteral("english");
+    ctx_.picture.Multimedia99 = QStringLiteral("english");
+    ctx_.picture.exttest = QStringLiteral("english");
     CategoryWalk w = chooseCategoryWalk(chosen, source);
     if (chosen != kNoWalkValue) walkCategoryOnceFallingBack(w);
     endCategoryWalk(source);
@@ -483,7 +480,7 @@ SearchEngine::CategoryWalk SearchEngine::chooseCategoryWalk(const QString& chose
         w.kind = WalkKind::Hausa;
         w.criterion = everyEntryIn(Lang::Hausa);
     } else {
-        ctx_.main.category_data = chosen;
+        ctx_.search.category_data = chosen;
     }
     return w;
 }
@@ -510,14 +507,13 @@ void SearchEngine::walkCategoryOnceFallingBack(CategoryWalk& w) {
 // From hit to hit until the rows run out and the user does not start again,
 // or the user stops.
 void SearchEngine::walkCategoryHits(CategoryWalk& w) {
-    MainState& v = ctx_.main;
     db::Recordset& r = rs();
     for (;;) {
         if (!w.resumeAtCategory && !r.hasCurrent()) firstRow();
         w.resumeAtCategory = false;
         if (w.kind == WalkKind::Category) {
-            if (v.category_data.isEmpty()) v.category_data = ctx_.catedata;
-            w.criterion = {QStringLiteral("Lession_Category"), FindOp::Like, text::containsPattern(v.category_data)};
+            if (ctx_.search.category_data.isEmpty()) ctx_.search.category_data = ctx_.catedata;
+            w.criterion = {QStringLiteral("Lession_Category"), FindOp::Like, text::containsPattern(ctx_.search.category_data)};
         }
         find(w.criterion);
         if (!r.hasCurrent()) {
@@ -565,7 +561,7 @@ void SearchEngine::endCategoryWalk(CategorySource source) {
             view_.clearCategoryCombo();
     } catch (const AppError&) {
     }
-    ctx_.main.category_data.clear();
+    ctx_.search.category_data.clear();
 }
 
 }  // namespace orv::search

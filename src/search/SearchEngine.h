@@ -14,7 +14,9 @@ class AvailabilityModel;
 class BusyCounter;
 class BusyScope;
 class Ui;
-struct MainState;
+struct PictureHandover;
+struct QuizSwitches;
+struct SearchHandover;
 struct WindowServices;
 }  // namespace orv
 
@@ -54,7 +56,9 @@ public:
 // What the engine works on besides its view, handed in by whoever runs it.
 struct SearchContext {
     db::Recordset& entries;           // the shared entry recordset
-    MainState& main;                  // the main window's public variables
+    PictureHandover& picture;         // the main window's picture hand-over
+    SearchHandover& search;           // the main window's search texts
+    QuizSwitches& quizSwitches;       // the main window's quiz switches
     const QString& catedata;          // the maintenance window's walk category
     AvailabilityModel& availability;  // the twelve availability boxes
     const WindowServices& services;   // the quiz window

@@ -17,7 +17,7 @@
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
-#include "dictionary/MainState.h"
+#include "translation/TranslationHandBack.h"
 #include "platform/Recordset.h"
 
 namespace orv {
@@ -26,7 +26,7 @@ namespace orv {
 
 const QString DESC_SELECTOR::kCaption = QStringLiteral("Orvanti Tutor and Translator");
 
-DESC_SELECTOR::DESC_SELECTOR(const MainState& main, DataEnvironment& environment)
+DESC_SELECTOR::DESC_SELECTOR(const DescriptionSelection& main, DataEnvironment& environment)
     : main_(main), data_(environment) {
     setObjectName(QStringLiteral("DESC_SELECTOR"));
     setWindowTitle(kCaption);
@@ -74,7 +74,7 @@ DESC_SELECTOR::DESC_SELECTOR(const MainState& main, DataEnvironment& environment
 }
 
 void DESC_SELECTOR::Form_Load() {
-    const MainState& v = main_;
+    const DescriptionSelection& v = main_;
     txtEnglish->setText(v.txtEnglishSEL);
     txtEnglish_desc->setText(v.txtEnglish_DESC_SEL);
     txtTransLang->setText(v.txtEnglishLANG);
@@ -90,7 +90,7 @@ void DESC_SELECTOR::Command7_Click() {
         close();
 }
 
-void installDescriptionSelector(const MainState& main, DataEnvironment& data) {
+void installDescriptionSelector(const DescriptionSelection& main, DataEnvironment& data) {
     form<DESC_SELECTOR>().setFactory([&main, &data] { return new DESC_SELECTOR(main, data); });
 }
 

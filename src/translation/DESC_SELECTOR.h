@@ -8,7 +8,7 @@ class QPushButton;
 namespace orv {
 
 class DataEnvironment;
-struct MainState;
+struct DescriptionSelection;
 
 // The description selector's result.
 struct DescSelectorState {
@@ -21,7 +21,7 @@ struct DescSelectorState {
 class DESC_SELECTOR : public QDialog {
     Q_OBJECT
 public:
-    DESC_SELECTOR(const MainState& main, DataEnvironment& environment);
+    DESC_SELECTOR(const DescriptionSelection& main, DataEnvironment& environment);
     static const QString kCaption;
 
     void Form_Load();
@@ -37,12 +37,12 @@ private:
     QPushButton* Command7 = nullptr;
 
 private:
-    const MainState& main_;
+    const DescriptionSelection& main_;
     DataEnvironment& data_;
 };
 
 // Makes the description selector over the main window's variables and the
 // shared entry; the program's wiring installs it.
-void installDescriptionSelector(const MainState& main, DataEnvironment& data);
+void installDescriptionSelector(const DescriptionSelection& main, DataEnvironment& data);
 
 }  // namespace orv

@@ -5,7 +5,7 @@
 namespace orv {
 
 // The choice window: the message lists numbered alternatives, the user types
-// a number into `Text2` and OK hands it back in MainState::Multi_Choice.
+// a number into `Text2` and OK hands it back in TranslationHandBack::Multi_Choice.
 class Language_Translation_Option : public TranslationWindow {
     Q_OBJECT
 public:

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "dictionary/MainState.h"
+#include "dictionary/PictureHandover.h"
 #include "media/PictureBox.h"
 #include "dictionary/WindowServices.h"
 #include "platform/AppError.h"
@@ -100,7 +100,7 @@ void Language_Translation_info_only::Option13_Click() {
 }
 
 void Language_Translation_info_only::Show_Multimedia_Picture() {
-    const QString& name = run().main.Multimedia99;
+    const QString& name = run().picture.Multimedia99;
     if (name.isEmpty()) {
         Picture1->clearPicture();
         return;

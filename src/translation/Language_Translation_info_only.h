@@ -24,7 +24,7 @@ private:
     void Command3_Click();  // "Update": the current entry in the maintenance window
     void Command4_Click();  // "Add": a new entry in the maintenance window
     void Option13_Click();  // Yoruba multimedia: show, open or import
-    // Shows the picture named by MainState::Multimedia99 in `Picture1`,
+    // Shows the picture named by PictureHandover::Multimedia99 in `Picture1`,
     // bringing it into view; an empty name clears it.
     void Show_Multimedia_Picture();
 

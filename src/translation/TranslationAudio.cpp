@@ -1,13 +1,13 @@
 #include "translation/TranslationAudio.h"
 
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
+#include "translation/TranslationHandBack.h"
 #include "platform/AppError.h"
 #include "platform/Paths.h"
 
 namespace orv::translation {
 
-TranslationAudio::TranslationAudio(DataEnvironment& data, QString programFolder, MainState& state)
+TranslationAudio::TranslationAudio(DataEnvironment& data, QString programFolder, TranslationHandBack& state)
     : data_(data), programFolder_(std::move(programFolder)), state_(state) {}
 
 std::optional<Lang> TranslationAudio::languageOf(const QString& langindicator) {

@@ -10,7 +10,7 @@
 namespace orv {
 
 class DataEnvironment;
-struct MainState;
+struct TranslationHandBack;
 
 namespace translation {
 
@@ -21,7 +21,7 @@ namespace translation {
 // the windows' two boxes.
 class TranslationAudio {
 public:
-    TranslationAudio(DataEnvironment& data, QString programFolder, MainState& state);
+    TranslationAudio(DataEnvironment& data, QString programFolder, TranslationHandBack& state);
 
     // Yoruba_audio_trans (Audio) and Yoruba_audio_trans_dialogue (Dialogue):
     // reads the recording column of `lang` from the entry whose English is
@@ -41,7 +41,7 @@ public:
 private:
     DataEnvironment& data_;
     QString programFolder_;
-    MainState& state_;
+    TranslationHandBack& state_;
 };
 
 }  // namespace translation

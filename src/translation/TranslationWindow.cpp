@@ -18,7 +18,6 @@
 
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/EntryListModel.h"
-#include "dictionary/MainState.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
@@ -26,6 +25,7 @@
 #include "entryview/EntryFields.h"
 #include "entryview/ResultMedia.h"
 #include "translation/TranslationAudioSearch.h"
+#include "translation/TranslationHandBack.h"
 #include "translation/TranslationWindowMedia.h"
 #include "translation/UserFocus.h"
 

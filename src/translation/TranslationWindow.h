@@ -19,16 +19,19 @@ namespace orv {
 
 class EntryListModel;
 class MciDevice;
-struct MainState;
+struct PictureHandover;
+struct TranslationHandBack;
 struct WindowServices;
 
 // What the translation windows work on besides their own state, handed in by
-// the prompts that show them (installed by the program's wiring): the main
-// window's public variables (Multi_Choice, Langfilepath, Langfilepath2,
+// the prompts that show them (installed by the program's wiring): the parts
+// of the main window's public variables they use (the translation hand-back:
+// Multi_Choice, Langfilepath, Langfilepath2; the picture hand-over:
 // Multimedia99) and the run's services (the maintenance window, the main
 // window's Yoruba search).
 struct TranslationWindowRun {
-    MainState& main;
+    TranslationHandBack& main;
+    PictureHandover& picture;
     const WindowServices& services;
 };
 
@@ -59,7 +62,7 @@ struct TranslationWindowState {
 // the Yoruba multimedia button there.
 //
 // OK (a click, or focus the user gave it: Tab, Enter, a click) stores the
-// number box's text exactly as typed in MainState::Multi_Choice and unloads
+// number box's text exactly as typed in TranslationHandBack::Multi_Choice and unloads
 // the window; every other way out unloads it without a hand-back.
 class TranslationWindow : public QDialog, public FormRoutines {
     Q_OBJECT

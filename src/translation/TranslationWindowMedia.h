@@ -17,7 +17,7 @@ class Recordset;
 namespace translation {
 
 // The playback buttons of the translation windows: plays the recording at
-// `stored` (MainState::Langfilepath or Langfilepath2, left by the last
+// `stored` (TranslationHandBack::Langfilepath or Langfilepath2, left by the last
 // lookup of the translation from English) through the window's control.
 // The buttons never record: a missing file only brings a question and, on
 // Yes, the reminder to record it after the translation.

@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
-#include "dictionary/MainState.h"
 #include "dictionary/WindowServices.h"
 #include "translation/Language_Translation_Option.h"
 #include "translation/Language_Translation_info_only.h"
+#include "translation/TranslationHandBack.h"
 
 namespace orv {
 
@@ -68,7 +68,7 @@ void TranslationWindowPrompts::info(const QString& message, const PromptAudio& a
 }
 
 std::optional<QString> TranslationWindowPrompts::choice(const QString& message, const PromptAudio& audio) {
-    MainState& v = run_.main;
+    TranslationHandBack& v = run_.main;
     TranslationWindowState& s = app().state<TranslationWindowState>();
     // A close must never hand back an earlier choice.
     v.Multi_Choice.clear();
@@ -78,9 +78,9 @@ std::optional<QString> TranslationWindowPrompts::choice(const QString& message, 
     return v.Multi_Choice;
 }
 
-void installTranslationPrompts(WindowServices& services, MainState& main) {
+void installTranslationPrompts(WindowServices& services, TranslationHandBack& main, PictureHandover& picture) {
     static std::optional<TranslationWindowPrompts> windows;
-    windows.emplace(TranslationWindowRun{main, services});
+    windows.emplace(TranslationWindowRun{main, picture, services});
     services.translationPrompts = &*windows;
 }
 

@@ -23,9 +23,9 @@ private:
 
 struct WindowServices;
 
-// Makes the translation windows, over the main window's public variables and
-// the run's services, the run's translation prompts
+// Makes the translation windows, over the parts of the main window's public
+// variables they use and the run's services, the run's translation prompts
 // (WindowServices::translationPrompts).
-void installTranslationPrompts(WindowServices& services, MainState& main);
+void installTranslationPrompts(WindowServices& services, TranslationHandBack& main, PictureHandover& picture);
 
 }  // namespace orv

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
+#include "entryview/ShownEntryCopy.h"
 #include "editing/Update.h"
 #include "editing/UpdateState.h"
 #include "platform/Database.h"
@@ -60,7 +60,7 @@ protected:
     }
 
     UpdateState& st() { return app().state<UpdateState>(); }
-    MainState& main() { return app().state<MainState>(); }
+    ShownEntryCopy& main() { return app().state<ShownEntryCopy>(); }
     Update& window() { return *form<Update>().loaded(); }
     UpdateForm& f() { return window().model(); }
 

@@ -8,6 +8,7 @@
 #include "editing/EditContext.h"
 #include "editing/EntryAdd.h"
 #include "editing/EditOpener.h"
+#include "media/ImportChoice.h"
 #include "platform/Schema.h"
 #include "editing/UpdateMedia.h"
 #include "support/AudioFakes.h"
@@ -365,13 +366,14 @@ TEST_F(EditorTest, ActivationRunsWhenOurWindowAboveClosesNotAfterAMessageBox) {
 // it is handed, not through the run.
 TEST_F(EditorTest, TheWindowWorksOnWhatItIsHanded) {
     show(QStringLiteral("child"));
-    MainState handed;
+    struct MainParts : ShownEntryCopy, ImportChoice {};
+    MainParts handed;
     handed.DELETE_PROCESS = QStringLiteral("YES");
     main().DELETE_PROCESS = QStringLiteral("YES");
     QStringList pads;
     test::FakePadOpener runPads([](const QString& pad) { ADD_FAILURE() << pad.toStdString(); });
     app().services().pads = &runPads;
-    Update w(editing::UpdateLinks{handed, app().data(), [] { return nullptr; },
+    Update w(editing::UpdateLinks{handed, handed, app().data(), [] { return nullptr; },
                          [&](const QString& pad) { pads << pad; }});
     w.show();
     QTest::mouseClick(static_cast<QPushButton*>(w.widget(Ctl::Command4)), Qt::LeftButton);

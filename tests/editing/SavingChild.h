@@ -6,7 +6,8 @@
 
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
+#include "entryview/ShownEntryCopy.h"
+#include "media/ImportChoice.h"
 #include "editing/EditActivation.h"
 #include "editing/EditOpener.h"
 #include "editing/EntrySave.h"
@@ -35,7 +36,7 @@ public:
         rs.Find(u"English", db::Recordset::FindOp::Equal, english);
         UpdateForm form(st, ui_);
         form.showRow(rs);
-        EditContext c{form, st, ctx_.state<MainState>(), ctx_.data(), ui_};
+        EditContext c{form, st, ctx_.state<ShownEntryCopy>(), ctx_.state<ImportChoice>(), ctx_.data(), ui_};
         st.editedEngID = 0;
         EditOpener(c).prepare(EntryEditMode::Update);
         EditActivation(c).Form_Activate();

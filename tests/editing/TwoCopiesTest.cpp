@@ -11,7 +11,6 @@
 
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
 #include "editing/EditActivation.h"
 #include "editing/EditOpener.h"
 #include "editing/EntrySave.h"

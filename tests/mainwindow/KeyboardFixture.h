@@ -84,7 +84,7 @@ class KeyboardFixture : public SearchFixture {
 protected:
     void SetUp() override {
         SearchFixture::SetUp();
-        keyboards::installKeyboardServices(app().services(), app().state<MainState>());
+        keyboards::installKeyboardServices(app().services(), app().state<MainState>(), app().state<MainState>());
     }
 
     // A modal showing of window class W: `act` drives it.

@@ -15,7 +15,7 @@
 #include <QToolButton>
 
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 #include "mainwindow/frmDataEnv.h"
 #include "media/PictureBox.h"
 #include "platform/AudioMci.h"

@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 #include "mainwindow/frmDataEnv.h"
 #include "platform/AudioDevice.h"
 #include "platform/Recordset.h"

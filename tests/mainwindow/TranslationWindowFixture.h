@@ -8,7 +8,7 @@
 #include <QMap>
 
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
+#include "mainwindow/MainState.h"
 #include "mainwindow/frmDataEnv.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"
@@ -28,7 +28,7 @@ class TranslationWindowTest : public AppFixture {
 protected:
     void SetUp() override {
         AppFixture::SetUp();
-        prompts.emplace(TranslationWindowRun{app().state<MainState>(), app().services()});
+        prompts.emplace(TranslationWindowRun{app().state<MainState>(), app().state<MainState>(), app().services()});
         audio = installFakeAudio(*ctx);
         ctx->settings().Sound_Recorder_Program = QStringLiteral("recorder");
         writeWav(QStringLiteral("Sound/myvoice.wav"), 0.3);

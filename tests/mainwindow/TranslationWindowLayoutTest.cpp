@@ -12,7 +12,7 @@ namespace {
 
 template <class W>
 void expectLabelsAndLineOutOfSight() {
-    W w(TranslationWindowRun{app().state<MainState>(), app().services()});
+    W w(TranslationWindowRun{app().state<MainState>(), app().state<MainState>(), app().services()});
     w.show();
     QCoreApplication::sendPostedEvents();
     const QRect opening = w.rect();

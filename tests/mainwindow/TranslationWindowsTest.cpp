@@ -174,7 +174,7 @@ TEST_F(TranslationWindowTest, AMessageDueWhileTheInformationWindowIsOpenGetsItsO
 
 TEST_F(TranslationWindowTest, ProgramStartInstallsTheWindowsAsTheTranslationPrompts) {
     EXPECT_EQ(app().services().translationPrompts, nullptr);
-    installTranslationPrompts(app().services(), app().state<MainState>());
+    installTranslationPrompts(app().services(), app().state<MainState>(), app().state<MainState>());
     ASSERT_NE(app().services().translationPrompts, nullptr);
     whileShown<Choice>([](Choice& w) {
         control<QLineEdit>(w, "Text2")->setText(QStringLiteral("1"));

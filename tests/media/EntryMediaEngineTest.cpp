@@ -4,9 +4,10 @@
 #include <QImage>
 
 #include "dictionary/Availability.h"
-#include "dictionary/MainState.h"
+#include "dictionary/PictureHandover.h"
 #include "media/EntryMedia.h"
 #include "media/EntryPicture.h"
+#include "media/ImportChoice.h"
 #include "media/PictureBox.h"
 #include "media/RecordingFile.h"
 #include "platform/AppError.h"
@@ -45,7 +46,7 @@ struct Rig {
     }
 
     EntryMedia engine() {
-        return EntryMedia(MediaContext{*rs, main, recording, audio, shell, settings, dict.folder(), ui,
+        return EntryMedia(MediaContext{*rs, main, main, recording, audio, shell, settings, dict.folder(), ui,
                                        [this] { ++recordingWindows; },
                                        [this](const QString& realPath) { recorders << realPath; }});
     }
@@ -73,7 +74,9 @@ struct Rig {
     ScopedScriptedUi run;  // the run's prompts: nothing may go there
     TempDictionary dict;
     ScriptedUi ui;
-    MainState main;
+    // The main window's parts the media engine sees.
+    struct MediaParts : PictureHandover, ImportChoice {};
+    MediaParts main;
     RecordingFile recording;
     FakeAudioDevice audio;
     RecordingShell shell;

@@ -4,7 +4,7 @@
 
 #include <QMap>
 
-#include "dictionary/MainState.h"
+#include "dictionary/QuizSwitches.h"
 #include "platform/AppError.h"
 #include "search/QuizQuestion.h"
 #include "support/FakeWindowServices.h"
@@ -54,7 +54,7 @@ class QuizQuestionTest : public ::testing::TestWithParam<QuestionCase> {};
 TEST_P(QuizQuestionTest, HidesTheAnswersWhileTheQuizAsksAndShowsThemAgain) {
     const QuestionCase& c = GetParam();
     const bool asked = !c.duringQuiz.isEmpty();
-    MainState v;
+    QuizSwitches v;
     v.Quiz_mode = c.quizOn ? QStringLiteral("YES") : QStringLiteral("NO");
     v.Quiz_mode_Yoruba = kEarlier[0];
     v.Quiz_mode_Ibo = kEarlier[1];
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuizQuestionTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<QuestionCase>& i) { return std::string(i.param.name); });
 
 TEST(QuizQuestionFailureTest, AFailingQuizWindowStillShowsTheTextsAgain) {
-    MainState v;
+    QuizSwitches v;
     v.Quiz_mode = QStringLiteral("YES");
     Screen screen;
     screen.shown = kChild;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "dictionary/Availability.h"
-#include "dictionary/MainState.h"
+#include "dictionary/PictureHandover.h"
+#include "dictionary/QuizSwitches.h"
+#include "dictionary/SearchHandover.h"
 #include "support/FakeWindowServices.h"
 #include "platform/AppError.h"
 #include "search/SearchEngine.h"
@@ -64,7 +66,7 @@ struct Rig {
         entries = rs.get();
         audio.output = audio.input = false;
         engine = std::make_unique<search::SearchEngine>(
-            view, search::SearchContext{*rs, main, catedata, availability, services, *ui, audio, dict.folder()});
+            view, search::SearchContext{*rs, main, main, main, catedata, availability, services, *ui, audio, dict.folder()});
     }
 
     void script(const std::vector<Prompt>& prompts) {
@@ -79,7 +81,9 @@ struct Rig {
 
     TempDictionary dict;
     ScopedScriptedUi ui;
-    MainState main;
+    // The main window's parts the search engine sees.
+    struct SearchParts : PictureHandover, SearchHandover, QuizSwitches {};
+    SearchParts main;
     QString catedata;  // the maintenance window's
     AvailabilityModel availability;
     WindowServices services;

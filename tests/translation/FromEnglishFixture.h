@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/MainState.h"
 #include "platform/Database.h"
 #include "platform/Ui.h"
 #include "support/AppFixture.h"
@@ -14,6 +13,7 @@
 #include "text/SearchKeys.h"
 #include "translation/FromEnglishTranslation.h"
 #include "translation/TranslationAudio.h"
+#include "translation/TranslationHandBack.h"
 
 namespace orv::test {
 
@@ -47,7 +47,7 @@ protected:
         // Entries go in without waiting for the disk at every row.
         writer.emplace(db::Connection::open(databasePath()));
         writer->exec(QStringLiteral("PRAGMA synchronous=OFF"));
-        audio = std::make_unique<translation::TranslationAudio>(ctx->data(), folder(), app().state<MainState>());
+        audio = std::make_unique<translation::TranslationAudio>(ctx->data(), folder(), app().state<TranslationHandBack>());
         engine = std::make_unique<translation::FromEnglishTranslation>(ctx->data(), prompts, *ui, busy, *audio);
     }
 

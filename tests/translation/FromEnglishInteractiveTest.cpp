@@ -90,7 +90,7 @@ TEST_F(FromEnglishInteractiveTest, ChoiceWindowShowsThePhraseAndItsRecordings) {
     EXPECT_EQ(shown.audio.englishPhrase, QStringLiteral("good morning"));
     EXPECT_EQ(shown.audio.audioAvailable, false);
     EXPECT_EQ(shown.audio.dialogueAvailable, false);
-    EXPECT_EQ(app().state<MainState>().Englislangtrans, QStringLiteral("good morning"));
+    EXPECT_EQ(app().state<TranslationHandBack>().Englislangtrans, QStringLiteral("good morning"));
 }
 
 TEST_F(FromEnglishInteractiveTest, AlternativesWithLongerNumbersAreChosenByTheirOwnNumber) {

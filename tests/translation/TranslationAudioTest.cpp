@@ -25,7 +25,7 @@ protected:
         state().Langfilepath = QStringLiteral("before");
         state().Langfilepath2 = QStringLiteral("before");
     }
-    MainState& state() { return app().state<MainState>(); }
+    TranslationHandBack& state() { return app().state<TranslationHandBack>(); }
 };
 
 struct LookupCase {
