@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
@@ -74,6 +75,11 @@ frmSplash::frmSplash() : FormRoutines(busyOf<frmSplash>()) {
         lay->addWidget(w);
 
     Timer1 = new QTimer(this);
+    const std::pair<QObject*, const char*> names[] = {
+        {Frame1, "Frame1"}, {Image1, "Image1"}, {Label3, "Label3"}, {lblCompanyProduct, "lblCompanyProduct"},
+        {Label4, "Label4"}, {Label1, "Label1"}, {Line1, "Line1"},   {Command1, "Command1"},
+        {Timer1, "Timer1"}};
+    for (const auto& [control, name] : names) control->setObjectName(QLatin1String(name));
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
     connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
 }

@@ -24,6 +24,14 @@ public:
 
     qint16 budget() const { return budget_; }
 
+protected:
+    void keyPressEvent(QKeyEvent*) override {}
+
+private:
+    void showMainWindow();
+    qint16 budget_ = 0;
+
+    // The controls, each with its name as its object name.
     QLabel* Image1;
     QLabel* Label3;
     QLabel* lblCompanyProduct;
@@ -33,13 +41,6 @@ public:
     QFrame* Line1;
     QPushButton* Command1;
     QTimer* Timer1;
-
-protected:
-    void keyPressEvent(QKeyEvent*) override {}
-
-private:
-    void showMainWindow();
-    qint16 budget_ = 0;
 };
 
 }  // namespace orv

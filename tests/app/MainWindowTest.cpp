@@ -32,9 +32,9 @@ TEST_F(StartupFlowTest, SplashButtonShowsTheMainWindowAndClosesTheSplash) {
     frmSplash* splash = form<frmSplash>().loaded();
     ASSERT_NE(splash, nullptr);
     EXPECT_EQ(splash->budget(), 5000);
-    EXPECT_TRUE(splash->Timer1->isActive());
+    EXPECT_TRUE(control<QTimer>(splash, "Timer1")->isActive());
 
-    QTest::mouseClick(splash->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(splash, "Command1"), Qt::LeftButton);
     EXPECT_FALSE(form<frmSplash>().isLoaded());
     frmDataEnv* main = form<frmDataEnv>().loaded();
     ASSERT_NE(main, nullptr);

@@ -10,6 +10,7 @@
 #include "mainwindow/frmDataEnv.h"
 #include "mainwindow/frmSplash.h"
 #include "platform/PageCheck.h"
+#include "support/Controls.h"
 #include "support/AppFixture.h"
 
 using namespace orv;
@@ -41,7 +42,7 @@ TEST_F(SplashCheckTest, ADamagedFileEndsTheRunBeforeTheMainWindow) {
     app().data().awaitPageCheck(std::make_shared<db::PageCheck>(damaged));
     ui->msg(QStringLiteral("it is damaged"));
     form<frmSplash>().show();
-    QTest::mouseClick(form<frmSplash>().loaded()->Command1, Qt::LeftButton);
+    QTest::mouseClick(control<QPushButton>(form<frmSplash>().loaded(), "Command1"), Qt::LeftButton);
     EXPECT_FALSE(form<frmDataEnv>().isLoaded());
     EXPECT_EQ(processes->quits, 1);
     ui->verifyDone();
