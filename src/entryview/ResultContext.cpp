@@ -7,7 +7,7 @@
 #include "media/AudioSearchLoop.h"
 #include "platform/Ui.h"
 
-namespace orv::results {
+namespace orv::entryview {
 
 AudioLoopContext ResultContext::loopContext() const { return {entries, ui(), programFolder, {}}; }
 
@@ -20,4 +20,4 @@ ResultContext ResultContext::fromRun() {
             a.programFolder()};
 }
 
-}  // namespace orv::results
+}  // namespace orv::entryview

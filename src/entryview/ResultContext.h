@@ -14,7 +14,7 @@ namespace db {
 class Recordset;
 }
 
-namespace results {
+namespace entryview {
 
 // What the result windows work on, handed to each when it is made: the
 // shared entry recordset (its cursor is the entry shown), the main window's
@@ -36,5 +36,5 @@ struct ResultContext {
     static ResultContext fromRun();
 };
 
-}  // namespace results
+}  // namespace entryview
 }  // namespace orv

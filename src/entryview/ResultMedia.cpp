@@ -12,7 +12,7 @@
 #include "platform/Ui.h"
 #include "entryview/ResultContext.h"
 
-namespace orv::results {
+namespace orv::entryview {
 
 namespace {
 
@@ -77,4 +77,4 @@ void setMainSearchBoxText(const QString& text) {
     if (QLineEdit* t = mainSearchBox()) t->setText(text);
 }
 
-}  // namespace orv::results
+}  // namespace orv::entryview

@@ -9,7 +9,7 @@
 
 class QLineEdit;
 
-namespace orv::results {
+namespace orv::entryview {
 
 enum class Recording { Pronunciation, Dialogue };
 
@@ -45,4 +45,4 @@ QLineEdit* mainSearchBox();
 QString mainSearchBoxText();
 void setMainSearchBoxText(const QString& text);
 
-}  // namespace orv::results
+}  // namespace orv::entryview

@@ -31,9 +31,9 @@ class TranslationAudio;
 enum class Method;
 }  // namespace translation
 
-namespace results {
+namespace entryview {
 class BoundBoxes;
-}  // namespace results
+}  // namespace entryview
 
 class AppError;
 struct QuizTexts;
@@ -261,7 +261,7 @@ private:
     QWidget* buildAvailabilityStrip(QWidget* parent);
     QLineEdit* translationBox(Lang lang) const;
     void bindBoxes();
-    results::BoundBoxes* boundBoxes_ = nullptr;
+    entryview::BoundBoxes* boundBoxes_ = nullptr;
 
     // The steps of a click in the entry list.
     enum class ClickResume { Media, End };

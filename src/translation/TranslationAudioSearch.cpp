@@ -19,7 +19,7 @@ TranslationAudioSearch::TranslationAudioSearch(AudioLoopContext context, SearchB
 std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
     // The search box gets back what the user typed, whatever ends the search.
     const QString kept = box_.text();
-    const results::TypedAudioSearch typed = results::checkTypedAudioSearch(kept);
+    const entryview::TypedAudioSearch typed = entryview::checkTypedAudioSearch(kept);
     if (!typed.refusal.isEmpty()) {
         ctx_.ui.MsgBox(typed.refusal, typed.refusalStyle, typed.refusalTitle);
         return std::nullopt;
@@ -33,8 +33,8 @@ std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
     loop.pattern = typed.pattern;
     loop.requiredColumn = QStringLiteral("English");
     loop.soundColumn = l.soundColumn;
-    loop.endQuestion = results::kEndQuestion;
-    loop.endTitle = results::kEndTitle;
+    loop.endQuestion = entryview::kEndQuestion;
+    loop.endTitle = entryview::kEndTitle;
     loop.playQuestion = QStringLiteral("Play/Repeat Audio Play?");
     loop.playTitle = QStringLiteral("Play Audio");
     loop.play = [this](const QString&, const QString& stored) { launch_(stored); };
@@ -55,8 +55,8 @@ std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
         loop.offerAgainAfterRecord = true;
     }
     if (lang == Lang::Hausa || lang == Lang::MyLang) {
-        loop.errorMessage = results::kLoopError;
-        loop.errorTitle = results::kLoopErrorTitle;
+        loop.errorMessage = entryview::kLoopError;
+        loop.errorTitle = entryview::kLoopErrorTitle;
     }
     const LoopEnd end = AudioSearchLoop(ctx_).run(loop);
     box_.setText(kept);

@@ -32,7 +32,7 @@ struct TranslationWindowRun {
     const WindowServices& services;
 };
 
-namespace results {
+namespace entryview {
 class EntryFields;
 }
 
@@ -113,7 +113,7 @@ private:
     QPushButton* Command1 = nullptr;  // "Find Next"
     QListView* DataList1 = nullptr;
     EntryListModel* DataList1Model = nullptr;
-    results::EntryFields* Fields = nullptr;  // txtEngID, txtEnglish, ... with their labels
+    entryview::EntryFields* Fields = nullptr;  // txtEngID, txtEnglish, ... with their labels
     QRadioButton* Option1 = nullptr;         // recorder replay
     QToolButton* Option5 = nullptr;          // audio search: Yoruba
     QToolButton* Option6 = nullptr;          // Ibo

@@ -198,16 +198,16 @@ TEST_F(ResultsTest, ImportCancelledOrFailingLeavesTheRowAsItWas) {
 
 TEST_F(ResultsTest, PlayRecordOpensTheRecorderOrMakesTheFileFirst) {
     moveTo("apple");
-    EXPECT_EQ(results::playOrRecordSound(Lang::Yoruba, {}), MediaResult::RecorderOpened);
+    EXPECT_EQ(entryview::playOrRecordSound(Lang::Yoruba, {}), MediaResult::RecorderOpened);
     EXPECT_EQ(recorderRuns().size(), 1);
 
     ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::No);
-    EXPECT_EQ(results::playOrRecordSound(Lang::MyLang, {}), MediaResult::Declined);
+    EXPECT_EQ(entryview::playOrRecordSound(Lang::MyLang, {}), MediaResult::Declined);
     EXPECT_EQ(recorderRuns().size(), 1);
 
     ui->msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::Yes);
     int focused = 0;
-    EXPECT_EQ(results::playOrRecordSound(Lang::Ibo, [&] { ++focused; }), MediaResult::RecorderOpened);
+    EXPECT_EQ(entryview::playOrRecordSound(Lang::Ibo, [&] { ++focused; }), MediaResult::RecorderOpened);
     ui->verifyDone();
     EXPECT_GE(focused, 1);
     ASSERT_EQ(recorderRuns().size(), 2);
