@@ -226,9 +226,9 @@ void Update::layOut() {
 QWidget* Update::mediaButton(Ctl c) {
     auto* b = new QToolButton(this);
     const UpdateMediaKey key = updateMediaKey(c);
-    b->setIcon(mediaButtonIcon(key.kind));
-    b->setIconSize(QSize(kMediaButtonIconSize, kMediaButtonIconSize));
-    b->setToolTip(mediaButtonToolTip(MediaButtonWindow::Maintenance, key.lang, key.kind));
+    b->setIcon(media::mediaButtonIcon(key.kind));
+    b->setIconSize(QSize(media::kMediaButtonIconSize, media::kMediaButtonIconSize));
+    b->setToolTip(media::mediaButtonToolTip(media::MediaButtonWindow::Maintenance, key.lang, key.kind));
     // Like any option button, a click gives it the focus (which Option1 acts on).
     b->setFocusPolicy(Qt::StrongFocus);
     if (c == Ctl::Option1)
@@ -351,8 +351,8 @@ void Update::keyboardButtonClicked(Ctl button) {
     }
 }
 
-MediaWindow Update::mediaWindow() {
-    MediaWindow w;
+media::MediaWindow Update::mediaWindow() {
+    media::MediaWindow w;
     w.focusSink = [this] {
         QWidget* sink = widget(Ctl::Option4);
         if (sink->isEnabled()) sink->setFocus(Qt::OtherFocusReason);
@@ -362,7 +362,7 @@ MediaWindow Update::mediaWindow() {
 
 void Update::mediaButtonClicked(Ctl button) {
     if (!context().goToEditedRow()) return;
-    EntryMedia media(MediaContext::fromRun());
+    media::EntryMedia media(media::MediaContext::fromRun());
     updateMediaButton(button, mediaWindow(), media, ui());
 }
 

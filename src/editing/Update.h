@@ -12,7 +12,9 @@
 
 namespace orv {
 
+namespace media {
 struct MediaWindow;
+}
 
 // The maintenance window `Update` (caption "Data Update/Add "): a thin view
 // over UpdateForm. Its public variables are UpdateState, which lasts the
@@ -54,7 +56,7 @@ public:
     // copied translations).
     bool copyAdd = false;
 
-    MediaWindow mediaWindow();
+    media::MediaWindow mediaWindow();
 
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;

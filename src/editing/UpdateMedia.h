@@ -21,7 +21,7 @@ class Ui;
 // `button` must be one of Option1..Option15 other than Option4 (any other
 // control raises AppError 5). The buttons' columns, folders and questions
 // are the maintenance window's rows of the media button table.
-MediaResult updateMediaButton(Ctl button, const MediaWindow& window, EntryMedia& media, Ui& ui);
+media::MediaResult updateMediaButton(Ctl button, const media::MediaWindow& window, media::EntryMedia& media, Ui& ui);
 
 // The language and media kind a button serves, which give it its picture and
 // tool tip from the media button table; the same controls raise as above.

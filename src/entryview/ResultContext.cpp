@@ -9,7 +9,7 @@
 
 namespace orv::entryview {
 
-AudioLoopContext ResultContext::loopContext() const { return {entries, ui(), programFolder, {}}; }
+media::AudioLoopContext ResultContext::loopContext() const { return {entries, ui(), programFolder, {}}; }
 
 ResultContext ResultContext::fromRun() {
     AppContext& a = app();

@@ -7,11 +7,14 @@ namespace orv {
 
 class AudioDevice;
 class AvailabilityModel;
-struct AudioLoopContext;
 struct MainState;
 
 namespace db {
 class Recordset;
+}
+
+namespace media {
+struct AudioLoopContext;
 }
 
 namespace entryview {
@@ -29,7 +32,7 @@ struct ResultContext {
     QString programFolder;
 
     // The audio searches' loop over the same recordset, with the run's Ui.
-    AudioLoopContext loopContext() const;
+    media::AudioLoopContext loopContext() const;
 
     // The run's: the one place the result windows are tied to the program.
     // A window made without a context (by its slot) takes this one.

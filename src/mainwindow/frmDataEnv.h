@@ -35,10 +35,13 @@ namespace entryview {
 class BoundBoxes;
 }  // namespace entryview
 
+namespace media {
+struct MediaWindow;
+}  // namespace media
+
 class AppError;
 struct QuizTexts;
 class TranslationPrompts;
-struct MediaWindow;
 struct MainControls;
 
 // The main window: the entry list, the current entry's texts, its media
@@ -149,7 +152,7 @@ private:
     void Option12_Click();
     void Option14_Click();
     // What this window lends to the shared media steps (EntryMedia.h).
-    MediaWindow mediaWindow();
+    media::MediaWindow mediaWindow();
 
     // ---- search controls: search box, search buttons, category lists ----
     void Command4_Click();

@@ -19,7 +19,7 @@
 #include "platform/VbText.h"
 #include "platform/WavFile.h"
 
-namespace orv {
+namespace orv::media {
 
 namespace {
 
@@ -423,4 +423,4 @@ MediaResult EntryMedia::importFile(const MultimediaSpec& spec, const MediaWindow
     return MediaResult::Imported;
 }
 
-}  // namespace orv
+}  // namespace orv::media

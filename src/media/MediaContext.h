@@ -10,11 +10,14 @@ class Shell;
 class Ui;
 struct MainState;
 struct Settings;
-struct RecordingFile;
 
 namespace db {
 class Recordset;
 }
+
+namespace media {
+
+struct RecordingFile;
 
 // What the entry media steps work on, handed in by whoever runs them: the
 // program's wiring builds it from the run (fromRun), tests from a temporary
@@ -37,4 +40,5 @@ struct MediaContext {
     static MediaContext fromRun();
 };
 
+}  // namespace media
 }  // namespace orv

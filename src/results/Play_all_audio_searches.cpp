@@ -29,7 +29,7 @@ void Play_all_audio_searches::languageSearch(Lang lang) {
         ui().MsgBox(typed.refusal, typed.refusalStyle, typed.refusalTitle);
     } else {
         if (kept.contains(u'%')) entryview::setMainSearchBoxText(typed.pattern);
-        AudioSearch loop;
+        media::AudioSearch loop;
         loop.findColumn = QStringLiteral("English");
         loop.pattern = typed.pattern;
         loop.soundColumn = language(lang).soundColumn;
@@ -41,7 +41,7 @@ void Play_all_audio_searches::languageSearch(Lang lang) {
         loop.lookAgainAfterPlay = false;
         loop.errorMessage = entryview::kLoopError;
         loop.errorTitle = entryview::kLoopErrorTitle;
-        AudioSearchLoop(context().loopContext()).run(loop);
+        media::AudioSearchLoop(context().loopContext()).run(loop);
     }
     entryview::setMainSearchBoxText(kept);
     busy.release();

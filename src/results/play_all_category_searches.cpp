@@ -32,7 +32,7 @@ play_all_category_searches::play_all_category_searches(const entryview::ResultCo
 
 void play_all_category_searches::categorySearch(Lang lang) {
     BusyScope busy(this->busy());
-    AudioSearch loop;
+    media::AudioSearch loop;
     loop.findColumn = QStringLiteral("Lession_Category");
     loop.pattern = text::containsPattern(context().main.category_data);
     loop.soundColumn = language(lang).soundColumn;
@@ -47,7 +47,7 @@ void play_all_category_searches::categorySearch(Lang lang) {
     loop.record = [this, lang] { entryview::playOrRecordSound(lang, [this] { focusNeutral(); }); };
     loop.errorMessage = entryview::kLoopError;
     loop.errorTitle = entryview::kLoopErrorTitle;
-    AudioSearchLoop(context().loopContext()).run(loop);
+    media::AudioSearchLoop(context().loopContext()).run(loop);
     busy.release();
     form<play_all_category_searches>().unload();
 }

@@ -387,7 +387,7 @@ void showClosingPicture(const entryview::ResultContext& ctx) {
         PictureBox& box = *picture;
         bool shown = false;
         try {
-            if (!ctx.entries.text(u"Englishvideo").isEmpty()) shown = picture::display(box, ctx.main.Multimedia99) == 0;
+            if (!ctx.entries.text(u"Englishvideo").isEmpty()) shown = media::picture::display(box, ctx.main.Multimedia99) == 0;
         } catch (const AppError&) {
         }
         if (!shown) {
@@ -504,7 +504,7 @@ void play_all_searches::DataList1_Click() {
 // ---- picture ------------------------------------------------------------------
 
 void play_all_searches::Picture1_Click() {
-    picture::showWithFallback(*c_->Picture1, ctx_.main.Multimedia99, ctx_.entries);
+    media::picture::showWithFallback(*c_->Picture1, ctx_.main.Multimedia99, ctx_.entries);
 }
 
 void play_all_searches::Picture1_DblClick() {
@@ -545,8 +545,8 @@ void play_all_searches::Command6_Click() {
 
 // ---- media buttons ----------------------------------------------------------------
 
-MediaWindow play_all_searches::mediaWindow() {
-    MediaWindow w;
+media::MediaWindow play_all_searches::mediaWindow() {
+    media::MediaWindow w;
     w.mmc = c_->mmcAudio;
     w.focusSink = [this] { c_->Option4->setFocus(); };
     w.showPicture = [this] { Picture1_Click(); };
@@ -598,7 +598,7 @@ void play_all_searches::translatedAudioSearch(Lang lang) {
     BusyScope busy(this->busy());
     const LanguageInfo& l = language(lang);
 
-    AudioSearch loop;
+    media::AudioSearch loop;
     loop.findColumn = QStringLiteral("English_search");
     loop.pattern = entryview::swapWildcardsPattern(v.edit999_text);
     loop.soundColumn = l.soundColumn;
@@ -616,7 +616,7 @@ void play_all_searches::translatedAudioSearch(Lang lang) {
     loop.record = [this, lang] { playRecordSound(lang); };
     loop.errorMessage = QStringLiteral("Record does not exist, Please enter new parameter to search for");
     loop.errorTitle = QStringLiteral("Audio Search");
-    AudioSearchLoop(ctx_.loopContext()).run(loop);
+    media::AudioSearchLoop(ctx_.loopContext()).run(loop);
 
     busy.release();
     entryview::setMainSearchBoxText(v.original_data99);

@@ -94,7 +94,7 @@ private:
     void buildTranslatedAudioSearches(QWidget* extra, QGridLayout* row);
     void connectHandlers();
     void connectMediaButtons();
-    MediaWindow mediaWindow();
+    media::MediaWindow mediaWindow();
     void audioButton(Lang lang, entryview::Recording kind);
     void multimediaButton(Lang lang);
     void loadSteps();

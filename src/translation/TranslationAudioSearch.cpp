@@ -12,11 +12,11 @@ const QString kPlainRecordQuestion = QStringLiteral("No Audio Data exist, Record
 
 }  // namespace
 
-TranslationAudioSearch::TranslationAudioSearch(AudioLoopContext context, SearchBox box, EntrySound& sound,
+TranslationAudioSearch::TranslationAudioSearch(media::AudioLoopContext context, SearchBox box, EntrySound& sound,
                                                RecorderLaunch launch)
     : ctx_(std::move(context)), box_(std::move(box)), sound_(sound), launch_(std::move(launch)) {}
 
-std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
+std::optional<media::LoopEnd> TranslationAudioSearch::run(Lang lang) {
     // The search box gets back what the user typed, whatever ends the search.
     const QString kept = box_.text();
     const entryview::TypedAudioSearch typed = entryview::checkTypedAudioSearch(kept);
@@ -28,7 +28,7 @@ std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
     if (kept.contains(u'%')) box_.setText(typed.pattern);
 
     const LanguageInfo& l = language(lang);
-    AudioSearch loop;
+    media::AudioSearch loop;
     loop.findColumn = l.textColumn;
     loop.pattern = typed.pattern;
     loop.requiredColumn = QStringLiteral("English");
@@ -58,7 +58,7 @@ std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
         loop.errorMessage = entryview::kLoopError;
         loop.errorTitle = entryview::kLoopErrorTitle;
     }
-    const LoopEnd end = AudioSearchLoop(ctx_).run(loop);
+    const media::LoopEnd end = media::AudioSearchLoop(ctx_).run(loop);
     box_.setText(kept);
     return end;
 }

@@ -206,8 +206,8 @@ void TranslationWindow::buildEntryArea() {
     connect(DataList1, &QListView::clicked, this, &TranslationWindow::DataList1_Click);
 }
 
-MediaWindow TranslationWindow::mediaWindow() {
-    MediaWindow w;
+media::MediaWindow TranslationWindow::mediaWindow() {
+    media::MediaWindow w;
     w.mmc = mmcAudio;
     w.focusSink = [this] { Option4->setFocus(Qt::OtherFocusReason); };
     return w;
@@ -277,12 +277,12 @@ void TranslationWindow::DataList1_Click() { entryview::entryListClick(DataList1,
 // ---- media ---------------------------------------------------------------------------
 
 void TranslationWindow::Option11_Click() {
-    EntryMedia media(MediaContext::fromRun());
+    media::EntryMedia media(media::MediaContext::fromRun());
     translation::playTranslatedAudio(media, run_.main.Langfilepath, mediaWindow());
 }
 
 void TranslationWindow::Option12_Click() {
-    EntryMedia media(MediaContext::fromRun());
+    media::EntryMedia media(media::MediaContext::fromRun());
     translation::playTranslatedAudio(media, run_.main.Langfilepath2, mediaWindow());
 }
 

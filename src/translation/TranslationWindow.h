@@ -133,7 +133,7 @@ protected:
 
     // Where the further controls of a variant go.
     QWidget* entryArea() const { return entryArea_; }
-    MediaWindow mediaWindow();
+    media::MediaWindow mediaWindow();
     translation::EntrySound& entrySound();
 
     // Closes and unloads this window; the next use loads a new one.

@@ -433,8 +433,8 @@ TEST_F(MediaTest, RecordWritesTheRowOnlyAfterItsFileIsThere) {
         const QString mask = writeFile(QStringLiteral("outside/mask.jpg"), "jpeg");
         ui->msg(QStringLiteral("IMPORT New Multimedia File?"), mb::Yes);
         ui->open(FileChoice{mask, QStringLiteral("mask.jpg")});
-        EntryMedia media(MediaContext::fromRun());
-        EXPECT_EQ(updateMediaButton(Ctl::Option10, window().mediaWindow(), media, orv::ui()), MediaResult::Imported);
+        media::EntryMedia media(media::MediaContext::fromRun());
+        EXPECT_EQ(updateMediaButton(Ctl::Option10, window().mediaWindow(), media, orv::ui()), media::MediaResult::Imported);
         EXPECT_EQ(stored(child, QStringLiteral("Ibovideo")),
                   QStringLiteral("\\Video\\Ibo\\") + n + QStringLiteral("_mask.jpg"));
         EXPECT_EQ(stored(child, QStringLiteral("mIbo_Multi_Ind")), u"YES");

@@ -187,14 +187,14 @@ TEST_F(EmptyResultsTest, AFailingSearchSaysSoAndStillClosesWithTheBusyPointerBac
 
 TEST_F(ResultsTest, LoopEngineReportsAFailingFindAndEnds) {
     moveTo("apple");
-    AudioSearch search;
+    media::AudioSearch search;
     search.findColumn = QStringLiteral("NoSuchColumn");
     search.pattern = QStringLiteral("*");
     search.soundColumn = QStringLiteral("Yorubasound");
     search.errorMessage = QStringLiteral("Record does not exist, Please enter new parameter to search for");
     search.errorTitle = QStringLiteral("Audio Search");
     ui->msg(search.errorMessage);
-    EXPECT_EQ(AudioSearchLoop(entryview::windowLoopContext()).run(search), LoopEnd::Failed);
+    EXPECT_EQ(media::AudioSearchLoop(entryview::windowLoopContext()).run(search), media::LoopEnd::Failed);
     ui->verifyDone();
     EXPECT_EQ(ui->asked().back().style, mb::Critical);
     EXPECT_EQ(ui->asked().back().title, u"Audio Search");
