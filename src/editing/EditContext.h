@@ -4,7 +4,6 @@
 
 namespace orv {
 
-class UpdateForm;
 struct UpdateState;
 struct MainState;
 class DataEnvironment;
@@ -12,6 +11,10 @@ class Ui;
 namespace db {
 class Recordset;
 }
+
+namespace editing {
+
+class UpdateForm;
 
 // What the maintenance window's engines work on: the window's controls (as
 // data), its public variables and the main window's, the data environment
@@ -48,4 +51,5 @@ struct EntryTexts {
 };
 EntryTexts currentEntryTexts(const db::Recordset& rs, bool row);
 
+}  // namespace editing
 }  // namespace orv

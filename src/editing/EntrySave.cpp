@@ -19,7 +19,7 @@
 #include "text/KeyWriters.h"
 #include "text/TextRoutines.h"
 
-namespace orv {
+namespace orv::editing {
 
 namespace {
 
@@ -636,4 +636,4 @@ void EntrySave::exitSteps() {
     c_.main.English_Vfile.clear();
 }
 
-}  // namespace orv
+}  // namespace orv::editing

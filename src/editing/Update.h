@@ -35,9 +35,9 @@ public:
     void Form_Activate();
     void Form_Unload();
 
-    UpdateForm& model() { return *model_; }
-    EditContext context();
-    QWidget* widget(Ctl c) const { return widgets_[size_t(c)]; }
+    editing::UpdateForm& model() { return *model_; }
+    editing::EditContext context();
+    QWidget* widget(editing::Ctl c) const { return widgets_[size_t(c)]; }
 
     // Handlers.
     void Command1_Click();   // the save
@@ -45,9 +45,9 @@ public:
     void Command6_Click();   // Cancel
     void Command10_Click();  // Load Copy
     // The keyboard buttons Command13, Command3, Command4, Command5, Command7, Command8.
-    void keyboardButtonClicked(Ctl button);
+    void keyboardButtonClicked(editing::Ctl button);
     // The media buttons Option1 .. Option15 (Option4 has none).
-    void mediaButtonClicked(Ctl button);
+    void mediaButtonClicked(editing::Ctl button);
     void DataCombo1_GotFocus();
     void DataCombo1_LostFocus();
     void txtEnglish_LostFocus();
@@ -68,14 +68,14 @@ private:
     void createControls();
     void connectControls();
     void layOut();
-    QWidget* mediaButton(Ctl c);
-    void refresh(Ctl c);
+    QWidget* mediaButton(editing::Ctl c);
+    void refresh(editing::Ctl c);
     void close_();
 
     UpdateState& state_;
     editing::UpdateLinks links_;
-    std::unique_ptr<UpdateForm> model_;
-    std::array<QWidget*, size_t(Ctl::Count)> widgets_{};
+    std::unique_ptr<editing::UpdateForm> model_;
+    std::array<QWidget*, size_t(editing::Ctl::Count)> widgets_{};
     bool syncing_ = false;
     bool unloaded_ = false;
 };
@@ -96,10 +96,10 @@ void installEntryEditor(WindowServices& services);
 // (Keyboard9Y -> txtYoruba, Keyboard9I -> txtIbo, Keyboard9H -> txtHausa,
 // Keyboard9O -> txtMylang, Keyboard9E -> English_dummy, Keyboard9E_Desc ->
 // txtEnglish_desc); Ctl::Count for other pads.
-Ctl padTarget(const QString& padClass);
+editing::Ctl padTarget(const QString& padClass);
 // The controls of the open maintenance window, or null when it is not
 // loaded. A pad reads its start text with text(padTarget(...)) and writes
 // back with setText(...), which runs the box's rules.
-UpdateForm* maintenanceForm();
+editing::UpdateForm* maintenanceForm();
 
 }  // namespace orv

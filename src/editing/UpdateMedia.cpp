@@ -4,7 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/Ui.h"
 
-namespace orv {
+namespace orv::editing {
 
 namespace {
 
@@ -82,4 +82,4 @@ media::MediaResult updateMediaButton(Ctl button, const media::MediaWindow& w, me
     return media::MediaResult::Failed;
 }
 
-}  // namespace orv
+}  // namespace orv::editing

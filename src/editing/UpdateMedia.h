@@ -9,6 +9,8 @@ namespace orv {
 
 class Ui;
 
+namespace editing {
+
 // The maintenance window's fourteen audio and multimedia buttons. They only
 // add or replace media of the edited entry and commit that at once, apart
 // from the window's save: each asks its question, then records in the
@@ -31,4 +33,5 @@ struct UpdateMediaKey {
 };
 UpdateMediaKey updateMediaKey(Ctl button);
 
+}  // namespace editing
 }  // namespace orv

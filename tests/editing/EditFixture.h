@@ -62,7 +62,7 @@ protected:
     UpdateState& st() { return app().state<UpdateState>(); }
     MainState& main() { return app().state<MainState>(); }
     Update& window() { return *form<Update>().loaded(); }
-    UpdateForm& f() { return window().model(); }
+    editing::UpdateForm& f() { return window().model(); }
 
     // Opens the maintenance window in `mode` over the current entry; `act`
     // runs while it is shown modally (Copy/Add: right after it opened).
