@@ -37,9 +37,9 @@ const QString frmDataEnv::kCaption =
 
 const QSize frmDataEnv::kOpeningSize(1240, 680);
 
-frmDataEnv::frmDataEnv() : frmDataEnv(MainWindowContext::fromRun()) {}
+frmDataEnv::frmDataEnv() : frmDataEnv(mainwindow::MainWindowContext::fromRun()) {}
 
-frmDataEnv::frmDataEnv(const MainWindowContext& context)
+frmDataEnv::frmDataEnv(const mainwindow::MainWindowContext& context)
     : FormRoutines(busyOf<frmDataEnv>()), ctx_(context), form_(std::make_unique<MainControls>()) {
     setWindowTitle(kCaption);
     setObjectName(QStringLiteral("frmDataEnv"));
@@ -59,7 +59,7 @@ frmDataEnv::frmDataEnv(const MainWindowContext& context)
 
     // The windows below this one reach its search box, picture box and
     // Yoruba search button through the run's services.
-    installMainWindowParts(app().services());
+    mainwindow::installMainWindowParts(app().services());
 }
 
 frmDataEnv::~frmDataEnv() = default;

@@ -54,7 +54,7 @@ class frmDataEnv : public QMainWindow, public FormRoutines {
 public:
     // The program's window works on the run (MainWindowContext::fromRun()).
     frmDataEnv();
-    explicit frmDataEnv(const MainWindowContext& context);
+    explicit frmDataEnv(const mainwindow::MainWindowContext& context);
     ~frmDataEnv() override;
 
     static const QString kCaption;
@@ -98,7 +98,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    MainWindowContext ctx_;
+    mainwindow::MainWindowContext ctx_;
     std::unique_ptr<MainControls> form_;  // the controls, by their names
     // The views and event filters the window's own files lend its controls.
     class MainSearchView;
