@@ -63,18 +63,18 @@ void BM_SaveWithUpkeep(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         rs.setBookmark(id);
-        UpdateForm form(st, ui);
+        editing::UpdateForm form(st, ui);
         form.showRow(rs);
-        EditContext c{form, st, main, main, ctx.data(), ui};
-        EditOpener(c).prepare(EntryEditMode::Update);
-        EditActivation(c).Form_Activate();
+        editing::EditContext c{form, st, main, main, ctx.data(), ui};
+        editing::EditOpener(c).prepare(EntryEditMode::Update);
+        editing::EditActivation(c).Form_Activate();
         const QString w = n++ % 2 ? QStringLiteral("alpha") : QStringLiteral("beta");
-        form.setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọ %1 <1.2> ilé").arg(w));
-        form.setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa %1 <1.2> ụlọ").arg(w));
-        form.setText(Ctl::txtHausa, QStringLiteral("<1.1> yaro %1 <1.2> gida").arg(w));
-        EntrySave save(c, &prompts);
+        form.setText(editing::Ctl::txtYoruba, QStringLiteral("<1.1> ọmọ %1 <1.2> ilé").arg(w));
+        form.setText(editing::Ctl::txtIbo, QStringLiteral("<1.1> nwa %1 <1.2> ụlọ").arg(w));
+        form.setText(editing::Ctl::txtHausa, QStringLiteral("<1.1> yaro %1 <1.2> gida").arg(w));
+        editing::EntrySave save(c, &prompts);
         state.ResumeTiming();
-        if (save.Command1_Click() != EntrySave::Outcome::Closed) state.SkipWithError("the save was refused");
+        if (save.Command1_Click() != editing::EntrySave::Outcome::Closed) state.SkipWithError("the save was refused");
     }
     state.counters["entries"] = double(rs.recordCount());
 }
@@ -115,7 +115,7 @@ BENCHMARK(BM_SaveRawBaseline)->Unit(benchmark::kMillisecond);
 // do are timed below beside those statements), timed in the same iteration:
 // `ratio` is the job's time over the statement's. The statement runs first,
 // so that the job finds every ptag to be written again.
-void runJob(benchmark::State& state, bool (BatchJobs::*job)()) {
+void runJob(benchmark::State& state, bool (editing::BatchJobs::*job)()) {
     using Clock = std::chrono::steady_clock;
     db::Connection c = db::Connection::open(saveFolder() + QStringLiteral("/Divi_2000.mdb"));
     test::UnattendedUi ui{mb::Yes};
@@ -125,7 +125,7 @@ void runJob(benchmark::State& state, bool (BatchJobs::*job)()) {
         const auto t0 = Clock::now();
         sqlite3_exec(c.handle(), "BEGIN; UPDATE ENGYOR SET ptag = length(English); COMMIT;", nullptr, nullptr, nullptr);
         const auto t1 = Clock::now();
-        BatchJobs jobs(c, ui, busy);
+        editing::BatchJobs jobs(c, ui, busy);
         if (!(jobs.*job)()) state.SkipWithError("the job failed");
         const auto t2 = Clock::now();
         rawSeconds += std::chrono::duration<double>(t1 - t0).count();
@@ -139,13 +139,13 @@ void runJob(benchmark::State& state, bool (BatchJobs::*job)()) {
     state.counters["ratio"] = rawSeconds > 0 ? jobSeconds / rawSeconds : 0.0;
 }
 
-void BM_SystemReset(benchmark::State& s) { runJob(s, &BatchJobs::systemReset); }
-void BM_Reset2(benchmark::State& s) { runJob(s, &BatchJobs::reset2); }
-void BM_Run(benchmark::State& s) { runJob(s, &BatchJobs::run); }
+void BM_SystemReset(benchmark::State& s) { runJob(s, &editing::BatchJobs::systemReset); }
+void BM_Reset2(benchmark::State& s) { runJob(s, &editing::BatchJobs::reset2); }
+void BM_Run(benchmark::State& s) { runJob(s, &editing::BatchJobs::run); }
 
 // A job beside the plain statements that write the same rows: before each of the two, `spoil` (not timed) gives back the
 // work the statement does, so both find the same rows to write.
-void runStatementJob(benchmark::State& state, bool (BatchJobs::*job)(), const char* spoil, const char* raw) {
+void runStatementJob(benchmark::State& state, bool (editing::BatchJobs::*job)(), const char* spoil, const char* raw) {
     using Clock = std::chrono::steady_clock;
     db::Connection c = db::Connection::open(saveFolder() + QStringLiteral("/Divi_2000.mdb"));
     test::UnattendedUi ui{mb::Yes};
@@ -162,7 +162,7 @@ void runStatementJob(benchmark::State& state, bool (BatchJobs::*job)(), const ch
         const auto t1 = Clock::now();
         sqlite3_exec(c.handle(), spoilTx.c_str(), nullptr, nullptr, nullptr);
         const auto t2 = Clock::now();
-        BatchJobs jobs(c, ui, busy);
+        editing::BatchJobs jobs(c, ui, busy);
         if (!(jobs.*job)()) state.SkipWithError("the job failed");
         const auto t3 = Clock::now();
         rawSeconds += std::chrono::duration<double>(t1 - t0).count();
@@ -177,7 +177,7 @@ void runStatementJob(benchmark::State& state, bool (BatchJobs::*job)(), const ch
 }
 
 void BM_ResetEngyor(benchmark::State& s) {
-    runStatementJob(s, &BatchJobs::resetEngyor,
+    runStatementJob(s, &editing::BatchJobs::resetEngyor,
                     "UPDATE ENGYOR SET eng_desc_count = -1 WHERE ENGDESC IS NOT NULL AND ENGDESC <> ''",
                     "UPDATE ENGYOR SET English_desc = ENGDESC, eng_desc_count = DESCCOUNTER "
                     "WHERE ENGDESC IS NOT NULL AND ENGDESC <> ''");
@@ -185,7 +185,7 @@ void BM_ResetEngyor(benchmark::State& s) {
 // The merge in plain statements: every row with English its own group, the
 // rows without English (Null first, then entry order) one group.
 void BM_DescReset(benchmark::State& s) {
-    runStatementJob(s, &BatchJobs::descReset, "UPDATE ENGYOR SET DESCCOUNTER = NULL",
+    runStatementJob(s, &editing::BatchJobs::descReset, "UPDATE ENGYOR SET DESCCOUNTER = NULL",
                     "UPDATE ENGYOR SET ENGDESC = ' #1# ' || coalesce(English_desc, ''), ENGCHAR = English, "
                     "DESCCOUNTER = 1 WHERE English <> ''; "
                     "UPDATE ENGYOR SET ENGDESC = g.merged, ENGCHAR = g.first, DESCCOUNTER = g.n FROM "
@@ -197,7 +197,7 @@ void BM_DescReset(benchmark::State& s) {
                     "WHERE English IS NULL OR English = ''");
 }
 void BM_CounterReset(benchmark::State& s) {
-    runStatementJob(s, &BatchJobs::counterReset, "UPDATE ENGYOR SET eng_desc_count = -1",
+    runStatementJob(s, &editing::BatchJobs::counterReset, "UPDATE ENGYOR SET eng_desc_count = -1",
                     "UPDATE ENGYOR SET eng_desc_count = "
                     "coalesce(length(English_desc) - length(replace(English_desc, '#', '')), 0) / 2");
 }

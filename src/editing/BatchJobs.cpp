@@ -10,7 +10,7 @@
 #include "platform/Ui.h"
 #include "platform/VbText.h"
 
-namespace orv {
+namespace orv::editing {
 
 namespace {
 
@@ -217,4 +217,4 @@ bool BatchJobs::counterReset() {
     });
 }
 
-}  // namespace orv
+}  // namespace orv::editing

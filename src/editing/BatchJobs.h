@@ -13,6 +13,8 @@ namespace db {
 class Connection;
 }
 
+namespace editing {
+
 // The administrator's jobs that rebuild derived columns of every entry.
 // Each runs in one transaction on a connection of its own: it lands whole
 // or, when any row is refused, not at all, and the failure is reported.
@@ -60,4 +62,5 @@ private:
     BusyCounter& busy_;
 };
 
+}  // namespace editing
 }  // namespace orv

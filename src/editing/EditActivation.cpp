@@ -8,7 +8,7 @@
 #include "platform/Ui.h"
 #include "platform/VbText.h"
 
-namespace orv {
+namespace orv::editing {
 
 namespace {
 QString lowTrim(const QString& s) { return vb::Trim(vb::LCase(s)); }
@@ -109,4 +109,4 @@ void EditActivation::txtEnglish_LostFocus() {
     c_.rs().CancelUpdate();
 }
 
-}  // namespace orv
+}  // namespace orv::editing

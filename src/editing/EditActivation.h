@@ -4,6 +4,8 @@
 
 namespace orv {
 
+namespace editing {
+
 // What the maintenance window does each time it becomes active, and its
 // small handlers: Load Copy, the category combo, the stored-English box.
 class EditActivation {
@@ -31,4 +33,5 @@ private:
     EditContext c_;
 };
 
+}  // namespace editing
 }  // namespace orv

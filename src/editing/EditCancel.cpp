@@ -5,7 +5,7 @@
 #include "editing/UpdateState.h"
 #include "platform/Recordset.h"
 
-namespace orv {
+namespace orv::editing {
 
 void EditCancel::Command6_Click() {
     UpdateState& s = c_.st;
@@ -34,4 +34,4 @@ void EditCancel::Command6_Click() {
     s.cancelSettingsPending = true;
 }
 
-}  // namespace orv
+}  // namespace orv::editing

@@ -4,6 +4,8 @@
 
 namespace orv {
 
+namespace editing {
+
 // "Cancel" of the maintenance window. It ends the edit without writing
 // anything: the pending changes of the entry are dropped, the boxes show the
 // stored entry again, a pending delete is disarmed, and the window's next
@@ -19,4 +21,5 @@ private:
     EditContext c_;
 };
 
+}  // namespace editing
 }  // namespace orv

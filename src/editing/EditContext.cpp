@@ -5,7 +5,7 @@
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
 
-namespace orv {
+namespace orv::editing {
 
 db::Recordset& EditContext::rs() const { return data.rsCommand1(); }
 
@@ -51,4 +51,4 @@ EntryTexts currentEntryTexts(const db::Recordset& rs, bool row) {
             column(u"English_desc"),     column(u"Cat_order")};
 }
 
-}  // namespace orv
+}  // namespace orv::editing

@@ -4,7 +4,6 @@
 
 namespace orv {
 
-class UpdateForm;
 struct UpdateState;
 struct ImportChoice;
 struct ShownEntryCopy;
@@ -13,6 +12,10 @@ class Ui;
 namespace db {
 class Recordset;
 }
+
+namespace editing {
+
+class UpdateForm;
 
 // What the maintenance window's engines work on: the window's controls (as
 // data), its public variables and the parts of the main window's it keeps in
@@ -51,4 +54,5 @@ struct EntryTexts {
 };
 EntryTexts currentEntryTexts(const db::Recordset& rs, bool row);
 
+}  // namespace editing
 }  // namespace orv

@@ -8,7 +8,7 @@
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 
-namespace orv {
+namespace orv::editing {
 
 namespace {
 
@@ -214,4 +214,4 @@ void EditOpener::afterShown(EntryEditMode mode) {
     s.Eng_desc = m.GVEng_desc;
 }
 
-}  // namespace orv
+}  // namespace orv::editing

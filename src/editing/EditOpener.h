@@ -5,6 +5,8 @@
 
 namespace orv {
 
+namespace editing {
+
 // The set-up of the maintenance window for one of its four layouts, shared
 // by every opener (the main window's Update, Add, Copy/Add and Delete!, the
 // result window's Update Data, the information window's Update and Add):
@@ -36,4 +38,5 @@ private:
     EditContext c_;
 };
 
+}  // namespace editing
 }  // namespace orv

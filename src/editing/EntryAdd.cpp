@@ -14,7 +14,7 @@
 #include "text/KeyWriters.h"
 #include "text/TextRoutines.h"
 
-namespace orv {
+namespace orv::editing {
 
 namespace {
 
@@ -234,4 +234,4 @@ bool Add_English_Record(db::Recordset& rs, const QString& english) {
     return true;
 }
 
-}  // namespace orv
+}  // namespace orv::editing

@@ -11,6 +11,8 @@ class Recordset;
 
 namespace orv {
 
+namespace editing {
+
 // "Add" of the maintenance window: checks the new English, creates the
 // entry row with its sound paths, description tag and English search key in
 // one transaction, asks whether the entry keeps translations and turns the
@@ -47,4 +49,5 @@ private:
 // returns false. Nothing in the program calls it; it shows no message.
 bool Add_English_Record(db::Recordset& rs, const QString& english);
 
+}  // namespace editing
 }  // namespace orv

@@ -4,11 +4,12 @@
 #include <optional>
 
 namespace orv {
-class UpdateForm;
 class Ui;
 }  // namespace orv
 
 namespace orv::editing {
+
+class UpdateForm;
 
 // The checks the save ("Update") and the add ("Add") of the maintenance
 // window both run on the entry, with their messages in one place. Each check

@@ -4,7 +4,7 @@
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 
-namespace orv {
+namespace orv::editing {
 
 namespace {
 
@@ -56,4 +56,4 @@ std::optional<QString> rowWriteFailure(const AppError& e, const db::Recordset& r
                                        "correct them and press Update again."));
 }
 
-}  // namespace orv
+}  // namespace orv::editing

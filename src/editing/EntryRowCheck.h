@@ -11,6 +11,8 @@ class Connection;
 class Recordset;
 }  // namespace db
 
+namespace editing {
+
 // Several copies of the program may work on one dictionary, each from its
 // own snapshot of the entries. Before a save or a delete writes the entry
 // row (inside its transaction, so nothing can slip in between), the row as
@@ -26,4 +28,5 @@ void requireRowAsRead(const db::Connection& c, const db::Recordset& rs);
 // second message shows. Nothing for any other error.
 std::optional<QString> rowWriteFailure(const AppError& e, const db::Recordset& rs, bool deleting);
 
+}  // namespace editing
 }  // namespace orv

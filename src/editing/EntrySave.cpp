@@ -20,7 +20,7 @@
 #include "text/KeyWriters.h"
 #include "text/TextRoutines.h"
 
-namespace orv {
+namespace orv::editing {
 
 namespace {
 
@@ -637,4 +637,4 @@ void EntrySave::exitSteps() {
     c_.import.English_Vfile.clear();
 }
 
-}  // namespace orv
+}  // namespace orv::editing

@@ -15,6 +15,8 @@ struct EntryChange;
 class HeldNotices;
 }  // namespace reverse
 
+namespace editing {
+
 // The checks of the save on the sense tags of one translation text (the
 // Yoruba, Igbo or Hausa box as the save has normalised it): each tag's
 // content, the count of "<" against ">", and that every sense a tag names
@@ -94,4 +96,5 @@ private:
     TranslationPrompts* prompts_;
 };
 
+}  // namespace editing
 }  // namespace orv

@@ -2,7 +2,7 @@
 
 #include "platform/VbText.h"
 
-namespace orv {
+namespace orv::editing {
 
 namespace {
 
@@ -39,4 +39,4 @@ TidiedText tidyTranslation(const QString& text, int noticesPerPair) {
     }
 }
 
-}  // namespace orv
+}  // namespace orv::editing

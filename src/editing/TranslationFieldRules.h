@@ -4,6 +4,8 @@
 
 namespace orv {
 
+namespace editing {
+
 // The tidy rules of the Yoruba, Igbo and Hausa boxes of the maintenance
 // window, run whenever their text changes: a leading sense tag " <1.1> ", no
 // text with exactly two apostrophes, no lone double blank, no blank on the
@@ -24,4 +26,5 @@ inline const QString kTwoApostrophesNotice =
 // apostrophe found (twice), the Hausa box once.
 TidiedText tidyTranslation(const QString& text, int noticesPerPair);
 
+}  // namespace editing
 }  // namespace orv

@@ -29,6 +29,8 @@
 
 namespace orv {
 
+using editing::Ctl;
+
 const QString Update::kCaption = QStringLiteral("Data Update/Add ");
 
 namespace {
@@ -112,14 +114,14 @@ Update::Update(editing::UpdateLinks links)
     : FormRoutines(busyOf<Update>()), state_(app().state<UpdateState>()), links_(std::move(links)) {
     setObjectName(QStringLiteral("Update"));
     setWindowTitle(kCaption);
-    model_ = std::make_unique<UpdateForm>(state_, ui());
+    model_ = std::make_unique<editing::UpdateForm>(state_, ui());
     build();
 }
 
 Update::~Update() = default;
 
-EditContext Update::context() {
-    return EditContext{*model_, state_, links_.main, links_.import, links_.data, ui()};
+editing::EditContext Update::context() {
+    return editing::EditContext{*model_, state_, links_.main, links_.import, links_.data, ui()};
 }
 
 // The controls, their wiring and their places; then the view follows the
@@ -145,7 +147,7 @@ void Update::createControls() {
                 if (!syncing_) model_->setText(Ctl::DataCombo1, t);
             });
             w = combo;
-        } else if (isTextBox(c)) {
+        } else if (editing::isTextBox(c)) {
             auto* edit = new QLineEdit(this);
             connect(edit, &QLineEdit::textEdited, this, [this, c](const QString& t) { model_->setText(c, t); });
             w = edit;
@@ -161,7 +163,7 @@ void Update::createControls() {
         } else {
             w = new QLabel(model_->text(c), this);
         }
-        w->setObjectName(ctlName(c));
+        w->setObjectName(editing::ctlName(c));
         widgets_[size_t(i)] = w;
     }
     for (const Tip& t : kTips) widgets_[size_t(t.c)]->setToolTip(QString::fromLatin1(t.tip));
@@ -225,10 +227,10 @@ void Update::layOut() {
 // or imports; Option1 acts when it gets the focus, the others on a click.
 QWidget* Update::mediaButton(Ctl c) {
     auto* b = new QToolButton(this);
-    const UpdateMediaKey key = updateMediaKey(c);
-    b->setIcon(mediaButtonIcon(key.kind));
-    b->setIconSize(QSize(kMediaButtonIconSize, kMediaButtonIconSize));
-    b->setToolTip(mediaButtonToolTip(MediaButtonWindow::Maintenance, key.lang, key.kind));
+    const editing::UpdateMediaKey key = editing::updateMediaKey(c);
+    b->setIcon(media::mediaButtonIcon(key.kind));
+    b->setIconSize(QSize(media::kMediaButtonIconSize, media::kMediaButtonIconSize));
+    b->setToolTip(media::mediaButtonToolTip(media::MediaButtonWindow::Maintenance, key.lang, key.kind));
     // Like any option button, a click gives it the focus (which Option1 acts on).
     b->setFocusPolicy(Qt::StrongFocus);
     if (c == Ctl::Option1)
@@ -244,7 +246,7 @@ void Update::refresh(Ctl c) {
         return;
     }
     QWidget* w = widget(c);
-    const ControlState& s = (*model_)[c];
+    const editing::ControlState& s = (*model_)[c];
     syncing_ = true;
     if (auto* e = qobject_cast<QLineEdit*>(w)) {
         if (e->text() != s.text) {
@@ -272,12 +274,12 @@ void Update::Form_Load() {
     db::Recordset& rs = links_.data.rsCommand1();
     model_->showRow(rs);
     if (s.cancelSettingsPending) {
-        EditOpener::applyCancelSettings(*model_);
+        editing::EditOpener::applyCancelSettings(*model_);
         s.cancelSettingsPending = false;
     }
 }
 
-void Update::Form_Activate() { EditActivation(context()).Form_Activate(); }
+void Update::Form_Activate() { editing::EditActivation(context()).Form_Activate(); }
 
 void Update::Form_Unload() {
     if (unloaded_) return;
@@ -320,23 +322,23 @@ bool Update::eventFilter(QObject* o, QEvent* e) {
 }
 
 void Update::Command1_Click() {
-    EntrySave save(context(), links_.prompts());
+    editing::EntrySave save(context(), links_.prompts());
     save.hide = [this] { hide(); };
-    if (save.Command1_Click() == EntrySave::Outcome::Closed) close_();
+    if (save.Command1_Click() == editing::EntrySave::Outcome::Closed) close_();
 }
 
 void Update::Command2_Click() {
-    EntryAdd add(context());
+    editing::EntryAdd add(context());
     add.copyTranslations = copyAdd;
     add.Command2_Click();
 }
 
 void Update::Command6_Click() {
-    EditCancel(context()).Command6_Click();
+    editing::EditCancel(context()).Command6_Click();
     close_();
 }
 
-void Update::Command10_Click() { EditActivation(context()).Command10_Click(); }
+void Update::Command10_Click() { editing::EditActivation(context()).Command10_Click(); }
 
 void Update::keyboardButtonClicked(Ctl button) {
     UpdateState& s = state_;
@@ -351,8 +353,8 @@ void Update::keyboardButtonClicked(Ctl button) {
     }
 }
 
-MediaWindow Update::mediaWindow() {
-    MediaWindow w;
+media::MediaWindow Update::mediaWindow() {
+    media::MediaWindow w;
     w.focusSink = [this] {
         QWidget* sink = widget(Ctl::Option4);
         if (sink->isEnabled()) sink->setFocus(Qt::OtherFocusReason);
@@ -362,13 +364,13 @@ MediaWindow Update::mediaWindow() {
 
 void Update::mediaButtonClicked(Ctl button) {
     if (!context().goToEditedRow()) return;
-    EntryMedia media(MediaContext::fromRun());
-    updateMediaButton(button, mediaWindow(), media, ui());
+    media::EntryMedia media(media::MediaContext::fromRun());
+    editing::updateMediaButton(button, mediaWindow(), media, ui());
 }
 
 void Update::DataCombo1_GotFocus() {
     BusyScope busy(this->busy());
-    EditActivation(context()).DataCombo1_GotFocus();
+    editing::EditActivation(context()).DataCombo1_GotFocus();
     auto* combo = static_cast<QComboBox*>(widget(Ctl::DataCombo1));
     const QString typed = combo->currentText();
     syncing_ = true;
@@ -378,9 +380,9 @@ void Update::DataCombo1_GotFocus() {
     syncing_ = false;
 }
 
-void Update::DataCombo1_LostFocus() { EditActivation(context()).DataCombo1_LostFocus(); }
+void Update::DataCombo1_LostFocus() { editing::EditActivation(context()).DataCombo1_LostFocus(); }
 
-void Update::txtEnglish_LostFocus() { EditActivation(context()).txtEnglish_LostFocus(); }
+void Update::txtEnglish_LostFocus() { editing::EditActivation(context()).txtEnglish_LostFocus(); }
 
 // ---- openers ------------------------------------------------------------------
 
@@ -390,8 +392,8 @@ void openEntryEditor(EntryEditMode mode, QWidget* owner) {
     if (slot.isLoaded()) slot.unload();
     Update& w = slot.ensureLoaded();
     w.copyAdd = mode == EntryEditMode::CopyAdd;
-    EditContext c = w.context();
-    EditOpener opener(c);
+    editing::EditContext c = w.context();
+    editing::EditOpener opener(c);
     if (!opener.prepare(mode)) {
         slot.unload();
         return;
@@ -429,7 +431,7 @@ Ctl padTarget(const QString& padClass) {
     return Ctl::Count;
 }
 
-UpdateForm* maintenanceForm() {
+editing::UpdateForm* maintenanceForm() {
     if (!AppContext::exists()) return nullptr;
     Update* w = form<Update>().loaded();
     return w ? &w->model() : nullptr;

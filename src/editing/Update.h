@@ -12,7 +12,9 @@
 
 namespace orv {
 
+namespace media {
 struct MediaWindow;
+}
 
 // The maintenance window `Update` (caption "Data Update/Add "): a thin view
 // over UpdateForm. Its public variables are UpdateState, which lasts the
@@ -33,9 +35,9 @@ public:
     void Form_Activate();
     void Form_Unload();
 
-    UpdateForm& model() { return *model_; }
-    EditContext context();
-    QWidget* widget(Ctl c) const { return widgets_[size_t(c)]; }
+    editing::UpdateForm& model() { return *model_; }
+    editing::EditContext context();
+    QWidget* widget(editing::Ctl c) const { return widgets_[size_t(c)]; }
 
     // Handlers.
     void Command1_Click();   // the save
@@ -43,9 +45,9 @@ public:
     void Command6_Click();   // Cancel
     void Command10_Click();  // Load Copy
     // The keyboard buttons Command13, Command3, Command4, Command5, Command7, Command8.
-    void keyboardButtonClicked(Ctl button);
+    void keyboardButtonClicked(editing::Ctl button);
     // The media buttons Option1 .. Option15 (Option4 has none).
-    void mediaButtonClicked(Ctl button);
+    void mediaButtonClicked(editing::Ctl button);
     void DataCombo1_GotFocus();
     void DataCombo1_LostFocus();
     void txtEnglish_LostFocus();
@@ -54,7 +56,7 @@ public:
     // copied translations).
     bool copyAdd = false;
 
-    MediaWindow mediaWindow();
+    media::MediaWindow mediaWindow();
 
 protected:
     void keyReleaseEvent(QKeyEvent* e) override;
@@ -66,14 +68,14 @@ private:
     void createControls();
     void connectControls();
     void layOut();
-    QWidget* mediaButton(Ctl c);
-    void refresh(Ctl c);
+    QWidget* mediaButton(editing::Ctl c);
+    void refresh(editing::Ctl c);
     void close_();
 
     UpdateState& state_;
     editing::UpdateLinks links_;
-    std::unique_ptr<UpdateForm> model_;
-    std::array<QWidget*, size_t(Ctl::Count)> widgets_{};
+    std::unique_ptr<editing::UpdateForm> model_;
+    std::array<QWidget*, size_t(editing::Ctl::Count)> widgets_{};
     bool syncing_ = false;
     bool unloaded_ = false;
 };
@@ -94,10 +96,10 @@ void installEntryEditor(WindowServices& services);
 // (Keyboard9Y -> txtYoruba, Keyboard9I -> txtIbo, Keyboard9H -> txtHausa,
 // Keyboard9O -> txtMylang, Keyboard9E -> English_dummy, Keyboard9E_Desc ->
 // txtEnglish_desc); Ctl::Count for other pads.
-Ctl padTarget(const QString& padClass);
+editing::Ctl padTarget(const QString& padClass);
 // The controls of the open maintenance window, or null when it is not
 // loaded. A pad reads its start text with text(padTarget(...)) and writes
 // back with setText(...), which runs the box's rules.
-UpdateForm* maintenanceForm();
+editing::UpdateForm* maintenanceForm();
 
 }  // namespace orv

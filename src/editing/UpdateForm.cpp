@@ -5,7 +5,7 @@
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 
-namespace orv {
+namespace orv::editing {
 
 namespace {
 
@@ -152,4 +152,4 @@ void UpdateForm::showRow(const db::Recordset& rs) {
     for (const auto& [c, column] : bound) putText(c, row ? rs.text(QStringView(column)) : QString());
 }
 
-}  // namespace orv
+}  // namespace orv::editing

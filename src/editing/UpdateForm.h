@@ -12,6 +12,8 @@ namespace db {
 class Recordset;
 }
 
+namespace editing {
+
 // The controls of the maintenance window `Update` as plain data: texts,
 // enabled, visible and locked states, captions and the sizes the layouts set
 // (in twips). The engines work on this model and never on widgets; the
@@ -140,4 +142,5 @@ private:
     bool inRule_ = false;
 };
 
+}  // namespace editing
 }  // namespace orv

@@ -4,7 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/Ui.h"
 
-namespace orv {
+namespace orv::editing {
 
 namespace {
 
@@ -35,9 +35,9 @@ constexpr Button kButtons[] = {
     {Ctl::Option12, Kind::Import, Lang::English, MediaKind::Multimedia},
 };
 
-constexpr auto kWindow = MediaButtonWindow::Maintenance;
+constexpr auto kWindow = media::MediaButtonWindow::Maintenance;
 
-bool asked(Ui& ui, const QString& question, const QString& title, const MediaWindow& w) {
+bool asked(Ui& ui, const QString& question, const QString& title, const media::MediaWindow& w) {
     if (ui.MsgBox(question, mb::YesNo | mb::Question, title) == mb::Yes) return true;
     if (w.focusSink) w.focusSink();
     return false;
@@ -56,30 +56,30 @@ UpdateMediaKey updateMediaKey(Ctl button) {
     return {b.lang, b.media};
 }
 
-MediaResult updateMediaButton(Ctl button, const MediaWindow& w, EntryMedia& media, Ui& ui) {
+media::MediaResult updateMediaButton(Ctl button, const media::MediaWindow& w, media::EntryMedia& media, Ui& ui) {
     const Button* b = &mediaButton(button);
 
     switch (b->kind) {
         case Kind::Record: {
-            const AudioMediaSpec spec = audioButtonSpec(kWindow, b->lang, b->media);
-            if (!asked(ui, spec.question, spec.title, w)) return MediaResult::Declined;
+            const media::AudioMediaSpec spec = media::audioButtonSpec(kWindow, b->lang, b->media);
+            if (!asked(ui, spec.question, spec.title, w)) return media::MediaResult::Declined;
             return media.record(spec, w);
         }
         case Kind::Import: {
             if (!asked(ui, QStringLiteral("IMPORT New Multimedia File?"), QStringLiteral("Import Multimedia or Any File"),
                        w))
-                return MediaResult::Declined;
-            return media.importFile(multimediaButtonSpec(kWindow, b->lang), w);
+                return media::MediaResult::Declined;
+            return media.importFile(media::multimediaButtonSpec(kWindow, b->lang), w);
         }
         case Kind::Recorder:
         case Kind::RecorderOrOpen: {
-            const RecorderMediaSpec spec = recorderButtonSpec(kWindow, b->lang, b->media);
+            const media::RecorderMediaSpec spec = media::recorderButtonSpec(kWindow, b->lang, b->media);
             if (b->kind == Kind::RecorderOrOpen) return media.recorderPlayRecord(spec, w);
-            if (!asked(ui, spec.question, spec.title, w)) return MediaResult::Declined;
+            if (!asked(ui, spec.question, spec.title, w)) return media::MediaResult::Declined;
             return media.recorderRecord(spec, w);
         }
     }
-    return MediaResult::Failed;
+    return media::MediaResult::Failed;
 }
 
-}  // namespace orv
+}  // namespace orv::editing

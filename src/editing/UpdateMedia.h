@@ -9,6 +9,8 @@ namespace orv {
 
 class Ui;
 
+namespace editing {
+
 // The maintenance window's fourteen audio and multimedia buttons. They only
 // add or replace media of the edited entry and commit that at once, apart
 // from the window's save: each asks its question, then records in the
@@ -21,7 +23,7 @@ class Ui;
 // `button` must be one of Option1..Option15 other than Option4 (any other
 // control raises AppError 5). The buttons' columns, folders and questions
 // are the maintenance window's rows of the media button table.
-MediaResult updateMediaButton(Ctl button, const MediaWindow& window, EntryMedia& media, Ui& ui);
+media::MediaResult updateMediaButton(Ctl button, const media::MediaWindow& window, media::EntryMedia& media, Ui& ui);
 
 // The language and media kind a button serves, which give it its picture and
 // tool tip from the media button table; the same controls raise as above.
@@ -31,4 +33,5 @@ struct UpdateMediaKey {
 };
 UpdateMediaKey updateMediaKey(Ctl button);
 
+}  // namespace editing
 }  // namespace orv

@@ -3,7 +3,7 @@
 #include "platform/Ui.h"
 #include "text/LikePattern.h"
 
-namespace orv::results {
+namespace orv::entryview {
 
 QString swapWildcardsPattern(QString& edit999Text) {
     if (edit999Text.contains(u'*')) {
@@ -43,4 +43,4 @@ TypedAudioSearch checkTypedAudioSearch(const QString& text) {
     return r;
 }
 
-}  // namespace orv::results
+}  // namespace orv::entryview

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace orv::results {
+namespace orv::entryview {
 
 // The texts the audio searches of the result and translation windows share.
 inline const QString kEndQuestion = QStringLiteral(
@@ -29,4 +29,4 @@ struct TypedAudioSearch {
 };
 TypedAudioSearch checkTypedAudioSearch(const QString& text);
 
-}  // namespace orv::results
+}  // namespace orv::entryview

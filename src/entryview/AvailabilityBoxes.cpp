@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 
-namespace orv::results {
+namespace orv::entryview {
 
 QCheckBox* makeAvailabilityBox(QWidget* parent, const QString& name, const QString& toolTip) {
     auto* cb = new QCheckBox(parent);
@@ -30,4 +30,4 @@ void makeAvailabilityBoxes(QWidget* parent, QCheckBox* (&boxes)[16], Availabilit
     }
 }
 
-}  // namespace orv::results
+}  // namespace orv::entryview

@@ -8,7 +8,7 @@
 class QCheckBox;
 class QWidget;
 
-namespace orv::results {
+namespace orv::entryview {
 
 // One availability box: shown unticked, ticked by the program only; the
 // user can neither click nor focus it.
@@ -25,4 +25,4 @@ using PlaceAvailabilityBox = std::function<void(Lang lang, MediaKind kind, QChec
 void makeAvailabilityBoxes(QWidget* parent, QCheckBox* (&boxes)[16], AvailabilityModel& model,
                            const PlaceAvailabilityBox& place);
 
-}  // namespace orv::results
+}  // namespace orv::entryview

@@ -6,7 +6,7 @@
 
 #include "platform/Recordset.h"
 
-namespace orv::results {
+namespace orv::entryview {
 
 BoundBoxes::BoundBoxes(db::Recordset& rs, QObject* parent) : QObject(parent), rs_(rs) {}
 
@@ -40,4 +40,4 @@ void selectCurrentRow(QListView* list, const db::Recordset& rs) {
     if (list->currentIndex() != idx) list->setCurrentIndex(idx);
 }
 
-}  // namespace orv::results
+}  // namespace orv::entryview

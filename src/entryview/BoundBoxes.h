@@ -15,7 +15,7 @@ namespace db {
 class Recordset;
 }
 
-namespace results {
+namespace entryview {
 
 // Text controls bound to columns of a recordset, a table of column and
 // control: each shows its column of the current row, or nothing when no row
@@ -47,5 +47,5 @@ void followCurrentRow(QListView* list, db::Recordset& rs);
 // Selects the current row in such a list now.
 void selectCurrentRow(QListView* list, const db::Recordset& rs);
 
-}  // namespace results
+}  // namespace entryview
 }  // namespace orv

@@ -13,7 +13,7 @@
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 
-namespace orv::results {
+namespace orv::entryview {
 
 namespace {
 
@@ -91,4 +91,4 @@ bool entryListClick(QListView* list, EntryListModel* model) {
     }
 }
 
-}  // namespace orv::results
+}  // namespace orv::entryview

@@ -11,7 +11,7 @@ namespace orv {
 
 class EntryListModel;
 
-namespace results {
+namespace entryview {
 
 class BoundBoxes;
 
@@ -46,5 +46,5 @@ QListView* makeEntryList(QWidget* parent, EntryListModel** model);
 // row moved.
 bool entryListClick(QListView* list, EntryListModel* model);
 
-}  // namespace results
+}  // namespace entryview
 }  // namespace orv

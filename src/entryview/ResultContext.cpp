@@ -6,9 +6,9 @@
 #include "media/AudioSearchLoop.h"
 #include "platform/Ui.h"
 
-namespace orv::results {
+namespace orv::entryview {
 
-AudioLoopContext ResultContext::loopContext() const { return {entries, ui(), programFolder, {}}; }
+media::AudioLoopContext ResultContext::loopContext() const { return {entries, ui(), programFolder, {}}; }
 
 ResultContext ResultContext::fromRun() {
     AppContext& a = app();
@@ -21,4 +21,4 @@ ResultContext ResultContext::fromRun() {
             a.programFolder()};
 }
 
-}  // namespace orv::results
+}  // namespace orv::entryview

@@ -11,18 +11,22 @@ namespace orv {
 
 class AudioDevice;
 class AvailabilityModel;
-struct AudioLoopContext;
 
 namespace db {
 class Recordset;
 }
 
-namespace results {
+namespace media {
+struct AudioLoopContext;
+}
+
+namespace entryview {
 
 // What the result windows work on, handed to each when it is made: the
 // shared entry recordset (its cursor is the entry shown), the parts of the
-// main window's public variables they read and write, the availability boxes' model, the sound device and the program
-// folder stored paths are resolved in.
+// main window's public variables they read and write, the availability
+// boxes' model, the sound device and the program folder stored paths are
+// resolved in.
 struct ResultContext {
     db::Recordset& entries;
     PictureHandover& picture;
@@ -34,12 +38,12 @@ struct ResultContext {
     QString programFolder;
 
     // The audio searches' loop over the same recordset, with the run's Ui.
-    AudioLoopContext loopContext() const;
+    media::AudioLoopContext loopContext() const;
 
     // The run's: the one place the result windows are tied to the program.
     // A window made without a context (by its slot) takes this one.
     static ResultContext fromRun();
 };
 
-}  // namespace results
+}  // namespace entryview
 }  // namespace orv

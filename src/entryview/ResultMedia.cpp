@@ -12,7 +12,7 @@
 #include "platform/Ui.h"
 #include "entryview/ResultContext.h"
 
-namespace orv::results {
+namespace orv::entryview {
 
 namespace {
 
@@ -22,23 +22,23 @@ MediaKind mediaKind(Recording kind) {
 
 }  // namespace
 
-AudioMediaSpec resultAudioSpec(Lang lang, Recording kind) {
-    return audioButtonSpec(MediaButtonWindow::Result, lang, mediaKind(kind));
+media::AudioMediaSpec resultAudioSpec(Lang lang, Recording kind) {
+    return media::audioButtonSpec(media::MediaButtonWindow::Result, lang, mediaKind(kind));
 }
 
-MultimediaSpec resultMultimediaSpec(Lang lang) { return multimediaButtonSpec(MediaButtonWindow::Result, lang); }
+media::MultimediaSpec resultMultimediaSpec(Lang lang) { return media::multimediaButtonSpec(media::MediaButtonWindow::Result, lang); }
 
-RecorderMediaSpec recorderSpec(Lang lang) { return recorderButtonSpec(MediaButtonWindow::Result, lang, MediaKind::Audio); }
+media::RecorderMediaSpec recorderSpec(Lang lang) { return media::recorderButtonSpec(media::MediaButtonWindow::Result, lang, MediaKind::Audio); }
 
-MediaResult playOrRecordSound(Lang lang, const std::function<void()>& focus) {
-    MediaWindow w;
+media::MediaResult playOrRecordSound(Lang lang, const std::function<void()>& focus) {
+    media::MediaWindow w;
     w.focusSink = focus;
-    return EntryMedia(MediaContext::fromRun()).recorderPlayRecord(recorderSpec(lang), w);
+    return media::EntryMedia(media::MediaContext::fromRun()).recorderPlayRecord(recorderSpec(lang), w);
 }
 
 void replaySound(Lang lang, const std::function<void()>& focus) {
     const QString column = language(lang).soundColumn;
-    EntryMedia media(MediaContext::fromRun());
+    media::EntryMedia media(media::MediaContext::fromRun());
     try {
         do {
             if (focus) focus();
@@ -62,7 +62,7 @@ void refreshAvailabilityQuietly() {
         }
 }
 
-AudioLoopContext windowLoopContext() { return ResultContext::fromRun().loopContext(); }
+media::AudioLoopContext windowLoopContext() { return ResultContext::fromRun().loopContext(); }
 
 QLineEdit* mainSearchBox() {
     return app().services().mainSearchBox();
@@ -77,4 +77,4 @@ void setMainSearchBoxText(const QString& text) {
     if (QLineEdit* t = mainSearchBox()) t->setText(text);
 }
 
-}  // namespace orv::results
+}  // namespace orv::entryview

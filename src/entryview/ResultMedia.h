@@ -9,21 +9,21 @@
 
 class QLineEdit;
 
-namespace orv::results {
+namespace orv::entryview {
 
 enum class Recording { Pronunciation, Dialogue };
 
 // The result window's rows of the media button table (MediaButtonTable.h).
-AudioMediaSpec resultAudioSpec(Lang lang, Recording kind);
-MultimediaSpec resultMultimediaSpec(Lang lang);
-RecorderMediaSpec recorderSpec(Lang lang);
+media::AudioMediaSpec resultAudioSpec(Lang lang, Recording kind);
+media::MultimediaSpec resultMultimediaSpec(Lang lang);
+media::RecorderMediaSpec recorderSpec(Lang lang);
 
 // PlayRecord_<Lang>_Sound of the result windows: opens the entry's
 // pronunciation in `lang` in the sound recorder; a missing one is offered
 // for recording ("No Audio Data Found, RECORD Yoruba audio File?") and made
 // from the blank template first. `focus` moves the focus to the window's
 // neutral button.
-MediaResult playOrRecordSound(Lang lang, const std::function<void()>& focus);
+media::MediaResult playOrRecordSound(Lang lang, const std::function<void()>& focus);
 
 // Replay_Yoruba_Sound and its twins: opens the entry's pronunciation in the
 // sound recorder for as long as the user asks "Do you want to replay Audio?".
@@ -37,7 +37,7 @@ void refreshAvailabilityQuietly();
 // The audio searches of windows made without a ResultContext (the
 // translation windows) run on the run's entry recordset, Ui and program
 // folder; the result windows use their own context's loopContext().
-AudioLoopContext windowLoopContext();
+media::AudioLoopContext windowLoopContext();
 
 // The main window's search box `Text3`; null when the main window is not
 // loaded or has no such box.
@@ -45,4 +45,4 @@ QLineEdit* mainSearchBox();
 QString mainSearchBoxText();
 void setMainSearchBoxText(const QString& text);
 
-}  // namespace orv::results
+}  // namespace orv::entryview

@@ -14,7 +14,7 @@
 #include "platform/Shell.h"
 #include "platform/Ui.h"
 
-namespace orv::docs {
+namespace orv::mainwindow {
 
 QStringList tutorialPages() { return {kSearching, kUpdate, kAdd, kTranslation, kQuiz, kLifestyle}; }
 
@@ -115,4 +115,4 @@ void pasteInto(QWidget* focus) {
     }
 }
 
-}  // namespace orv::docs
+}  // namespace orv::mainwindow

@@ -13,7 +13,7 @@ class FormRoutines;
 // the help document, the user manual, the six tutorial pages, the user's
 // memo and the maker's web site. They are opened with the desktop's default
 // handler (never run as scripts).
-namespace docs {
+namespace mainwindow {
 
 inline const QString kHelp = QStringLiteral("help.html");
 inline const QString kUserManual = QStringLiteral("User_Manual.html");
@@ -54,5 +54,5 @@ QString aboutText();
 void copySelection(QWidget* focus);
 void pasteInto(QWidget* focus);
 
-}  // namespace docs
+}  // namespace mainwindow
 }  // namespace orv

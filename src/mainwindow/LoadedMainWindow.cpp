@@ -8,7 +8,7 @@
 #include "mainwindow/frmDataEnv.h"
 #include "media/PictureBox.h"
 
-namespace orv {
+namespace orv::mainwindow {
 
 namespace {
 
@@ -37,4 +37,4 @@ void installMainWindowParts(WindowServices& services) {
     services.mainWindow = &window;
 }
 
-}  // namespace orv
+}  // namespace orv::mainwindow

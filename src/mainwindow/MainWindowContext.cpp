@@ -5,11 +5,11 @@
 #include "mainwindow/MainState.h"
 #include "editing/UpdateState.h"
 
-namespace orv {
+namespace orv::mainwindow {
 
 MainWindowContext MainWindowContext::fromRun() {
     AppContext& a = app();
     return {a.data(), a.state<MainState>(), a.state<UpdateState>(), a.state<AvailabilityModel>(), a.programFolder()};
 }
 
-}  // namespace orv
+}  // namespace orv::mainwindow

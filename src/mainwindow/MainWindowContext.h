@@ -9,6 +9,8 @@ class DataEnvironment;
 struct MainState;
 struct UpdateState;
 
+namespace mainwindow {
+
 // What the main window works on, handed in by whoever makes it: the data
 // environment with the shared entry recordset, the window's own public
 // variables, the maintenance window's (which the searches read and leave
@@ -24,4 +26,5 @@ struct MainWindowContext {
     static MainWindowContext fromRun();
 };
 
+}  // namespace mainwindow
 }  // namespace orv

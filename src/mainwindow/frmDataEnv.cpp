@@ -37,9 +37,9 @@ const QString frmDataEnv::kCaption =
 
 const QSize frmDataEnv::kOpeningSize(1240, 680);
 
-frmDataEnv::frmDataEnv() : frmDataEnv(MainWindowContext::fromRun()) {}
+frmDataEnv::frmDataEnv() : frmDataEnv(mainwindow::MainWindowContext::fromRun()) {}
 
-frmDataEnv::frmDataEnv(const MainWindowContext& context)
+frmDataEnv::frmDataEnv(const mainwindow::MainWindowContext& context)
     : FormRoutines(busyOf<frmDataEnv>()), ctx_(context), form_(std::make_unique<MainControls>()) {
     setWindowTitle(kCaption);
     setObjectName(QStringLiteral("frmDataEnv"));
@@ -59,7 +59,7 @@ frmDataEnv::frmDataEnv(const MainWindowContext& context)
 
     // The windows below this one reach its search box, picture box and
     // Yoruba search button through the run's services.
-    installMainWindowParts(app().services());
+    mainwindow::installMainWindowParts(app().services());
 }
 
 frmDataEnv::~frmDataEnv() = default;
@@ -121,7 +121,7 @@ void frmDataEnv::buildEntryView() {
 QWidget* frmDataEnv::buildEntryBoxes(QWidget* parent) {
     auto* entryBox = new QGroupBox(QStringLiteral("Entry"), parent);
     auto* form = new QFormLayout(entryBox);
-    boundBoxes_ = new results::BoundBoxes(ctx_.data.rsCommand1(), this);
+    boundBoxes_ = new entryview::BoundBoxes(ctx_.data.rsCommand1(), this);
     auto box = [&](QLineEdit*& e, const char* name, const char* column) {
         e = new QLineEdit(entryBox);
         e->setObjectName(QString::fromLatin1(name));
@@ -157,7 +157,7 @@ QWidget* frmDataEnv::buildAvailabilityStrip(QWidget* parent) {
     auto* avail = new QGroupBox(QStringLiteral("Audio / Dialogue / Multimedia available"), parent);
     auto* grid = new QGridLayout(avail);
     int shown = -1;  // languages placed so far, less one; each audio box starts one
-    results::makeAvailabilityBoxes(avail, form_->CheckBox, ctx_.availability,
+    entryview::makeAvailabilityBoxes(avail, form_->CheckBox, ctx_.availability,
                                    [&](Lang lang, MediaKind kind, QCheckBox* box) {
                                        if (kind == MediaKind::Audio) ++shown;
                                        const int row = shown / 2, first = shown % 2 * 5;
@@ -185,7 +185,7 @@ void frmDataEnv::bindBoxes() {
     connect(form_->DataList1, &QListView::clicked, this, [this] { DataList1_Click(); });
     connect(form_->DataList1, &QListView::doubleClicked, this, [this] { DataList1_DblClick(); });
     boundBoxes_->bind();
-    results::followCurrentRow(form_->DataList1, rs);
+    entryview::followCurrentRow(form_->DataList1, rs);
 }
 
 void frmDataEnv::refreshBoundBoxes() { boundBoxes_->refresh(); }

@@ -31,14 +31,17 @@ class TranslationAudio;
 enum class Method;
 }  // namespace translation
 
-namespace results {
+namespace entryview {
 class BoundBoxes;
-}  // namespace results
+}  // namespace entryview
+
+namespace media {
+struct MediaWindow;
+}  // namespace media
 
 class AppError;
 struct QuizTexts;
 class TranslationPrompts;
-struct MediaWindow;
 struct MainControls;
 
 // The main window: the entry list, the current entry's texts, its media
@@ -51,7 +54,7 @@ class frmDataEnv : public QMainWindow, public FormRoutines {
 public:
     // The program's window works on the run (MainWindowContext::fromRun()).
     frmDataEnv();
-    explicit frmDataEnv(const MainWindowContext& context);
+    explicit frmDataEnv(const mainwindow::MainWindowContext& context);
     ~frmDataEnv() override;
 
     static const QString kCaption;
@@ -95,7 +98,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    MainWindowContext ctx_;
+    mainwindow::MainWindowContext ctx_;
     std::unique_ptr<MainControls> form_;  // the controls, by their names
     // The views and event filters the window's own files lend its controls.
     class MainSearchView;
@@ -149,7 +152,7 @@ private:
     void Option12_Click();
     void Option14_Click();
     // What this window lends to the shared media steps (EntryMedia.h).
-    MediaWindow mediaWindow();
+    media::MediaWindow mediaWindow();
 
     // ---- search controls: search box, search buttons, category lists ----
     void Command4_Click();
@@ -261,7 +264,7 @@ private:
     QWidget* buildAvailabilityStrip(QWidget* parent);
     QLineEdit* translationBox(Lang lang) const;
     void bindBoxes();
-    results::BoundBoxes* boundBoxes_ = nullptr;
+    entryview::BoundBoxes* boundBoxes_ = nullptr;
 
     // The steps of a click in the entry list.
     enum class ClickResume { Media, End };

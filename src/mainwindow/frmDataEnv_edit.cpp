@@ -53,18 +53,18 @@ void frmDataEnv::buildEditControls() {
 namespace {
 template <typename F>
 void runJob(frmDataEnv& w, DataEnvironment& data, F job) {
-    BatchJobs::runOnOwnConnection([&data] { return data.openConnection(); }, ui(), w.busy(), job);
+    editing::BatchJobs::runOnOwnConnection([&data] { return data.openConnection(); }, ui(), w.busy(), job);
 }
 }  // namespace
 
-void frmDataEnv::Command12_Click() { runJob(*this, ctx_.data, &BatchJobs::systemReset); }
-void frmDataEnv::Command8_Click() { runJob(*this, ctx_.data, &BatchJobs::reset2); }
-void frmDataEnv::Command20_Click() { runJob(*this, ctx_.data, &BatchJobs::descReset); }
-void frmDataEnv::Command21_Click() { runJob(*this, ctx_.data, &BatchJobs::resetEngyor); }
-void frmDataEnv::Command22_Click() { runJob(*this, ctx_.data, &BatchJobs::counterReset); }
+void frmDataEnv::Command12_Click() { runJob(*this, ctx_.data, &editing::BatchJobs::systemReset); }
+void frmDataEnv::Command8_Click() { runJob(*this, ctx_.data, &editing::BatchJobs::reset2); }
+void frmDataEnv::Command20_Click() { runJob(*this, ctx_.data, &editing::BatchJobs::descReset); }
+void frmDataEnv::Command21_Click() { runJob(*this, ctx_.data, &editing::BatchJobs::resetEngyor); }
+void frmDataEnv::Command22_Click() { runJob(*this, ctx_.data, &editing::BatchJobs::counterReset); }
 
 void frmDataEnv::CommandButton14_Click() {
-    runJob(*this, ctx_.data, &BatchJobs::run);
+    runJob(*this, ctx_.data, &editing::BatchJobs::run);
     form_->Text1->clear();
 }
 

@@ -19,8 +19,8 @@ namespace {
 QToolButton* mediaButton(QWidget* parent, int number, MediaKind kind, const char* tip) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QStringLiteral("Option%1").arg(number));
-    b->setIcon(mediaButtonIcon(kind));
-    b->setIconSize(QSize(kMediaButtonIconSize, kMediaButtonIconSize));
+    b->setIcon(media::mediaButtonIcon(kind));
+    b->setIconSize(QSize(media::kMediaButtonIconSize, media::kMediaButtonIconSize));
     b->setToolTip(QString::fromLatin1(tip));
     return b;
 }
@@ -55,14 +55,14 @@ const MediaOption& mediaOption(int number) {
 // shown, opened or imported.
 void frmDataEnv::mediaButtonClick(int number) {
     const MediaOption& o = mediaOption(number);
-    constexpr auto window = MediaButtonWindow::Main;
+    constexpr auto window = media::MediaButtonWindow::Main;
     if (o.lang == Lang::MyLang)
-        EntryMedia(MediaContext::fromRun())
-            .recorderPlayRecord(recorderButtonSpec(window, o.lang, o.kind), mediaWindow());
+        media::EntryMedia(media::MediaContext::fromRun())
+            .recorderPlayRecord(media::recorderButtonSpec(window, o.lang, o.kind), mediaWindow());
     else if (o.kind == MediaKind::Multimedia)
-        Multimedia_Play_Import(multimediaButtonSpec(window, o.lang), mediaWindow());
+        Multimedia_Play_Import(media::multimediaButtonSpec(window, o.lang), mediaWindow());
     else
-        Entry_Audio_Play_Record(audioButtonSpec(window, o.lang, o.kind), mediaWindow());
+        Entry_Audio_Play_Record(media::audioButtonSpec(window, o.lang, o.kind), mediaWindow());
 }
 
 // The current entry's play, record and import buttons.
@@ -135,8 +135,8 @@ void frmDataEnv::buildMediaControls() {
     connect(form_->Option14, &QToolButton::clicked, this, &frmDataEnv::Option14_Click);
 }
 
-MediaWindow frmDataEnv::mediaWindow() {
-    MediaWindow w;
+media::MediaWindow frmDataEnv::mediaWindow() {
+    media::MediaWindow w;
     w.mmc = form_->mmcAudio;
     w.focusSink = [this] {
         if (form_->Option4) form_->Option4->setFocus(Qt::OtherFocusReason);

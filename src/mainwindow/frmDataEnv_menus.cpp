@@ -112,13 +112,13 @@ void frmDataEnv::buildTutorialMenu() {
         connect(a, &QAction::triggered, this, [this, file] { openDocument(file); });
         return a;
     };
-    c.DALU_Searching = page(QStringLiteral("How to Search for Words and Phrases"), "DALU_Searching", docs::kSearching);
-    c.DALU_UPDATE = page(QStringLiteral("How to Update existing data translation"), "DALU_UPDATE", docs::kUpdate);
-    c.DALU_Add = page(QStringLiteral("How to Add a new word or phrases"), "DALU_Add", docs::kAdd);
-    c.DALU_Translation = page(QStringLiteral("How to Translate sentences"), "DALU_Translation", docs::kTranslation);
-    c.QUIZ_MODE_TUT = page(QStringLiteral("How to use the QUIZ Mode"), "QUIZ_MODE_TUT", docs::kQuiz);
+    c.DALU_Searching = page(QStringLiteral("How to Search for Words and Phrases"), "DALU_Searching", mainwindow::kSearching);
+    c.DALU_UPDATE = page(QStringLiteral("How to Update existing data translation"), "DALU_UPDATE", mainwindow::kUpdate);
+    c.DALU_Add = page(QStringLiteral("How to Add a new word or phrases"), "DALU_Add", mainwindow::kAdd);
+    c.DALU_Translation = page(QStringLiteral("How to Translate sentences"), "DALU_Translation", mainwindow::kTranslation);
+    c.QUIZ_MODE_TUT = page(QStringLiteral("How to use the QUIZ Mode"), "QUIZ_MODE_TUT", mainwindow::kQuiz);
     c.DALU_Lifestyle =
-        page(QStringLiteral("How to use RiziVoziz Idavazorovi Vuduroz"), "DALU_Lifestyle", docs::kLifestyle);
+        page(QStringLiteral("How to use RiziVoziz Idavazorovi Vuduroz"), "DALU_Lifestyle", mainwindow::kLifestyle);
     c.Velmorax_website2 = menuItem(c.DALU_Video, QStringLiteral("Link to Velmorax Website for Latest Video Tutorials"),
                                    "Velmorax_website2", &frmDataEnv::Velmorax_website_Click);
 }
@@ -156,23 +156,23 @@ void frmDataEnv::buildDocumentButtons() {
 }
 
 void frmDataEnv::openDocument(const QString& fileName) {
-    docs::openProgramDocument(*this, ctx_.programFolder, fileName);
+    mainwindow::openProgramDocument(*this, ctx_.programFolder, fileName);
 }
 
-void frmDataEnv::CopyMenu_Click() { docs::copySelection(QApplication::focusWidget()); }
+void frmDataEnv::CopyMenu_Click() { mainwindow::copySelection(QApplication::focusWidget()); }
 
-void frmDataEnv::Paste_Click() { docs::pasteInto(QApplication::focusWidget()); }
+void frmDataEnv::Paste_Click() { mainwindow::pasteInto(QApplication::focusWidget()); }
 
-void frmDataEnv::MemoKey99_Click() { docs::openMemo(*this, ctx_.programFolder); }
+void frmDataEnv::MemoKey99_Click() { mainwindow::openMemo(*this, ctx_.programFolder); }
 
-void frmDataEnv::Help_Click() { openDocument(docs::kHelp); }
+void frmDataEnv::Help_Click() { openDocument(mainwindow::kHelp); }
 
-void frmDataEnv::UserManual_Click() { openDocument(docs::kUserManual); }
+void frmDataEnv::UserManual_Click() { openDocument(mainwindow::kUserManual); }
 
-void frmDataEnv::CommandButton1_Click() { openDocument(docs::kUserManual); }
+void frmDataEnv::CommandButton1_Click() { openDocument(mainwindow::kUserManual); }
 
-void frmDataEnv::HelpAboutmenu_Click() { ui().MsgBox(docs::aboutText(), mb::OKOnly, docs::aboutTitle()); }
+void frmDataEnv::HelpAboutmenu_Click() { ui().MsgBox(mainwindow::aboutText(), mb::OKOnly, mainwindow::aboutTitle()); }
 
-void frmDataEnv::Velmorax_website_Click() { docs::openWebSite(); }
+void frmDataEnv::Velmorax_website_Click() { mainwindow::openWebSite(); }
 
 }  // namespace orv

@@ -11,13 +11,13 @@ namespace orv {
 // entry's own pictures standing in when it names a folder (the program
 // folder alone, for an entry without a stored path).
 void frmDataEnv::Picture1_Click() {
-    picture::showWithFallback(*form_->Picture1, vars().Multimedia99, ctx_.data.rsCommand1());
+    media::picture::showWithFallback(*form_->Picture1, vars().Multimedia99, ctx_.data.rsCommand1());
 }
 
 // Fits a picture into an image control with its aspect kept, centred in the
 // control's parent.
 void frmDataEnv::SizeImage(QWidget* imgTarget, const QString& strPictureFileName) {
-    if (imgTarget) picture::sizeInto(*imgTarget, strPictureFileName);
+    if (imgTarget) media::picture::sizeInto(*imgTarget, strPictureFileName);
 }
 
 // Opens the shown file with its own program, in full. Only an existing file

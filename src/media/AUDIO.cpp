@@ -51,7 +51,7 @@ void AUDIO::Form_Load() {
         m.command(QStringLiteral("Stop"));
         m.command(QStringLiteral("Close"));
         m.AutoEnable = false;
-        m.FileName = app().state<RecordingFile>().AUDIODATA;
+        m.FileName = app().state<media::RecordingFile>().AUDIODATA;
         m.RecordEnabled = true;
         m.RecordMode = 0;
         m.RecordVisible = true;

@@ -4,7 +4,7 @@
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 
-namespace orv {
+namespace orv::media {
 
 namespace {
 
@@ -95,4 +95,4 @@ std::optional<LoopEnd> AudioSearchLoop::offer(const AudioSearch& s) {
     }
 }
 
-}  // namespace orv
+}  // namespace orv::media

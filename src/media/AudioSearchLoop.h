@@ -14,6 +14,8 @@ namespace db {
 class Recordset;
 }
 
+namespace media {
+
 // What one audio search looks for and asks: from the row after the current
 // one, find each entry whose `findColumn` is LIKE `pattern`, and at each one
 // offer its recording in `soundColumn` to be played, or a missing one to be
@@ -100,4 +102,5 @@ private:
     std::optional<AppError> failure_;
 };
 
+}  // namespace media
 }  // namespace orv

@@ -20,7 +20,7 @@
 #include "platform/VbText.h"
 #include "platform/WavFile.h"
 
-namespace orv {
+namespace orv::media {
 
 namespace {
 
@@ -424,4 +424,4 @@ MediaResult EntryMedia::importFile(const MultimediaSpec& spec, const MediaWindow
     return MediaResult::Imported;
 }
 
-}  // namespace orv
+}  // namespace orv::media

@@ -14,6 +14,8 @@ namespace orv {
 class AppError;
 class MciDevice;
 
+namespace media {
+
 // The play, record and import steps of an entry's media, shared by every
 // window that has media buttons: the main window, the search result window,
 // the maintenance window and the translation information window. Each window
@@ -188,17 +190,19 @@ MciDevice* newMmcAudio(QObject* parent, std::function<AudioDevice&()> audio, con
 // extension of the stored path, lower-case ("" when there is none).
 QString mediaExtension(const QString& storedPath);
 
+}  // namespace media
+
 // ---- the windows' entry points -----------------------------------------------------------
 // Each runs one step on the run's context (MediaContext::fromRun()).
 
 // Play-or-record of one recording (EntryMedia::playOrRecord).
-MediaResult Entry_Audio_Play_Record(const AudioMediaSpec& spec, const MediaWindow& window);
+media::MediaResult Entry_Audio_Play_Record(const media::AudioMediaSpec& spec, const media::MediaWindow& window);
 // The recording step (EntryMedia::record).
-MediaResult Record_Audio_File(const AudioMediaSpec& spec, const MediaWindow& window);
+media::MediaResult Record_Audio_File(const media::AudioMediaSpec& spec, const media::MediaWindow& window);
 // Play-or-import of one multimedia file (EntryMedia::playOrImport).
-MediaResult Multimedia_Play_Import(const MultimediaSpec& spec, const MediaWindow& window);
+media::MediaResult Multimedia_Play_Import(const media::MultimediaSpec& spec, const media::MediaWindow& window);
 // The import step (EntryMedia::importFile).
-MediaResult Import_Media_File(const MultimediaSpec& spec, const MediaWindow& window);
+media::MediaResult Import_Media_File(const media::MultimediaSpec& spec, const media::MediaWindow& window);
 // Opens the sound recorder on a stored path (EntryMedia::launchRecorder).
 void Sound_Recorder_Launch(const QString& storedPath);
 // A multimedia control on the run's sound device and program folder.

@@ -13,7 +13,7 @@
 #include "platform/Recordset.h"
 #include "platform/Ui.h"
 
-namespace orv::picture {
+namespace orv::media::picture {
 
 namespace {
 
@@ -124,4 +124,4 @@ void EntryPicture::sizeInto(QWidget& target, const QString& fullPath) const {
     target.show();
 }
 
-}  // namespace orv::picture
+}  // namespace orv::media::picture

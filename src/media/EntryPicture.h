@@ -19,7 +19,7 @@ class Recordset;
 // Loading and showing the entries' pictures, for every window that has a
 // picture box. A "full path" is the program folder followed directly by a
 // stored path, the form PictureHandover::Multimedia99 holds.
-namespace picture {
+namespace media::picture {
 
 // The error number of a picture whose size is beyond what can be shown.
 inline constexpr long kErrTooLarge = 30003;
@@ -75,5 +75,5 @@ void sizeInto(QWidget& target, const QString& fullPath);
 // axis; whole numbers rounded to the nearest, halves to even.
 QRect fitInto(QSizeF picture, QSizeF container);
 
-}  // namespace picture
+}  // namespace media::picture
 }  // namespace orv

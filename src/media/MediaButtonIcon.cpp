@@ -4,7 +4,7 @@
 
 #include "media/MediaButtonTable.h"
 
-namespace orv {
+namespace orv::media {
 
 namespace {
 
@@ -63,4 +63,4 @@ QIcon mediaButtonIcon(MediaKind kind) {
     return QIcon(pm);
 }
 
-}  // namespace orv
+}  // namespace orv::media

@@ -2,7 +2,7 @@
 
 #include "platform/AppError.h"
 
-namespace orv {
+namespace orv::media {
 
 namespace {
 
@@ -196,4 +196,4 @@ QString mediaButtonToolTip(MediaButtonWindow window, Lang lang, MediaKind kind) 
     return QStringLiteral("Play/Record %1 Translated %2 File").arg(name, what);
 }
 
-}  // namespace orv
+}  // namespace orv::media

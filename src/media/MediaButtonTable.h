@@ -9,6 +9,8 @@
 
 namespace orv {
 
+namespace media {
+
 // The windows whose media buttons share one table. The main window words a
 // few of its buttons differently and lets two of them do a step more; the
 // maintenance window asks its own shorter questions under its own title and
@@ -47,4 +49,5 @@ constexpr int kMediaButtonIconSize = 28;
 // A key without a button raises, as above.
 QString mediaButtonToolTip(MediaButtonWindow window, Lang lang, MediaKind kind);
 
+}  // namespace media
 }  // namespace orv

@@ -11,11 +11,14 @@ class Ui;
 struct ImportChoice;
 struct PictureHandover;
 struct Settings;
-struct RecordingFile;
 
 namespace db {
 class Recordset;
 }
+
+namespace media {
+
+struct RecordingFile;
 
 // What the entry media steps work on, handed in by whoever runs them: the
 // program's wiring builds it from the run (fromRun), tests from a temporary
@@ -39,4 +42,5 @@ struct MediaContext {
     static MediaContext fromRun();
 };
 
+}  // namespace media
 }  // namespace orv

@@ -15,12 +15,12 @@
 
 namespace orv {
 
-MediaContext MediaContext::fromRun() {
+media::MediaContext media::MediaContext::fromRun() {
     AppContext& a = app();
     return {a.data().rsCommand1(),
             a.state<PictureHandover>(),
             a.state<ImportChoice>(),
-            a.state<RecordingFile>(),
+            a.state<media::RecordingFile>(),
             a.audio(),
             a.shell(),
             a.settings(),
@@ -30,34 +30,34 @@ MediaContext MediaContext::fromRun() {
             [](const QString& realPath) { SoundRecorderWindow::openFor(realPath); }};
 }
 
-MediaResult Entry_Audio_Play_Record(const AudioMediaSpec& spec, const MediaWindow& window) {
-    return EntryMedia(MediaContext::fromRun()).playOrRecord(spec, window);
+media::MediaResult Entry_Audio_Play_Record(const media::AudioMediaSpec& spec, const media::MediaWindow& window) {
+    return media::EntryMedia(media::MediaContext::fromRun()).playOrRecord(spec, window);
 }
 
-MediaResult Record_Audio_File(const AudioMediaSpec& spec, const MediaWindow& window) {
-    return EntryMedia(MediaContext::fromRun()).record(spec, window);
+media::MediaResult Record_Audio_File(const media::AudioMediaSpec& spec, const media::MediaWindow& window) {
+    return media::EntryMedia(media::MediaContext::fromRun()).record(spec, window);
 }
 
-MediaResult Multimedia_Play_Import(const MultimediaSpec& spec, const MediaWindow& window) {
-    return EntryMedia(MediaContext::fromRun()).playOrImport(spec, window);
+media::MediaResult Multimedia_Play_Import(const media::MultimediaSpec& spec, const media::MediaWindow& window) {
+    return media::EntryMedia(media::MediaContext::fromRun()).playOrImport(spec, window);
 }
 
-MediaResult Import_Media_File(const MultimediaSpec& spec, const MediaWindow& window) {
-    return EntryMedia(MediaContext::fromRun()).importFile(spec, window);
+media::MediaResult Import_Media_File(const media::MultimediaSpec& spec, const media::MediaWindow& window) {
+    return media::EntryMedia(media::MediaContext::fromRun()).importFile(spec, window);
 }
 
 void Sound_Recorder_Launch(const QString& storedPath) {
-    EntryMedia(MediaContext::fromRun()).launchRecorder(storedPath);
+    media::EntryMedia(media::MediaContext::fromRun()).launchRecorder(storedPath);
 }
 
 MciDevice* newMmcAudio(QObject* parent) {
-    return newMmcAudio(
+    return media::newMmcAudio(
         parent, []() -> AudioDevice& { return app().audio(); }, app().programFolder());
 }
 
 // ---- pictures ----------------------------------------------------------------------------
 
-namespace picture {
+namespace media::picture {
 
 EntryPicture EntryPicture::fromRun() { return EntryPicture(app().programFolder(), ui()); }
 
@@ -69,5 +69,5 @@ void showWithFallback(PictureBox& box, QString& multimedia99, const db::Recordse
 
 void sizeInto(QWidget& target, const QString& fullPath) { EntryPicture::fromRun().sizeInto(target, fullPath); }
 
-}  // namespace picture
+}  // namespace media::picture
 }  // namespace orv

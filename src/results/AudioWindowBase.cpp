@@ -36,7 +36,7 @@ QRadioButton* smallOption(QWidget* parent, const QString& name) {
 namespace results {
 
 AudioWindowBase::AudioWindowBase(BusyCounter& busy, const QString& caption, const QString& name,
-                                 const ResultContext& ctx)
+                                 const entryview::ResultContext& ctx)
     : FormRoutines(busy), ctx_(ctx), c_(std::make_unique<AudioWindowControls>()) {
     setObjectName(name);
     setWindowTitle(caption);
@@ -97,7 +97,7 @@ QWidget* AudioWindowBase::buildFurtherControls() {
     auto* ecol = new QVBoxLayout(extra);
 
     auto* listRow = new QHBoxLayout();
-    c.DataList1 = makeEntryList(extra, &c.DataList1Model);
+    c.DataList1 = entryview::makeEntryList(extra, &c.DataList1Model);
     c.DataList1->setMinimumHeight(140);
     listRow->addWidget(c.DataList1, 1);
     auto* cmds = new QVBoxLayout();
@@ -112,7 +112,7 @@ QWidget* AudioWindowBase::buildFurtherControls() {
     ecol->addLayout(listRow);
 
     ecol->addLayout(buildReplayRow(extra));
-    c.Fields = new EntryFields(false, extra);
+    c.Fields = new entryview::EntryFields(false, extra);
     ecol->addWidget(c.Fields);
     return scroll;
 }
@@ -153,13 +153,13 @@ void AudioWindowBase::connectHandlers() {
 }
 
 void AudioWindowBase::Option1_Click() {
-    replaySound(Lang::Yoruba, [this] { c_->Option9->setFocus(); });
+    entryview::replaySound(Lang::Yoruba, [this] { c_->Option9->setFocus(); });
 }
 
-void AudioWindowBase::DataList1_Click() { entryListClick(c_->DataList1, c_->DataList1Model); }
+void AudioWindowBase::DataList1_Click() { entryview::entryListClick(c_->DataList1, c_->DataList1Model); }
 
 QString findNextPattern() {
-    const TypedAudioSearch t = checkTypedAudioSearch(mainSearchBoxText());
+    const entryview::TypedAudioSearch t = entryview::checkTypedAudioSearch(entryview::mainSearchBoxText());
     return t.refusal.isEmpty() ? t.pattern : QStringLiteral("*");
 }
 

@@ -24,7 +24,7 @@ struct AudioWindowControls;
 class AudioWindowBase : public QDialog, public FormRoutines {
     Q_OBJECT
 public:
-    AudioWindowBase(BusyCounter& busy, const QString& caption, const QString& name, const ResultContext& ctx);
+    AudioWindowBase(BusyCounter& busy, const QString& caption, const QString& name, const entryview::ResultContext& ctx);
     ~AudioWindowBase() override;
 
     void Form_Load() {}
@@ -43,7 +43,7 @@ protected:
     AudioWindowControls& controls() { return *c_; }
     // The row of language buttons; a window may add to it.
     QGridLayout* topRow() const;
-    const ResultContext& context() const { return ctx_; }
+    const entryview::ResultContext& context() const { return ctx_; }
 
 private:
     void Option1_Click();   // replay the Yoruba recording
@@ -55,7 +55,7 @@ private:
     QGridLayout* buildReplayRow(QWidget* extra);
     void connectHandlers();
 
-    ResultContext ctx_;
+    entryview::ResultContext ctx_;
     std::unique_ptr<AudioWindowControls> c_;
     QWidget* top_ = nullptr;
 };

@@ -10,9 +10,11 @@ namespace orv {
 
 class EntryListModel;
 
-namespace results {
-
+namespace entryview {
 class EntryFields;
+}  // namespace entryview
+
+namespace results {
 
 // The controls of the two audio windows (AudioWindowBase), held by the
 // window alone; only the windows' own sources include this. Each widget's
@@ -38,7 +40,7 @@ struct AudioWindowControls {
     QRadioButton* Option4 = nullptr;
     QRadioButton* Option9 = nullptr;
     QRadioButton* Option10 = nullptr;
-    EntryFields* Fields = nullptr;  // txtEnglish ... txtEngID with lblFieldLabel(0..14)
+    entryview::EntryFields* Fields = nullptr;  // txtEnglish ... txtEngID with lblFieldLabel(0..14)
 };
 
 }  // namespace results

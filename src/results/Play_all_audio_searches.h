@@ -11,7 +11,7 @@ class Play_all_audio_searches : public results::AudioWindowBase {
     Q_OBJECT
 public:
     Play_all_audio_searches();
-    explicit Play_all_audio_searches(const results::ResultContext& ctx);
+    explicit Play_all_audio_searches(const entryview::ResultContext& ctx);
     static const QString kCaption;
 
 private:

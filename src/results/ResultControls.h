@@ -15,10 +15,12 @@ class EntryListModel;
 class MciDevice;
 class PictureBox;
 
-namespace results {
-
+namespace entryview {
 class BoundBoxes;
 class EntryFields;
+}  // namespace entryview
+
+namespace results {
 
 // The controls of the search result window `play_all_searches`, held by the
 // window alone; only its own source includes this. Each widget's object
@@ -55,10 +57,10 @@ struct ResultControls {
 
     QListView* DataList1 = nullptr;
     EntryListModel* DataList1Model = nullptr;
-    EntryFields* Fields = nullptr;  // txtEngID, txtEnglish, ...
+    entryview::EntryFields* Fields = nullptr;  // txtEngID, txtEnglish, ...
     MciDevice* mmcAudio = nullptr;  // plays the entry's recordings
 
-    BoundBoxes* bound = nullptr;   // TextBox1 .. TextBox6 on their columns
+    entryview::BoundBoxes* bound = nullptr;   // TextBox1 .. TextBox6 on their columns
     QWidget* extraArea = nullptr;  // the further controls, right of the design area
 };
 

@@ -17,9 +17,9 @@ namespace orv {
 const QString play_all_category_searches::kCaption = QStringLiteral("Find Next Data");
 
 play_all_category_searches::play_all_category_searches()
-    : play_all_category_searches(results::ResultContext::fromRun()) {}
+    : play_all_category_searches(entryview::ResultContext::fromRun()) {}
 
-play_all_category_searches::play_all_category_searches(const results::ResultContext& ctx)
+play_all_category_searches::play_all_category_searches(const entryview::ResultContext& ctx)
     : AudioWindowBase(busyOf<play_all_category_searches>(), kCaption, QStringLiteral("play_all_category_searches"),
                       ctx) {
     Command3 = new QPushButton(QStringLiteral("Find Next"), topRow()->parentWidget());
@@ -31,22 +31,22 @@ play_all_category_searches::play_all_category_searches(const results::ResultCont
 
 void play_all_category_searches::categorySearch(Lang lang) {
     BusyScope busy(this->busy());
-    AudioSearch loop;
+    media::AudioSearch loop;
     loop.findColumn = QStringLiteral("Lession_Category");
     loop.pattern = text::containsPattern(context().search.category_data);
     loop.soundColumn = language(lang).soundColumn;
-    loop.endQuestion = results::kEndQuestion;
-    loop.endTitle = results::kEndTitle;
+    loop.endQuestion = entryview::kEndQuestion;
+    loop.endTitle = entryview::kEndTitle;
     loop.playQuestion = QStringLiteral("Play Audio?");
     loop.playTitle = QStringLiteral("Play Audio");
     loop.play = [this](const QString& realPath, const QString&) { PlaySound(realPath); };
     loop.lookAgainAfterPlay = true;
     loop.recordQuestion = QStringLiteral("Play Audio?");
     loop.recordTitle = QStringLiteral("Play Audio");
-    loop.record = [this, lang] { results::playOrRecordSound(lang, [this] { focusNeutral(); }); };
-    loop.errorMessage = results::kLoopError;
-    loop.errorTitle = results::kLoopErrorTitle;
-    AudioSearchLoop(context().loopContext()).run(loop);
+    loop.record = [this, lang] { entryview::playOrRecordSound(lang, [this] { focusNeutral(); }); };
+    loop.errorMessage = entryview::kLoopError;
+    loop.errorTitle = entryview::kLoopErrorTitle;
+    media::AudioSearchLoop(context().loopContext()).run(loop);
     busy.release();
     form<play_all_category_searches>().unload();
 }
@@ -57,16 +57,16 @@ void play_all_category_searches::Option7_Click() { categorySearch(Lang::Hausa); 
 void play_all_category_searches::Option8_Click() { categorySearch(Lang::MyLang); }
 
 void play_all_category_searches::PlayRecord_Yoruba_Sound() {
-    results::playOrRecordSound(Lang::Yoruba, [this] { focusNeutral(); });
+    entryview::playOrRecordSound(Lang::Yoruba, [this] { focusNeutral(); });
 }
 void play_all_category_searches::PlayRecord_Ibo_Sound() {
-    results::playOrRecordSound(Lang::Ibo, [this] { focusNeutral(); });
+    entryview::playOrRecordSound(Lang::Ibo, [this] { focusNeutral(); });
 }
 void play_all_category_searches::PlayRecord_Hausa_Sound() {
-    results::playOrRecordSound(Lang::Hausa, [this] { focusNeutral(); });
+    entryview::playOrRecordSound(Lang::Hausa, [this] { focusNeutral(); });
 }
 void play_all_category_searches::PlayRecord_MyLang_Sound() {
-    results::playOrRecordSound(Lang::MyLang, [this] { focusNeutral(); });
+    entryview::playOrRecordSound(Lang::MyLang, [this] { focusNeutral(); });
 }
 
 void play_all_category_searches::focusNeutral() { controls().Option4->setFocus(); }

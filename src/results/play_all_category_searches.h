@@ -15,7 +15,7 @@ class play_all_category_searches : public results::AudioWindowBase {
     Q_OBJECT
 public:
     play_all_category_searches();
-    explicit play_all_category_searches(const results::ResultContext& ctx);
+    explicit play_all_category_searches(const entryview::ResultContext& ctx);
     static const QString kCaption;
 
 Q_SIGNALS:

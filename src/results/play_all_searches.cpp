@@ -60,9 +60,9 @@ QRadioButton* neutralButton(QWidget* parent, const QString& name) {
 
 }  // namespace
 
-play_all_searches::play_all_searches() : play_all_searches(results::ResultContext::fromRun()) {}
+play_all_searches::play_all_searches() : play_all_searches(entryview::ResultContext::fromRun()) {}
 
-play_all_searches::play_all_searches(const results::ResultContext& ctx)
+play_all_searches::play_all_searches(const entryview::ResultContext& ctx)
     : FormRoutines(busyOf<play_all_searches>()), ctx_(ctx), c_(std::make_unique<results::ResultControls>()) {
     setObjectName(QStringLiteral("play_all_searches"));
     setWindowTitle(kCaption);
@@ -100,8 +100,8 @@ void play_all_searches::buildControls() {
 
     connectHandlers();
     c_->bound->bind();
-    results::followCurrentRow(c_->DataList1, ctx_.entries);
-    results::selectCurrentRow(c_->DataList1, ctx_.entries);
+    entryview::followCurrentRow(c_->DataList1, ctx_.entries);
+    entryview::selectCurrentRow(c_->DataList1, ctx_.entries);
 }
 
 // The entry's texts, read-only, each bound to its column of the current row.
@@ -133,7 +133,7 @@ QGridLayout* play_all_searches::buildEntryTexts(QWidget* main) {
 
     // A row: the caption, the data version it holds (none for 0), the box.
     auto* texts = new QGridLayout();
-    c.bound = new results::BoundBoxes(ctx_.entries, this);
+    c.bound = new entryview::BoundBoxes(ctx_.entries, this);
     int row = 0;
     auto addText = [&](const QString& label, int version, auto* box, const char* column) {
         texts->addWidget(new QLabel(label, main), row, 0);
@@ -194,7 +194,7 @@ QHBoxLayout* play_all_searches::buildMediaArea(QWidget* main) {
         }
     }
     // One model, shown here and on the main window.
-    results::makeAvailabilityBoxes(
+    entryview::makeAvailabilityBoxes(
         main, c_->CheckBox, ctx_.availability, [&](Lang lang, MediaKind kind, QCheckBox* box) {
             const auto r = std::find(std::begin(rowLangs), std::end(rowLangs), lang) - std::begin(rowLangs);
             grid->addWidget(box, 2 * int(r) + 1, int(kind) + 1, Qt::AlignCenter);
@@ -263,10 +263,10 @@ QWidget* play_all_searches::buildFurtherControls() {
     for (QRadioButton* b : {c.Option2, c.Option3, c.Option4, c.Option9, c.Option10}) neutral->addWidget(b);
     ecol->addLayout(neutral);
 
-    c.DataList1 = results::makeEntryList(extra, &c.DataList1Model);
+    c.DataList1 = entryview::makeEntryList(extra, &c.DataList1Model);
     c.DataList1->setMinimumHeight(160);
     ecol->addWidget(c.DataList1);
-    c.Fields = new results::EntryFields(true, extra);
+    c.Fields = new entryview::EntryFields(true, extra);
     ecol->addWidget(c.Fields);
     return scroll;
 }
@@ -312,7 +312,7 @@ void play_all_searches::connectHandlers() {
 // a recording, Option11, 12, 14 and 16 show or import the multimedia file,
 // Option5 to Option8 run the translated-audio searches.
 void play_all_searches::connectMediaButtons() {
-    using results::Recording;
+    using entryview::Recording;
     const struct {
         int option;
         Lang lang;
@@ -343,7 +343,7 @@ void play_all_searches::Form_Load() { loadSteps(); }
 
 void play_all_searches::loadSteps() {
     ctx_.picture.Do_not_display_pic.clear();
-    results::refreshAvailabilityQuietly();
+    entryview::refreshAvailabilityQuietly();
 
     // A search that left its language tag in Multimedia99 (and whose
     // language the availability step did not already resolve) shows that
@@ -380,12 +380,12 @@ QString findNextText(HandBack back) {
 
 // The main window's picture box shows the closing entry's picture; any
 // failure leaves it empty rather than showing an earlier entry's.
-void showClosingPicture(const results::ResultContext& ctx) {
+void showClosingPicture(const entryview::ResultContext& ctx) {
     if (PictureBox* picture = app().services().mainPicture()) {
         PictureBox& box = *picture;
         bool shown = false;
         try {
-            if (!ctx.entries.text(u"Englishvideo").isEmpty()) shown = picture::display(box, ctx.picture.Multimedia99) == 0;
+            if (!ctx.entries.text(u"Englishvideo").isEmpty()) shown = media::picture::display(box, ctx.picture.Multimedia99) == 0;
         } catch (const AppError&) {
         }
         if (!shown) {
@@ -423,7 +423,7 @@ void closeResultWindow() {
         return;
     }
     // No window: the steps of its close that do not need one.
-    const results::ResultContext ctx = results::ResultContext::fromRun();
+    const entryview::ResultContext ctx = entryview::ResultContext::fromRun();
     if (ctx.search.FindNext != u"YES") ctx.search.FindNext = findNextText(HandBack::End);
     showClosingPicture(ctx);
 }
@@ -471,7 +471,7 @@ void play_all_searches::findNextSteps() {
     // The main window's boxes show what the entry has now, including any
     // recording made while the window was open.
     BusyScope busy(this->busy());
-    results::refreshAvailabilityQuietly();
+    entryview::refreshAvailabilityQuietly();
 }
 
 void play_all_searches::Command4_Click() { findNextSteps(); }
@@ -493,7 +493,7 @@ void play_all_searches::Command7_Click() { form<play_all_searches>().unload(); }
 void play_all_searches::Command1_Click() { form<play_all_searches>().unload(); }
 
 void play_all_searches::DataList1_Click() {
-    if (!results::entryListClick(c_->DataList1, c_->DataList1Model)) return;
+    if (!entryview::entryListClick(c_->DataList1, c_->DataList1Model)) return;
     // Show the clicked entry as a new showing would.
     Clear_Picture();
     loadSteps();
@@ -502,7 +502,7 @@ void play_all_searches::DataList1_Click() {
 // ---- picture ------------------------------------------------------------------
 
 void play_all_searches::Picture1_Click() {
-    picture::showWithFallback(*c_->Picture1, ctx_.picture.Multimedia99, ctx_.entries);
+    media::picture::showWithFallback(*c_->Picture1, ctx_.picture.Multimedia99, ctx_.entries);
 }
 
 void play_all_searches::Picture1_DblClick() {
@@ -542,8 +542,8 @@ void play_all_searches::Command6_Click() {
 
 // ---- media buttons ----------------------------------------------------------------
 
-MediaWindow play_all_searches::mediaWindow() {
-    MediaWindow w;
+media::MediaWindow play_all_searches::mediaWindow() {
+    media::MediaWindow w;
     w.mmc = c_->mmcAudio;
     w.focusSink = [this] { c_->Option4->setFocus(); };
     w.showPicture = [this] { Picture1_Click(); };
@@ -554,9 +554,9 @@ MediaWindow play_all_searches::mediaWindow() {
 
 // The shared steps tell the user about their own failures; anything they
 // let through (the recording window failing to open) is reported here.
-void play_all_searches::audioButton(Lang lang, results::Recording kind) {
+void play_all_searches::audioButton(Lang lang, entryview::Recording kind) {
     try {
-        Entry_Audio_Play_Record(results::resultAudioSpec(lang, kind), mediaWindow());
+        Entry_Audio_Play_Record(entryview::resultAudioSpec(lang, kind), mediaWindow());
     } catch (const AppError& e) {
         reportError(e);
     }
@@ -564,7 +564,7 @@ void play_all_searches::audioButton(Lang lang, results::Recording kind) {
 
 void play_all_searches::multimediaButton(Lang lang) {
     try {
-        Multimedia_Play_Import(results::resultMultimediaSpec(lang), mediaWindow());
+        Multimedia_Play_Import(entryview::resultMultimediaSpec(lang), mediaWindow());
     } catch (const AppError& e) {
         reportError(e);
     }
@@ -573,7 +573,7 @@ void play_all_searches::multimediaButton(Lang lang) {
 // ---- sound recorder ---------------------------------------------------------------
 
 void play_all_searches::playRecordSound(Lang lang) {
-    results::playOrRecordSound(lang, [this] { c_->Option4->setFocus(); });
+    entryview::playOrRecordSound(lang, [this] { c_->Option4->setFocus(); });
 }
 
 void play_all_searches::PlayRecord_Yoruba_Sound() { playRecordSound(Lang::Yoruba); }
@@ -582,7 +582,7 @@ void play_all_searches::PlayRecord_Hausa_Sound() { playRecordSound(Lang::Hausa);
 void play_all_searches::PlayRecord_MyLang_Sound() { playRecordSound(Lang::MyLang); }
 
 void play_all_searches::Replay_Yoruba_Sound() {
-    results::replaySound(Lang::Yoruba, [this] { c_->Option9->setFocus(); });
+    entryview::replaySound(Lang::Yoruba, [this] { c_->Option9->setFocus(); });
 }
 
 // ---- translated-audio searches ------------------------------------------------------
@@ -594,9 +594,9 @@ void play_all_searches::translatedAudioSearch(Lang lang) {
     BusyScope busy(this->busy());
     const LanguageInfo& l = language(lang);
 
-    AudioSearch loop;
+    media::AudioSearch loop;
     loop.findColumn = QStringLiteral("English_search");
-    loop.pattern = results::swapWildcardsPattern(ctx_.search.edit999_text);
+    loop.pattern = entryview::swapWildcardsPattern(ctx_.search.edit999_text);
     loop.soundColumn = l.soundColumn;
     loop.endQuestion = QStringLiteral("End of records reached. Start search from begining of records?");
     loop.endTitle = QStringLiteral("Audio Search Words/Phrases");
@@ -612,10 +612,10 @@ void play_all_searches::translatedAudioSearch(Lang lang) {
     loop.record = [this, lang] { playRecordSound(lang); };
     loop.errorMessage = QStringLiteral("Record does not exist, Please enter new parameter to search for");
     loop.errorTitle = QStringLiteral("Audio Search");
-    AudioSearchLoop(ctx_.loopContext()).run(loop);
+    media::AudioSearchLoop(ctx_.loopContext()).run(loop);
 
     busy.release();
-    results::setMainSearchBoxText(ctx_.search.original_data99);
+    entryview::setMainSearchBoxText(ctx_.search.original_data99);
     form<play_all_searches>().unload();
 }
 

@@ -16,8 +16,11 @@ namespace orv {
 
 namespace results {
 struct ResultControls;
-enum class Recording;
 }  // namespace results
+
+namespace entryview {
+enum class Recording;
+}  // namespace entryview
 
 // The search result window: shows one found entry (the current row of the
 // shared recordset) with its translations, availability boxes and picture,
@@ -35,7 +38,7 @@ class play_all_searches : public QDialog, public FormRoutines {
     Q_OBJECT
 public:
     play_all_searches();
-    explicit play_all_searches(const results::ResultContext& ctx);
+    explicit play_all_searches(const entryview::ResultContext& ctx);
     ~play_all_searches() override;
 
     static const QString kCaption;
@@ -91,8 +94,8 @@ private:
     void buildTranslatedAudioSearches(QWidget* extra, QGridLayout* row);
     void connectHandlers();
     void connectMediaButtons();
-    MediaWindow mediaWindow();
-    void audioButton(Lang lang, results::Recording kind);
+    media::MediaWindow mediaWindow();
+    void audioButton(Lang lang, entryview::Recording kind);
     void multimediaButton(Lang lang);
     void loadSteps();
     void findNextSteps();
@@ -101,7 +104,7 @@ private:
     void stopSound();
     void closeStepsOnce();
 
-    results::ResultContext ctx_;
+    entryview::ResultContext ctx_;
     std::unique_ptr<results::ResultControls> c_;
     HandBack handBack_ = HandBack::Other;
     bool closeStepsRan_ = false;

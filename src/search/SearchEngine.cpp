@@ -321,7 +321,7 @@ void SearchEngine::runOtherLanguageSearch() {
                 applicationTitle());
         } else {
             const LanguageInfo& l = language(Lang::MyLang);
-            AudioSearch hits;
+            media::AudioSearch hits;
             hits.findColumn = l.searchColumn;
             hits.pattern = otherLanguagePattern(ctx_.search.edit999_text);
             hits.startAtCurrent = true;
@@ -335,11 +335,11 @@ void SearchEngine::runOtherLanguageSearch() {
             hits.recordQuestion = QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?");
             hits.recordTitle = QStringLiteral("Play Audio");
             hits.record = [this] { view_.recordOtherLanguage(); };
-            AudioSearchLoop loop({ctx_.entries, ctx_.ui, ctx_.programFolder,
+            media::AudioSearchLoop loop({ctx_.entries, ctx_.ui, ctx_.programFolder,
                                   [this](db::Recordset&, const QString& column, const QString& pattern) {
                                       find({column, FindOp::Like, pattern});
                                   }});
-            if (loop.run(hits) == LoopEnd::Failed && loop.failure()) reportError(ctx_.ui, *loop.failure());
+            if (loop.run(hits) == media::LoopEnd::Failed && loop.failure()) reportError(ctx_.ui, *loop.failure());
         }
     } catch (const AppError& e) {
         reportError(ctx_.ui, e);

@@ -88,13 +88,13 @@ void Language_Translation_info_only::Command4_Click() {
 
 void Language_Translation_info_only::Option13_Click() {
     const LanguageInfo& l = language(Lang::Yoruba);
-    MultimediaSpec spec;
+    media::MultimediaSpec spec;
     spec.column = l.videoColumn;
     spec.flagColumn = l.videoFlag;
     spec.folder = QStringLiteral("\\Video\\Yoruba\\");
     spec.languageTag = l.tag;
     spec.unusablePathIsMissing = true;
-    MediaWindow w = mediaWindow();
+    media::MediaWindow w = mediaWindow();
     w.showPicture = [this] { Show_Multimedia_Picture(); };
     Multimedia_Play_Import(spec, w);
 }
@@ -105,7 +105,7 @@ void Language_Translation_info_only::Show_Multimedia_Picture() {
         Picture1->clearPicture();
         return;
     }
-    if (picture::display(*Picture1, name) != 0) return;
+    if (media::picture::display(*Picture1, name) != 0) return;
     // The picture lies below the message: enlarge the window to show it.
     const QRect r(Picture1->mapTo(this, QPoint(0, 0)), Picture1->size());
     if (r.bottom() >= height()) resize(std::max(width(), r.right() + 10), r.bottom() + 10);

@@ -12,14 +12,14 @@ const QString kPlainRecordQuestion = QStringLiteral("No Audio Data exist, Record
 
 }  // namespace
 
-TranslationAudioSearch::TranslationAudioSearch(AudioLoopContext context, SearchBox box, EntrySound& sound,
+TranslationAudioSearch::TranslationAudioSearch(media::AudioLoopContext context, SearchBox box, EntrySound& sound,
                                                RecorderLaunch launch)
     : ctx_(std::move(context)), box_(std::move(box)), sound_(sound), launch_(std::move(launch)) {}
 
-std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
+std::optional<media::LoopEnd> TranslationAudioSearch::run(Lang lang) {
     // The search box gets back what the user typed, whatever ends the search.
     const QString kept = box_.text();
-    const results::TypedAudioSearch typed = results::checkTypedAudioSearch(kept);
+    const entryview::TypedAudioSearch typed = entryview::checkTypedAudioSearch(kept);
     if (!typed.refusal.isEmpty()) {
         ctx_.ui.MsgBox(typed.refusal, typed.refusalStyle, typed.refusalTitle);
         return std::nullopt;
@@ -28,13 +28,13 @@ std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
     if (kept.contains(u'%')) box_.setText(typed.pattern);
 
     const LanguageInfo& l = language(lang);
-    AudioSearch loop;
+    media::AudioSearch loop;
     loop.findColumn = l.textColumn;
     loop.pattern = typed.pattern;
     loop.requiredColumn = QStringLiteral("English");
     loop.soundColumn = l.soundColumn;
-    loop.endQuestion = results::kEndQuestion;
-    loop.endTitle = results::kEndTitle;
+    loop.endQuestion = entryview::kEndQuestion;
+    loop.endTitle = entryview::kEndTitle;
     loop.playQuestion = QStringLiteral("Play/Repeat Audio Play?");
     loop.playTitle = QStringLiteral("Play Audio");
     loop.play = [this](const QString&, const QString& stored) { launch_(stored); };
@@ -55,10 +55,10 @@ std::optional<LoopEnd> TranslationAudioSearch::run(Lang lang) {
         loop.offerAgainAfterRecord = true;
     }
     if (lang == Lang::Hausa || lang == Lang::MyLang) {
-        loop.errorMessage = results::kLoopError;
-        loop.errorTitle = results::kLoopErrorTitle;
+        loop.errorMessage = entryview::kLoopError;
+        loop.errorTitle = entryview::kLoopErrorTitle;
     }
-    const LoopEnd end = AudioSearchLoop(ctx_).run(loop);
+    const media::LoopEnd end = media::AudioSearchLoop(ctx_).run(loop);
     box_.setText(kept);
     return end;
 }

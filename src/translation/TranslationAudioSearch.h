@@ -26,14 +26,14 @@ struct SearchBox {
 // searched; apostrophes and quotes are still refused with the old messages.
 class TranslationAudioSearch {
 public:
-    TranslationAudioSearch(AudioLoopContext context, SearchBox box, EntrySound& sound, RecorderLaunch launch);
+    TranslationAudioSearch(media::AudioLoopContext context, SearchBox box, EntrySound& sound, RecorderLaunch launch);
 
     // Runs the search to its end. Nothing when the text was refused,
     // otherwise how the walk ended.
-    std::optional<LoopEnd> run(Lang lang);
+    std::optional<media::LoopEnd> run(Lang lang);
 
 private:
-    AudioLoopContext ctx_;
+    media::AudioLoopContext ctx_;
     SearchBox box_;
     EntrySound& sound_;
     RecorderLaunch launch_;

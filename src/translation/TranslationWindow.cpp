@@ -122,13 +122,13 @@ void TranslationWindow::buildMessageArea() {
                              QStringLiteral("Play back Translated Audio File"));
     Option11->setGeometry(twips(960 + dx, 4080 + dy, 375, 320));
     // The caller ticks the availability boxes.
-    CheckBox7 = results::makeAvailabilityBox(this, QStringLiteral("CheckBox7"),
+    CheckBox7 = entryview::makeAvailabilityBox(this, QStringLiteral("CheckBox7"),
                                              QStringLiteral("Indicates Availability of audio File"));
     CheckBox7->setGeometry(twips(1035 + dx, 4410 + dy, 255, 255));
     Option12 = pictureOption(this, QStringLiteral("Option12"), QStyle::SP_MediaSeekForward,
                              QStringLiteral("Play back Translated Dialogue File"));
     Option12->setGeometry(twips(1485 + dx, 4095 + dy, 375, 320));
-    CheckBox8 = results::makeAvailabilityBox(this, QStringLiteral("CheckBox8"),
+    CheckBox8 = entryview::makeAvailabilityBox(this, QStringLiteral("CheckBox8"),
                                              QStringLiteral("Indicates Availability of Dialogue audio File"));
     CheckBox8->setGeometry(twips(1560 + dx, 4410 + dy, 255, 255));
 
@@ -183,14 +183,14 @@ void TranslationWindow::buildEntryArea() {
     col->addWidget(line);
 
     auto* listRow = new QHBoxLayout();
-    DataList1 = results::makeEntryList(entryArea_, &DataList1Model);
+    DataList1 = entryview::makeEntryList(entryArea_, &DataList1Model);
     DataList1->setMinimumHeight(120);
     listRow->addWidget(DataList1, 1);
     Command1 = plainButton(entryArea_, QStringLiteral("Command1"), QStringLiteral("Find Next"));
     listRow->addWidget(Command1, 0, Qt::AlignTop);
     col->addLayout(listRow);
 
-    Fields = new results::EntryFields(true, entryArea_);
+    Fields = new entryview::EntryFields(true, entryArea_);
     col->addWidget(Fields);
 
     entryArea_->setGeometry(0, height() + 10, width(), entryArea_->sizeHint().height() + 200);
@@ -206,8 +206,8 @@ void TranslationWindow::buildEntryArea() {
     connect(DataList1, &QListView::clicked, this, &TranslationWindow::DataList1_Click);
 }
 
-MediaWindow TranslationWindow::mediaWindow() {
-    MediaWindow w;
+media::MediaWindow TranslationWindow::mediaWindow() {
+    media::MediaWindow w;
     w.mmc = mmcAudio;
     w.focusSink = [this] { Option4->setFocus(Qt::OtherFocusReason); };
     return w;
@@ -272,27 +272,27 @@ void TranslationWindow::unloadOnce() {
 
 // The clicked entry becomes the current row. The main window's list follows
 // the current row, so its selected entry is the clicked one as well.
-void TranslationWindow::DataList1_Click() { results::entryListClick(DataList1, DataList1Model); }
+void TranslationWindow::DataList1_Click() { entryview::entryListClick(DataList1, DataList1Model); }
 
 // ---- media ---------------------------------------------------------------------------
 
 void TranslationWindow::Option11_Click() {
-    EntryMedia media(MediaContext::fromRun());
+    media::EntryMedia media(media::MediaContext::fromRun());
     translation::playTranslatedAudio(media, run_.main.Langfilepath, mediaWindow());
 }
 
 void TranslationWindow::Option12_Click() {
-    EntryMedia media(MediaContext::fromRun());
+    media::EntryMedia media(media::MediaContext::fromRun());
     translation::playTranslatedAudio(media, run_.main.Langfilepath2, mediaWindow());
 }
 
 void TranslationWindow::Option1_Click() {
-    results::replaySound(Lang::Yoruba, [this] { Option9->setFocus(Qt::OtherFocusReason); });
+    entryview::replaySound(Lang::Yoruba, [this] { Option9->setFocus(Qt::OtherFocusReason); });
 }
 
 void TranslationWindow::audioSearch(Lang lang) {
-    translation::SearchBox box{results::mainSearchBoxText, results::setMainSearchBoxText};
-    translation::TranslationAudioSearch(results::windowLoopContext(), box, entrySound(), Sound_Recorder_Launch).run(lang);
+    translation::SearchBox box{entryview::mainSearchBoxText, entryview::setMainSearchBoxText};
+    translation::TranslationAudioSearch(entryview::windowLoopContext(), box, entrySound(), Sound_Recorder_Launch).run(lang);
 }
 
 void TranslationWindow::Option5_Click() { audioSearch(Lang::Yoruba); }

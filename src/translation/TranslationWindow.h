@@ -35,7 +35,7 @@ struct TranslationWindowRun {
     const WindowServices& services;
 };
 
-namespace results {
+namespace entryview {
 class EntryFields;
 }
 
@@ -116,7 +116,7 @@ private:
     QPushButton* Command1 = nullptr;  // "Find Next"
     QListView* DataList1 = nullptr;
     EntryListModel* DataList1Model = nullptr;
-    results::EntryFields* Fields = nullptr;  // txtEngID, txtEnglish, ... with their labels
+    entryview::EntryFields* Fields = nullptr;  // txtEngID, txtEnglish, ... with their labels
     QRadioButton* Option1 = nullptr;         // recorder replay
     QToolButton* Option5 = nullptr;          // audio search: Yoruba
     QToolButton* Option6 = nullptr;          // Ibo
@@ -136,7 +136,7 @@ protected:
 
     // Where the further controls of a variant go.
     QWidget* entryArea() const { return entryArea_; }
-    MediaWindow mediaWindow();
+    media::MediaWindow mediaWindow();
     translation::EntrySound& entrySound();
 
     // Closes and unloads this window; the next use loads a new one.

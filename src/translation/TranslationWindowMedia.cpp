@@ -7,7 +7,7 @@
 
 namespace orv::translation {
 
-MediaResult playTranslatedAudio(EntryMedia& media, const QString& stored, const MediaWindow& w) {
+media::MediaResult playTranslatedAudio(media::EntryMedia& media, const QString& stored, const media::MediaWindow& w) {
     const fs::MediaFile recording = media.file(stored);
     if (recording.exists()) return media.playRecording(recording, w);
     Ui& ui = media.context().ui;
@@ -15,10 +15,10 @@ MediaResult playTranslatedAudio(EntryMedia& media, const QString& stored, const 
     if (ui.MsgBox(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), mb::YesNo | mb::Question,
                   QStringLiteral("Play Audio")) != mb::Yes) {
         if (w.focusSink) w.focusSink();
-        return MediaResult::Declined;
+        return media::MediaResult::Declined;
     }
     ui.MsgBox(QStringLiteral(" Record Audio file after processing this translation."), mb::OKOnly);
-    return MediaResult::Declined;
+    return media::MediaResult::Declined;
 }
 
 EntrySound::EntrySound(db::Recordset& rs, QString programFolder, Ui& ui, std::function<void()> focusSink,
@@ -55,7 +55,7 @@ void EntrySound::speak(Lang lang) {
         throw AppError(
             err::PathFileAccess, QStringLiteral("Speak"),
             QStringLiteral("The entry has no %1 sound path; no recording was made.").arg(language(lang).caption));
-    prepareRecordingFile(folder, stored);
+    media::prepareRecordingFile(folder, stored);
     focus();
     if (lang != Lang::Yoruba) launch_(stored);
     focus();

@@ -21,7 +21,7 @@ namespace translation {
 // lookup of the translation from English) through the window's control.
 // The buttons never record: a missing file only brings a question and, on
 // Yes, the reminder to record it after the translation.
-MediaResult playTranslatedAudio(EntryMedia& media, const QString& stored, const MediaWindow& window);
+media::MediaResult playTranslatedAudio(media::EntryMedia& media, const QString& stored, const media::MediaWindow& window);
 
 // Opens the sound recorder on a stored path; Sound_Recorder_Launch in the
 // program, a fake in tests.

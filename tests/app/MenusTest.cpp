@@ -113,28 +113,28 @@ TEST_F(MenusTest, PasteReplacesTheSelectionOrInsertsAtTheCaret) {
     QApplication::clipboard()->setText(QStringLiteral("ẹ̀"));
     box.setText(QStringLiteral("abcd"));
     box.setSelection(1, 2);
-    docs::pasteInto(&box);
+    mainwindow::pasteInto(&box);
     EXPECT_EQ(box.text(), u"aẹ̀d");
     box.setCursorPosition(0);
-    docs::pasteInto(&box);
+    mainwindow::pasteInto(&box);
     EXPECT_EQ(box.text(), u"ẹ̀aẹ̀d");
     box.setReadOnly(true);
-    docs::pasteInto(&box);
+    mainwindow::pasteInto(&box);
     EXPECT_EQ(box.text(), u"ẹ̀aẹ̀d");
     QPushButton button;
-    docs::pasteInto(&button);  // nothing to paste into
+    mainwindow::pasteInto(&button);  // nothing to paste into
 
     box.setReadOnly(false);
     box.setText(QStringLiteral("water"));
     box.setSelection(0, 3);
-    docs::copySelection(&box);
+    mainwindow::copySelection(&box);
     EXPECT_EQ(QApplication::clipboard()->text(), u"wat");
 }
 
 TEST(SeedTest, TheProgramFolderHoldsEveryDocumentTheMenusOpen) {
     QTemporaryDir dir;
     ASSERT_TRUE(prepareProgramFolder(dir.path()).ok);
-    for (const QString& f : docs::tutorialPages() + QStringList{docs::kHelp, docs::kUserManual})
+    for (const QString& f : mainwindow::tutorialPages() + QStringList{mainwindow::kHelp, mainwindow::kUserManual})
         EXPECT_TRUE(QFile::exists(dir.path() + u'/' + f)) << f.toStdString();
 }
 

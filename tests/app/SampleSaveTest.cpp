@@ -23,7 +23,7 @@ protected:
         SampleEditFixture::SetUp();
         app().services().translationPrompts = &prompts;
     }
-    EntrySave::Outcome save() { return EntrySave(window().context(), &prompts).Command1_Click(); }
+    editing::EntrySave::Outcome save() { return editing::EntrySave(window().context(), &prompts).Command1_Click(); }
     qint64 current() { return app().data().rsCommand1().value(u"EngID").toLongLong(); }
     static QString u8(const char* s) { return QString::fromUtf8(s); }
     QMap<QString, QString> texts(qint64 id) {
@@ -39,24 +39,24 @@ protected:
 TEST_F(SampleSaveTest, WhatTheUserDidNotChangeIsStoredAsItWas) {
     struct Case {
         const char* english;
-        Ctl box;  // Ctl::Count: saved without an edit
+        editing::Ctl box;  // Ctl::Count: saved without an edit
         const char* typed;
         const char* notice;    // a message box the save shows, or nullptr
         const char* column;    // the column the edit changes
         const char* expected;  // its stored value after the save
     };
     const Case cases[] = {
-        {"how are you?", Ctl::Count, nullptr, nullptr, nullptr, nullptr},
-        {"sister", Ctl::Count, nullptr, nullptr, nullptr, nullptr},
-        {"where is the market?", Ctl::txtYoruba, "<1.1> níbo ni ọjà wà? <1.2> ọjà dà", nullptr, "Yoruba",
+        {"how are you?", editing::Ctl::Count, nullptr, nullptr, nullptr, nullptr},
+        {"sister", editing::Ctl::Count, nullptr, nullptr, nullptr, nullptr},
+        {"where is the market?", editing::Ctl::txtYoruba, "<1.1> níbo ni ọjà wà? <1.2> ọjà dà", nullptr, "Yoruba",
          "<1.1> níbo ni ọjà wà <1.2> ọjà dà"},
-        {"sister", Ctl::txtIbo, "<1.1> nwanne nwaanyị <1.2> nwanne m nwaanyị", nullptr, "Ibo",
+        {"sister", editing::Ctl::txtIbo, "<1.1> nwanne nwaanyị <1.2> nwanne m nwaanyị", nullptr, "Ibo",
          "<1.1> nwanne nwaanyị <1.2> nwanne m nwaanyị"},
-        {"what's your name?", Ctl::txtHausa, "<1.1> yaya sunanka <1.2> yaya sunanki <1.3> mene ne sunanka", nullptr,
+        {"what's your name?", editing::Ctl::txtHausa, "<1.1> yaya sunanka <1.2> yaya sunanki <1.3> mene ne sunanka", nullptr,
          "Hausa", "<1.1> yaya sunanka <1.2> yaya sunanki <1.3> mene ne sunanka"},
-        {"sorry", Ctl::txtYoruba, "<1.1> ẹ má bínú <2.1> pẹ̀lẹ́ <2.2> ẹ kú iṣẹ́", nullptr, "Yoruba",
+        {"sorry", editing::Ctl::txtYoruba, "<1.1> ẹ má bínú <2.1> pẹ̀lẹ́ <2.2> ẹ kú iṣẹ́", nullptr, "Yoruba",
          "<1.1> ẹ má bínú <2.1> pẹ̀lẹ́ <2.2> ẹ kú iṣẹ́"},
-        {"light", Ctl::txtYoruba, "<1.1>", nullptr, "Yoruba", ""},  // a bare tag is no translation
+        {"light", editing::Ctl::txtYoruba, "<1.1>", nullptr, "Yoruba", ""},  // a bare tag is no translation
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.english);
@@ -65,10 +65,10 @@ TEST_F(SampleSaveTest, WhatTheUserDidNotChangeIsStoredAsItWas) {
         QMap<QString, QString> expected = texts(id);
         const QStringList reverseBefore = reverseTables();
         open(EntryEditMode::Update, [&] {
-            if (c.box != Ctl::Count) f().setText(c.box, u8(c.typed));
+            if (c.box != editing::Ctl::Count) f().setText(c.box, u8(c.typed));
             ui->msg(QStringLiteral("Select YES"), mb::Yes);
             if (c.notice) ui->msg(u8(c.notice));
-            EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+            EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
         });
         ui->verifyDone();
         // The save stores the description in lower case.
@@ -77,7 +77,7 @@ TEST_F(SampleSaveTest, WhatTheUserDidNotChangeIsStoredAsItWas) {
         const QMap<QString, QString> after = texts(id);
         for (auto it = expected.cbegin(); it != expected.cend(); ++it)
             EXPECT_EQ(after.value(it.key()), it.value()) << it.key().toStdString();
-        if (c.box == Ctl::Count) {
+        if (c.box == editing::Ctl::Count) {
             EXPECT_EQ(reverseTables(), reverseBefore);
         }
     }
@@ -88,10 +88,10 @@ TEST_F(SampleSaveTest, TheDescriptionCountIsStored) {
     show(u8("well"));
     const qint64 id = current();
     open(EntryEditMode::Update, [&] {
-        f().setText(Ctl::txtEnglish_desc, u8("#1# in good health #2# a deep hole dug to get water #3# fully"));
-        f().setText(Ctl::txtYoruba, u8("<1.1> dáadáa <2.1> kànga <3.1> pátápátá"));
+        f().setText(editing::Ctl::txtEnglish_desc, u8("#1# in good health #2# a deep hole dug to get water #3# fully"));
+        f().setText(editing::Ctl::txtYoruba, u8("<1.1> dáadáa <2.1> kànga <3.1> pátápátá"));
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(id, QStringLiteral("eng_desc_count")), u"3");
     ui->verifyDone();
@@ -136,7 +136,7 @@ TEST_F(SampleSaveTest, NoToTheQuestionDropsTheTranslationsAndNothingElse) {
 // Opening an entry shows its stored text: no field rule runs on it.
 TEST_F(SampleSaveTest, OpeningAnEntryWithTwoApostrophesShowsItAsStored) {
     show(u8("sister"));
-    open(EntryEditMode::Update, [&] { EXPECT_EQ(f().text(Ctl::txtHausa), u8("<1.1> 'yar'uwa")); });
+    open(EntryEditMode::Update, [&] { EXPECT_EQ(f().text(editing::Ctl::txtHausa), u8("<1.1> 'yar'uwa")); });
     ui->verifyDone();  // no notice
 }
 

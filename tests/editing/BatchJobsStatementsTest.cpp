@@ -37,8 +37,8 @@ protected:
             c.scalar(QStringLiteral("SELECT %1 FROM ENGYOR WHERE EngID=?").arg(QLatin1String(column)), {id});
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
     }
-    bool job(bool (BatchJobs::*j)()) {
-        BatchJobs jobs(c, *ui, busy);
+    bool job(bool (editing::BatchJobs::*j)()) {
+        editing::BatchJobs jobs(c, *ui, busy);
         return (jobs.*j)();
     }
     QTemporaryDir dir;
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(BatchJobsStatementsTest, RunCountsACharacterBeyondTheBasicPlaneTwice) {
-    ASSERT_TRUE(job(&BatchJobs::run));
+    ASSERT_TRUE(job(&editing::BatchJobs::run));
     EXPECT_EQ(at(700, "ptag"), u"12");
     EXPECT_EQ(at(704, "ptag"), u"8");
     EXPECT_EQ(at(701, "ptag"), u"<null>");
@@ -56,11 +56,11 @@ TEST_F(BatchJobsStatementsTest, RunCountsACharacterBeyondTheBasicPlaneTwice) {
 }
 
 TEST_F(BatchJobsStatementsTest, CountersAndMergesMatchTheRowRules) {
-    ASSERT_TRUE(job(&BatchJobs::counterReset));
+    ASSERT_TRUE(job(&editing::BatchJobs::counterReset));
     EXPECT_EQ(at(700, "eng_desc_count"), u"2");  // five signs
     EXPECT_EQ(at(703, "eng_desc_count"), u"0");
 
-    ASSERT_TRUE(job(&BatchJobs::descReset));
+    ASSERT_TRUE(job(&editing::BatchJobs::descReset));
     // The rows without English are one group: Null first, in entry order.
     for (qint64 id : {701, 702, 703}) {
         EXPECT_EQ(at(id, "ENGDESC"), u" #1# first #2#  #3# second") << id;
@@ -75,14 +75,14 @@ TEST_F(BatchJobsStatementsTest, CountersAndMergesMatchTheRowRules) {
 TEST_F(BatchJobsStatementsTest, SystemResetLowersEveryLetterAndCountsAgain) {
     // Rows without English would all become "" and collide.
     c.exec(QStringLiteral("DELETE FROM ENGYOR WHERE EngID IN (701, 703)"));
-    ASSERT_TRUE(job(&BatchJobs::systemReset));
+    ASSERT_TRUE(job(&editing::BatchJobs::systemReset));
     EXPECT_EQ(at(704, "English"), u"àdé ọmọ");
     EXPECT_EQ(at(704, "ptag"), u"3");  // "d", "m" and the blank
     EXPECT_EQ(at(705, "English"), u"plain");
     EXPECT_EQ(at(705, "ptag"), u"5");
     EXPECT_EQ(at(700, "ptag"), u"10");
     EXPECT_EQ(at(700, "Yorubasound"), u"\\Sound\\Yoruba\\700Yoruba.wav");
-    ASSERT_TRUE(job(&BatchJobs::reset2));
+    ASSERT_TRUE(job(&editing::BatchJobs::reset2));
     EXPECT_EQ(at(702, "dHausasound"), u"\\Sound\\Hausa\\Dialog\\702dHausa.wav");
 }
 
@@ -95,7 +95,7 @@ TEST_F(BatchJobsStatementsTest, RepeatedEnglishWithoutUniqueIndexIsMerged) {
     add(801, QStringLiteral("tree"), QStringLiteral("x"));
     add(802, QStringLiteral("leaf"), QStringLiteral("w"));
     add(803, QStringLiteral("tree"), QStringLiteral("y"));
-    ASSERT_TRUE(job(&BatchJobs::descReset));
+    ASSERT_TRUE(job(&editing::BatchJobs::descReset));
     for (qint64 id : {801, 803}) {
         EXPECT_EQ(at(id, "ENGDESC"), u" #1# x #2# y") << id;
         EXPECT_EQ(at(id, "DESCCOUNTER"), u"2") << id;

@@ -35,8 +35,8 @@ protected:
             c.scalar(QStringLiteral("SELECT %1 FROM ENGYOR WHERE EngID=?").arg(QLatin1String(column)), {id});
         return v.isNull() ? QStringLiteral("<null>") : v.toString();
     }
-    bool job(bool (BatchJobs::*j)()) {
-        BatchJobs jobs(c, *ui, busy);
+    bool job(bool (editing::BatchJobs::*j)()) {
+        editing::BatchJobs jobs(c, *ui, busy);
         const bool ok = (jobs.*j)();
         EXPECT_EQ(busy.value(), 0);
         return ok;
@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(BatchJobsTest, SystemResetAndReset2RewriteTextsLengthsAndPaths) {
-    ASSERT_TRUE(job(&BatchJobs::systemReset));
+    ASSERT_TRUE(job(&editing::BatchJobs::systemReset));
     EXPECT_EQ(at(512, "English"), u"hello world");
     EXPECT_EQ(at(512, "ptag"), u"11");
     EXPECT_EQ(at(513, "ptag"), u"9");   // the apostrophe is no word character
@@ -58,14 +58,14 @@ TEST_F(BatchJobsTest, SystemResetAndReset2RewriteTextsLengthsAndPaths) {
     EXPECT_EQ(at(512, "Yorubasound"), u"\\Sound\\Yoruba\\512Yoruba.wav");
     EXPECT_EQ(at(512, "MyLangsound"), u"\\Sound\\MyLang\\512MyLang.wav");
     EXPECT_EQ(at(512, "dIbosound"), u"<null>");
-    ASSERT_TRUE(job(&BatchJobs::reset2));
+    ASSERT_TRUE(job(&editing::BatchJobs::reset2));
     EXPECT_EQ(at(512, "dIbosound"), u"\\Sound\\Ibo\\Dialog\\512dIbo.wav");
     EXPECT_EQ(at(512, "dMyLangsound"), u"\\Sound\\MyLang\\Dialog\\512dMyLang.wav");
     ui->verifyDone();
 }
 
 TEST_F(BatchJobsTest, RunCountsEveryUnitOfTheStoredEnglish) {
-    ASSERT_TRUE(job(&BatchJobs::run));
+    ASSERT_TRUE(job(&editing::BatchJobs::run));
     EXPECT_EQ(at(512, "ptag"), u"14");
     EXPECT_EQ(at(513, "ptag"), u"10");
     EXPECT_EQ(at(514, "ptag"), u"12");
@@ -74,13 +74,13 @@ TEST_F(BatchJobsTest, RunCountsEveryUnitOfTheStoredEnglish) {
 }
 
 TEST_F(BatchJobsTest, DescriptionJobsMergeCopyAndCount) {
-    ASSERT_TRUE(job(&BatchJobs::counterReset));
+    ASSERT_TRUE(job(&editing::BatchJobs::counterReset));
     EXPECT_EQ(at(512, "eng_desc_count"), u"2");
     EXPECT_EQ(at(513, "eng_desc_count"), u"1");
     EXPECT_EQ(at(514, "eng_desc_count"), u"0");
     EXPECT_EQ(at(515, "eng_desc_count"), u"0");  // a row without description does not stop the job
 
-    ASSERT_TRUE(job(&BatchJobs::descReset));
+    ASSERT_TRUE(job(&editing::BatchJobs::descReset));
     // Every row gets its own group's text, the last row included.
     EXPECT_EQ(at(514, "ENGDESC"), u" #1# coffee");
     EXPECT_EQ(at(514, "ENGCHAR"), u"café au lait");
@@ -89,7 +89,7 @@ TEST_F(BatchJobsTest, DescriptionJobsMergeCopyAndCount) {
     EXPECT_EQ(at(516, "ENGDESC"), u" #1# #1# accent");
 
     c.exec(QStringLiteral("UPDATE ENGYOR SET ENGDESC=NULL WHERE EngID=513"));
-    ASSERT_TRUE(job(&BatchJobs::resetEngyor));
+    ASSERT_TRUE(job(&editing::BatchJobs::resetEngyor));
     EXPECT_EQ(at(514, "English_desc"), u" #1# coffee");
     EXPECT_EQ(at(514, "eng_desc_count"), u"1");
     EXPECT_EQ(at(513, "English_desc"), u"#1# a #2");  // nothing merged: kept
@@ -100,7 +100,7 @@ TEST_F(BatchJobsTest, AFailedJobChangesNothing) {
     c.exec(QStringLiteral("INSERT INTO ENGYOR (EngID, English) VALUES (600, 'hello world')"));
     const QString before = at(512, "English");
     ui->msg(QStringLiteral("-->UNIQUE constraint failed"));
-    EXPECT_FALSE(job(&BatchJobs::systemReset));
+    EXPECT_FALSE(job(&editing::BatchJobs::systemReset));
     EXPECT_EQ(at(512, "English"), before);
     EXPECT_EQ(at(513, "ptag"), u"<null>");
     ui->verifyDone();
@@ -112,11 +112,11 @@ TEST_F(BatchJobsTest, ADictionaryThatCannotBeOpenedIsToldByTheJob) {
     const QString missing = dir.path() + QStringLiteral("/gone/d.db");
     auto open = [&] { return std::make_shared<db::Connection>(db::Connection::open(missing)); };
     ui->msg(QStringLiteral("-->"));
-    EXPECT_FALSE(BatchJobs::runOnOwnConnection(open, *ui, busy, &BatchJobs::systemReset));
+    EXPECT_FALSE(editing::BatchJobs::runOnOwnConnection(open, *ui, busy, &editing::BatchJobs::systemReset));
     EXPECT_EQ(ui->asked().back().title, u"Error");
     EXPECT_EQ(ui->asked().back().style, mb::OKOnly);
     ui->msg(QString());
-    EXPECT_FALSE(BatchJobs::runOnOwnConnection(open, *ui, busy, &BatchJobs::run));
+    EXPECT_FALSE(editing::BatchJobs::runOnOwnConnection(open, *ui, busy, &editing::BatchJobs::run));
     EXPECT_EQ(ui->asked().back().style, mb::Exclamation);
     EXPECT_FALSE(ui->asked().back().text.contains(u"-->"));
     EXPECT_EQ(busy.value(), 0);
@@ -130,9 +130,9 @@ TEST(BatchJobsEmpty, AnEmptyTableIsLeftAsItIs) {
     db::ensureSchema(c);
     test::ScopedScriptedUi ui;
     BusyCounter busy;
-    BatchJobs jobs(c, *ui, busy);
-    for (auto j : {&BatchJobs::systemReset, &BatchJobs::reset2, &BatchJobs::run, &BatchJobs::descReset,
-                   &BatchJobs::resetEngyor, &BatchJobs::counterReset})
+    editing::BatchJobs jobs(c, *ui, busy);
+    for (auto j : {&editing::BatchJobs::systemReset, &editing::BatchJobs::reset2, &editing::BatchJobs::run, &editing::BatchJobs::descReset,
+                   &editing::BatchJobs::resetEngyor, &editing::BatchJobs::counterReset})
         EXPECT_TRUE((jobs.*j)());
     EXPECT_TRUE(ui->asked().empty());
 }

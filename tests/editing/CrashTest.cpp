@@ -52,12 +52,12 @@ TEST(CrashChild, SavesUntilKilled) {
         const int i = int((seed + quint32(n)) % kEntries);
         // Alternatives come and go, so that rows are added, cut and deleted.
         const QString w = QStringLiteral("w%1x%2").arg(seed).arg(n);
-        const auto outcome = child.save(english(i), [&](UpdateForm& form) {
-            form.setText(Ctl::txtYoruba, n % 3 == 0 ? QStringLiteral("<1.1> %1").arg(w)
+        const auto outcome = child.save(english(i), [&](editing::UpdateForm& form) {
+            form.setText(editing::Ctl::txtYoruba, n % 3 == 0 ? QStringLiteral("<1.1> %1").arg(w)
                                                     : QStringLiteral("<1.1> %1 <1.2> shared").arg(w));
-            form.setText(Ctl::txtHausa, n % 2 ? QStringLiteral("<1.1> h%1").arg(w) : QString());
+            form.setText(editing::Ctl::txtHausa, n % 2 ? QStringLiteral("<1.1> h%1").arg(w) : QString());
         });
-        if (outcome != EntrySave::Outcome::Closed) {
+        if (outcome != editing::EntrySave::Outcome::Closed) {
             test::SavingChild::say(QStringLiteral("refused"));
             return;
         }

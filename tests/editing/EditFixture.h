@@ -62,7 +62,7 @@ protected:
     UpdateState& st() { return app().state<UpdateState>(); }
     ShownEntryCopy& main() { return app().state<ShownEntryCopy>(); }
     Update& window() { return *form<Update>().loaded(); }
-    UpdateForm& f() { return window().model(); }
+    editing::UpdateForm& f() { return window().model(); }
 
     // Opens the maintenance window in `mode` over the current entry; `act`
     // runs while it is shown modally (Copy/Add: right after it opened).

@@ -16,6 +16,7 @@
 
 using namespace orv;
 using namespace orv::test;
+using orv::editing::Ctl;
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(EditorTest, AddLayoutShowsOnlyTheEnglishBox) {
         EXPECT_EQ(f()[Ctl::Command2].top, 3000);
         EXPECT_EQ(f()[Ctl::Command7].left, 8500);
         for (Ctl c : {Ctl::txtYoruba, Ctl::txtEnglish_desc, Ctl::Option1, Ctl::Option12, Ctl::Command13, Ctl::Label1})
-            EXPECT_FALSE(f().visible(c)) << ctlName(c).toStdString();
+            EXPECT_FALSE(f().visible(c)) << editing::ctlName(c).toStdString();
         EXPECT_TRUE(f().visible(Ctl::English_dummy));
     });
     // Load Copy is armed for the next opening once the Add window closed.
@@ -124,17 +125,17 @@ TEST_F(EditorTest, ResultWindowHandsOverThroughTheSameOpener) {
 class AddTest : public EditFixture {
 protected:
     // Types `english` into the Add layout and presses Add.
-    EntryAdd::Result add(const QString& english) {
+    editing::EntryAdd::Result add(const QString& english) {
         f().setText(Ctl::English_dummy, english);
         return static_cast<QPushButton*>(window().widget(Ctl::Command2))->click(), lastResult();
     }
-    EntryAdd::Result lastResult() { return result; }
-    EntryAdd::Result press() {
-        EntryAdd a(window().context());
+    editing::EntryAdd::Result lastResult() { return result; }
+    editing::EntryAdd::Result press() {
+        editing::EntryAdd a(window().context());
         a.copyTranslations = window().copyAdd;
         return result = a.Command2_Click();
     }
-    EntryAdd::Result result = EntryAdd::Result::Refused;
+    editing::EntryAdd::Result result = editing::EntryAdd::Result::Refused;
 };
 
 TEST_F(AddTest, CreatesTheEntryWithItsPathsKeyAndAfterAddLayout) {
@@ -142,7 +143,7 @@ TEST_F(AddTest, CreatesTheEntryWithItsPathsKeyAndAfterAddLayout) {
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("Big, Dog!"));
         ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
-        EXPECT_EQ(press(), EntryAdd::Result::Added);
+        EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
         EXPECT_EQ(f().text(Ctl::English_dummy), u"big dog");
         EXPECT_TRUE(f().enabled(Ctl::Command1));
         EXPECT_FALSE(f().enabled(Ctl::Command2));
@@ -206,7 +207,7 @@ TEST_F(AddTest, RefusalsWriteNothingAndKeepTheAddLayout) {
             f().setText(Ctl::txtCat_order, c.order);
             f().setText(Ctl::English_dummy, c.english);
             ui->msg(QString::fromLatin1(c.message));
-            EXPECT_NE(press(), EntryAdd::Result::Added) << c.message;
+            EXPECT_NE(press(), editing::EntryAdd::Result::Added) << c.message;
             EXPECT_TRUE(f().enabled(Ctl::Command2)) << c.message;
             EXPECT_EQ(app().data().rsCommand1().text(u"English"), u"child") << c.message;
         }
@@ -215,7 +216,7 @@ TEST_F(AddTest, RefusalsWriteNothingAndKeepTheAddLayout) {
         f().setText(Ctl::txtCat_order, QStringLiteral("2"));
         f().setText(Ctl::English_dummy, combining);
         ui->msg(QStringLiteral("Data Loaded Successfully"), mb::No);
-        EXPECT_EQ(press(), EntryAdd::Result::Added);
+        EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
         // Kept without translations: the three boxes take no input.
         EXPECT_FALSE(f().enabled(Ctl::txtYoruba));
         EXPECT_TRUE(f().enabled(Ctl::txtMylang));
@@ -234,7 +235,7 @@ TEST_F(AddTest, AnUnsavedAddLeavesNoStaleFlags) {
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("stone"));
         ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
-        EXPECT_EQ(press(), EntryAdd::Result::Added);
+        EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
     });
     form<Update>().unload();  // the close box
     show(QStringLiteral("child"));
@@ -251,7 +252,7 @@ TEST_F(AddTest, FirstEntryOfAnEmptyDictionary) {
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("first"));
         ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
-        EXPECT_EQ(press(), EntryAdd::Result::Added);
+        EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
         window().Command6_Click();
     });
     EXPECT_EQ(entries(), 1);
@@ -267,7 +268,7 @@ TEST_F(AddTest, CopyAddCopiesTheOpenedEntryWhateverTheListShows) {
         show(QStringLiteral("water"));
         f().setText(Ctl::English_dummy, QStringLiteral("children"));
         ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
-        EXPECT_EQ(press(), EntryAdd::Result::Added);
+        EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
     });
     const qint64 id = st().editedEngID;
     EXPECT_EQ(stored(id, QStringLiteral("Yoruba")), u"<1.1> ọmọ");
@@ -288,9 +289,9 @@ TEST(AddEnglishRecord, BeginsARowForTheCallerToSaveOrDrop) {
     auto conn = std::make_shared<db::Connection>(db::Connection::open(dir.path() + QStringLiteral("/d.db")));
     auto rs = db::Recordset::openTable(conn, QStringLiteral("ENGYOR"), QStringLiteral("English ASC"),
                                        QStringLiteral("EngID"));
-    EXPECT_FALSE(Add_English_Record(*rs, QStringLiteral("  ")));
+    EXPECT_FALSE(editing::Add_English_Record(*rs, QStringLiteral("  ")));
     EXPECT_FALSE(rs->editPending());
-    EXPECT_TRUE(Add_English_Record(*rs, QStringLiteral("tree")));
+    EXPECT_TRUE(editing::Add_English_Record(*rs, QStringLiteral("tree")));
     EXPECT_EQ(rs->text(u"English"), u"tree");
     rs->CancelUpdate();
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR")).toInt(), 0);
@@ -435,8 +436,8 @@ TEST_F(MediaTest, RecordWritesTheRowOnlyAfterItsFileIsThere) {
         const QString mask = writeFile(QStringLiteral("outside/mask.jpg"), "jpeg");
         ui->msg(QStringLiteral("IMPORT New Multimedia File?"), mb::Yes);
         ui->open(FileChoice{mask, QStringLiteral("mask.jpg")});
-        EntryMedia media(MediaContext::fromRun());
-        EXPECT_EQ(updateMediaButton(Ctl::Option10, window().mediaWindow(), media, orv::ui()), MediaResult::Imported);
+        media::EntryMedia media(media::MediaContext::fromRun());
+        EXPECT_EQ(editing::updateMediaButton(Ctl::Option10, window().mediaWindow(), media, orv::ui()), media::MediaResult::Imported);
         EXPECT_EQ(stored(child, QStringLiteral("Ibovideo")),
                   QStringLiteral("\\Video\\Ibo\\") + n + QStringLiteral("_mask.jpg"));
         EXPECT_EQ(stored(child, QStringLiteral("mIbo_Multi_Ind")), u"YES");

@@ -37,11 +37,11 @@ const Case kCases[] = {
 
 TEST(FieldRules, TidyIsAFixedPoint) {
     for (const Case& c : kCases) {
-        const TidiedText t = tidyTranslation(QString::fromUtf8(c.in), 2);
+        const editing::TidiedText t = editing::tidyTranslation(QString::fromUtf8(c.in), 2);
         EXPECT_EQ(t.text, QString::fromUtf8(c.out)) << c.in;
         EXPECT_EQ(t.apostropheNotices, c.notices) << c.in;
         // A tidy text passes again unchanged and without a notice.
-        const TidiedText again = tidyTranslation(t.text, 2);
+        const editing::TidiedText again = editing::tidyTranslation(t.text, 2);
         EXPECT_EQ(again.text, t.text) << c.in;
         EXPECT_EQ(again.apostropheNotices, 0) << c.in;
     }
@@ -52,18 +52,18 @@ TEST(FieldRules, TidyIsAFixedPoint) {
 // any text.
 TEST(FieldRules, BoxesApplyTheirRules) {
     test::ScopedScriptedUi ui;
-    (*ui).msg(kTwoApostrophesNotice).msg(kTwoApostrophesNotice).msg(kTwoApostrophesNotice);
+    (*ui).msg(editing::kTwoApostrophesNotice).msg(editing::kTwoApostrophesNotice).msg(editing::kTwoApostrophesNotice);
     UpdateState state;
-    UpdateForm f(state, *ui);
-    f.setText(Ctl::txtYoruba, QStringLiteral("o'm'o"));
-    EXPECT_EQ(f.text(Ctl::txtYoruba), u" <1.1> omo");
-    f.setText(Ctl::txtHausa, QStringLiteral("<1.1> ya'r'o"));
-    EXPECT_EQ(f.text(Ctl::txtHausa), u"<1.1> yaro");
+    editing::UpdateForm f(state, *ui);
+    f.setText(editing::Ctl::txtYoruba, QStringLiteral("o'm'o"));
+    EXPECT_EQ(f.text(editing::Ctl::txtYoruba), u" <1.1> omo");
+    f.setText(editing::Ctl::txtHausa, QStringLiteral("<1.1> ya'r'o"));
+    EXPECT_EQ(f.text(editing::Ctl::txtHausa), u"<1.1> yaro");
     ui->verifyDone();
-    f.setText(Ctl::txtMylang, QStringLiteral("a  b'c'd"));
-    EXPECT_EQ(f.text(Ctl::txtMylang), u"a  b'c'd");
-    f.setText(Ctl::txtIbo, QString());
-    EXPECT_EQ(f.text(Ctl::txtIbo), u"");
+    f.setText(editing::Ctl::txtMylang, QStringLiteral("a  b'c'd"));
+    EXPECT_EQ(f.text(editing::Ctl::txtMylang), u"a  b'c'd");
+    f.setText(editing::Ctl::txtIbo, QString());
+    EXPECT_EQ(f.text(editing::Ctl::txtIbo), u"");
 }
 
 // The English box refuses an apostrophe in a changed English while the
@@ -72,15 +72,15 @@ TEST(FieldRules, EnglishApostropheOnlyThroughTheAdd) {
     test::ScopedScriptedUi ui;
     UpdateState state;
     state.UPENG_TRIM = QStringLiteral("dont");
-    UpdateForm f(state, *ui);
+    editing::UpdateForm f(state, *ui);
     (*ui).msg(QStringLiteral("Please DELETE and then ADD DATA"));
-    f.setText(Ctl::English_dummy, QStringLiteral("don't"));
-    EXPECT_EQ(f.text(Ctl::English_dummy), u"dont");
+    f.setText(editing::Ctl::English_dummy, QStringLiteral("don't"));
+    EXPECT_EQ(f.text(editing::Ctl::English_dummy), u"dont");
     ui->verifyDone();
 
-    f.setEnabled(Ctl::Command1, false);
-    f.setText(Ctl::English_dummy, QStringLiteral("don't"));
-    EXPECT_EQ(f.text(Ctl::English_dummy), u"don't");
+    f.setEnabled(editing::Ctl::Command1, false);
+    f.setText(editing::Ctl::English_dummy, QStringLiteral("don't"));
+    EXPECT_EQ(f.text(editing::Ctl::English_dummy), u"don't");
 }
 
 }  // namespace

@@ -27,21 +27,21 @@ protected:
         c.exec(QStringLiteral("PRAGMA busy_timeout = 50"));
     }
     QString path() const { return folder() + QStringLiteral("/Divi_2000.mdb"); }
-    EntrySave::Outcome save() {
-        EntrySave s(window().context(), &prompts);
+    editing::EntrySave::Outcome save() {
+        editing::EntrySave s(window().context(), &prompts);
         return s.Command1_Click();
     }
     // Opens the window on "child", types a new Yoruba and presses Update;
     // `message` is the box the save must show.
-    void saveExpecting(const QString& yoruba, const char* message, EntrySave::Outcome outcome) {
+    void saveExpecting(const QString& yoruba, const char* message, editing::EntrySave::Outcome outcome) {
         show(QStringLiteral("child"));
         open(EntryEditMode::Update, [&] {
-            f().setText(Ctl::txtYoruba, yoruba);
+            f().setText(editing::Ctl::txtYoruba, yoruba);
             ui->msg(QStringLiteral("Select YES"), mb::Yes);
             if (message) ui->msg(QString::fromUtf8(message));
             EXPECT_EQ(save(), outcome) << message;
-            if (outcome == EntrySave::Outcome::Open) {
-                EXPECT_EQ(f().text(Ctl::txtYoruba), yoruba.toLower()) << "the edits were lost";
+            if (outcome == editing::EntrySave::Outcome::Open) {
+                EXPECT_EQ(f().text(editing::Ctl::txtYoruba), yoruba.toLower()) << "the edits were lost";
                 window().Command6_Click();
             }
         });
@@ -54,10 +54,10 @@ TEST_F(SaveFailureTest, ALockHeldByAnotherCopyIsToldAsSuchAndTheSaveCanBeRepeate
     db::Connection other = db::Connection::open(path());
     other.exec(QStringLiteral("BEGIN IMMEDIATE"));
     const QStringList before = dump();
-    saveExpecting(QStringLiteral("<1.1> ọmọdé"), "in use by another copy of the program", EntrySave::Outcome::Open);
+    saveExpecting(QStringLiteral("<1.1> ọmọdé"), "in use by another copy of the program", editing::EntrySave::Outcome::Open);
     EXPECT_EQ(dump(), before);
     other.exec(QStringLiteral("ROLLBACK"));
-    saveExpecting(QStringLiteral("<1.1> ọmọdé"), nullptr, EntrySave::Outcome::Closed);
+    saveExpecting(QStringLiteral("<1.1> ọmọdé"), nullptr, editing::EntrySave::Outcome::Closed);
     EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"<1.1> ọmọdé");
 }
 
@@ -71,12 +71,12 @@ TEST_F(SaveFailureTest, AFullDiskIsToldAsSuch) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         // A description longer than a page needs new pages wherever it goes.
-        f().setText(Ctl::txtEnglish_desc, QStringLiteral("#1# ") + QString(6000, u'y'));
-        f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
+        f().setText(editing::Ctl::txtEnglish_desc, QStringLiteral("#1# ") + QString(6000, u'y'));
+        f().setText(editing::Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
         ui->msg(QStringLiteral("The disk that holds the dictionary is full"));
-        EXPECT_EQ(save(), EntrySave::Outcome::Open);
-        EXPECT_EQ(f().text(Ctl::txtYoruba), u"<1.1> ọmọdé");
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
+        EXPECT_EQ(f().text(editing::Ctl::txtYoruba), u"<1.1> ọmọdé");
         window().Command6_Click();
     });
     ui->verifyDone();
@@ -88,14 +88,14 @@ TEST_F(SaveFailureTest, AFullDiskIsToldAsSuch) {
 TEST_F(SaveFailureTest, AFileThatCannotBeWrittenIsToldAsSuch) {
     app().data().connection().exec(QStringLiteral("PRAGMA query_only = 1"));
     const QStringList before = dump();
-    saveExpecting(QStringLiteral("<1.1> ọmọdé"), "The dictionary file cannot be written", EntrySave::Outcome::Open);
+    saveExpecting(QStringLiteral("<1.1> ọmọdé"), "The dictionary file cannot be written", editing::EntrySave::Outcome::Open);
     EXPECT_EQ(dump(), before);
 }
 
 TEST_F(SaveFailureTest, ARealDuplicateIsStillToldAsOne) {
     db::Connection& c = app().data().connection();
     c.exec(QStringLiteral("CREATE UNIQUE INDEX one_yoruba ON ENGYOR (Yoruba)"));
-    saveExpecting(QStringLiteral("<1.1> omi"), "Data already exist in Database", EntrySave::Outcome::Open);
+    saveExpecting(QStringLiteral("<1.1> omi"), "Data already exist in Database", editing::EntrySave::Outcome::Open);
 }
 
 // Each kind of failure of the file has its own number and plain words;
@@ -129,17 +129,17 @@ TEST_F(SaveFailureTest, AnEntryChangedByAnotherCopyIsNotOverwritten) {
                                       "Yoruba_original = 'ọmọ'"));
         }
         const QStringList before = dump();
-        f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
+        f().setText(editing::Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
         ui->msg(QStringLiteral("This entry was changed by another copy of the program"));
-        EXPECT_EQ(save(), EntrySave::Outcome::Open);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         const QString told = ui->messages().last();
         EXPECT_TRUE(told.contains(u"Yoruba: <1.1> ọmọkùnrin")) << told.toStdString();
         EXPECT_EQ(dump(), before);
-        EXPECT_EQ(f().text(Ctl::txtYoruba), u"<1.1> ọmọdé");
+        EXPECT_EQ(f().text(editing::Ctl::txtYoruba), u"<1.1> ọmọdé");
         // The user re-applies the edit over the stored entry.
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     ui->verifyDone();
     EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"<1.1> ọmọdé");
@@ -158,7 +158,7 @@ TEST_F(SaveFailureTest, AnEntryChangedByAnotherCopyIsNotDeleted) {
     ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
     open(EntryEditMode::Delete, [&] {
         ui->msg(QStringLiteral("This entry was changed by another copy of the program"));
-        EXPECT_EQ(save(), EntrySave::Outcome::Open);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         window().Command6_Click();
     });
     ui->verifyDone();

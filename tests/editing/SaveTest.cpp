@@ -17,6 +17,7 @@
 
 using namespace orv;
 using namespace orv::test;
+using orv::editing::Ctl;
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(PrefixChecks, EachFormGetsItsMessage) {
         {"> ade", "Generic Error Detected"},
     };
     for (const Case& c : cases) {
-        const auto r = checkTranslationPrefixes(QString::fromUtf8(c.text), desc, QStringLiteral("YORUBA"));
+        const auto r = editing::checkTranslationPrefixes(QString::fromUtf8(c.text), desc, QStringLiteral("YORUBA"));
         if (!c.refusal) {
             EXPECT_FALSE(r) << c.text << " -> " << (r ? r->message.toStdString() : "");
             continue;
@@ -62,7 +63,7 @@ TEST(PrefixChecks, EachFormGetsItsMessage) {
             << c.text << " -> " << r->message.toStdString();
     }
     // The delete layout only counts brackets.
-    EXPECT_FALSE(checkTranslationPrefixes(QStringLiteral("<9.9> x"), desc, QStringLiteral("IBO"), false));
+    EXPECT_FALSE(editing::checkTranslationPrefixes(QStringLiteral("<9.9> x"), desc, QStringLiteral("IBO"), false));
 }
 
 // Counts the prompts shown while the dictionary connection has a write
@@ -136,8 +137,8 @@ protected:
         app().services().translationPrompts = &prompts;
     }
     // Presses "Update" (or "DELETE") in the open window.
-    EntrySave::Outcome save() {
-        EntrySave s(window().context(), &prompts);
+    editing::EntrySave::Outcome save() {
+        editing::EntrySave s(window().context(), &prompts);
         s.beforeWrite = beforeWrite;
         return s.Command1_Click();
     }
@@ -154,7 +155,7 @@ TEST_F(SaveTest, ChangingTheYorubaUpdatesTheEntryItsKeysAndTheReverseRows) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> Ọmọdé"));
         ui->msg(QStringLiteral("Select YES for Language Translation Data Update"), mb::Yes);
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"<1.1> ọmọdé");
     EXPECT_TRUE(stored(child, QStringLiteral("Yoruba_search")).contains(u"omode"));
@@ -179,18 +180,18 @@ TEST_F(SaveTest, AFailureAtAnyWriteRollsEverythingBack) {
         int write;  // 1 row, 2 keys, 3-5 upkeep Igbo/Hausa/Yoruba, 6 clean-up, 7 media flags
         long number;
         const char* message;
-        EntrySave::Outcome outcome;
+        editing::EntrySave::Outcome outcome;
     };
     const Case cases[] = {
-        {1, err::Unspecified, "Data already exist in Database", EntrySave::Outcome::Open},
-        {1, err::AuthFailed, "System in VovuRerez Information Data Update Mode", EntrySave::Outcome::Open},
-        {2, 5, "Generic Error Detected, Please Check use of Bracket", EntrySave::Outcome::Open},
-        {3, 3704, "Err.Number 3704 ,  broken", EntrySave::Outcome::Open},  // silent in the upkeep, told here
-        {4, err::ErrorsOccurred, "Error Message: -2147217887 ,  broken", EntrySave::Outcome::Open},
-        {5, err::Unspecified, "Data already exist in Database", EntrySave::Outcome::Open},
-        {6, 3704, "Err.Number 3704 ,  broken", EntrySave::Outcome::Open},
-        {7, err::ErrorsOccurred, "Err.Number -2147217887 ,  broken", EntrySave::Outcome::Open},
-        {2, err::RowChanged, "Data already DELETED", EntrySave::Outcome::Closed},
+        {1, err::Unspecified, "Data already exist in Database", editing::EntrySave::Outcome::Open},
+        {1, err::AuthFailed, "System in VovuRerez Information Data Update Mode", editing::EntrySave::Outcome::Open},
+        {2, 5, "Generic Error Detected, Please Check use of Bracket", editing::EntrySave::Outcome::Open},
+        {3, 3704, "Err.Number 3704 ,  broken", editing::EntrySave::Outcome::Open},  // silent in the upkeep, told here
+        {4, err::ErrorsOccurred, "Error Message: -2147217887 ,  broken", editing::EntrySave::Outcome::Open},
+        {5, err::Unspecified, "Data already exist in Database", editing::EntrySave::Outcome::Open},
+        {6, 3704, "Err.Number 3704 ,  broken", editing::EntrySave::Outcome::Open},
+        {7, err::ErrorsOccurred, "Err.Number -2147217887 ,  broken", editing::EntrySave::Outcome::Open},
+        {2, err::RowChanged, "Data already DELETED", editing::EntrySave::Outcome::Closed},
     };
     show(QStringLiteral("child"));
     const QStringList before = dump();
@@ -205,7 +206,7 @@ TEST_F(SaveTest, AFailureAtAnyWriteRollsEverythingBack) {
             ui->msg(QString::fromLatin1(c.message));
             EXPECT_EQ(save(), c.outcome) << c.write << " " << c.number;
             EXPECT_EQ(dump(), before) << c.write << " " << c.number;
-            if (c.outcome == EntrySave::Outcome::Open) {
+            if (c.outcome == editing::EntrySave::Outcome::Open) {
                 EXPECT_EQ(f().text(Ctl::txtYoruba), u"<1.1> ọmọ <1.2> ẹni") << c.write;
             }
             window().Command6_Click();
@@ -243,7 +244,7 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
             f().setText(c.box, c.text);
             ui->msg(QStringLiteral("Select YES"), mb::Yes);
             ui->msg(QString::fromLatin1(c.message));
-            EXPECT_EQ(save(), EntrySave::Outcome::Open) << c.message;
+            EXPECT_EQ(save(), editing::EntrySave::Outcome::Open) << c.message;
             EXPECT_EQ(dump(), before) << c.message;
             window().Command6_Click();
         });
@@ -253,7 +254,7 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, combining);
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("English")), combining);
     // The Igbo row keeps its other meaning and takes the new English.
@@ -271,7 +272,7 @@ TEST_F(SaveTest, AnOverlongStoredEnglishCanStillBeSaved) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtHausa, QStringLiteral("<1.1> dogo"));
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(id, QStringLiteral("Hausa")), u"<1.1> dogo");
 }
@@ -286,7 +287,7 @@ TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
         ui->msg(QStringLiteral("You CAN NOT change ENGLISH DATA"));
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     auto reverseOnly = [](QStringList rows) { return rows.filter(QRegularExpression(QStringLiteral("^(?!ENGYOR:)"))); };
     EXPECT_EQ(reverseOnly(dump()), reverseOnly(before));
@@ -302,7 +303,7 @@ TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
 TEST_F(SaveTest, DeleteRemovesTheEntryAndItsMeanings) {
     show(QStringLiteral("child"));
     ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
-    open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), EntrySave::Outcome::Closed); });
+    open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed); });
     EXPECT_EQ(entries(), 2);
     EXPECT_TRUE(stored(child, QStringLiteral("English")).isEmpty());
     EXPECT_EQ(yoruba(), QStringList{QStringLiteral("omi|omi|#1# water|1| |3")}) << yoruba().join(u'\n').toStdString();
@@ -320,7 +321,7 @@ TEST_F(SaveTest, DeleteRemovesTheEntryAndItsMeanings) {
     ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
     open(EntryEditMode::Delete, [&] {
         ui->msg(QStringLiteral("Err.Number -2147217843"));
-        EXPECT_EQ(save(), EntrySave::Outcome::Open);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         window().Command6_Click();
     });
     EXPECT_EQ(dump(), before);
@@ -333,7 +334,7 @@ TEST_F(SaveTest, KeepingNoTranslationsRemovesTheirMeanings) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("kid"));  // not carried into the row
         ui->msg(QStringLiteral("Select YES"), mb::No);
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("English")), u"child");
     EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"");
@@ -353,12 +354,12 @@ TEST_F(SaveTest, SaveAfterAddCompletesTheNewEntry) {
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("river"));
         ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
-        ASSERT_EQ(EntryAdd(window().context()).Command2_Click(), EntryAdd::Result::Added);
+        ASSERT_EQ(editing::EntryAdd(window().context()).Command2_Click(), editing::EntryAdd::Result::Added);
         id = st().editedEngID;
         f().setText(Ctl::txtYoruba, QStringLiteral("odo"));
         EXPECT_EQ(f().text(Ctl::txtYoruba), u" <1.1> odo");
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(id, QStringLiteral("Yoruba")), u"<1.1> odo");
     EXPECT_EQ(stored(id, QStringLiteral("Lession_Category")), u"no_category_setup");
@@ -381,7 +382,7 @@ TEST_F(SaveTest, NoticesAreShownAfterTheSaveHasCommitted) {
         f().setText(Ctl::txtMylang, QStringLiteral("enfant"));
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
         ui->msg(QStringLiteral("ENGLISH DATA:  child  : APPENDED TO EXISTING mylang DATA :  enfant"));
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(prompts.messages(),
               QStringList{QStringLiteral("ENGLISH DATA:     child     :APPENDED to English Translation of the EXISTING "
@@ -400,7 +401,7 @@ TEST_F(SaveTest, AnIgboInsertRearmsTheVovuRerezMessage) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa <1.2> nwata"));
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(st().Stop_error, u"YES");
     beforeWrite = [](int k) {
@@ -410,7 +411,7 @@ TEST_F(SaveTest, AnIgboInsertRearmsTheVovuRerezMessage) {
         f().setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa"));
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
         ui->msg(QStringLiteral("System in VovuRerez Information Data Update Mode"));
-        EXPECT_EQ(save(), EntrySave::Outcome::Open);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         window().Command6_Click();
     });
     ui->verifyDone();
@@ -427,7 +428,7 @@ TEST_F(SaveTest, AnAdderFailureShowsTheAddersMessageAndKeepsNothing) {
         f().setText(Ctl::txtHausa, QStringLiteral("<1.1> yaro <1.2> dan"));
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
         ui->msg(QStringLiteral("Error Message:   -2147217900  no such function: nope"));
-        EXPECT_EQ(save(), EntrySave::Outcome::Open);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         EXPECT_EQ(ui->asked().back().style, mb::OKOnly);
         window().Command6_Click();
     });
@@ -461,7 +462,7 @@ TEST_F(SaveTest, AnEmptyDescriptionGetsTheFirstMark) {
     open(EntryEditMode::Update, [&] {
         ui->msg(
             QStringLiteral("#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the SYSTEM"));
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(book, QStringLiteral("English_desc")), u"#1# book");
     EXPECT_EQ(stored(book, QStringLiteral("eng_desc_count")), u"1");
@@ -473,7 +474,7 @@ TEST_F(SaveTest, ADeleteEmptiesTheCopyPermission) {
     main().GV_CopyADD = QStringLiteral("YES");
     show(QStringLiteral("child"));
     ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
-    open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), EntrySave::Outcome::Closed); });
+    open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed); });
     EXPECT_EQ(main().GV_CopyADD, u"");
     ui->verifyDone();
 }
@@ -487,7 +488,7 @@ TEST_F(SaveTest, ASaveWithoutTheOpeningEnglishIsRefused) {
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
         ui->msg(QStringLiteral("You MUST enter an English word/Sentence/Phrase"));
-        EXPECT_EQ(save(), EntrySave::Outcome::Open);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         window().Command6_Click();
     });
     EXPECT_EQ(dump(), before);
@@ -503,7 +504,7 @@ TEST_F(SaveTest, TheUserLanguageTableFollowsRenamesAndDeletes) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("youngster"));
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        EXPECT_EQ(save(), EntrySave::Outcome::Closed);
+        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     const QStringList renamed = reverseRows(c, Lang::MyLang);
     ASSERT_EQ(renamed.size(), 1);
@@ -511,7 +512,7 @@ TEST_F(SaveTest, TheUserLanguageTableFollowsRenamesAndDeletes) {
     EXPECT_FALSE(renamed.first().contains(u"child")) << renamed.first().toStdString();
     show(QStringLiteral("youngster"));
     ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
-    open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), EntrySave::Outcome::Closed); });
+    open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed); });
     EXPECT_TRUE(reverseRows(c, Lang::MyLang).isEmpty());
     ui->verifyDone();
 }

@@ -29,19 +29,19 @@ public:
 
     // Opens the entry `english` for update, lets `edit` change the boxes and
     // saves it.
-    EntrySave::Outcome save(const QString& english, const std::function<void(UpdateForm&)>& edit) {
+    editing::EntrySave::Outcome save(const QString& english, const std::function<void(editing::UpdateForm&)>& edit) {
         db::Recordset& rs = ctx_.data().rsCommand1();
         UpdateState& st = ctx_.state<UpdateState>();
         rs.MoveFirst();
         rs.Find(u"English", db::Recordset::FindOp::Equal, english);
-        UpdateForm form(st, ui_);
+        editing::UpdateForm form(st, ui_);
         form.showRow(rs);
-        EditContext c{form, st, ctx_.state<ShownEntryCopy>(), ctx_.state<ImportChoice>(), ctx_.data(), ui_};
+        editing::EditContext c{form, st, ctx_.state<ShownEntryCopy>(), ctx_.state<ImportChoice>(), ctx_.data(), ui_};
         st.editedEngID = 0;
-        EditOpener(c).prepare(EntryEditMode::Update);
-        EditActivation(c).Form_Activate();
+        editing::EditOpener(c).prepare(EntryEditMode::Update);
+        editing::EditActivation(c).Form_Activate();
         edit(form);
-        return EntrySave(c, &prompts_).Command1_Click();
+        return editing::EntrySave(c, &prompts_).Command1_Click();
     }
 
     static void say(const QString& line) {

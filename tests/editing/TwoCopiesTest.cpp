@@ -54,12 +54,12 @@ TEST(TwoCopiesChild, SavesWhatItIsTold) {
         const QStringList order = QString::fromStdString(line).split(u' ');
         if (order.value(0) != u"save") break;
         const QString w = order.value(2);
-        const auto outcome = child.save(english(order.value(1).toInt()), [&](UpdateForm& form) {
-            form.setText(Ctl::txtYoruba, QStringLiteral("<1.1> y%1 <1.2> shared").arg(w));
-            form.setText(Ctl::txtIbo, QStringLiteral("<1.1> i%1").arg(w));
-            form.setText(Ctl::txtHausa, QStringLiteral("<1.1> h%1").arg(w));
+        const auto outcome = child.save(english(order.value(1).toInt()), [&](editing::UpdateForm& form) {
+            form.setText(editing::Ctl::txtYoruba, QStringLiteral("<1.1> y%1 <1.2> shared").arg(w));
+            form.setText(editing::Ctl::txtIbo, QStringLiteral("<1.1> i%1").arg(w));
+            form.setText(editing::Ctl::txtHausa, QStringLiteral("<1.1> h%1").arg(w));
         });
-        test::SavingChild::say(outcome == EntrySave::Outcome::Closed ? QStringLiteral("saved")
+        test::SavingChild::say(outcome == editing::EntrySave::Outcome::Closed ? QStringLiteral("saved")
                                                                      : QStringLiteral("refused"));
     }
 }

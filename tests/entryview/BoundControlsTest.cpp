@@ -38,7 +38,7 @@ TEST(BoundBoxesTest, EveryBoxShowsItsColumnOfTheCurrentRowOrNothing) {
     auto* english = new QLineEdit(&window);
     auto* yoruba = new QLineEdit(&window);
     auto* desc = new QPlainTextEdit(&window);
-    auto* boxes = new results::BoundBoxes(*e.rs, &window);
+    auto* boxes = new entryview::BoundBoxes(*e.rs, &window);
     boxes->add(english, QStringLiteral("English"));
     boxes->add(yoruba, QStringLiteral("Yoruba"));
     boxes->add(desc, QStringLiteral("English_desc"));
@@ -67,9 +67,9 @@ TEST(BoundBoxesTest, TheListSelectsTheCurrentRowAfterEveryMove) {
     QListView list;
     list.setModel(new EntryListModel(*e.rs, QStringLiteral("English"), &list));
     e.rs->MoveFirst();
-    results::followCurrentRow(&list, *e.rs);
+    entryview::followCurrentRow(&list, *e.rs);
     EXPECT_FALSE(list.currentIndex().isValid());  // following starts with the next move
-    results::selectCurrentRow(&list, *e.rs);
+    entryview::selectCurrentRow(&list, *e.rs);
     EXPECT_EQ(list.currentIndex().row(), 0);
     e.rs->MoveNext();
     EXPECT_EQ(list.currentIndex().data().toString(), u"child");
@@ -83,7 +83,7 @@ TEST(AvailabilityBoxesTest, TwelveNamedBoxesEachFollowingItsOwnNumber) {
     QWidget window;
     QCheckBox* boxes[16] = {};
     QList<int> placed;
-    results::makeAvailabilityBoxes(&window, boxes, model, [&](Lang lang, MediaKind kind, QCheckBox* box) {
+    entryview::makeAvailabilityBoxes(&window, boxes, model, [&](Lang lang, MediaKind kind, QCheckBox* box) {
         EXPECT_EQ(box, boxes[AvailabilityModel::boxNumber(lang, kind)]);
         placed << AvailabilityModel::boxNumber(lang, kind);
     });

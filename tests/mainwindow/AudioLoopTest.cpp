@@ -36,7 +36,7 @@ TEST(AudioLoopPatternTest, ResultWindowSwapsTheWildcardsOfTheLastSearch) {
     };
     for (const Case& c : cases) {
         QString e = QString::fromUtf8(c.edit999);
-        EXPECT_EQ(results::swapWildcardsPattern(e), QString::fromUtf8(c.pattern)) << c.edit999;
+        EXPECT_EQ(entryview::swapWildcardsPattern(e), QString::fromUtf8(c.pattern)) << c.edit999;
         EXPECT_EQ(e, QString::fromUtf8(c.storedBack)) << c.edit999;
     }
 }
@@ -58,7 +58,7 @@ TEST(AudioLoopPatternTest, AudioSearchWindowRefusesOrBuildsItsPattern) {
         {"", "Enter a Word/Sentence/Phrase to search for", mb::Exclamation, ""},
     };
     for (const Case& c : cases) {
-        const results::TypedAudioSearch t = results::checkTypedAudioSearch(QString::fromUtf8(c.text));
+        const entryview::TypedAudioSearch t = entryview::checkTypedAudioSearch(QString::fromUtf8(c.text));
         if (*c.refusalPart) {
             EXPECT_TRUE(t.refusal.contains(QString::fromUtf8(c.refusalPart))) << c.text;
             EXPECT_EQ(t.refusalStyle, c.style) << c.text;
@@ -187,14 +187,14 @@ TEST_F(EmptyResultsTest, AFailingSearchSaysSoAndStillClosesWithTheBusyPointerBac
 
 TEST_F(ResultsTest, LoopEngineReportsAFailingFindAndEnds) {
     moveTo("apple");
-    AudioSearch search;
+    media::AudioSearch search;
     search.findColumn = QStringLiteral("NoSuchColumn");
     search.pattern = QStringLiteral("*");
     search.soundColumn = QStringLiteral("Yorubasound");
     search.errorMessage = QStringLiteral("Record does not exist, Please enter new parameter to search for");
     search.errorTitle = QStringLiteral("Audio Search");
     ui->msg(search.errorMessage);
-    EXPECT_EQ(AudioSearchLoop(results::windowLoopContext()).run(search), LoopEnd::Failed);
+    EXPECT_EQ(media::AudioSearchLoop(entryview::windowLoopContext()).run(search), media::LoopEnd::Failed);
     ui->verifyDone();
     EXPECT_EQ(ui->asked().back().style, mb::Critical);
     EXPECT_EQ(ui->asked().back().title, u"Audio Search");

@@ -27,8 +27,8 @@ protected:
         form<frmDataEnv>().unload();
         EditFixture::TearDown();
     }
-    void click(Ctl c) { static_cast<QPushButton*>(window().widget(c))->click(); }
-    void type(Ctl c, const QString& text) {
+    void click(editing::Ctl c) { static_cast<QPushButton*>(window().widget(c))->click(); }
+    void type(editing::Ctl c, const QString& text) {
         auto* e = static_cast<QLineEdit*>(window().widget(c));
         e->setFocus();
         e->selectAll();
@@ -40,13 +40,13 @@ protected:
 
 TEST_F(MainWindowEditTest, AddSaveAndDeleteByClicking) {
     ui->modal(QStringLiteral("Update"), [&](QDialog&) {
-        type(Ctl::English_dummy, QStringLiteral("River"));
+        type(editing::Ctl::English_dummy, QStringLiteral("River"));
         ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
-        click(Ctl::Command2);
-        type(Ctl::txtYoruba, QStringLiteral("odò"));
-        EXPECT_EQ(static_cast<QLineEdit*>(window().widget(Ctl::txtYoruba))->text(), u" <1.1> odò");
+        click(editing::Ctl::Command2);
+        type(editing::Ctl::txtYoruba, QStringLiteral("odò"));
+        EXPECT_EQ(static_cast<QLineEdit*>(window().widget(editing::Ctl::txtYoruba))->text(), u" <1.1> odò");
         ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        click(Ctl::Command1);
+        click(editing::Ctl::Command1);
         EXPECT_FALSE(form<Update>().isLoaded());
         return 0;
     });
@@ -62,8 +62,8 @@ TEST_F(MainWindowEditTest, AddSaveAndDeleteByClicking) {
 
     ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
     ui->modal(QStringLiteral("Update"), [&](QDialog&) {
-        EXPECT_EQ(window().model().text(Ctl::Command1), u"DELETE");
-        click(Ctl::Command1);
+        EXPECT_EQ(window().model().text(editing::Ctl::Command1), u"DELETE");
+        click(editing::Ctl::Command1);
         return 0;
     });
     control<QPushButton>(main, "Command7")->click();
@@ -76,8 +76,8 @@ TEST_F(MainWindowEditTest, AddSaveAndDeleteByClicking) {
 TEST_F(MainWindowEditTest, UpdateThenCancelLeavesTheDictionaryAsItWas) {
     const QStringList before = dump();
     ui->modal(QStringLiteral("Update"), [&](QDialog&) {
-        type(Ctl::txtYoruba, QStringLiteral("<1.1> omi tutu"));
-        click(Ctl::Command6);
+        type(editing::Ctl::txtYoruba, QStringLiteral("<1.1> omi tutu"));
+        click(editing::Ctl::Command6);
         return 0;
     });
     control<QPushButton>(main, "Command1")->click();

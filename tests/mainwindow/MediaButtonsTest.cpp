@@ -159,7 +159,7 @@ TEST_F(MediaButtonsTest, YesPreparesTheFileStoresThePathAndRecordsIntoIt) {
     });
     control<QToolButton>(main, "Option1")->click();
     ui->verifyDone();
-    EXPECT_EQ(app().state<RecordingFile>().AUDIODATA, folder() + path);
+    EXPECT_EQ(app().state<media::RecordingFile>().AUDIODATA, folder() + path);
     EXPECT_EQ(current("Yorubasound"), path);
     EXPECT_EQ(current("Yoruba_Multi_Ind"), u"YES");
     wav::Info take;
@@ -226,7 +226,7 @@ TEST_F(MediaButtonsTest, ARecordingThatCannotBePreparedLeavesTheRowAlone) {
     EXPECT_EQ(stored(QStringLiteral("dHausasound")), u"");
     EXPECT_EQ(stored(QStringLiteral("dHausa_Multi_Ind")), u"");
     EXPECT_FALSE(app().data().rsCommand1().editPending());
-    EXPECT_TRUE(app().state<RecordingFile>().AUDIODATA.isEmpty());
+    EXPECT_TRUE(app().state<media::RecordingFile>().AUDIODATA.isEmpty());
 
     // No blank template.
     ASSERT_TRUE(QFile::remove(folder() + QStringLiteral("/Sound/myvoice.wav")));
@@ -249,7 +249,7 @@ TEST_F(MediaButtonsTest, ARowThatCannotBeSavedKeepsNoFileAndNoClaim) {
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Sound/English/%1English.wav").arg(n)));
     EXPECT_FALSE(app().data().rsCommand1().editPending());
     EXPECT_EQ(current("Englishsound"), u"");
-    EXPECT_TRUE(app().state<RecordingFile>().AUDIODATA.isEmpty());
+    EXPECT_TRUE(app().state<media::RecordingFile>().AUDIODATA.isEmpty());
 }
 
 TEST_F(MediaButtonsTest, TheYorubaDialogueButtonEndsAnySoundFirst) {
@@ -444,8 +444,8 @@ TEST_F(MediaButtonsTest, OnePictureTestForEveryFileName) {
         EXPECT_EQ(control<PictureBox>(main, "Picture1")->hasPicture(), c.picture) << c.name;
         EXPECT_EQ(shell->documents.isEmpty(), c.picture) << c.name;
     }
-    EXPECT_EQ(mediaExtension(u"\\Video\\Hausa\\1_a.b.GIF"_qs), u"gif");
-    EXPECT_EQ(mediaExtension(u"\\Video.x\\Hausa\\1_noext"_qs), u"");
+    EXPECT_EQ(media::mediaExtension(u"\\Video\\Hausa\\1_a.b.GIF"_qs), u"gif");
+    EXPECT_EQ(media::mediaExtension(u"\\Video.x\\Hausa\\1_noext"_qs), u"");
 }
 
 TEST_F(MediaButtonsTest, APictureFileThatIsNoPictureIsTold) {
@@ -549,25 +549,25 @@ TEST_F(MediaButtonsTest, AnotherWindowPassesItsOwnPartsToTheSharedSteps) {
     const QString source = writeFile(QStringLiteral("outside/c.gif"), "gif");
     open();
     int focus = 0, pictures = 0;
-    MediaWindow w;
+    media::MediaWindow w;
     w.focusSink = [&] { ++focus; };
     w.showPicture = [&] { ++pictures; };
     w.tagAfterShow = true;
     w.forgetImportChoice = true;
-    MultimediaSpec spec;
+    media::MultimediaSpec spec;
     spec.column = QStringLiteral("Yorubavideo");
     spec.flagColumn = QStringLiteral("mYoruba_Multi_Ind");
     spec.folder = QStringLiteral("\\video\\yoruba\\");
     spec.languageTag = QStringLiteral("yoruba");
     ui->msg(QStringLiteral("IMPORT"), mb::Yes);
     ui->open(FileChoice{source, QStringLiteral("c.gif")});
-    EXPECT_EQ(Multimedia_Play_Import(spec, w), MediaResult::Imported);
+    EXPECT_EQ(Multimedia_Play_Import(spec, w), media::MediaResult::Imported);
     EXPECT_EQ(stored(QStringLiteral("Yorubavideo")), QStringLiteral("\\video\\yoruba\\%1_c.gif").arg(n));
     EXPECT_TRUE(app().state<MainState>().English_Vfile.isEmpty());
     EXPECT_EQ(focus, 1);
 
     writePicture(QStringLiteral("Video/Yoruba/%1_c.gif").arg(n), "GIF");
-    EXPECT_EQ(Multimedia_Play_Import(spec, w), MediaResult::Shown);
+    EXPECT_EQ(Multimedia_Play_Import(spec, w), media::MediaResult::Shown);
     EXPECT_EQ(pictures, 1);
     EXPECT_EQ(app().state<MainState>().exttest, u"yoruba");
     ui->verifyDone();

@@ -218,7 +218,7 @@ TEST(FitPictureTest, KeepsTheAspectAndCentres) {
         {{1, 1}, {7, 4}, {2, 0, 4, 4}},  // left 1.5 -> 2
         {{1, 0}, {100, 100}, {}},        // no height: nothing to place
     };
-    for (const Case& c : cases) EXPECT_EQ(picture::fitInto(c.picture, c.container), c.placed) << c.placed.x();
+    for (const Case& c : cases) EXPECT_EQ(media::picture::fitInto(c.picture, c.container), c.placed) << c.placed.x();
 }
 
 TEST_F(PictureTest, SizeImageFitsAPictureIntoItsControl) {

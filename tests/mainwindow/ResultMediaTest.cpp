@@ -55,7 +55,7 @@ TEST_F(ResultsTest, AudioButtonsRecordAMissingFileThroughTheRecordingWindow) {
             control<QPushButton>(w, "Command7")->click();
         });
         ui->msg(QString::fromLatin1(b.question), mb::Yes).modal(QStringLiteral("AUDIO"), [&](QDialog&) {
-            audiodata = app().state<RecordingFile>().AUDIODATA;
+            audiodata = app().state<media::RecordingFile>().AUDIODATA;
             return 0;
         });
         runResult();
@@ -198,16 +198,16 @@ TEST_F(ResultsTest, ImportCancelledOrFailingLeavesTheRowAsItWas) {
 
 TEST_F(ResultsTest, PlayRecordOpensTheRecorderOrMakesTheFileFirst) {
     moveTo("apple");
-    EXPECT_EQ(results::playOrRecordSound(Lang::Yoruba, {}), MediaResult::RecorderOpened);
+    EXPECT_EQ(entryview::playOrRecordSound(Lang::Yoruba, {}), media::MediaResult::RecorderOpened);
     EXPECT_EQ(recorderRuns().size(), 1);
 
     ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::No);
-    EXPECT_EQ(results::playOrRecordSound(Lang::MyLang, {}), MediaResult::Declined);
+    EXPECT_EQ(entryview::playOrRecordSound(Lang::MyLang, {}), media::MediaResult::Declined);
     EXPECT_EQ(recorderRuns().size(), 1);
 
     ui->msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::Yes);
     int focused = 0;
-    EXPECT_EQ(results::playOrRecordSound(Lang::Ibo, [&] { ++focused; }), MediaResult::RecorderOpened);
+    EXPECT_EQ(entryview::playOrRecordSound(Lang::Ibo, [&] { ++focused; }), media::MediaResult::RecorderOpened);
     ui->verifyDone();
     EXPECT_GE(focused, 1);
     ASSERT_EQ(recorderRuns().size(), 2);

@@ -334,7 +334,7 @@ TEST_F(ResultsTest, PictureFallbackWithoutAnyPicture) {
 
     moveTo("come back");  // a document and three empty columns
     vars().Multimedia99 = root;
-    picture::showWithFallback(box, vars().Multimedia99, rs());
+    media::picture::showWithFallback(box, vars().Multimedia99, rs());
     EXPECT_FALSE(box.hasPicture());
     EXPECT_EQ(vars().Multimedia99, root);
 
@@ -345,7 +345,7 @@ TEST_F(ResultsTest, PictureFallbackWithoutAnyPicture) {
     rs().Requery();
     moveTo("come back");
     box.setPicture(QImage(4, 4, QImage::Format_RGB32));
-    picture::showWithFallback(box, vars().Multimedia99, rs());
+    media::picture::showWithFallback(box, vars().Multimedia99, rs());
     EXPECT_TRUE(box.hasPicture());  // nothing to show: the box keeps its picture
     EXPECT_EQ(vars().Multimedia99, root);
 }

@@ -16,7 +16,7 @@
 
 using namespace orv;
 using namespace orv::test;
-using orv::LoopEnd;
+using orv::media::LoopEnd;
 
 namespace {
 
@@ -65,7 +65,7 @@ protected:
     }
 
     // Runs one search from the search box text `typed`.
-    std::optional<LoopEnd> search(Lang lang, const QString& typed) {
+    std::optional<media::LoopEnd> search(Lang lang, const QString& typed) {
         box = typed;
         boxWrites.clear();
         translation::EntrySound sound(rs(), folder(), *ui, {}, Sound_Recorder_Launch);
@@ -123,7 +123,7 @@ TEST_F(AudioSearchTest, RefusedTextsAreToldAndNothingMoves) {
 TEST_F(AudioSearchTest, TheWalkStartsAfterTheShownEntryAndWrapsOnlyWhenAsked) {
     moveTo("come");  // matches, but is shown already
     ui->msg(kPlay, mb::Yes).msg(kPlay, mb::No).msg(kWrap, mb::Yes).msg(kRecordYoruba, mb::Cancel);
-    EXPECT_EQ(search(Lang::Yoruba, QStringLiteral("wa")), LoopEnd::Cancelled);
+    EXPECT_EQ(search(Lang::Yoruba, QStringLiteral("wa")), media::LoopEnd::Cancelled);
     EXPECT_EQ(asked(),
               (QStringList{kPlay + QStringLiteral(" | Play Audio | 35"), kPlay + QStringLiteral(" | Play Audio | 35"),
                            kWrap + QStringLiteral(" | Audio Search Words/Phrases | 36"),
@@ -140,18 +140,18 @@ TEST_F(AudioSearchTest, PercentMatchesAnyEndingAndTheBoxGetsTheTypedTextBack) {
     // is added, so "%tufa" matches translations ending in "tufa" ...
     rs().moveTo(-1);  // no entry shown: the walk starts at the first
     ui->msg(kRecord, mb::No).msg(kWrap, mb::No);
-    EXPECT_EQ(search(Lang::Hausa, QStringLiteral("%tufa")), LoopEnd::NoMoreRows);
+    EXPECT_EQ(search(Lang::Hausa, QStringLiteral("%tufa")), media::LoopEnd::NoMoreRows);
     EXPECT_EQ(boxWrites, (QStringList{QStringLiteral("*tufa"), QStringLiteral("%tufa")}));
     EXPECT_EQ(current(), u"apple");  // No to the wrap question: the first entry
 
     // ... and "tuf%" only those that begin with it (every one begins with its tag).
     moveTo("come");
     ui->msg(kWrap, mb::Yes).msg(kWrap, mb::No);
-    EXPECT_EQ(search(Lang::Hausa, QStringLiteral("tuf%")), LoopEnd::NoMoreRows);
+    EXPECT_EQ(search(Lang::Hausa, QStringLiteral("tuf%")), media::LoopEnd::NoMoreRows);
     EXPECT_EQ(boxWrites, (QStringList{QStringLiteral("tuf*"), QStringLiteral("tuf%")}));
     // A text without "%" matches anywhere, blanks and all.
     ui->msg(kPlay, mb::Cancel);
-    EXPECT_EQ(search(Lang::Hausa, QStringLiteral("> zo")), LoopEnd::Cancelled);
+    EXPECT_EQ(search(Lang::Hausa, QStringLiteral("> zo")), media::LoopEnd::Cancelled);
     EXPECT_EQ(current(), u"come");
     ui->verifyDone();
 }
@@ -161,7 +161,7 @@ TEST_F(AudioSearchTest, AMissingRecordingIsMadeFromTheBlankAndThenOfferedAgain) 
     // question for the same entry follows.
     rs().moveTo(-1);
     ui->msg(kRecord, mb::Yes).msg(kSpeak, mb::Yes).msg(kPlay, mb::Cancel);
-    EXPECT_EQ(search(Lang::Hausa, QStringLiteral("tufa")), LoopEnd::Cancelled);
+    EXPECT_EQ(search(Lang::Hausa, QStringLiteral("tufa")), media::LoopEnd::Cancelled);
     EXPECT_EQ(bytes(QStringLiteral("Sound/Hausa/aHausa.wav")), templ);
     EXPECT_EQ(recorderRuns(), QStringList{real(QStringLiteral("Sound/Hausa/aHausa.wav"))});
     const auto& speak = ui->asked()[1];
@@ -174,7 +174,7 @@ TEST_F(AudioSearchTest, AMissingRecordingIsMadeFromTheBlankAndThenOfferedAgain) 
     // MyLang: declining to make the file brings the record question back.
     moveTo("apple");
     ui->msg(kRecord, mb::Yes).msg(kSpeak, mb::No).msg(kRecord, mb::Cancel);
-    EXPECT_EQ(search(Lang::MyLang, QStringLiteral("kom")), LoopEnd::Cancelled);
+    EXPECT_EQ(search(Lang::MyLang, QStringLiteral("kom")), media::LoopEnd::Cancelled);
     EXPECT_FALSE(QFile::exists(real(QStringLiteral("Sound/MyLang/cMyLang.wav"))));
     EXPECT_EQ(recorderRuns().size(), 1);
     ui->verifyDone();
@@ -183,7 +183,7 @@ TEST_F(AudioSearchTest, AMissingRecordingIsMadeFromTheBlankAndThenOfferedAgain) 
 TEST_F(AudioSearchTest, TheYorubaSearchEndsAtTheEntryItRecords) {
     moveTo("apple");
     ui->msg(kRecordYoruba, mb::Yes).msg(kSpeak, mb::Yes);
-    EXPECT_EQ(search(Lang::Yoruba, QStringLiteral("buredi")), LoopEnd::Recorded);
+    EXPECT_EQ(search(Lang::Yoruba, QStringLiteral("buredi")), media::LoopEnd::Recorded);
     EXPECT_EQ(bytes(QStringLiteral("Sound/Yoruba/bYoruba.wav")), templ);
     // One recorder, started by the search itself on the new file.
     EXPECT_EQ(recorderRuns(), QStringList{real(QStringLiteral("Sound/Yoruba/bYoruba.wav"))});
@@ -212,7 +212,7 @@ TEST_F(AudioSearchTest, AFailureEndsTheSearchToldOnlyByHausaAndMyLang) {
         moveTo("apple");
         ui->msg(f.lang == Lang::Yoruba ? kRecordYoruba : kRecord, mb::Yes).msg(kSpeak, f.speakAnswer);
         if (f.told) ui->msg(kFailed);
-        EXPECT_EQ(search(f.lang, QString::fromLatin1(f.typed)), LoopEnd::Failed);
+        EXPECT_EQ(search(f.lang, QString::fromLatin1(f.typed)), media::LoopEnd::Failed);
         if (f.told) {
             EXPECT_EQ(ui->asked().back().style, mb::Critical);
             EXPECT_EQ(ui->asked().back().title, u"Audio Search");
@@ -229,7 +229,7 @@ TEST_F(AudioSearchTest, AMatchingRowWithoutEnglishNeverHoldsTheWalk) {
     rs().Requery();
     moveTo("bread");
     ui->msg(kWrap, mb::Yes).msg(kWrap, mb::No);
-    EXPECT_EQ(search(Lang::Yoruba, QStringLiteral("zzz")), LoopEnd::NoMoreRows);
+    EXPECT_EQ(search(Lang::Yoruba, QStringLiteral("zzz")), media::LoopEnd::NoMoreRows);
     ui->verifyDone();
 }
 

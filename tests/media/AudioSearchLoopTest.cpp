@@ -56,8 +56,8 @@ struct LoopRig {
 
     // The search every case starts from: the plain questions, with `play`
     // and `record` noting the entry they ran on.
-    AudioSearch search() {
-        AudioSearch s;
+    media::AudioSearch search() {
+        media::AudioSearch s;
         s.findColumn = QStringLiteral("Yoruba");
         s.pattern = QStringLiteral("ka*");
         s.soundColumn = QStringLiteral("Yorubasound");
@@ -72,7 +72,7 @@ struct LoopRig {
         return s;
     }
 
-    AudioSearchLoop loop() { return AudioSearchLoop({*rs, ui, dict.folder(), {}}); }
+    media::AudioSearchLoop loop() { return media::AudioSearchLoop({*rs, ui, dict.folder(), {}}); }
 
     TempDictionary dict;
     std::unique_ptr<db::Recordset> rs;
@@ -94,17 +94,17 @@ void script(ScriptedUi& ui, const char* answers) {
 struct LoopCase {
     const char* what;
     const char* start;  // "" before the first row
-    std::function<void(AudioSearch&, LoopRig&)> tune;
+    std::function<void(media::AudioSearch&, LoopRig&)> tune;
     const char* answers;
-    LoopEnd end;
+    media::LoopEnd end;
     const char* endsOn;
     QStringList played, recorded;
 };
 
-const auto kPlain = [](AudioSearch&, LoopRig&) {};
-const auto kRecords = [](AudioSearch& s, LoopRig&) { s.recordQuestion = QStringLiteral("record?"); };
+const auto kPlain = [](media::AudioSearch&, LoopRig&) {};
+const auto kRecords = [](media::AudioSearch& s, LoopRig&) { s.recordQuestion = QStringLiteral("record?"); };
 // Playing takes the file away, so a second look finds it missing.
-const auto kPlayRemoves = [](AudioSearch& s, LoopRig& r) {
+const auto kPlayRemoves = [](media::AudioSearch& s, LoopRig& r) {
     s.recordQuestion = QStringLiteral("record?");
     s.play = [&r](const QString& realPath, const QString&) {
         r.played << r.current();
@@ -118,16 +118,16 @@ TEST(AudioSearchLoopTest, StepsThroughTheHits) {
          "apple",
          kPlain,
          "p:Y p:Y p:N e:N",
-         LoopEnd::NoMoreRows,
+         media::LoopEnd::NoMoreRows,
          "apple",
          {"egg", "egg"},
          {}},
-        {"starts from the first row with no current one", "", kPlain, "p:N p:C", LoopEnd::Cancelled, "egg", {}, {}},
+        {"starts from the first row with no current one", "", kPlain, "p:N p:C", media::LoopEnd::Cancelled, "egg", {}, {}},
         {"starts at the current row when asked",
          "egg",
-         [](AudioSearch& s, LoopRig&) { s.startAtCurrent = true; },
+         [](media::AudioSearch& s, LoopRig&) { s.startAtCurrent = true; },
          "p:C",
-         LoopEnd::Cancelled,
+         media::LoopEnd::Cancelled,
          "egg",
          {},
          {}},
@@ -135,15 +135,15 @@ TEST(AudioSearchLoopTest, StepsThroughTheHits) {
          "egg",
          kPlain,
          "e:Y p:Y p:C",
-         LoopEnd::Cancelled,
+         media::LoopEnd::Cancelled,
          "apple",
          {"apple"},
          {}},
         {"No at the end can leave the rows behind",
          "egg",
-         [](AudioSearch& s, LoopRig&) { s.firstRowWhenEnded = false; },
+         [](media::AudioSearch& s, LoopRig&) { s.firstRowWhenEnded = false; },
          "e:N",
-         LoopEnd::NoMoreRows,
+         media::LoopEnd::NoMoreRows,
          "<none>",
          {},
          {}},
@@ -151,7 +151,7 @@ TEST(AudioSearchLoopTest, StepsThroughTheHits) {
          "apple",
          kRecords,
          "r:Y",
-         LoopEnd::Recorded,
+         media::LoopEnd::Recorded,
          "bread",
          {},
          {"bread"}},
@@ -159,7 +159,7 @@ TEST(AudioSearchLoopTest, StepsThroughTheHits) {
          "apple",
          kRecords,
          "r:N r:N p:N e:N",
-         LoopEnd::NoMoreRows,
+         media::LoopEnd::NoMoreRows,
          "apple",
          {},
          {}},
@@ -167,13 +167,13 @@ TEST(AudioSearchLoopTest, StepsThroughTheHits) {
          "apple",
          kRecords,
          "r:N r:C",
-         LoopEnd::Cancelled,
+         media::LoopEnd::Cancelled,
          "come",
          {},
          {}},
         {"a recorded match is offered again when asked",
          "apple",
-         [](AudioSearch& s, LoopRig& r) {
+         [](media::AudioSearch& s, LoopRig& r) {
              s.recordQuestion = QStringLiteral("record?");
              s.offerAgainAfterRecord = true;
              s.record = [&r] {
@@ -182,18 +182,18 @@ TEST(AudioSearchLoopTest, StepsThroughTheHits) {
              };
          },
          "r:Y p:N r:N p:C",
-         LoopEnd::Cancelled,
+         media::LoopEnd::Cancelled,
          "egg",
          {},
          {"bread"}},
         {"rows without the required column are passed over",
          "apple",
-         [](AudioSearch& s, LoopRig&) {
+         [](media::AudioSearch& s, LoopRig&) {
              s.recordQuestion = QStringLiteral("record?");
              s.requiredColumn = QStringLiteral("Lession_Category");
          },
          "r:N p:C",
-         LoopEnd::Cancelled,
+         media::LoopEnd::Cancelled,
          "egg",
          {},
          {}},
@@ -201,18 +201,18 @@ TEST(AudioSearchLoopTest, StepsThroughTheHits) {
          "dance",
          kPlayRemoves,
          "p:Y r:C",
-         LoopEnd::Cancelled,
+         media::LoopEnd::Cancelled,
          "egg",
          {"egg"},
          {}},
         {"or the first look is kept",
          "dance",
-         [](AudioSearch& s, LoopRig& r) {
+         [](media::AudioSearch& s, LoopRig& r) {
              kPlayRemoves(s, r);
              s.lookAgainAfterPlay = false;
          },
          "p:Y p:C",
-         LoopEnd::Cancelled,
+         media::LoopEnd::Cancelled,
          "egg",
          {"egg"},
          {}},
@@ -221,10 +221,10 @@ TEST(AudioSearchLoopTest, StepsThroughTheHits) {
         SCOPED_TRACE(c.what);
         LoopRig r;
         r.start(QString::fromLatin1(c.start));
-        AudioSearch s = r.search();
+        media::AudioSearch s = r.search();
         c.tune(s, r);
         script(r.ui, c.answers);
-        AudioSearchLoop loop = r.loop();
+        media::AudioSearchLoop loop = r.loop();
         EXPECT_EQ(loop.run(s), c.end);
         r.ui.verifyDone();
         EXPECT_EQ(r.current(), QString::fromLatin1(c.endsOn));
@@ -237,7 +237,7 @@ TEST(AudioSearchLoopTest, StepsThroughTheHits) {
 TEST(AudioSearchLoopTest, QuestionsCarryTheirTitlesAndButtons) {
     LoopRig r;
     r.start(QStringLiteral("apple"));
-    AudioSearch s = r.search();
+    media::AudioSearch s = r.search();
     s.recordQuestion = QStringLiteral("record?");
     s.endTitle = QStringLiteral("End");
     s.playTitle = QStringLiteral("Play");
@@ -261,15 +261,15 @@ TEST(AudioSearchLoopTest, AFailingStepEndsTheLoop) {
         SCOPED_TRACE(withMessage);
         LoopRig r;
         r.start(QStringLiteral("apple"));
-        AudioSearch s = r.search();
+        media::AudioSearch s = r.search();
         s.findColumn = QStringLiteral("NoSuchColumn");
         if (withMessage) {
             s.errorMessage = QStringLiteral("failed");
             s.errorTitle = QStringLiteral("Audio Search");
             r.ui.msg(QStringLiteral("failed"));
         }
-        AudioSearchLoop loop = r.loop();
-        EXPECT_EQ(loop.run(s), LoopEnd::Failed);
+        media::AudioSearchLoop loop = r.loop();
+        EXPECT_EQ(loop.run(s), media::LoopEnd::Failed);
         r.ui.verifyDone();
         ASSERT_TRUE(loop.failure());
         EXPECT_EQ(loop.failure()->number(), 3265);
@@ -281,11 +281,11 @@ TEST(AudioSearchLoopTest, AFailingStepEndsTheLoop) {
     // A failure in the caller's own step is caught the same way.
     LoopRig r;
     r.start(QStringLiteral("apple"));
-    AudioSearch s = r.search();
+    media::AudioSearch s = r.search();
     s.play = [](const QString&, const QString&) { throw AppError(err::FileNotFound, {}, QStringLiteral("gone")); };
     script(r.ui, "p:Y");
-    AudioSearchLoop loop = r.loop();
-    EXPECT_EQ(loop.run(s), LoopEnd::Failed);
+    media::AudioSearchLoop loop = r.loop();
+    EXPECT_EQ(loop.run(s), media::LoopEnd::Failed);
     EXPECT_EQ(loop.failure()->number(), err::FileNotFound);
 }
 
@@ -294,13 +294,13 @@ TEST(AudioSearchLoopTest, FindsGoThroughTheContextsFinder) {
     LoopRig r;
     r.start(QString());
     QStringList finds;
-    AudioSearchLoop loop(
+    media::AudioSearchLoop loop(
         {*r.rs, r.ui, r.dict.folder(), [&](db::Recordset& rs, const QString& column, const QString& p) {
              finds << column + u'=' + p;
              rs.Find(column, db::Recordset::FindOp::Like, p);
          }});
     script(r.ui, "p:C");
-    EXPECT_EQ(loop.run(r.search()), LoopEnd::Cancelled);
+    EXPECT_EQ(loop.run(r.search()), media::LoopEnd::Cancelled);
     EXPECT_EQ(finds, QStringList{u"Yoruba=ka*"_qs});
 }
 
@@ -311,19 +311,19 @@ TEST(AudioSearchLoopTest, AnEmptyDictionary) {
     TempDictionary dict;
     std::unique_ptr<db::Recordset> rs = dict.openEntries();
     ScriptedUi ui;
-    AudioSearch s;
+    media::AudioSearch s;
     s.findColumn = QStringLiteral("Yoruba");
     s.pattern = QStringLiteral("*");
     s.soundColumn = QStringLiteral("Yorubasound");
     s.endQuestion = QStringLiteral("end?");
-    AudioSearchLoop loop({*rs, ui, dict.folder(), {}});
-    EXPECT_EQ(loop.run(s), LoopEnd::Failed);
+    media::AudioSearchLoop loop({*rs, ui, dict.folder(), {}});
+    EXPECT_EQ(loop.run(s), media::LoopEnd::Failed);
     EXPECT_EQ(loop.failure()->number(), err::NoCurrentRecord);
 
     s.startAtCurrent = true;
     s.firstRowWhenEnded = false;
     script(ui, "e:Y e:N");
-    EXPECT_EQ(loop.run(s), LoopEnd::NoMoreRows);
+    EXPECT_EQ(loop.run(s), media::LoopEnd::NoMoreRows);
     ui.verifyDone();
     EXPECT_FALSE(loop.failure());
 }

@@ -45,13 +45,13 @@ struct Rig {
         rs->MoveFirst();
     }
 
-    EntryMedia engine() {
-        return EntryMedia(MediaContext{*rs, main, main, recording, audio, shell, settings, dict.folder(), ui,
+    media::EntryMedia engine() {
+        return media::EntryMedia(media::MediaContext{*rs, main, main, recording, audio, shell, settings, dict.folder(), ui,
                                        [this] { ++recordingWindows; },
                                        [this](const QString& realPath) { recorders << realPath; }});
     }
-    MediaWindow window() {
-        MediaWindow w;
+    media::MediaWindow window() {
+        media::MediaWindow w;
         w.mmc = &mmc;
         w.focusSink = [this] { ++focus; };
         w.showPicture = [this] { ++pictures; };
@@ -77,7 +77,7 @@ struct Rig {
     // The main window's parts the media engine sees.
     struct MediaParts : PictureHandover, ImportChoice {};
     MediaParts main;
-    RecordingFile recording;
+    media::RecordingFile recording;
     FakeAudioDevice audio;
     RecordingShell shell;
     Settings settings;
@@ -88,18 +88,18 @@ struct Rig {
     QStringList recorders;
 };
 
-AudioMediaSpec yorubaSound() {
+media::AudioMediaSpec yorubaSound() {
     return {QStringLiteral("Yorubasound"), QStringLiteral("Yoruba_Multi_Ind"), QStringLiteral("\\Sound\\Yoruba\\"),
             QStringLiteral("Yoruba.wav"), QStringLiteral("No audio Data Found, RECORD Yoruba audio File?")};
 }
 
-RecorderMediaSpec myLangSound() {
+media::RecorderMediaSpec myLangSound() {
     return {QStringLiteral("MyLangsound"), QStringLiteral("\\Sound\\MyLang\\"), QStringLiteral("MyLang.wav"),
             QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?")};
 }
 
-MultimediaSpec yorubaVideo() {
-    MultimediaSpec s;
+media::MultimediaSpec yorubaVideo() {
+    media::MultimediaSpec s;
     s.column = QStringLiteral("Yorubavideo");
     s.flagColumn = QStringLiteral("mYoruba_Multi_Ind");
     s.folder = QStringLiteral("\\Video\\Yoruba\\");
@@ -117,20 +117,20 @@ TEST(EntryMediaEngineTest, PlayOrRecordPlaysWhatIsThereAndRecordsOnlyWhenAsked) 
         bool canRecord;
         int answer;           // to the record question; 0: not asked
         const char* message;  // told after, or nullptr
-        MediaResult result;
+        media::MediaResult result;
         const char* storedAfter;
     } cases[] = {
         {"found, matched case-blind", "\\sound\\yoruba\\%1Yoruba.wav", "Sound/Yoruba/%1Yoruba.wav", true, 0, nullptr,
-         MediaResult::Played, "\\sound\\yoruba\\%1Yoruba.wav"},
+         media::MediaResult::Played, "\\sound\\yoruba\\%1Yoruba.wav"},
         {"found but no sound", "\\Sound\\Yoruba\\%1Yoruba.wav", "junk", true, 0, "is not a WAV sound file",
-         MediaResult::Failed, "\\Sound\\Yoruba\\%1Yoruba.wav"},
-        {"missing file, No", "\\Sound\\Yoruba\\999Yoruba.wav", nullptr, true, mb::No, nullptr, MediaResult::Declined,
+         media::MediaResult::Failed, "\\Sound\\Yoruba\\%1Yoruba.wav"},
+        {"missing file, No", "\\Sound\\Yoruba\\999Yoruba.wav", nullptr, true, mb::No, nullptr, media::MediaResult::Declined,
          "\\Sound\\Yoruba\\999Yoruba.wav"},
-        {"missing folder, Yes", "\\Sound\\Nowhere\\1.wav", nullptr, true, mb::Yes, nullptr, MediaResult::Recorded,
+        {"missing folder, Yes", "\\Sound\\Nowhere\\1.wav", nullptr, true, mb::Yes, nullptr, media::MediaResult::Recorded,
          "\\Sound\\Yoruba\\%1Yoruba.wav"},
         {"leaves the program folder, Yes", "\\..\\..\\etc\\hosts", nullptr, true, mb::Yes, nullptr,
-         MediaResult::Recorded, "\\Sound\\Yoruba\\%1Yoruba.wav"},
-        {"no path, cannot record", "", nullptr, false, mb::Yes, "No sound device was found", MediaResult::Failed, ""},
+         media::MediaResult::Recorded, "\\Sound\\Yoruba\\%1Yoruba.wav"},
+        {"no path, cannot record", "", nullptr, false, mb::Yes, "No sound device was found", media::MediaResult::Failed, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +148,7 @@ TEST(EntryMediaEngineTest, PlayOrRecordPlaysWhatIsThereAndRecordsOnlyWhenAsked) 
         rig.ui.verifyDone();
         EXPECT_EQ(rig.column("Yorubasound"), rig.path(c.storedAfter));
         EXPECT_GT(rig.focus, 0);
-        if (c.result == MediaResult::Played) {
+        if (c.result == media::MediaResult::Played) {
             // The control gets the full path the windows pass around.
             EXPECT_EQ(rig.mmc.FileName, rig.dict.folder() + rig.path(c.stored));
             ASSERT_EQ(rig.audio.played.size(), 1u);
@@ -156,7 +156,7 @@ TEST(EntryMediaEngineTest, PlayOrRecordPlaysWhatIsThereAndRecordsOnlyWhenAsked) 
         } else {
             EXPECT_TRUE(rig.audio.played.empty());
         }
-        if (c.result == MediaResult::Recorded) {
+        if (c.result == media::MediaResult::Recorded) {
             EXPECT_TRUE(rig.isTemplate("Sound/Yoruba/%1Yoruba.wav"));
             EXPECT_EQ(rig.column("Yoruba_Multi_Ind"), u"YES");
             EXPECT_EQ(rig.recording.AUDIODATA, rig.dict.folder() + rig.path(c.storedAfter));
@@ -175,9 +175,9 @@ TEST(EntryMediaEngineTest, WithoutACurrentEntryNothingIsPlayedOrClaimed) {
     rig.rs->MoveNext();
     rig.ui.msg(QStringLiteral("RECORD Yoruba audio File?"), mb::Yes);
     rig.ui.msg(QStringLiteral("There is no current entry"), mb::OK);
-    EXPECT_EQ(rig.engine().playOrRecord(yorubaSound(), rig.window()), MediaResult::Failed);
+    EXPECT_EQ(rig.engine().playOrRecord(yorubaSound(), rig.window()), media::MediaResult::Failed);
     rig.ui.msg(QStringLiteral("There is no current entry"), mb::OK);
-    EXPECT_EQ(rig.engine().playOrImport(yorubaVideo(), rig.window()), MediaResult::Failed);
+    EXPECT_EQ(rig.engine().playOrImport(yorubaVideo(), rig.window()), media::MediaResult::Failed);
     rig.ui.verifyDone();
     EXPECT_EQ(rig.ui.asked().back().title, u"Error Message");
     EXPECT_FALSE(QFile::exists(rig.real("Sound/Yoruba/%1Yoruba.wav")));
@@ -193,19 +193,19 @@ TEST(EntryMediaEngineTest, TheRecorderOpensTheRealFileOrOneMadeFromTheBlank) {
         const char* program;  // the settings' recorder program
         int answer;           // 0: not asked
         const char* message;
-        MediaResult result;
+        media::MediaResult result;
         const char* storedAfter;
     } cases[] = {
         {"found, own window", QStringLiteral("\\sound\\mylang\\1MyLang.wav"), true, "", 0, nullptr,
-         MediaResult::RecorderOpened, "\\sound\\mylang\\%1MyLang.wav"},
+         media::MediaResult::RecorderOpened, "\\sound\\mylang\\%1MyLang.wav"},
         {"found, program of the settings", QStringLiteral("\\Sound\\MyLang\\1MyLang.wav"), true, "audacity", 0, nullptr,
-         MediaResult::RecorderOpened, "\\Sound\\MyLang\\%1MyLang.wav"},
+         media::MediaResult::RecorderOpened, "\\Sound\\MyLang\\%1MyLang.wav"},
         {"no path, Yes: the layout's path is stored", QVariant(), false, "", mb::Yes, nullptr,
-         MediaResult::RecorderOpened, "\\Sound\\MyLang\\%1MyLang.wav"},
+         media::MediaResult::RecorderOpened, "\\Sound\\MyLang\\%1MyLang.wav"},
         {"missing, No", QStringLiteral("\\Sound\\MyLang\\1MyLang.wav"), false, "", mb::No, nullptr,
-         MediaResult::Declined, "\\Sound\\MyLang\\%1MyLang.wav"},
+         media::MediaResult::Declined, "\\Sound\\MyLang\\%1MyLang.wav"},
         {"leaves the program folder, Yes", QStringLiteral("\\..\\1MyLang.wav"), false, "", mb::Yes,
-         "leaves the program folder", MediaResult::Failed, "\\..\\1MyLang.wav"},
+         "leaves the program folder", media::MediaResult::Failed, "\\..\\1MyLang.wav"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,7 +219,7 @@ TEST(EntryMediaEngineTest, TheRecorderOpensTheRealFileOrOneMadeFromTheBlank) {
         rig.ui.verifyDone();
         EXPECT_EQ(rig.column("MyLangsound"), rig.path(c.storedAfter));
         const QString real = rig.real("Sound/MyLang/%1MyLang.wav");
-        const bool opened = c.result == MediaResult::RecorderOpened;
+        const bool opened = c.result == media::MediaResult::RecorderOpened;
         if (QByteArray(c.program).isEmpty()) {
             EXPECT_EQ(rig.recorders, opened ? QStringList{real} : QStringList{});
         } else {
@@ -267,18 +267,18 @@ TEST(EntryMediaEngineTest, PlayOrImportShowsOpensRefusesOrImports) {
         QVariant stored;
         const char* onDisk;   // relative, %1 the entry number
         const char* message;  // told (on the engine's own Ui), or nullptr
-        MediaResult result;
+        media::MediaResult result;
         const char* opened;  // the document handed to the desktop, or nullptr
     } cases[] = {
         {"picture, matched case-blind", QStringLiteral("\\video\\yoruba\\1_sunset.PNG"), "Video/Yoruba/%1_sunset.PNG",
-         nullptr, MediaResult::Shown, nullptr},
+         nullptr, media::MediaResult::Shown, nullptr},
         {"document", QStringLiteral("\\Video\\Yoruba\\1_notes.doc"), "Video/Yoruba/%1_notes.doc", nullptr,
-         MediaResult::Opened, "Video/Yoruba/%1_notes.doc"},
+         media::MediaResult::Opened, "Video/Yoruba/%1_notes.doc"},
         {"script", QStringLiteral("\\Video\\Yoruba\\1_run.sh"), "Video/Yoruba/%1_run.sh", "is a program or script",
-         MediaResult::Failed, nullptr},
-        {"folder", QStringLiteral("\\Video\\Yoruba"), nullptr, "names a folder", MediaResult::Failed, nullptr},
+         media::MediaResult::Failed, nullptr},
+        {"folder", QStringLiteral("\\Video\\Yoruba"), nullptr, "names a folder", media::MediaResult::Failed, nullptr},
         {"leaves the program folder", QStringLiteral("\\..\\x.doc"), nullptr, "outside the program folder",
-         MediaResult::Failed, nullptr},
+         media::MediaResult::Failed, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -297,7 +297,7 @@ TEST(EntryMediaEngineTest, PlayOrImportShowsOpensRefusesOrImports) {
         rig.ui.verifyDone();
         EXPECT_EQ(rig.shell.documents, c.opened ? QStringList{rig.real(c.opened)} : QStringList{});
         EXPECT_EQ(rig.main.Multimedia99,
-                  c.result == MediaResult::Shown ? rig.dict.folder() + c.stored.toString() : QString());
+                  c.result == media::MediaResult::Shown ? rig.dict.folder() + c.stored.toString() : QString());
         EXPECT_EQ(rig.pictures, c.onDisk ? 1 : 0);  // the window's picture step runs for every file found
         EXPECT_EQ(rig.column("Yorubavideo"), c.stored.toString());
     }
@@ -308,7 +308,7 @@ TEST(EntryMediaEngineTest, AMissingFileIsImportedUnderTheEntryNumber) {
     const QString source = rig.dict.writeFile(QStringLiteral("outside/market day.png"), "png bytes");
     rig.ui.msg(QStringLiteral("IMPORT Multimedia or Any File?"), mb::Yes);
     rig.ui.open(FileChoice{source, QStringLiteral("market day.png")});
-    EXPECT_EQ(rig.engine().playOrImport(yorubaVideo(), rig.window()), MediaResult::Imported);
+    EXPECT_EQ(rig.engine().playOrImport(yorubaVideo(), rig.window()), media::MediaResult::Imported);
     rig.ui.verifyDone();
     EXPECT_EQ(rig.column("Yorubavideo"), rig.path("\\Video\\Yoruba\\%1_market day.png"));
     EXPECT_EQ(rig.column("mYoruba_Multi_Ind"), u"YES");
@@ -322,7 +322,7 @@ TEST(EntryMediaEngineTest, AMissingFileIsImportedUnderTheEntryNumber) {
     rig.dict.connect()->exec(QStringLiteral("DELETE FROM ENGYOR"));
     rig.ui.open(FileChoice{source, QStringLiteral("other.png")});
     rig.ui.msg(QString(), mb::OK);
-    EXPECT_EQ(rig.engine().importFile(yorubaVideo(), rig.window()), MediaResult::Failed);
+    EXPECT_EQ(rig.engine().importFile(yorubaVideo(), rig.window()), media::MediaResult::Failed);
     rig.ui.verifyDone();
     EXPECT_FALSE(QFile::exists(rig.real("Video/Yoruba/%1_other.png")));
     EXPECT_FALSE(rig.rs->editPending());
@@ -336,7 +336,7 @@ TEST(EntryMediaEngineTest, PicturesLoadFromTheFolderTheyAreGiven) {
     QImage img(6, 4, QImage::Format_RGB32);
     img.fill(Qt::green);
     ASSERT_TRUE(img.save(rig.dict.writeFile(QStringLiteral("Video/Yoruba/1_a.png"), {}), "PNG"));
-    const picture::EntryPicture pictures(rig.dict.folder(), rig.ui);
+    const media::picture::EntryPicture pictures(rig.dict.folder(), rig.ui);
     PictureBox box;
     box.resize(30, 20);
 

@@ -12,7 +12,7 @@ using namespace orv;
 
 namespace {
 
-using Window = MediaButtonWindow;
+using Window = media::MediaButtonWindow;
 
 struct AudioRow {
     Lang lang;
@@ -87,7 +87,7 @@ const RecorderRow kRecorder[] = {
 
 QString s(const char* text) { return QString::fromUtf8(text); }
 
-void expectRecorder(const RecorderMediaSpec& spec, const char* column, const char* folder, const char* filePart,
+void expectRecorder(const media::RecorderMediaSpec& spec, const char* column, const char* folder, const char* filePart,
                     const char* question, const char* title) {
     EXPECT_EQ(spec.column, s(column));
     EXPECT_EQ(spec.folder, s(folder));
@@ -100,7 +100,7 @@ TEST(MediaButtonTableTest, RecordingsPlayedInTheWindow) {
     for (const AudioRow& r : kAudio)
         for (const Window w : {Window::Main, Window::Result}) {
             SCOPED_TRACE(s(r.column).toStdString() + (w == Window::Main ? " main" : " result"));
-            const AudioMediaSpec spec = audioButtonSpec(w, r.lang, r.kind);
+            const media::AudioMediaSpec spec = media::audioButtonSpec(w, r.lang, r.kind);
             EXPECT_EQ(spec.column, s(r.column));
             EXPECT_EQ(spec.flagColumn, s(r.flag));
             EXPECT_EQ(spec.folder, s(r.folder));
@@ -115,7 +115,7 @@ TEST(MediaButtonTableTest, MultimediaFiles) {
     for (const MultimediaRow& r : kMultimedia)
         for (const Window w : {Window::Main, Window::Result}) {
             SCOPED_TRACE(s(r.column).toStdString() + (w == Window::Main ? " main" : " result"));
-            const MultimediaSpec spec = multimediaButtonSpec(w, r.lang);
+            const media::MultimediaSpec spec = media::multimediaButtonSpec(w, r.lang);
             EXPECT_EQ(spec.column, s(r.column));
             EXPECT_EQ(spec.flagColumn, s(r.flag));
             EXPECT_EQ(spec.folder, s(r.folder));
@@ -130,7 +130,7 @@ TEST(MediaButtonTableTest, MultimediaFiles) {
 TEST(MediaButtonTableTest, RecordingsOpenedInTheSoundRecorder) {
     for (const RecorderRow& r : kRecorder) {
         SCOPED_TRACE(r.column);
-        expectRecorder(recorderButtonSpec(Window::Result, r.lang, r.kind), r.column, r.folder, r.filePart, r.question,
+        expectRecorder(media::recorderButtonSpec(Window::Result, r.lang, r.kind), r.column, r.folder, r.filePart, r.question,
                        "Play Audio");
     }
 }
@@ -163,7 +163,7 @@ TEST(MediaButtonTableTest, MaintenanceWindowRows) {
     };
     for (const Row& r : recordings) {
         SCOPED_TRACE(r.column);
-        const AudioMediaSpec spec = audioButtonSpec(Window::Maintenance, r.lang, r.kind);
+        const media::AudioMediaSpec spec = media::audioButtonSpec(Window::Maintenance, r.lang, r.kind);
         EXPECT_EQ(spec.column, s(r.column));
         EXPECT_EQ(spec.flagColumn, s(r.flag));
         EXPECT_EQ(spec.folder, s(r.folder));
@@ -180,7 +180,7 @@ TEST(MediaButtonTableTest, MaintenanceWindowRows) {
     };
     for (const Row& r : recorder) {
         SCOPED_TRACE(r.column);
-        expectRecorder(recorderButtonSpec(Window::Maintenance, r.lang, r.kind), r.column, r.folder, r.filePart,
+        expectRecorder(media::recorderButtonSpec(Window::Maintenance, r.lang, r.kind), r.column, r.folder, r.filePart,
                        r.question, "Data Maintenance");
     }
     const std::pair<Lang, const char*> videos[] = {{Lang::Yoruba, "\\Video\\Yoruba\\"},
@@ -188,7 +188,7 @@ TEST(MediaButtonTableTest, MaintenanceWindowRows) {
                                                    {Lang::Hausa, "\\Video\\Hausa\\"},
                                                    {Lang::English, "\\Video\\English\\"}};
     for (const auto& [lang, folder] : videos) {
-        const MultimediaSpec spec = multimediaButtonSpec(Window::Maintenance, lang);
+        const media::MultimediaSpec spec = media::multimediaButtonSpec(Window::Maintenance, lang);
         EXPECT_EQ(spec.column, language(lang).videoColumn);
         EXPECT_EQ(spec.flagColumn, language(lang).videoFlag);
         EXPECT_EQ(spec.folder, s(folder));
@@ -216,11 +216,11 @@ TEST(MediaButtonTableTest, AKeyWithoutAButtonRaises) {
                 for (const MultimediaRow& r : kMultimedia)
                     multimedia |= r.lang == lang && kind == MediaKind::Multimedia;
                 for (const RecorderRow& r : kRecorder) recorder |= r.lang == lang && r.kind == kind;
-                EXPECT_EQ(raises([&] { audioButtonSpec(w, lang, kind); }), !audio);
+                EXPECT_EQ(raises([&] { media::audioButtonSpec(w, lang, kind); }), !audio);
                 if (kind == MediaKind::Multimedia) {
-                    EXPECT_EQ(raises([&] { multimediaButtonSpec(w, lang); }), !multimedia);
+                    EXPECT_EQ(raises([&] { media::multimediaButtonSpec(w, lang); }), !multimedia);
                 }
-                EXPECT_EQ(raises([&] { recorderButtonSpec(w, lang, kind); }), !recorder);
+                EXPECT_EQ(raises([&] { media::recorderButtonSpec(w, lang, kind); }), !recorder);
             }
 }
 
@@ -249,15 +249,15 @@ TEST(MediaButtonTableTest, ToolTips) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.main);
-        EXPECT_EQ(mediaButtonToolTip(Window::Main, r.lang, r.kind), QString::fromLatin1(r.main));
-        EXPECT_EQ(mediaButtonToolTip(Window::Maintenance, r.lang, r.kind), QString::fromLatin1(r.maintenance));
+        EXPECT_EQ(media::mediaButtonToolTip(Window::Main, r.lang, r.kind), QString::fromLatin1(r.main));
+        EXPECT_EQ(media::mediaButtonToolTip(Window::Maintenance, r.lang, r.kind), QString::fromLatin1(r.maintenance));
         if (r.lang != Lang::MyLang) {
-            EXPECT_EQ(mediaButtonToolTip(Window::Result, r.lang, r.kind), QString::fromLatin1(r.main));
+            EXPECT_EQ(media::mediaButtonToolTip(Window::Result, r.lang, r.kind), QString::fromLatin1(r.main));
         }
     }
-    EXPECT_THROW(mediaButtonToolTip(Window::Main, Lang::MyLang, MediaKind::Multimedia), AppError);
+    EXPECT_THROW(media::mediaButtonToolTip(Window::Main, Lang::MyLang, MediaKind::Multimedia), AppError);
     for (const MediaKind kind : {MediaKind::Audio, MediaKind::Dialogue, MediaKind::Multimedia})
-        EXPECT_FALSE(mediaButtonIcon(kind).isNull());
+        EXPECT_FALSE(media::mediaButtonIcon(kind).isNull());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ protected:
         AppFixture::SetUp();
         audio = installFakeAudio(*ctx);
         writeWav(QStringLiteral("Sound/Ibo/5Ibo.wav"), 1.0);
-        app().state<RecordingFile>().AUDIODATA = folder() + QStringLiteral("\\Sound\\Ibo\\5Ibo.wav");
+        app().state<media::RecordingFile>().AUDIODATA = folder() + QStringLiteral("\\Sound\\Ibo\\5Ibo.wav");
     }
     double seconds(const QString& relative) {
         wav::Info i;
@@ -86,7 +86,7 @@ TEST_F(RecordingWindowTest, ClosingTheWindowSavesNothingAndTheNextShowingLoadsAn
 
     // The next showing opens the file the next recording step names.
     writeWav(QStringLiteral("Sound/Hausa/6Hausa.wav"), 1.0);
-    app().state<RecordingFile>().AUDIODATA = folder() + QStringLiteral("\\Sound\\Hausa\\6Hausa.wav");
+    app().state<media::RecordingFile>().AUDIODATA = folder() + QStringLiteral("\\Sound\\Hausa\\6Hausa.wav");
     ui->modal(QStringLiteral("AUDIO"), [&](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
         EXPECT_EQ(control<MciDevice>(w, "mmcAudio")->openPath(), folder() + QStringLiteral("/Sound/Hausa/6Hausa.wav"));
@@ -100,7 +100,7 @@ TEST_F(RecordingWindowTest, ClosingTheWindowSavesNothingAndTheNextShowingLoadsAn
 }
 
 TEST_F(RecordingWindowTest, AFileThatCannotBeOpenedIsToldAndNothingChanges) {
-    app().state<RecordingFile>().AUDIODATA.clear();
+    app().state<media::RecordingFile>().AUDIODATA.clear();
     ui->msg(QStringLiteral("No sound file was named"), mb::OK);
     ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
