@@ -139,36 +139,38 @@ void frmDataEnv::buildSearchControls() {
         "Enter data to search for words/phrases; To search for word starting with e.g come  Enter come%"));
     col->addWidget(form_->Text3);
 
+    // The search buttons in their order on screen: control, name, caption,
+    // tool tip and handler.
+    struct SearchButtonRow {
+        QPushButton* MainControls::*control;
+        const char* name;
+        const char* caption;
+        const char* tip;
+        void (frmDataEnv::*clicked)();
+    };
+    static const SearchButtonRow rows[] = {
+        {&MainControls::Command4, "Command4", "English (V1)",
+         "Search for English words/phrases OR VovuRerez Information Data Version 1", &frmDataEnv::Command4_Click},
+        {&MainControls::Command9, "Command9", "Yoruba (V2)",
+         "Search for Yoruba words/phrases OR VovuRerez Information Data Version 2", &frmDataEnv::Command9_Click},
+        {&MainControls::Command10, "Command10", "Igbo (V3)",
+         "Search for Ibo  words/phrases OR VovuRerez Information Data Version 3", &frmDataEnv::Command10_Click},
+        {&MainControls::Command11, "Command11", "Hausa (V4)",
+         "Search for Hausa words/phrases  OR VovuRerez Information Data Version 4", &frmDataEnv::Command11_Click},
+        {&MainControls::Command27, "Command27", "Category", "Search for Category ", &frmDataEnv::Command27_Click},
+        {&MainControls::Command30, "Command30", "Eng_Desc", "Search for English Description or Comments",
+         &frmDataEnv::Command30_Click},
+        {&MainControls::Command14, "Command14", "Other Lang", "Search for Other Lang words/phrases",
+         &frmDataEnv::Command14_Click},
+    };
     auto* buttons = new QHBoxLayout();
-    form_->Command4 =
-        makeButton(group, "Command4", QStringLiteral("English (V1)"),
-                   QStringLiteral("Search for English words/phrases OR VovuRerez Information Data Version 1"));
-    form_->Command9 =
-        makeButton(group, "Command9", QStringLiteral("Yoruba (V2)"),
-                   QStringLiteral("Search for Yoruba words/phrases OR VovuRerez Information Data Version 2"));
-    form_->Command10 =
-        makeButton(group, "Command10", QStringLiteral("Igbo (V3)"),
-                   QStringLiteral("Search for Ibo  words/phrases OR VovuRerez Information Data Version 3"));
-    form_->Command11 =
-        makeButton(group, "Command11", QStringLiteral("Hausa (V4)"),
-                   QStringLiteral("Search for Hausa words/phrases  OR VovuRerez Information Data Version 4"));
-    form_->Command27 =
-        makeButton(group, "Command27", QStringLiteral("Category"), QStringLiteral("Search for Category "));
-    form_->Command30 = makeButton(group, "Command30", QStringLiteral("Eng_Desc"),
-                                  QStringLiteral("Search for English Description or Comments"));
-    form_->Command14 = makeButton(group, "Command14", QStringLiteral("Other Lang"),
-                                  QStringLiteral("Search for Other Lang words/phrases"));
-    for (QPushButton* b : {form_->Command4, form_->Command9, form_->Command10, form_->Command11, form_->Command27,
-                           form_->Command30, form_->Command14})
+    for (const SearchButtonRow& row : rows) {
+        QPushButton* b = makeButton(group, row.name, QString::fromUtf8(row.caption), QString::fromUtf8(row.tip));
+        form_.get()->*row.control = b;
         buttons->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, handler = row.clicked] { (this->*handler)(); });
+    }
     col->addLayout(buttons);
-    connect(form_->Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
-    connect(form_->Command9, &QPushButton::clicked, this, [this] { Command9_Click(); });
-    connect(form_->Command10, &QPushButton::clicked, this, [this] { Command10_Click(); });
-    connect(form_->Command11, &QPushButton::clicked, this, [this] { Command11_Click(); });
-    connect(form_->Command27, &QPushButton::clicked, this, [this] { Command27_Click(); });
-    connect(form_->Command30, &QPushButton::clicked, this, [this] { Command30_Click(); });
-    connect(form_->Command14, &QPushButton::clicked, this, [this] { Command14_Click(); });
 
     col->addLayout(buildCategoryControls(group));
     form_->searchArea->addWidget(group);
@@ -212,16 +214,8 @@ QLayout* frmDataEnv::buildCategoryControls(QWidget* group) {
 // program's services.
 search::SearchContext frmDataEnv::searchContext() {
     AudioDevice& audio = app().audio();
-    return {ctx_.data.rsCommand1(),
-            ctx_.vars,
-            ctx_.vars,
-            ctx_.vars,
-            ctx_.update.catedata,
-            ctx_.availability,
-            app().services(),
-            ui(),
-            audio,
-            ctx_.programFolder};
+    return {ctx_.data.rsCommand1(), ctx_.vars,        ctx_.vars, ctx_.vars, ctx_.update.catedata,
+            ctx_.availability,      app().services(), ui(),      audio,     ctx_.programFolder};
 }
 
 // Made at the first search, so that the entries are read when first needed.
