@@ -3,6 +3,7 @@
 #include <QTemporaryDir>
 
 #include "../text/QStringPrinting.h"
+#include "BatchJobsFixture.h"
 #include "editing/BatchJobs.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
@@ -16,11 +17,10 @@ namespace {
 // The rows where the jobs' statements and their row-by-row rules could part:
 // characters beyond U+FFFF, rows without English sharing one group, letters
 // whose lower case only Unicode knows, rows already as a job leaves them.
-class BatchJobsStatementsTest : public ::testing::Test {
+class BatchJobsStatementsTest : public test::BatchJobsFixture {
 protected:
     void SetUp() override {
-        c = db::Connection::open(dir.path() + QStringLiteral("/d.db"), db::Connection::Mode::ReadWriteCreate);
-        db::ensureSchema(c);
+        BatchJobsFixture::SetUp();
         add(700, QStringLiteral("clef \U0001D11E sign"), QStringLiteral("#1# a #2# b #3"));
         add(701, QVariant(), QStringLiteral("first"));
         add(702, QStringLiteral(""), QStringLiteral("second"));
@@ -29,22 +29,6 @@ protected:
         add(705, QStringLiteral("plain"), QVariant());
         c.exec(QStringLiteral("UPDATE ENGYOR SET ptag = 5 WHERE EngID = 705"));
     }
-    void add(qint64 id, const QVariant& english, const QVariant& desc) {
-        c.exec(QStringLiteral("INSERT INTO ENGYOR (EngID, English, English_desc) VALUES (?,?,?)"), {id, english, desc});
-    }
-    QString at(qint64 id, const char* column) {
-        const QVariant v =
-            c.scalar(QStringLiteral("SELECT %1 FROM ENGYOR WHERE EngID=?").arg(QLatin1String(column)), {id});
-        return v.isNull() ? QStringLiteral("<null>") : v.toString();
-    }
-    bool job(bool (editing::BatchJobs::*j)()) {
-        editing::BatchJobs jobs(c, *ui, busy);
-        return (jobs.*j)();
-    }
-    QTemporaryDir dir;
-    db::Connection c;
-    test::ScopedScriptedUi ui;
-    BusyCounter busy;
 };
 
 TEST_F(BatchJobsStatementsTest, RunCountsACharacterBeyondTheBasicPlaneTwice) {

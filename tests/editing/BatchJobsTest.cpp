@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "../text/QStringPrinting.h"
+#include "BatchJobsFixture.h"
 #include "editing/BatchJobs.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
@@ -15,36 +16,16 @@ using namespace orv;
 namespace {
 
 // A small table whose results were worked out by hand.
-class BatchJobsTest : public ::testing::Test {
+class BatchJobsTest : public test::BatchJobsFixture {
 protected:
     void SetUp() override {
-        c = db::Connection::open(dir.path() + QStringLiteral("/d.db"), db::Connection::Mode::ReadWriteCreate);
-        db::ensureSchema(c);
-        auto add = [&](qint64 id, const QVariant& english, const QVariant& desc) {
-            c.exec(QStringLiteral("INSERT INTO ENGYOR (EngID, English, English_desc) VALUES (?,?,?)"),
-                   {id, english, desc});
-        };
+        BatchJobsFixture::SetUp();
         add(512, QStringLiteral("  Hello World "), QStringLiteral("#1# a #2# b"));
         add(513, QStringLiteral("don't stop"), QStringLiteral("#1# a #2"));
         add(514, QStringLiteral("café au lait"), QStringLiteral("coffee"));
         add(515, QVariant(), QVariant());
         add(516, QStringLiteral("e\u0301"), QStringLiteral("#1# accent"));
     }
-    QString at(qint64 id, const char* column) {
-        const QVariant v =
-            c.scalar(QStringLiteral("SELECT %1 FROM ENGYOR WHERE EngID=?").arg(QLatin1String(column)), {id});
-        return v.isNull() ? QStringLiteral("<null>") : v.toString();
-    }
-    bool job(bool (editing::BatchJobs::*j)()) {
-        editing::BatchJobs jobs(c, *ui, busy);
-        const bool ok = (jobs.*j)();
-        EXPECT_EQ(busy.value(), 0);
-        return ok;
-    }
-    QTemporaryDir dir;
-    db::Connection c;
-    test::ScopedScriptedUi ui;
-    BusyCounter busy;
 };
 
 TEST_F(BatchJobsTest, SystemResetAndReset2RewriteTextsLengthsAndPaths) {
