@@ -22,6 +22,7 @@
 #include "reverse/MeaningList.h"
 #include "support/ScriptedPrompts.h"
 #include "support/UnattendedUi.h"
+#include "ReverseConsistency.h"
 #include "SavingChild.h"
 
 using namespace orv;
@@ -65,31 +66,6 @@ TEST(CrashChild, SavesUntilKilled) {
     }
 }
 
-// Each entry's words in a language and each reverse row's meanings agree.
-void expectConsistent(const db::Connection& c, const char* table, const char* column, int kill) {
-    QMap<QString, QStringList> wordsOf;  // English -> its words
-    db::Statement e = c.prepare(QStringLiteral("SELECT English, %1 FROM ENGYOR").arg(QLatin1String(column)));
-    while (e.step()) wordsOf[e.text(0)] = reverse::alternatives(e.text(1));
-    QMap<QString, QStringList> meaningsOf;  // word -> its meanings
-    db::Statement r = c.prepare(
-        QStringLiteral("SELECT %1_original, English FROM %2").arg(QLatin1String(column), QLatin1String(table)));
-    while (r.step()) {
-        QStringList list;
-        const reverse::MeaningList meanings(r.text(1));
-        for (const auto& m : meanings.meanings()) list << m.text;
-        meaningsOf[r.text(0)] += list;
-    }
-    for (auto it = wordsOf.cbegin(); it != wordsOf.cend(); ++it)
-        for (const QString& w : it.value())
-            EXPECT_TRUE(meaningsOf.value(w).contains(it.key())) << "kill " << kill << ": " << table << " lacks "
-                                                                << w.toStdString() << " for " << it.key().toStdString();
-    for (auto it = meaningsOf.cbegin(); it != meaningsOf.cend(); ++it)
-        for (const QString& english : it.value())
-            EXPECT_TRUE(wordsOf.value(english).contains(it.key()))
-                << "kill " << kill << ": " << table << " keeps " << english.toStdString() << " for "
-                << it.key().toStdString();
-}
-
 TEST(CrashTest, AKilledSaveLeavesEachEntryWholeBeforeOrAfter) {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/Divi_2000.mdb");
@@ -131,8 +107,8 @@ TEST(CrashTest, AKilledSaveLeavesEachEntryWholeBeforeOrAfter) {
 
         db::Connection c = db::Connection::open(path);
         ASSERT_EQ(c.scalar(QStringLiteral("PRAGMA integrity_check")).toString(), u"ok") << "kill " << kill;
-        expectConsistent(c, "Yoruba_reverse", "Yoruba", kill);
-        expectConsistent(c, "Hausa_reverse", "Hausa", kill);
+        test::expectReverseConsistent(c, "Yoruba_reverse", "Yoruba", "kill " + std::to_string(kill) + ": ");
+        test::expectReverseConsistent(c, "Hausa_reverse", "Hausa", "kill " + std::to_string(kill) + ": ");
         // The search key follows the text it was made from.
         db::Statement st = c.prepare(QStringLiteral("SELECT Yoruba, Yoruba_search FROM ENGYOR WHERE Yoruba <> ''"));
         while (st.step()) EXPECT_TRUE(st.text(1).endsWith(st.text(0).toLower())) << "kill " << kill;

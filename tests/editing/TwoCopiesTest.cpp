@@ -24,6 +24,7 @@
 #include "reverse/MeaningList.h"
 #include "support/ScriptedPrompts.h"
 #include "support/UnattendedUi.h"
+#include "ReverseConsistency.h"
 #include "SavingChild.h"
 
 using namespace orv;
@@ -62,28 +63,6 @@ TEST(TwoCopiesChild, SavesWhatItIsTold) {
         test::SavingChild::say(outcome == editing::EntrySave::Outcome::Closed ? QStringLiteral("saved")
                                                                      : QStringLiteral("refused"));
     }
-}
-
-// Each entry's words in a language and each reverse row's meanings agree.
-void expectConsistent(const db::Connection& c, const char* table, const char* column) {
-    QMap<QString, QStringList> wordsOf;  // English -> its words
-    db::Statement e = c.prepare(QStringLiteral("SELECT English, %1 FROM ENGYOR").arg(QLatin1String(column)));
-    while (e.step()) wordsOf[e.text(0)] = reverse::alternatives(e.text(1));
-    QMap<QString, QStringList> meaningsOf;  // word -> its meanings
-    db::Statement r = c.prepare(
-        QStringLiteral("SELECT %1_original, English FROM %2").arg(QLatin1String(column), QLatin1String(table)));
-    while (r.step()) {
-        const reverse::MeaningList meanings(r.text(1));
-        for (const auto& m : meanings.meanings()) meaningsOf[r.text(0)] << m.text;
-    }
-    for (auto it = wordsOf.cbegin(); it != wordsOf.cend(); ++it)
-        for (const QString& w : it.value())
-            EXPECT_TRUE(meaningsOf.value(w).contains(it.key()))
-                << table << " lacks " << w.toStdString() << " for " << it.key().toStdString();
-    for (auto it = meaningsOf.cbegin(); it != meaningsOf.cend(); ++it)
-        for (const QString& e2 : it.value())
-            EXPECT_TRUE(wordsOf.value(e2).contains(it.key()))
-                << table << " keeps " << e2.toStdString() << " for " << it.key().toStdString();
 }
 
 class Copy {
@@ -152,10 +131,10 @@ TEST(TwoCopiesTest, InterleavedSavesFromOldSnapshotsLoseNothing) {
             EXPECT_EQ(c.scalar(QStringLiteral("SELECT Ibo FROM ENGYOR WHERE English = ?"), {english(entry)}).toString(),
                       QStringLiteral("<1.1> i%1").arg(word))
                 << "round " << round;
-            expectConsistent(c, "Yoruba_reverse", "Yoruba");
-            expectConsistent(c, "Ibo_reverse", "Ibo");
-            expectConsistent(c, "Hausa_reverse", "Hausa");
-            expectConsistent(c, "Mylang_reverse", "MyLang");
+            test::expectReverseConsistent(c, "Yoruba_reverse", "Yoruba");
+            test::expectReverseConsistent(c, "Ibo_reverse", "Ibo");
+            test::expectReverseConsistent(c, "Hausa_reverse", "Hausa");
+            test::expectReverseConsistent(c, "Mylang_reverse", "MyLang");
             if (::testing::Test::HasFailure()) return;
         }
     }
