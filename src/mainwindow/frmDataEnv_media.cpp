@@ -16,15 +16,6 @@ namespace orv {
 
 namespace {
 
-QToolButton* mediaButton(QWidget* parent, int number, MediaKind kind, const char* tip) {
-    auto* b = new QToolButton(parent);
-    b->setObjectName(QStringLiteral("Option%1").arg(number));
-    b->setIcon(media::mediaButtonIcon(kind));
-    b->setIconSize(QSize(media::kMediaButtonIconSize, media::kMediaButtonIconSize));
-    b->setToolTip(QString::fromLatin1(tip));
-    return b;
-}
-
 // The media buttons by number: the language and media kind each one serves.
 struct MediaOption {
     int number;
@@ -46,6 +37,18 @@ const MediaOption& mediaOption(int number) {
     for (const MediaOption& o : kMediaOptions)
         if (o.number == number) return o;
     throw AppError(5, QStringLiteral("frmDataEnv"), QStringLiteral("Option%1 is no media button.").arg(number));
+}
+
+// A media button: its picture and tool tip are the shared table's for its
+// language and media kind.
+QToolButton* mediaButton(QWidget* parent, int number) {
+    const MediaOption& o = mediaOption(number);
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QStringLiteral("Option%1").arg(number));
+    b->setIcon(media::mediaButtonIcon(o.kind));
+    b->setIconSize(QSize(media::kMediaButtonIconSize, media::kMediaButtonIconSize));
+    b->setToolTip(media::mediaButtonToolTip(media::MediaButtonWindow::Main, o.lang, o.kind));
+    return b;
 }
 
 }  // namespace
@@ -80,20 +83,20 @@ void frmDataEnv::buildMediaControls() {
     grid->addWidget(new QLabel(QStringLiteral("Dialogue"), box), 0, 2, Qt::AlignHCenter);
     grid->addWidget(new QLabel(QStringLiteral("Multimedia"), box), 0, 3, Qt::AlignHCenter);
 
-    form_->Option13 = mediaButton(box, 13, MediaKind::Audio, "Play/Record English Audio File");
-    form_->Option15 = mediaButton(box, 15, MediaKind::Dialogue, "Play/Record English Dialogue File");
-    form_->Option14 = mediaButton(box, 14, MediaKind::Multimedia, "Play/Import Multimedia File for English");
-    form_->Option1 = mediaButton(box, 1, MediaKind::Audio, "Play/Record Yoruba Translated Audio File");
-    form_->Option6 = mediaButton(box, 6, MediaKind::Dialogue, "Play/Record Yoruba Translated Dialogue File");
-    form_->Option10 = mediaButton(box, 10, MediaKind::Multimedia, "Play/Import Multimedia File for Yoruba");
-    form_->Option2 = mediaButton(box, 2, MediaKind::Audio, "Play/Record Ibo Translated Audio File");
-    form_->Option7 = mediaButton(box, 7, MediaKind::Dialogue, "Play/Record Ibo Translated Dialogue File");
-    form_->Option11 = mediaButton(box, 11, MediaKind::Multimedia, "Play/Import Multimedia File for Ibo");
-    form_->Option3 = mediaButton(box, 3, MediaKind::Audio, "Play/Record Hausa Translated Audio File");
-    form_->Option8 = mediaButton(box, 8, MediaKind::Dialogue, "Play/Record Hausa Translated Dialogue File");
-    form_->Option12 = mediaButton(box, 12, MediaKind::Multimedia, "Play/Import Multimedia File for Hausa");
-    form_->Option5 = mediaButton(box, 5, MediaKind::Audio, "Play/Record Other Lang Translated Audio File");
-    form_->Option9 = mediaButton(box, 9, MediaKind::Dialogue, "Play/Record Other Lang Translated Dialogue File");
+    form_->Option13 = mediaButton(box, 13);
+    form_->Option15 = mediaButton(box, 15);
+    form_->Option14 = mediaButton(box, 14);
+    form_->Option1 = mediaButton(box, 1);
+    form_->Option6 = mediaButton(box, 6);
+    form_->Option10 = mediaButton(box, 10);
+    form_->Option2 = mediaButton(box, 2);
+    form_->Option7 = mediaButton(box, 7);
+    form_->Option11 = mediaButton(box, 11);
+    form_->Option3 = mediaButton(box, 3);
+    form_->Option8 = mediaButton(box, 8);
+    form_->Option12 = mediaButton(box, 12);
+    form_->Option5 = mediaButton(box, 5);
+    form_->Option9 = mediaButton(box, 9);
 
     const struct {
         const char* caption;

@@ -45,7 +45,7 @@ protected:
 
 TEST_F(FromEnglishButtons, AutomaticYorubaMarksTheWordsTheDictionaryLacks) {
     type(QStringLiteral("Good morning my child."));
-    ui->msg(kMethod, mb::No);
+    ui->msg(kMethod, mb::No, QStringLiteral("Translation Method"), 35);
     control<QPushButton>(w, "Command3")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"ẹ kú àárọ̀ *my ọmọ. ");
@@ -60,7 +60,7 @@ TEST_F(FromEnglishButtons, AutomaticYorubaMarksTheWordsTheDictionaryLacks) {
 TEST_F(FromEnglishButtons, InteractiveYorubaShowsEachPhrase) {
     writeWav(QStringLiteral("Sound/Yoruba/1Yoruba.wav"));
     type(QStringLiteral("good morning my child"));
-    ui->msg(kMethod, mb::Yes);
+    ui->msg(kMethod, mb::Yes, QStringLiteral("Translation Method"), 35);
     prompts.answer(QStringLiteral("1.2"));
     control<QPushButton>(w, "Command3")->click();
     ui->verifyDone();
@@ -82,13 +82,13 @@ TEST_F(FromEnglishButtons, InteractiveYorubaShowsEachPhrase) {
 
 TEST_F(FromEnglishButtons, IgboAndHausaButtonsTranslateIntoTheirLanguages) {
     type(QStringLiteral("child"));
-    ui->msg(kMethod, mb::No);
+    ui->msg(kMethod, mb::No, QStringLiteral("Translation Method"), 35);
     control<QPushButton>(w, "Command5")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"nwa ");
-    ui->msg(kMethod, mb::No);
+    ui->msg(kMethod, mb::No, QStringLiteral("Translation Method"), 35);
     control<QPushButton>(w, "Command6")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"ɗa ");
-    ui->msg(kMethod, mb::Yes);
+    ui->msg(kMethod, mb::Yes, QStringLiteral("Translation Method"), 35);
     prompts.answer(QStringLiteral("1.2"));
     control<QPushButton>(w, "Command6")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"yaro ");
@@ -100,7 +100,7 @@ TEST_F(FromEnglishButtons, CancelRunsNothing) {
     control<QLineEdit>(w, "Text2")->setText(QStringLiteral("old"));
     v().langindicator = QStringLiteral("Ibo");
     type(QStringLiteral("Child."));
-    ui->msg(kMethod, mb::Cancel);
+    ui->msg(kMethod, mb::Cancel, QStringLiteral("Translation Method"), 35);
     control<QPushButton>(w, "Command3")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"");
@@ -113,8 +113,8 @@ TEST_F(FromEnglishButtons, QuizModeRefusesTheLanguageButtons) {
     control<QLineEdit>(w, "Text2")->setText(QStringLiteral("kept"));
     v().Quiz_mode = QStringLiteral("YES");
     v().Store_Translation_Data = QStringLiteral("child");
-    ui->msg(kQuizButton);  // entering the field
-    ui->msg(kQuizButton);  // the button
+    ui->msg(kQuizButton, mb::OK, QString(), 0);  // entering the field
+    ui->msg(kQuizButton, mb::OK, QString(), 0);  // the button
     control<QPushButton>(w, "Command6")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"kept");
@@ -124,7 +124,7 @@ TEST_F(FromEnglishButtons, QuizModeRefusesTheLanguageButtons) {
 
 TEST_F(FromEnglishButtons, OtherLangAsksAndRunsWithoutEmptyingTheOutput) {
     type(QStringLiteral("child water"));
-    ui->msg(kMethod, mb::No);
+    ui->msg(kMethod, mb::No, QStringLiteral("Translation Method"), 35);
     control<QPushButton>(w, "Command15")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"enfant eau ");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"child water");
@@ -136,7 +136,7 @@ TEST_F(FromEnglishButtons, OtherLangAsksAndRunsWithoutEmptyingTheOutput) {
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"enfant eau ");
 
     type(QStringLiteral("xyz child"));
-    ui->msg(kMethod, mb::Yes);
+    ui->msg(kMethod, mb::Yes, QStringLiteral("Translation Method"), 35);
     control<QPushButton>(w, "Command15")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"xyz enfant ");
     EXPECT_EQ(prompts.messages().first(), u"Word :  xyz  : Not Found in Database");

@@ -131,7 +131,8 @@ TEST_F(EntryListTest, AnApostropheIsLookedUpLikeAnyText) {
 
 TEST_F(EntryListTest, AnEntryDeletedElsewhereIsReported) {
     app().data().execute(QStringLiteral("DELETE FROM ENGYOR WHERE EngID = ?"), {water});
-    ui->msg(QStringLiteral("Data already DELETED"), mb::OK);
+    ui->msg(QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "), mb::OK,
+            QStringLiteral("Orvanti Teaching Tool"), 48);
     click(QStringLiteral("water"));
     ui->verifyDone();
     EXPECT_EQ(ui->asked().back().title, u"Orvanti Teaching Tool");

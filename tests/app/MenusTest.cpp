@@ -14,6 +14,7 @@
 #include "mainwindow/Documents.h"
 #include "mainwindow/frmDataEnv.h"
 #include "media/DIALOG_FORM.h"
+#include "platform/Settings.h"
 #include "support/AppFixture.h"
 #include "support/Controls.h"
 #include "translation/DESC_SELECTOR.h"
@@ -65,7 +66,8 @@ TEST_F(MenusTest, EveryDocumentItemOpensItsDocumentOfTheProgramFolder) {
 }
 
 TEST_F(MenusTest, AMissingDocumentIsTold) {
-    ui->msg(QStringLiteral("\"DALU_ADD.html\" was not found"), mb::OK);
+    ui->msg(QStringLiteral("The document \"DALU_ADD.html\" was not found in the program folder \"%1\".").arg(folder()),
+            mb::OK, QString(), 48);
     control<QAction>(main, "DALU_Add")->trigger();
     ui->verifyDone();
     EXPECT_TRUE(shell->documents.isEmpty());
@@ -87,7 +89,9 @@ TEST_F(MenusTest, TheMemoIsMadeOnceAndOpenedAsADocument) {
 }
 
 TEST_F(MenusTest, TheWebSiteItemsOpenTheConfiguredAddress) {
-    ui->msg(QStringLiteral("address is not set"), mb::OK);
+    ui->msg(QStringLiteral("The web site's address is not set. Add Web_Site_Host to the settings file \"%1\".")
+                .arg(Settings::defaultPath()),
+            mb::OK, QString(), 48);
     control<QAction>(main, "Velmorax_website")->trigger();
     ui->verifyDone();
     EXPECT_TRUE(shell->urls.isEmpty());
@@ -99,9 +103,13 @@ TEST_F(MenusTest, TheWebSiteItemsOpenTheConfiguredAddress) {
 }
 
 TEST_F(MenusTest, HelpAboutShowsTheProductMessage) {
-    ui->msg(QStringLiteral("Press F1 to display detailed help file. For quick help information, move your mouse slowly "
-                           "over any field to display relevant help information."),
-            mb::OK);
+    ui->msg(QStringLiteral(
+                "Press F1 to display detailed help file. For quick help information, move your mouse slowly over any "
+                "field to display relevant help information.\n\nOrvanti Tutor and Translator (DALU - TELLORA) with "
+                "Rizivoziz Idavazorovi Vuduroz is a dictionary, translator and tutor for English, Yoruba, Igbo and "
+                "Hausa, made by Velmorax. Tutorial videos and updates are on the Velmorax web site. Many thanks to "
+                "everyone who contributed words, translations, recordings and corrections to this application."),
+            mb::OK, QStringLiteral("Orvanti Tutor and Translator (DALU - TELLORA) + Rizivoziz Idavazorovi Vuduroz"), 0);
     control<QAction>(main, "HelpAboutmenu")->trigger();
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Orvanti Tutor and Translator (DALU - TELLORA) + Rizivoziz Idavazorovi Vuduroz");

@@ -33,7 +33,7 @@ protected:
     void translate(const QString& typed) {
         control<QLineEdit>(w, "Text1")->setText(typed);
         userFocusOut(control<QLineEdit>(w, "Text1"));
-        ui->msg(test::kMethod, mb::No);  // the automatic method
+        ui->msg(test::kMethod, mb::No, QStringLiteral("Translation Method"), 35);  // the automatic method
         control<QPushButton>(w, "Command26")->click();
     }
     test::ScriptedPrompts prompts;

@@ -66,7 +66,9 @@ TEST_F(SampleSaveTest, WhatTheUserDidNotChangeIsStoredAsItWas) {
         const QStringList reverseBefore = reverseTables();
         open(EntryEditMode::Update, [&] {
             if (c.box != editing::Ctl::Count) f().setText(c.box, u8(c.typed));
-            ui->msg(QStringLiteral("Select YES"), mb::Yes);
+            ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                                   "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                    mb::Yes, QStringLiteral("Data Maintenance"), 36);
             if (c.notice) ui->msg(u8(c.notice));
             EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
         });
@@ -90,7 +92,9 @@ TEST_F(SampleSaveTest, TheDescriptionCountIsStored) {
     open(EntryEditMode::Update, [&] {
         f().setText(editing::Ctl::txtEnglish_desc, u8("#1# in good health #2# a deep hole dug to get water #3# fully"));
         f().setText(editing::Ctl::txtYoruba, u8("<1.1> dáadáa <2.1> kànga <3.1> pátápátá"));
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(id, QStringLiteral("eng_desc_count")), u"3");
@@ -113,7 +117,9 @@ TEST_F(SampleSaveTest, NoToTheQuestionDropsTheTranslationsAndNothingElse) {
                 box->selectAll();
                 QTest::keyClicks(box, QStringLiteral("how are you doing"));
             }
-            ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez"), mb::No);
+            ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                                   "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                    mb::No, QStringLiteral("Data Maintenance"), 36);
             QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
             return 0;
         });

@@ -65,7 +65,7 @@ TEST_F(SampleSearchTest, OmoFindsOmoAndStepsToTheRestart) {
     press("Command4");  // Find Next
     press("Command4");
     press("Command4");
-    ui->msg(kNotFound, mb::Yes);
+    ui->msg(kNotFound, mb::Yes, QStringLiteral("Find Yoruba Words/Phrases"), 36);
     press("Command7");  // Exit
     search(control<QPushButton>(main, "Command9"), QStringLiteral("omo"));
     ui->verifyDone();
@@ -125,7 +125,7 @@ TEST_F(SearchButtonsTest, EnglishStartsWithWildcardShowsStarWhileSearching) {
     rs().MoveFirst();
     next();
     next();
-    ui->msg(kEndOfRecords, mb::No);
+    ui->msg(kEndOfRecords, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
     search(control<QPushButton>(main, "Command4"), QStringLiteral("come%"));
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"come", "come in"}));
@@ -169,7 +169,7 @@ TEST_F(SearchButtonsTest, TypedSignsAreMatchedAsTyped) {
         rs().MoveFirst();
         shown.clear();
         for (qsizetype i = 0; i < c.hits.size(); ++i) next();
-        ui->msg(kEndOfRecords, mb::No);
+        ui->msg(kEndOfRecords, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
         search(control<QPushButton>(main, "Command4"), QString::fromUtf8(c.typed));
         EXPECT_EQ(shown, c.hits) << c.typed;
     }
@@ -224,9 +224,9 @@ TEST_F(SearchButtonsTest, TwoWildcardsSearchEverything) {
 
 TEST_F(SearchButtonsTest, GuardedMissAsksUntilNo) {
     goTo(QStringLiteral("child"));
-    ui->msg(kEndOfRecords, mb::Yes);
-    ui->msg(kEndOfRecords, mb::Yes);
-    ui->msg(kEndOfRecords, mb::No);
+    ui->msg(kEndOfRecords, mb::Yes, QStringLiteral("Find English Words/Phrases"), 36);
+    ui->msg(kEndOfRecords, mb::Yes, QStringLiteral("Find English Words/Phrases"), 36);
+    ui->msg(kEndOfRecords, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
     search(control<QPushButton>(main, "Command4"), QStringLiteral("nothing like it"));
     ui->verifyDone();
     EXPECT_TRUE(shown.isEmpty());
@@ -237,8 +237,9 @@ TEST_F(SearchButtonsTest, GuardedMissAsksUntilNo) {
 
 TEST_F(SearchButtonsTest, GuardedSearchWithoutCurrentEntryAsksFirst) {
     rs().moveTo(rs().recordCount());  // past the last entry
-    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::No);
-    ui->msg(kEndOfRecords, mb::Yes);
+    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::No,
+            QStringLiteral("Find English Words/Phrases"), 36);
+    ui->msg(kEndOfRecords, mb::Yes, QStringLiteral("Find English Words/Phrases"), 36);
     stop();
     search(control<QPushButton>(main, "Command4"), QStringLiteral("seafood"));
     ui->verifyDone();
@@ -249,8 +250,10 @@ TEST_F(SearchButtonsTest, GuardedSearchWithoutCurrentEntryAsksFirst) {
     // Yes with nothing to find: the second message, then the first entry.
     shown.clear();
     rs().moveTo(rs().recordCount());
-    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::Yes);
-    ui->msg(QStringLiteral("No Record Found, Change Search Data and Search Again? "));
+    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::Yes,
+            QStringLiteral("Find English Words/Phrases"), 36);
+    ui->msg(QStringLiteral("No Record Found, Change Search Data and Search Again? "), mb::OK,
+            QStringLiteral("Find English Words/Phrases"), 48);
     search(control<QPushButton>(main, "Command4"), QStringLiteral("qqq"));
     ui->verifyDone();
     EXPECT_EQ(lastPrompt().style, 48);
@@ -261,10 +264,10 @@ TEST_F(SearchButtonsTest, GuardedSearchWithoutCurrentEntryAsksFirst) {
 TEST_F(SearchButtonsTest, SearchStartsAtTheShownEntryAndRestartsOnYes) {
     goTo(QStringLiteral("son"));
     next();                       // son
-    ui->msg(kNotFound, mb::Yes);  // nothing after son
+    ui->msg(kNotFound, mb::Yes, QStringLiteral("Find Yoruba Words/Phrases"), 36);  // nothing after son
     next();                       // child
     next();                       // son again
-    ui->msg(kNotFound, mb::No);
+    ui->msg(kNotFound, mb::No, QStringLiteral("Find Yoruba Words/Phrases"), 36);
     search(control<QPushButton>(main, "Command9"), QStringLiteral("omo"));
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"son", "child", "son"}));
@@ -336,12 +339,12 @@ TEST_F(SearchButtonsTest, FailureIsReportedAndTheSearchEnds) {
         throw AppError(3001, QStringLiteral("Recordset"), QStringLiteral("bad criterion"));
     });
     goTo(QStringLiteral("child"));
-    ui->msg(QStringLiteral("Recordset-->bad criterion"));
+    ui->msg(QStringLiteral("Recordset-->bad criterion"), mb::OK, QStringLiteral("Error"), 0);
     search(control<QPushButton>(main, "Command4"), QStringLiteral("child"));
     EXPECT_EQ(lastPrompt().text, u"Recordset-->bad criterion");
     EXPECT_EQ(lastPrompt().title, u"Error");
     EXPECT_EQ(lastPrompt().style, 0);
-    ui->msg(QStringLiteral("3001  Recordset-->bad criterion"));
+    ui->msg(QStringLiteral("3001  Recordset-->bad criterion"), mb::OK, QStringLiteral("Error"), 0);
     search(control<QPushButton>(main, "Command9"), QStringLiteral("omo"));
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), u"omo");
@@ -353,14 +356,17 @@ TEST_F(SearchButtonsTest, FailureIsReportedAndTheSearchEnds) {
 class EmptySearchTest : public SearchFixtureT<AppFixture> {};
 
 TEST_F(EmptySearchTest, SearchesAskAndEndQuietly) {
-    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::Yes);
-    ui->msg(QStringLiteral("No Record Found, Change Search Data and Search Again? "));
+    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::Yes,
+            QStringLiteral("Find English Words/Phrases"), 36);
+    ui->msg(QStringLiteral("No Record Found, Change Search Data and Search Again? "), mb::OK,
+            QStringLiteral("Find English Words/Phrases"), 48);
     search(control<QPushButton>(main, "Command4"), QStringLiteral("child"));
-    ui->msg(kNotFound, mb::Yes);
-    ui->msg(kNotFound, mb::No);
+    ui->msg(kNotFound, mb::Yes, QStringLiteral("Find Hausa Words/Phrases"), 36);
+    ui->msg(kNotFound, mb::No, QStringLiteral("Find Hausa Words/Phrases"), 36);
     search(control<QPushButton>(main, "Command11"), QStringLiteral("yaro"));
-    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::No);
-    ui->msg(kEndOfRecords, mb::No);
+    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?  "), mb::No,
+            QStringLiteral("Find English Words/Phrases"), 36);
+    ui->msg(kEndOfRecords, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
     search(control<QPushButton>(main, "Command27"), QStringLiteral("family"));
     ui->verifyDone();
     EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());

@@ -40,7 +40,10 @@ TEST_F(SplashCheckTest, ADamagedFileEndsTheRunBeforeTheMainWindow) {
         f.write(QByteArray(4096, char(0xA5)));
     }
     app().data().awaitPageCheck(std::make_shared<db::PageCheck>(damaged));
-    ui->msg(QStringLiteral("it is damaged"));
+    ui->msg(QStringLiteral("The dictionary \"%1\" cannot be used: it is damaged (parts of the file cannot be read). "
+                           "The file was left unchanged.")
+                .arg(damaged),
+            mb::OK, QStringLiteral("Orvanti Tutor and Translator"), 16);
     form<frmSplash>().show();
     QTest::mouseClick(control<QPushButton>(form<frmSplash>().loaded(), "Command1"), Qt::LeftButton);
     EXPECT_FALSE(form<frmDataEnv>().isLoaded());

@@ -80,7 +80,7 @@ TEST_F(BatchJobsTest, DescriptionJobsMergeCopyAndCount) {
 TEST_F(BatchJobsTest, AFailedJobChangesNothing) {
     c.exec(QStringLiteral("INSERT INTO ENGYOR (EngID, English) VALUES (600, 'hello world')"));
     const QString before = at(512, "English");
-    ui->msg(QStringLiteral("-->UNIQUE constraint failed"));
+    ui->msg(QStringLiteral("Database-->UNIQUE constraint failed: ENGYOR.English"), mb::OK, QStringLiteral("Error"), 0);
     EXPECT_FALSE(job(&editing::BatchJobs::systemReset));
     EXPECT_EQ(at(512, "English"), before);
     EXPECT_EQ(at(513, "ptag"), u"<null>");
@@ -92,11 +92,17 @@ TEST_F(BatchJobsTest, AFailedJobChangesNothing) {
 TEST_F(BatchJobsTest, ADictionaryThatCannotBeOpenedIsToldByTheJob) {
     const QString missing = dir.path() + QStringLiteral("/gone/d.db");
     auto open = [&] { return std::make_shared<db::Connection>(db::Connection::open(missing)); };
-    ui->msg(QStringLiteral("-->"));
+    ui->msg(QStringLiteral("Database-->The database \"%1\" cannot be opened: the file cannot be opened: check that it "
+                           "exists and that you may read it.")
+                .arg(missing),
+            mb::OK, QStringLiteral("Error"), 0);
     EXPECT_FALSE(editing::BatchJobs::runOnOwnConnection(open, *ui, busy, &editing::BatchJobs::systemReset));
     EXPECT_EQ(ui->asked().back().title, u"Error");
     EXPECT_EQ(ui->asked().back().style, mb::OKOnly);
-    ui->msg(QString());
+    ui->msg(QStringLiteral("The database \"%1\" cannot be opened: the file cannot be opened: check that it exists and "
+                           "that you may read it.")
+                .arg(missing),
+            mb::OK, QStringLiteral("Error"), 48);
     EXPECT_FALSE(editing::BatchJobs::runOnOwnConnection(open, *ui, busy, &editing::BatchJobs::run));
     EXPECT_EQ(ui->asked().back().style, mb::Exclamation);
     EXPECT_FALSE(ui->asked().back().text.contains(u"-->"));

@@ -41,7 +41,9 @@ TEST_F(EditorTest, OpenersTakeTheSnapshotAndSetTheirLayout) {
         show(QStringLiteral("child"));
         st().Yoruba_cap = QStringLiteral("left over");
         main().Rec_add_Indicator = QStringLiteral("YES");
-        if (e.mode == EntryEditMode::Delete) ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+        if (e.mode == EntryEditMode::Delete)
+            ui->msg(QStringLiteral("Press YES to Delete Record or NO to Exit"), mb::Yes,
+                    QStringLiteral("DELETE Word/Phrase"), 36);
         bool ran = false;
         open(e.mode, [&] {
             ran = true;
@@ -97,7 +99,8 @@ TEST_F(EditorTest, NullColumnsGiveEmptyCopiesAndTheDefaults) {
 TEST_F(EditorTest, DeleteAnsweredNoOpensNothing) {
     show(QStringLiteral("child"));
     const QStringList before = dump();
-    ui->msg(QStringLiteral("Press YES to Delete Record or NO to Exit"), mb::No);
+    ui->msg(QStringLiteral("Press YES to Delete Record or NO to Exit"), mb::No, QStringLiteral("DELETE Word/Phrase"),
+            36);
     openEntryEditor(EntryEditMode::Delete);
     EXPECT_FALSE(form<Update>().isLoaded());
     EXPECT_NE(main().DELETE_PROCESS, u"YES");
@@ -142,7 +145,11 @@ TEST_F(AddTest, CreatesTheEntryWithItsPathsKeyAndAfterAddLayout) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("Big, Dog!"));
-        ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
+        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
+                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
+                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
+                               "Video data are always allowed either way."),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
         EXPECT_EQ(f().text(Ctl::English_dummy), u"big dog");
         EXPECT_TRUE(f().enabled(Ctl::Command1));
@@ -192,10 +199,11 @@ TEST_F(AddTest, RefusalsWriteNothingAndKeepTheAddLayout) {
     };
     const Case cases[] = {
         {combining + QStringLiteral("x"), QStringLiteral("1"),
-         "English Data Length of 255 is longer than expected 254"},
-        {QStringLiteral("WATER"), QStringLiteral("1"), "already exist in the database"},
-        {QStringLiteral("child"), QStringLiteral("1"), "Enter a different English"},
-        {QStringLiteral("?!,"), QStringLiteral("1"), "You MUST enter an English"},
+         "English Data Length of 255 is longer than expected 254 characters. Please TRIM data"},
+        {QStringLiteral("WATER"), QStringLiteral("1"),
+         "You have entered a data that already exist in the database; please RE-ENTER a new data."},
+        {QStringLiteral("child"), QStringLiteral("1"), "Enter a different English word/Sentence/Phrase"},
+        {QStringLiteral("?!,"), QStringLiteral("1"), "You MUST enter an English word/Sentence/Phrase"},
         {QStringLiteral("stone"), QStringLiteral("abc"), "13 DESC Type mismatch"},
         {QStringLiteral("stone"), QStringLiteral("40000"), "6 DESC Overflow"},
         {QStringLiteral("stone"), QStringLiteral(" "), "Enter value for: Category Sort Order"},
@@ -215,7 +223,11 @@ TEST_F(AddTest, RefusalsWriteNothingAndKeepTheAddLayout) {
         // 254 units pass.
         f().setText(Ctl::txtCat_order, QStringLiteral("2"));
         f().setText(Ctl::English_dummy, combining);
-        ui->msg(QStringLiteral("Data Loaded Successfully"), mb::No);
+        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
+                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
+                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
+                               "Video data are always allowed either way."),
+                mb::No, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
         // Kept without translations: the three boxes take no input.
         EXPECT_FALSE(f().enabled(Ctl::txtYoruba));
@@ -234,7 +246,11 @@ TEST_F(AddTest, AnUnsavedAddLeavesNoStaleFlags) {
     show(QStringLiteral("water"));
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("stone"));
-        ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
+        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
+                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
+                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
+                               "Video data are always allowed either way."),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
     });
     form<Update>().unload();  // the close box
@@ -251,7 +267,11 @@ TEST_F(AddTest, FirstEntryOfAnEmptyDictionary) {
     app().data().rsCommand1().Requery();
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("first"));
-        ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
+        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
+                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
+                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
+                               "Video data are always allowed either way."),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
         window().Command6_Click();
     });
@@ -267,7 +287,11 @@ TEST_F(AddTest, CopyAddCopiesTheOpenedEntryWhateverTheListShows) {
         EXPECT_FALSE(f().enabled(Ctl::Command10));
         show(QStringLiteral("water"));
         f().setText(Ctl::English_dummy, QStringLiteral("children"));
-        ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
+        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
+                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
+                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
+                               "Video data are always allowed either way."),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
     });
     const qint64 id = st().editedEngID;
@@ -310,7 +334,8 @@ TEST_F(EditorTest, CancelWritesNothingAndDisarmsADelete) {
     });
     EXPECT_EQ(dump(), before);
 
-    ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+    ui->msg(QStringLiteral("Press YES to Delete Record or NO to Exit"), mb::Yes, QStringLiteral("DELETE Word/Phrase"),
+            36);
     open(EntryEditMode::Delete, [&] {
         EXPECT_EQ(main().DELETE_PROCESS, u"YES");
         EXPECT_EQ(f().text(Ctl::txtYoruba), u"");
@@ -338,7 +363,8 @@ TEST_F(EditorTest, ActivationRunsWhenOurWindowAboveClosesNotAfterAMessageBox) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         st().Add_Indicator = QStringLiteral("YES");
-        ui->msg(QStringLiteral("Please DELETE and then ADD DATA"));
+        ui->msg(QStringLiteral(" Please DELETE and then ADD DATA to update English word/phrases with APOSTROPHE"),
+                mb::OK, QString(), 0);
         f().setText(Ctl::English_dummy, QStringLiteral("chi'ld"));
         EXPECT_EQ(st().Add_Indicator, u"YES");  // a message box is not a window of ours
 
@@ -411,11 +437,11 @@ TEST_F(MediaTest, RecordWritesTheRowOnlyAfterItsFileIsThere) {
     writeWav(QStringLiteral("Sound/Hausa/") + n + QStringLiteral("Hausa.wav"), 3.0);  // an earlier take
     open(EntryEditMode::Update, [&] {
         // No: nothing written.
-        ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::No);
+        ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::No, QStringLiteral("Data Maintenance"), 36);
         window().mediaButtonClicked(Ctl::Option2);
         EXPECT_EQ(stored(child, QStringLiteral("Ibosound")), u"");
 
-        ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::Yes);
+        ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::Yes, QStringLiteral("Data Maintenance"), 36);
         ui->modal(QStringLiteral("AUDIO"), [&](QDialog&) {
             // The recording window opens on a file that is already there.
             EXPECT_TRUE(QFile::exists(folder() + QStringLiteral("/Sound/Ibo/") + n + QStringLiteral("Ibo.wav")));
@@ -427,14 +453,15 @@ TEST_F(MediaTest, RecordWritesTheRowOnlyAfterItsFileIsThere) {
         window().mediaButtonClicked(Ctl::Option2);
 
         // An existing take is kept, not replaced by the blank template.
-        ui->msg(QStringLiteral("RECORD Hausa audio File?"), mb::Yes);
+        ui->msg(QStringLiteral("RECORD Hausa audio File?"), mb::Yes, QStringLiteral("Data Maintenance"), 36);
         ui->modal(QStringLiteral("AUDIO"), [](QDialog&) { return 0; });
         window().mediaButtonClicked(Ctl::Option3);
         EXPECT_GT(QFile(folder() + QStringLiteral("/Sound/Hausa/") + n + QStringLiteral("Hausa.wav")).size(), 100000);
 
         // An import copies the chosen file, then writes the path.
         const QString mask = writeFile(QStringLiteral("outside/mask.jpg"), "jpeg");
-        ui->msg(QStringLiteral("IMPORT New Multimedia File?"), mb::Yes);
+        ui->msg(QStringLiteral("IMPORT New Multimedia File?"), mb::Yes, QStringLiteral("Import Multimedia or Any File"),
+                36);
         ui->open(FileChoice{mask, QStringLiteral("mask.jpg")});
         media::EntryMedia media(media::MediaContext::fromRun());
         EXPECT_EQ(editing::updateMediaButton(Ctl::Option10, window().mediaWindow(), media, orv::ui()), media::MediaResult::Imported);

@@ -73,7 +73,8 @@ TEST(FieldRules, EnglishApostropheOnlyThroughTheAdd) {
     UpdateState state;
     state.UPENG_TRIM = QStringLiteral("dont");
     editing::UpdateForm f(state, *ui);
-    (*ui).msg(QStringLiteral("Please DELETE and then ADD DATA"));
+    (*ui).msg(QStringLiteral(" Please DELETE and then ADD DATA to update English word/phrases with APOSTROPHE"), mb::OK,
+              QString(), 0);
     f.setText(editing::Ctl::English_dummy, QStringLiteral("don't"));
     EXPECT_EQ(f.text(editing::Ctl::English_dummy), u"dont");
     ui->verifyDone();

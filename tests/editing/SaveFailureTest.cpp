@@ -37,7 +37,9 @@ protected:
         show(QStringLiteral("child"));
         open(EntryEditMode::Update, [&] {
             f().setText(editing::Ctl::txtYoruba, yoruba);
-            ui->msg(QStringLiteral("Select YES"), mb::Yes);
+            ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                                   "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                    mb::Yes, QStringLiteral("Data Maintenance"), 36);
             if (message) ui->msg(QString::fromUtf8(message));
             EXPECT_EQ(save(), outcome) << message;
             if (outcome == editing::EntrySave::Outcome::Open) {
@@ -54,7 +56,10 @@ TEST_F(SaveFailureTest, ALockHeldByAnotherCopyIsToldAsSuchAndTheSaveCanBeRepeate
     db::Connection other = db::Connection::open(path());
     other.exec(QStringLiteral("BEGIN IMMEDIATE"));
     const QStringList before = dump();
-    saveExpecting(QStringLiteral("<1.1> ọmọdé"), "in use by another copy of the program", editing::EntrySave::Outcome::Open);
+    saveExpecting(QStringLiteral("<1.1> ọmọdé"),
+                  "The dictionary is in use by another copy of the program, which is writing to it; please try again "
+                  "in a moment. Nothing was saved; your changes are still in the window, so you can try again.",
+                  editing::EntrySave::Outcome::Open);
     EXPECT_EQ(dump(), before);
     other.exec(QStringLiteral("ROLLBACK"));
     saveExpecting(QStringLiteral("<1.1> ọmọdé"), nullptr, editing::EntrySave::Outcome::Closed);
@@ -73,8 +78,12 @@ TEST_F(SaveFailureTest, AFullDiskIsToldAsSuch) {
         // A description longer than a page needs new pages wherever it goes.
         f().setText(editing::Ctl::txtEnglish_desc, QStringLiteral("#1# ") + QString(6000, u'y'));
         f().setText(editing::Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        ui->msg(QStringLiteral("The disk that holds the dictionary is full"));
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(QStringLiteral("The disk that holds the dictionary is full; please free some space on it. Nothing was "
+                               "saved; your changes are still in the window, so you can try again."),
+                mb::OK, QStringLiteral("Orvanti Teaching Tool"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         EXPECT_EQ(f().text(editing::Ctl::txtYoruba), u"<1.1> ọmọdé");
         window().Command6_Click();
@@ -88,14 +97,19 @@ TEST_F(SaveFailureTest, AFullDiskIsToldAsSuch) {
 TEST_F(SaveFailureTest, AFileThatCannotBeWrittenIsToldAsSuch) {
     app().data().connection().exec(QStringLiteral("PRAGMA query_only = 1"));
     const QStringList before = dump();
-    saveExpecting(QStringLiteral("<1.1> ọmọdé"), "The dictionary file cannot be written", editing::EntrySave::Outcome::Open);
+    saveExpecting(QStringLiteral("<1.1> ọmọdé"),
+                  "The dictionary file cannot be written: it is read-only, or you may not change it. Nothing was "
+                  "saved; your changes are still in the window, so you can try again.",
+                  editing::EntrySave::Outcome::Open);
     EXPECT_EQ(dump(), before);
 }
 
 TEST_F(SaveFailureTest, ARealDuplicateIsStillToldAsOne) {
     db::Connection& c = app().data().connection();
     c.exec(QStringLiteral("CREATE UNIQUE INDEX one_yoruba ON ENGYOR (Yoruba)"));
-    saveExpecting(QStringLiteral("<1.1> omi"), "Data already exist in Database", editing::EntrySave::Outcome::Open);
+    saveExpecting(QStringLiteral("<1.1> omi"),
+                  "Data already exist in Database, enter a different English word/Sentence/Phrase",
+                  editing::EntrySave::Outcome::Open);
 }
 
 // Each kind of failure of the file has its own number and plain words;
@@ -130,15 +144,24 @@ TEST_F(SaveFailureTest, AnEntryChangedByAnotherCopyIsNotOverwritten) {
         }
         const QStringList before = dump();
         f().setText(editing::Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        ui->msg(QStringLiteral("This entry was changed by another copy of the program"));
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(QStringLiteral(
+                    "This entry was changed by another copy of the program after this window read it, so it was not "
+                    "saved. The entry as stored now:\n\nEnglish: child\nYoruba: <1.1> ọmọkùnrin\nIgbo: <1.1> "
+                    "nwa\nHausa: <1.1> yaro\nMyLang: Kid\nEng_Desc/Comments: #1# a young person\n\nYour changes are "
+                    "still in the window: compare them with the stored entry, correct them and press Update again."),
+                mb::OK, QStringLiteral("Orvanti Teaching Tool"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         const QString told = ui->messages().last();
         EXPECT_TRUE(told.contains(u"Yoruba: <1.1> ọmọkùnrin")) << told.toStdString();
         EXPECT_EQ(dump(), before);
         EXPECT_EQ(f().text(editing::Ctl::txtYoruba), u"<1.1> ọmọdé");
         // The user re-applies the edit over the stored entry.
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     ui->verifyDone();
@@ -155,9 +178,14 @@ TEST_F(SaveFailureTest, AnEntryChangedByAnotherCopyIsNotDeleted) {
         other.exec(QStringLiteral("UPDATE ENGYOR SET English_desc = '#1# a young one' WHERE EngID = ?"), {child});
     }
     const QStringList before = dump();
-    ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+    ui->msg(QStringLiteral("Press YES to Delete Record or NO to Exit"), mb::Yes, QStringLiteral("DELETE Word/Phrase"),
+            36);
     open(EntryEditMode::Delete, [&] {
-        ui->msg(QStringLiteral("This entry was changed by another copy of the program"));
+        ui->msg(QStringLiteral("This entry was changed by another copy of the program after this window read it, so it "
+                               "was not deleted. The entry as stored now:\n\nEnglish: child\nYoruba: <1.1> ọmọ\nIgbo: "
+                               "<1.1> nwa\nHausa: <1.1> yaro\nMyLang: Kid\nEng_Desc/Comments: #1# a young one\n\nCheck "
+                               "the stored entry and press DELETE again if it is still to go."),
+                mb::OK, QStringLiteral("Orvanti Teaching Tool"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         window().Command6_Click();
     });

@@ -47,7 +47,9 @@ TEST(PrefixChecks, EachFormGetsItsMessage) {
         {"<1.1> ade <2.1> ola",
          "#2#  NOT FOUND in Eng_Desc/Comments Data, Please Enter a Valid Eng_Desc/Comments "
          "Number e.g. #1#, BEFORE THE DECIMAL for YORUBA data:  <2.1>"},
-        {"<2.1> ola <1.1> ade", "#2#  NOT FOUND"},  // every tag is checked, not only the last
+        {"<2.1> ola <1.1> ade",
+         "#2#  NOT FOUND in Eng_Desc/Comments Data, Please Enter a Valid Eng_Desc/Comments Number e.g. #1#, BEFORE THE "
+         "DECIMAL for YORUBA data:  <2.1>"},  // every tag is checked, not only the last
         {"ade <1.1>", "Please enter NUMERIC data between the <> brackets for YORUBA data:  <1.1>>"},
         {"> ade", "Generic Error Detected"},
     };
@@ -154,7 +156,9 @@ TEST_F(SaveTest, ChangingTheYorubaUpdatesTheEntryItsKeysAndTheReverseRows) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> Ọmọdé"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update"), mb::Yes);
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"<1.1> ọmọdé");
@@ -183,15 +187,22 @@ TEST_F(SaveTest, AFailureAtAnyWriteRollsEverythingBack) {
         editing::EntrySave::Outcome outcome;
     };
     const Case cases[] = {
-        {1, err::Unspecified, "Data already exist in Database", editing::EntrySave::Outcome::Open},
-        {1, err::AuthFailed, "System in VovuRerez Information Data Update Mode", editing::EntrySave::Outcome::Open},
-        {2, 5, "Generic Error Detected, Please Check use of Bracket", editing::EntrySave::Outcome::Open},
+        {1, err::Unspecified, "Data already exist in Database, enter a different English word/Sentence/Phrase",
+         editing::EntrySave::Outcome::Open},
+        {1, err::AuthFailed,
+         "System in VovuRerez Information Data Update Mode, please Re-Start Application, Search for data and RUN "
+         "UPDATE Command again to complete this process",
+         editing::EntrySave::Outcome::Open},
+        {2, 5, "Generic Error Detected, Please Check use of Bracket <> and other Formats ",
+         editing::EntrySave::Outcome::Open},
         {3, 3704, "Err.Number 3704 ,  broken", editing::EntrySave::Outcome::Open},  // silent in the upkeep, told here
         {4, err::ErrorsOccurred, "Error Message: -2147217887 ,  broken", editing::EntrySave::Outcome::Open},
-        {5, err::Unspecified, "Data already exist in Database", editing::EntrySave::Outcome::Open},
+        {5, err::Unspecified, "Data already exist in Database, enter a different English word/Sentence/Phrase",
+         editing::EntrySave::Outcome::Open},
         {6, 3704, "Err.Number 3704 ,  broken", editing::EntrySave::Outcome::Open},
         {7, err::ErrorsOccurred, "Err.Number -2147217887 ,  broken", editing::EntrySave::Outcome::Open},
-        {2, err::RowChanged, "Data already DELETED", editing::EntrySave::Outcome::Closed},
+        {2, err::RowChanged, "Data already DELETED and will NOT be displayed next time you Reload the database ",
+         editing::EntrySave::Outcome::Closed},
     };
     show(QStringLiteral("child"));
     const QStringList before = dump();
@@ -202,7 +213,9 @@ TEST_F(SaveTest, AFailureAtAnyWriteRollsEverythingBack) {
         open(EntryEditMode::Update, [&] {
             f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọ <1.2> ẹni"));
             f().setText(Ctl::txtHausa, QStringLiteral("<1.1> dan"));
-            ui->msg(QStringLiteral("Select YES"), mb::Yes);
+            ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                                   "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                    mb::Yes, QStringLiteral("Data Maintenance"), 36);
             ui->msg(QString::fromLatin1(c.message));
             EXPECT_EQ(save(), c.outcome) << c.write << " " << c.number;
             EXPECT_EQ(dump(), before) << c.write << " " << c.number;
@@ -228,8 +241,11 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
     };
     const Case cases[] = {
         {Ctl::English_dummy, combining + u'x', "English Data Length of 255 longer than 254. Please TRIM data"},
-        {Ctl::txtYoruba, QStringLiteral("<2.1> ọmọ"), "#2#  NOT FOUND"},
-        {Ctl::txtHausa, QStringLiteral("<1.1 yaro"), "extra < or > Bracket appropriately to HAUSA Data"},
+        {Ctl::txtYoruba, QStringLiteral("<2.1> ọmọ"),
+         "#2#  NOT FOUND in Eng_Desc/Comments Data, Please Enter a Valid Eng_Desc/Comments Number e.g. #1#, BEFORE THE "
+         "DECIMAL for YORUBA data:  <2.1>"},
+        {Ctl::txtHausa, QStringLiteral("<1.1 yaro"),
+         " PLEASE ADD/REMOVE extra < or > Bracket appropriately to HAUSA Data"},
         {Ctl::txtLession_Category, QStringLiteral(" "), "Enter value for: Current Category"},
         {Ctl::txtCat_order, QStringLiteral("ten"), "Err.Number 13 ,  Type mismatch"},
         // Beyond the column and beyond a whole number of 32 bits alike: an
@@ -242,7 +258,9 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
     for (const Case& c : cases) {
         open(EntryEditMode::Update, [&] {
             f().setText(c.box, c.text);
-            ui->msg(QStringLiteral("Select YES"), mb::Yes);
+            ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                                   "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                    mb::Yes, QStringLiteral("Data Maintenance"), 36);
             ui->msg(QString::fromLatin1(c.message));
             EXPECT_EQ(save(), editing::EntrySave::Outcome::Open) << c.message;
             EXPECT_EQ(dump(), before) << c.message;
@@ -253,7 +271,9 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
     // 254 units pass.
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, combining);
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("English")), combining);
@@ -271,7 +291,9 @@ TEST_F(SaveTest, AnOverlongStoredEnglishCanStillBeSaved) {
     show(longEnglish);
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtHausa, QStringLiteral("<1.1> dogo"));
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(id, QStringLiteral("Hausa")), u"<1.1> dogo");
@@ -285,8 +307,12 @@ TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("kid"));
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        ui->msg(QStringLiteral("You CAN NOT change ENGLISH DATA"));
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(QStringLiteral("You CAN NOT change ENGLISH DATA and the other part of the database at the SAME time "
+                               "please CHANGE ONE AFTER THE OTHER"),
+                mb::OK, QStringLiteral("Data Maintenance"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     auto reverseOnly = [](QStringList rows) { return rows.filter(QRegularExpression(QStringLiteral("^(?!ENGYOR:)"))); };
@@ -302,7 +328,8 @@ TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
 // the row is never rewritten with emptied texts first.
 TEST_F(SaveTest, DeleteRemovesTheEntryAndItsMeanings) {
     show(QStringLiteral("child"));
-    ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+    ui->msg(QStringLiteral("Press YES to Delete Record or NO to Exit"), mb::Yes, QStringLiteral("DELETE Word/Phrase"),
+            36);
     open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed); });
     EXPECT_EQ(entries(), 2);
     EXPECT_TRUE(stored(child, QStringLiteral("English")).isEmpty());
@@ -318,9 +345,10 @@ TEST_F(SaveTest, DeleteRemovesTheEntryAndItsMeanings) {
     beforeWrite = [](int k) {
         if (k == 5) throw AppError(err::AuthFailed, QStringLiteral("Test"), QStringLiteral("denied"));
     };
-    ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+    ui->msg(QStringLiteral("Press YES to Delete Record or NO to Exit"), mb::Yes, QStringLiteral("DELETE Word/Phrase"),
+            36);
     open(EntryEditMode::Delete, [&] {
-        ui->msg(QStringLiteral("Err.Number -2147217843"));
+        ui->msg(QStringLiteral("Err.Number -2147217843 ,  denied"), mb::OK, QStringLiteral("Error"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         window().Command6_Click();
     });
@@ -333,7 +361,9 @@ TEST_F(SaveTest, KeepingNoTranslationsRemovesTheirMeanings) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("kid"));  // not carried into the row
-        ui->msg(QStringLiteral("Select YES"), mb::No);
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::No, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("English")), u"child");
@@ -353,12 +383,18 @@ TEST_F(SaveTest, SaveAfterAddCompletesTheNewEntry) {
     qint64 id = 0;
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("river"));
-        ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
+        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
+                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
+                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
+                               "Video data are always allowed either way."),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         ASSERT_EQ(editing::EntryAdd(window().context()).Command2_Click(), editing::EntryAdd::Result::Added);
         id = st().editedEngID;
         f().setText(Ctl::txtYoruba, QStringLiteral("odo"));
         EXPECT_EQ(f().text(Ctl::txtYoruba), u" <1.1> odo");
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(id, QStringLiteral("Yoruba")), u"<1.1> odo");
@@ -380,8 +416,11 @@ TEST_F(SaveTest, NoticesAreShownAfterTheSaveHasCommitted) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọ <1.2> omi"));
         f().setText(Ctl::txtMylang, QStringLiteral("enfant"));
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        ui->msg(QStringLiteral("ENGLISH DATA:  child  : APPENDED TO EXISTING mylang DATA :  enfant"));
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(QStringLiteral("ENGLISH DATA:  child  : APPENDED TO EXISTING mylang DATA :  enfant"), mb::OK,
+                QStringLiteral("Orvanti Teaching Tool"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(prompts.messages(),
@@ -400,7 +439,9 @@ TEST_F(SaveTest, AnIgboInsertRearmsTheVovuRerezMessage) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa <1.2> nwata"));
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(st().Stop_error, u"YES");
@@ -409,8 +450,12 @@ TEST_F(SaveTest, AnIgboInsertRearmsTheVovuRerezMessage) {
     };
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa"));
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        ui->msg(QStringLiteral("System in VovuRerez Information Data Update Mode"));
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start Application, Search "
+                               "for data and RUN UPDATE Command again to complete this process"),
+                mb::OK, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         window().Command6_Click();
     });
@@ -426,8 +471,10 @@ TEST_F(SaveTest, AnAdderFailureShowsTheAddersMessageAndKeepsNothing) {
     WatchedUiScope watched(watch);
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtHausa, QStringLiteral("<1.1> yaro <1.2> dan"));
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        ui->msg(QStringLiteral("Error Message:   -2147217900  no such function: nope"));
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(QStringLiteral("Error Message:   -2147217900  no such function: nope"), mb::OK, QString(), 0);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         EXPECT_EQ(ui->asked().back().style, mb::OKOnly);
         window().Command6_Click();
@@ -461,7 +508,8 @@ TEST_F(SaveTest, AnEmptyDescriptionGetsTheFirstMark) {
     show(QStringLiteral("book"));
     open(EntryEditMode::Update, [&] {
         ui->msg(
-            QStringLiteral("#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the SYSTEM"));
+            QStringLiteral("#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the SYSTEM"),
+            mb::OK, QStringLiteral("UPDATE/ADD Data"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(book, QStringLiteral("English_desc")), u"#1# book");
@@ -473,7 +521,8 @@ TEST_F(SaveTest, AnEmptyDescriptionGetsTheFirstMark) {
 TEST_F(SaveTest, ADeleteEmptiesTheCopyPermission) {
     main().GV_CopyADD = QStringLiteral("YES");
     show(QStringLiteral("child"));
-    ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+    ui->msg(QStringLiteral("Press YES to Delete Record or NO to Exit"), mb::Yes, QStringLiteral("DELETE Word/Phrase"),
+            36);
     open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed); });
     EXPECT_EQ(main().GV_CopyADD, u"");
     ui->verifyDone();
@@ -486,8 +535,11 @@ TEST_F(SaveTest, ASaveWithoutTheOpeningEnglishIsRefused) {
     open(EntryEditMode::Update, [&] {
         st().Eng_Sentence_words.clear();
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
-        ui->msg(QStringLiteral("You MUST enter an English word/Sentence/Phrase"));
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(QStringLiteral("You MUST enter an English word/Sentence/Phrase"), mb::OK,
+                QStringLiteral("UPDATE/ADD Data"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         window().Command6_Click();
     });
@@ -503,7 +555,9 @@ TEST_F(SaveTest, TheUserLanguageTableFollowsRenamesAndDeletes) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("youngster"));
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     const QStringList renamed = reverseRows(c, Lang::MyLang);
@@ -511,7 +565,8 @@ TEST_F(SaveTest, TheUserLanguageTableFollowsRenamesAndDeletes) {
     EXPECT_TRUE(renamed.first().contains(u"youngster")) << renamed.first().toStdString();
     EXPECT_FALSE(renamed.first().contains(u"child")) << renamed.first().toStdString();
     show(QStringLiteral("youngster"));
-    ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+    ui->msg(QStringLiteral("Press YES to Delete Record or NO to Exit"), mb::Yes, QStringLiteral("DELETE Word/Phrase"),
+            36);
     open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed); });
     EXPECT_TRUE(reverseRows(c, Lang::MyLang).isEmpty());
     ui->verifyDone();

@@ -53,8 +53,9 @@ TEST(AudioLoopPatternTest, AudioSearchWindowRefusesOrBuildsItsPattern) {
         {"%", "", 0, "*"},
         {"*come", "", 0, "**come*"},
         {"don't", "remove aprostophy '", 0, ""},
-        {"say \"hi\"", "Please remove (quote)", 0, ""},
-        {"*", "* is strictly not allowed", mb::Exclamation, ""},
+        {"say \"hi\"", "Please remove (quote) from your words/phrases", 0, ""},
+        {"*", " % may be used but * is strictly not allowed.  You may use % at the end of other words e.g come%",
+         mb::Exclamation, ""},
         {"", "Enter a Word/Sentence/Phrase to search for", mb::Exclamation, ""},
     };
     for (const Case& c : cases) {
@@ -83,11 +84,13 @@ TEST_F(ResultsTest, TranslatedAudioSearchStepsThroughTheMatchesAndCloses) {
         });
         option(w, 5)->click();
     });
-    ui->msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::No)   // come: file missing
-        .msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::No)  // come back: empty path
-        .msg(QStringLiteral("Play/Replay Audio?"), mb::Yes)      // comet
-        .msg(QStringLiteral("Play/Replay Audio?"), mb::No)
-        .msg(QStringLiteral("End of records reached. Start search from begining of records?"), mb::No);
+    ui->msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::No, QStringLiteral("Play Audio"), 35)  // come: file missing
+        .msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::No, QStringLiteral("Play Audio"),
+             35)                                                                               // come back: empty path
+        .msg(QStringLiteral("Play/Replay Audio?"), mb::Yes, QStringLiteral("Play Audio"), 35)  // comet
+        .msg(QStringLiteral("Play/Replay Audio?"), mb::No, QStringLiteral("Play Audio"), 35)
+        .msg(QStringLiteral("End of records reached. Start search from begining of records?"), mb::No,
+             QStringLiteral("Audio Search Words/Phrases"), 36);
     runResult();
     ui->verifyDone();
     EXPECT_TRUE(seen.contains(u"comet"_qs));
@@ -112,7 +115,8 @@ TEST_F(ResultsTest, TranslatedAudioSearchWrapsRoundAndCancelKeepsTheEntry) {
     moveTo("comet");  // the shown entry is not offered first
     vars().edit999_text = QStringLiteral("come%");
     expectResult([](play_all_searches& w) { option(w, 6)->click(); });
-    ui->msg(QStringLiteral("End of records reached"), mb::Yes).msg(QStringLiteral("PLAY Ibo Audio Data?"), mb::Cancel);
+    ui->msg(QStringLiteral("End of records reached. Start search from begining of records?"), mb::Yes)
+        .msg(QStringLiteral("PLAY Ibo Audio Data?"), mb::Cancel);
     runResult();
     ui->verifyDone();
     EXPECT_EQ(current(), u"come");
@@ -125,8 +129,9 @@ TEST_F(ResultsTest, TranslatedAudioSearchRecordsAMissingFileAndCloses) {
     moveTo("apple");
     vars().edit999_text = QStringLiteral("come");
     expectResult([](play_all_searches& w) { option(w, 5)->click(); });
-    ui->msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::Yes)
-        .msg(QStringLiteral("No Audio Data Found, RECORD Yoruba audio File?"), mb::Yes);
+    ui->msg(QStringLiteral("PLAY yoruba Audio Data?"), mb::Yes, QStringLiteral("Play Audio"), 35)
+        .msg(QStringLiteral("No Audio Data Found, RECORD Yoruba audio File?"), mb::Yes, QStringLiteral("Play Audio"),
+             36);
     runResult();
     ui->verifyDone();  // no further match is offered
     EXPECT_EQ(current(), u"come");
@@ -142,9 +147,10 @@ TEST_F(ResultsTest, TranslatedAudioSearchClosesWhateverTheRecordAnswer) {
     moveTo("apple");
     vars().edit999_text = QStringLiteral("come");
     expectResult([](play_all_searches& w) { option(w, 7)->click(); });
-    ui->msg(QStringLiteral("Play/Replay Audio?"), mb::No)        // come: its Hausa recording
-        .msg(QStringLiteral("PLAY Hausa Audio Data?"), mb::Yes)  // come back: none
-        .msg(QStringLiteral("No Audio Data Found, RECORD Hausa audio File?"), mb::No);
+    ui->msg(QStringLiteral("Play/Replay Audio?"), mb::No, QStringLiteral("Play Audio"),
+            35)  // come: its Hausa recording
+        .msg(QStringLiteral("PLAY Hausa Audio Data?"), mb::Yes, QStringLiteral("Play Audio"), 35)  // come back: none
+        .msg(QStringLiteral("No Audio Data Found, RECORD Hausa audio File?"), mb::No, QStringLiteral("Play Audio"), 36);
     runResult();
     ui->verifyDone();
     EXPECT_EQ(current(), u"come back");
@@ -156,7 +162,7 @@ TEST_F(ResultsTest, PatternTextReachesTheFindAsAValue) {
     moveTo("apple");
     vars().edit999_text = QStringLiteral("don't");
     expectResult([](play_all_searches& w) { option(w, 5)->click(); });
-    ui->msg(QStringLiteral("Play/Replay Audio?"), mb::Cancel);
+    ui->msg(QStringLiteral("Play/Replay Audio?"), mb::Cancel, QStringLiteral("Play Audio"), 35);
     runResult();
     ui->verifyDone();
     EXPECT_EQ(current(), u"don't go");
@@ -174,7 +180,8 @@ TEST_F(EmptyResultsTest, AFailingSearchSaysSoAndStillClosesWithTheBusyPointerBac
             control<QToolButton>(d, QByteArray("Option" + QByteArray::number(option)).constData())->click();
             return 0;
         });
-        ui->msg(QStringLiteral("Record does not exist, Please enter new parameter to search for"));
+        ui->msg(QStringLiteral("Record does not exist, Please enter new parameter to search for"), mb::OK,
+                QStringLiteral("Audio Search"), 16);
         form<play_all_searches>().showModal();
         ui->verifyDone();
         EXPECT_EQ(ui->asked().back().style, mb::Critical);
@@ -226,10 +233,13 @@ TEST_F(ResultsTest, AudioSearchWindowOpensEachRecordingInTheRecorder) {
     EXPECT_EQ(w->windowTitle(), u"Find and Play Audio");
     EXPECT_FALSE(w->isModal());
     // come (missing) and come back (empty) are passed over without a question.
-    ui->msg(QStringLiteral("Play/Repeat Audio Play?"), mb::Yes)
-        .msg(QStringLiteral("Play/Repeat Audio Play?"), mb::Yes)
-        .msg(QStringLiteral("Play/Repeat Audio Play?"), mb::No)
-        .msg(QStringLiteral("If * used for searching, replace with %"), mb::No);
+    ui->msg(QStringLiteral("Play/Repeat Audio Play?"), mb::Yes, QStringLiteral("Play Pronunciation/Dialogue Audio"), 35)
+        .msg(QStringLiteral("Play/Repeat Audio Play?"), mb::Yes, QStringLiteral("Play Pronunciation/Dialogue Audio"),
+             35)
+        .msg(QStringLiteral("Play/Repeat Audio Play?"), mb::No, QStringLiteral("Play Pronunciation/Dialogue Audio"), 35)
+        .msg(QStringLiteral("End of records reached. Start search from begining of records? If * used for searching, "
+                            "replace with %"),
+             mb::No, QStringLiteral("Audio Search Words/Phrases"), 36);
     control<QToolButton>(*w, "Option5")->click();
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Play Pronunciation/Dialogue Audio");
@@ -246,7 +256,8 @@ TEST_F(ResultsTest, AudioSearchWindowCancelStaysOnTheEntry) {
     moveTo("dance");
     text3()->setText(QStringLiteral("o"));
     form<Play_all_audio_searches>().show();
-    ui->msg(QStringLiteral("Play/Repeat Audio Play?"), mb::Cancel);  // don't go
+    ui->msg(QStringLiteral("Play/Repeat Audio Play?"), mb::Cancel, QStringLiteral("Play Pronunciation/Dialogue Audio"),
+            35);  // don't go
     control<QToolButton>(*form<Play_all_audio_searches>().loaded(), "Option5")->click();
     ui->verifyDone();
     EXPECT_EQ(current(), u"don't go");
@@ -258,9 +269,9 @@ TEST_F(ResultsTest, AudioSearchWindowRefusalsKeepTheTypedText) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"don't", "Please remove aprostophy '"},
-        {"say \"hi\"", "Please remove (quote)"},
-        {"*", "* is strictly not allowed"},
+        {"don't", "Due to database restrictions, Please remove aprostophy ' from your words/phrases"},
+        {"say \"hi\"", "Please remove (quote) from your words/phrases"},
+        {"*", " % may be used but * is strictly not allowed.  You may use % at the end of other words e.g come%"},
         {"", "Enter a Word/Sentence/Phrase to search for"},
     };
     for (const Case& c : cases) {
@@ -284,11 +295,11 @@ TEST_F(ResultsTest, FindNextMovesOnToTheNextEnglishMatch) {
     text3()->setText(QStringLiteral("co"));
 
     moveTo("come");
-    ui->msg(QStringLiteral("Find Next"), mb::Yes);
+    ui->msg(QStringLiteral("Find Next"), mb::Yes, QStringLiteral("Find English Words/Phrases"), 36);
     control<QPushButton>(*w, "Command1")->click();
     EXPECT_EQ(current(), u"come back");
 
-    ui->msg(QStringLiteral("Find Next"), mb::No);
+    ui->msg(QStringLiteral("Find Next"), mb::No, QStringLiteral("Find English Words/Phrases"), 36);
     control<QPushButton>(*w, "Command1")->click();
     EXPECT_EQ(current(), u"come back");
 
@@ -305,13 +316,13 @@ TEST_F(ResultsTest, ReplayOpensTheYorubaRecordingUntilDeclined) {
     form<Play_all_audio_searches>().show();
     auto* w = form<Play_all_audio_searches>().loaded();
     moveTo("apple");
-    ui->msg(QStringLiteral("Do you want to replay Audio?"), mb::Yes)
-        .msg(QStringLiteral("Do you want to replay Audio?"), mb::No);
+    ui->msg(QStringLiteral("Do you want to replay Audio?"), mb::Yes, QStringLiteral("Audio Search and Play"), 36)
+        .msg(QStringLiteral("Do you want to replay Audio?"), mb::No, QStringLiteral("Audio Search and Play"), 36);
     control<QRadioButton>(*w, "Option1")->click();
     EXPECT_EQ(recorderRuns().size(), 2);
 
     moveTo("egg");  // no recording
-    ui->msg(QStringLiteral("Error Message  "));
+    ui->msg(QStringLiteral("Error Message  The sound file \"\" was not found."), mb::OK, QString(), 0);
     control<QRadioButton>(*w, "Option1")->click();
     ui->verifyDone();
     EXPECT_EQ(recorderRuns().size(), 2);
@@ -326,9 +337,9 @@ TEST_F(ResultsTest, CategoryAudioSearchPlaysTheCategorysRecordings) {
     form<play_all_category_searches>().show();
     auto* w = form<play_all_category_searches>().loaded();
     EXPECT_EQ(w->windowTitle(), u"Find Next Data");
-    ui->msg(QStringLiteral("Play Audio?"), mb::No)    // come: recording missing
-        .msg(QStringLiteral("Play Audio?"), mb::Yes)  // don't go
-        .msg(QStringLiteral("Play Audio?"), mb::Cancel);
+    ui->msg(QStringLiteral("Play Audio?"), mb::No, QStringLiteral("Play Audio"), 35)    // come: recording missing
+        .msg(QStringLiteral("Play Audio?"), mb::Yes, QStringLiteral("Play Audio"), 35)  // don't go
+        .msg(QStringLiteral("Play Audio?"), mb::Cancel, QStringLiteral("Play Audio"), 35);
     control<QToolButton>(*w, "Option5")->click();
     ui->verifyDone();
     ASSERT_EQ(audio->sounds.size(), 1);
@@ -343,8 +354,8 @@ TEST_F(ResultsTest, CategoryAudioSearchOffersToRecordAndThenCloses) {
     vars().category_data.clear();  // every entry with a category
     moveTo("comet");
     form<play_all_category_searches>().show();
-    ui->msg(QStringLiteral("Play Audio?"), mb::Yes)  // dance: no Ibo recording
-        .msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::No);
+    ui->msg(QStringLiteral("Play Audio?"), mb::Yes, QStringLiteral("Play Audio"), 35)  // dance: no Ibo recording
+        .msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::No, QStringLiteral("Play Audio"), 36);
     control<QToolButton>(*form<play_all_category_searches>().loaded(), "Option6")->click();
     ui->verifyDone();
     EXPECT_EQ(current(), u"dance");

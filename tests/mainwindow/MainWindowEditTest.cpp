@@ -41,11 +41,17 @@ protected:
 TEST_F(MainWindowEditTest, AddSaveAndDeleteByClicking) {
     ui->modal(QStringLiteral("Update"), [&](QDialog&) {
         type(editing::Ctl::English_dummy, QStringLiteral("River"));
-        ui->msg(QStringLiteral("Data Loaded Successfully"), mb::Yes);
+        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
+                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
+                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
+                               "Video data are always allowed either way."),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         click(editing::Ctl::Command2);
         type(editing::Ctl::txtYoruba, QStringLiteral("odò"));
         EXPECT_EQ(static_cast<QLineEdit*>(window().widget(editing::Ctl::txtYoruba))->text(), u" <1.1> odò");
-        ui->msg(QStringLiteral("Select YES"), mb::Yes);
+        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
+                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
+                mb::Yes, QStringLiteral("Data Maintenance"), 36);
         click(editing::Ctl::Command1);
         EXPECT_FALSE(form<Update>().isLoaded());
         return 0;
@@ -60,7 +66,8 @@ TEST_F(MainWindowEditTest, AddSaveAndDeleteByClicking) {
     EXPECT_EQ(reverseRows(app().data().connection(), Lang::Yoruba).filter(QStringLiteral("#1# river")).size(), 1);
     const int before = entries();
 
-    ui->msg(QStringLiteral("Press YES to Delete Record"), mb::Yes);
+    ui->msg(QStringLiteral("Press YES to Delete Record or NO to Exit"), mb::Yes, QStringLiteral("DELETE Word/Phrase"),
+            36);
     ui->modal(QStringLiteral("Update"), [&](QDialog&) {
         EXPECT_EQ(window().model().text(editing::Ctl::Command1), u"DELETE");
         click(editing::Ctl::Command1);

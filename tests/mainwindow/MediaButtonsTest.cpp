@@ -100,6 +100,30 @@ protected:
     QString n;
 };
 
+TEST_F(MediaButtonsTest, EveryButtonShowsTheToolTipOfItsLanguageAndMedium) {
+    const struct {
+        const char *button, *tip;
+    } buttons[] = {
+        {"Option13", "Play/Record English Audio File"},
+        {"Option15", "Play/Record English Dialogue File"},
+        {"Option14", "Play/Import Multimedia File for English"},
+        {"Option1", "Play/Record Yoruba Translated Audio File"},
+        {"Option6", "Play/Record Yoruba Translated Dialogue File"},
+        {"Option10", "Play/Import Multimedia File for Yoruba"},
+        {"Option2", "Play/Record Ibo Translated Audio File"},
+        {"Option7", "Play/Record Ibo Translated Dialogue File"},
+        {"Option11", "Play/Import Multimedia File for Ibo"},
+        {"Option3", "Play/Record Hausa Translated Audio File"},
+        {"Option8", "Play/Record Hausa Translated Dialogue File"},
+        {"Option12", "Play/Import Multimedia File for Hausa"},
+        {"Option5", "Play/Record Other Lang Translated Audio File"},
+        {"Option9", "Play/Record Other Lang Translated Dialogue File"},
+    };
+    open();
+    for (const auto& b : buttons)
+        EXPECT_EQ(control<QToolButton>(main, b.button)->toolTip(), QString::fromLatin1(b.tip)) << b.button;
+}
+
 TEST_F(MediaButtonsTest, AnExistingRecordingPlaysThroughTheHiddenControl) {
     set({{"Yorubasound", QStringLiteral("\\sound\\yoruba\\%1Yoruba.wav").arg(n)}});
     writeWav(QStringLiteral("Sound/Yoruba/%1Yoruba.wav").arg(n), 0.4);
@@ -120,7 +144,7 @@ TEST_F(MediaButtonsTest, AnExistingRecordingPlaysThroughTheHiddenControl) {
 TEST_F(MediaButtonsTest, ARecordingPathThatLeavesTheProgramFolderCountsAsMissing) {
     set({{"Yorubasound", QStringLiteral("\\..\\..\\etc\\hosts")}});
     open();
-    ui->msg(QStringLiteral("RECORD Yoruba audio File?"), mb::No);
+    ui->msg(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), mb::No, QStringLiteral("Play Audio"), 36);
     control<QToolButton>(main, "Option1")->click();
     ui->verifyDone();
     EXPECT_TRUE(control<MciDevice>(main, "mmcAudio")->history().isEmpty());
@@ -129,7 +153,7 @@ TEST_F(MediaButtonsTest, ARecordingPathThatLeavesTheProgramFolderCountsAsMissing
 
 TEST_F(MediaButtonsTest, NoToTheQuestionChangesNothing) {
     open();
-    ui->msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::No);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::No, QStringLiteral("Play Audio"), 36);
     control<QToolButton>(main, "Option2")->click();
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Play Audio");
@@ -146,7 +170,8 @@ TEST_F(MediaButtonsTest, YesPreparesTheFileStoresThePathAndRecordsIntoIt) {
     audio->takeSeconds = 0.6;
     open();
     const QString path = QStringLiteral("\\Sound\\Yoruba\\%1Yoruba.wav").arg(n);
-    ui->msg(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), mb::Yes);
+    ui->msg(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), mb::Yes, QStringLiteral("Play Audio"),
+            36);
     ui->modal(QStringLiteral("AUDIO"), [&](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
         // The row names the file only once the blank is in place.
@@ -179,10 +204,11 @@ TEST_F(MediaButtonsTest, EachButtonWritesItsOwnColumnsFolderAndFile) {
         const char* flag;
         QString path;
     } cases[] = {
-        {"Option3", "RECORD Hausa audio File?", "Hausasound", "Hausa_Multi_Ind", "\\Sound\\Hausa\\%1Hausa.wav"},
-        {"Option13", "RECORD English audio File?", "Englishsound", "English_Multi_Ind",
+        {"Option3", "No Audio Data Found, RECORD Hausa audio File?", "Hausasound", "Hausa_Multi_Ind",
+         "\\Sound\\Hausa\\%1Hausa.wav"},
+        {"Option13", "No audio Data Found, RECORD English audio File?", "Englishsound", "English_Multi_Ind",
          "\\sound\\English\\%1English.wav"},
-        {"Option7", "RECORD Ibo Dialogue Audio File?", "dIbosound", "dIbo_Multi_Ind",
+        {"Option7", "No Audio Data Found, RECORD Ibo Dialogue Audio File?", "dIbosound", "dIbo_Multi_Ind",
          "\\Sound\\Ibo\\dialog\\%1dIbo.wav"},
         {"Option15", "No audio Data Found, RECORD English audio File?", "dEnglishsound", "dEnglish_Multi_Ind",
          "\\sound\\English\\dialog\\%1dEnglishsound.wav"},
@@ -204,7 +230,7 @@ TEST_F(MediaButtonsTest, EachButtonWritesItsOwnColumnsFolderAndFile) {
 TEST_F(MediaButtonsTest, AnExistingTakeIsNeverReplacedByTheBlank) {
     writeWav(QStringLiteral("Sound/Hausa/%1Hausa.wav").arg(n), 0.7);  // on disk, but the column is empty
     open();
-    ui->msg(QStringLiteral("RECORD Hausa audio File?"), mb::Yes);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Hausa audio File?"), mb::Yes, QStringLiteral("Play Audio"), 36);
     ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
         control<QPushButton>(d, "STOP")->click();  // leave without recording
         return 0;
@@ -219,8 +245,11 @@ TEST_F(MediaButtonsTest, ARecordingThatCannotBePreparedLeavesTheRowAlone) {
     open();
     // No dialogue folder for Hausa.
     ASSERT_TRUE(QDir(folder() + QStringLiteral("/Sound/Hausa/Dialog")).removeRecursively());
-    ui->msg(QStringLiteral("RECORD Hausa Dialogue Audio File?"), mb::Yes);
-    ui->msg(QStringLiteral("does not exist"), mb::OK);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Hausa Dialogue Audio File?"), mb::Yes,
+            QStringLiteral("Play Audio"), 36);
+    ui->msg(QStringLiteral(
+                "The folder \"\\Sound\\Hausa\\dialog\\\" does not exist in the program folder; nothing was recorded."),
+            mb::OK, QString(), 48);
     control<QToolButton>(main, "Option8")->click();
     ui->verifyDone();
     EXPECT_EQ(stored(QStringLiteral("dHausasound")), u"");
@@ -230,8 +259,11 @@ TEST_F(MediaButtonsTest, ARecordingThatCannotBePreparedLeavesTheRowAlone) {
 
     // No blank template.
     ASSERT_TRUE(QFile::remove(folder() + QStringLiteral("/Sound/myvoice.wav")));
-    ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::Yes);
-    ui->msg(QStringLiteral("blank recording"), mb::OK);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::Yes, QStringLiteral("Play Audio"), 36);
+    ui->msg(
+        QStringLiteral(
+            "The blank recording \"\\sound\\myvoice.wav\" is missing from the program folder; nothing was recorded."),
+        mb::OK, QString(), 48);
     control<QToolButton>(main, "Option2")->click();
     ui->verifyDone();
     EXPECT_EQ(stored(QStringLiteral("Ibosound")), u"");
@@ -242,8 +274,11 @@ TEST_F(MediaButtonsTest, ARowThatCannotBeSavedKeepsNoFileAndNoClaim) {
     open();
     // The entry was deleted elsewhere; the snapshot still shows it.
     app().data().execute(QStringLiteral("DELETE FROM ENGYOR WHERE EngID = ?"), {id});
-    ui->msg(QStringLiteral("RECORD English audio File?"), mb::Yes);
-    ui->msg(QString(), mb::OK);  // the save's failure is reported
+    ui->msg(QStringLiteral("No audio Data Found, RECORD English audio File?"), mb::Yes, QStringLiteral("Play Audio"),
+            36);
+    ui->msg(QStringLiteral("Recordset-->Row cannot be located for updating. Some values may have been changed since it "
+                           "was last read."),
+            mb::OK, QStringLiteral("Error"), 0);  // the save's failure is reported
     control<QToolButton>(main, "Option13")->click();
     ui->verifyDone();
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Sound/English/%1English.wav").arg(n)));
@@ -258,7 +293,8 @@ TEST_F(MediaButtonsTest, TheYorubaDialogueButtonEndsAnySoundFirst) {
     open();
     control<QToolButton>(main, "Option1")->click();
     ASSERT_NE(audio->current, nullptr);
-    ui->msg(QStringLiteral("RECORD Yoruba Dialogue Audio File?"), mb::No);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Yoruba Dialogue Audio File?"), mb::No,
+            QStringLiteral("Play Audio"), 36);
     control<QToolButton>(main, "Option6")->click();
     ui->verifyDone();
     EXPECT_EQ(audio->current, nullptr);
@@ -266,7 +302,7 @@ TEST_F(MediaButtonsTest, TheYorubaDialogueButtonEndsAnySoundFirst) {
 
     // A button whose file is missing leaves a sound playing.
     control<QToolButton>(main, "Option1")->click();
-    ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::No);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::No, QStringLiteral("Play Audio"), 36);
     control<QToolButton>(main, "Option2")->click();
     EXPECT_NE(audio->current, nullptr);
 }
@@ -275,7 +311,7 @@ TEST_F(MediaButtonsTest, ARecordingThatIsNoSoundIsToldAndKept) {
     set({{"Yorubasound", QStringLiteral("\\Sound\\Yoruba\\%1Yoruba.wav").arg(n)}});
     writeFile(QStringLiteral("Sound/Yoruba/%1Yoruba.wav").arg(n), "not a sound");
     open();
-    ui->msg(QStringLiteral("is not a WAV sound file"), mb::OK);
+    ui->msg(QStringLiteral("\"1Yoruba.wav\" is not a WAV sound file."), mb::OK, QString(), 48);
     control<QToolButton>(main, "Option1")->click();
     ui->verifyDone();
     QFile f(folder() + QStringLiteral("/Sound/Yoruba/%1Yoruba.wav").arg(n));
@@ -288,14 +324,18 @@ TEST_F(MediaButtonsTest, WithoutASoundDeviceTheUserIsToldPlainly) {
     writeWav(QStringLiteral("Sound/Yoruba/%1Yoruba.wav").arg(n), 0.4);
     ctx->setAudio(std::make_unique<NullAudioDevice>());
     open();
-    ui->msg(QStringLiteral("No sound device was found"), mb::OK);
+    ui->msg(QStringLiteral(
+                "No sound device was found. Sound cannot be played or recorded on this computer; no file was changed."),
+            mb::OK, QString(), 48);
     control<QToolButton>(main, "Option1")->click();
     ui->verifyDone();
     EXPECT_NEAR(seconds(QStringLiteral("Sound/Yoruba/%1Yoruba.wav").arg(n)), 0.4, 0.001);
 
     // Recording: nothing is prepared, the row claims nothing.
-    ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::Yes);
-    ui->msg(QStringLiteral("No sound device was found"), mb::OK);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::Yes, QStringLiteral("Play Audio"), 36);
+    ui->msg(QStringLiteral(
+                "No sound device was found. Sound cannot be played or recorded on this computer; no file was changed."),
+            mb::OK, QString(), 48);
     control<QToolButton>(main, "Option2")->click();
     ui->verifyDone();
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Sound/Ibo/%1Ibo.wav").arg(n)));
@@ -306,8 +346,10 @@ TEST_F(MediaButtonsTest, WithoutASoundDeviceTheUserIsToldPlainly) {
 TEST_F(MediaButtonsTest, AMachineThatCannotRecordPreparesNothing) {
     audio->input = false;  // a machine that plays but cannot record
     open();
-    ui->msg(QStringLiteral("RECORD Ibo audio File?"), mb::Yes);
-    ui->msg(QStringLiteral("No sound device was found"), mb::OK);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::Yes, QStringLiteral("Play Audio"), 36);
+    ui->msg(QStringLiteral(
+                "No sound device was found. Sound cannot be played or recorded on this computer; no file was changed."),
+            mb::OK, QString(), 48);
     control<QToolButton>(main, "Option2")->click();
     ui->verifyDone();
     EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/Sound/Ibo/%1Ibo.wav").arg(n)));
@@ -351,10 +393,12 @@ TEST_F(MediaButtonsTest, ClosingTheRecorderWithANewTakeAsks) {
     ASSERT_TRUE(w);
     control<QToolButton>(*w, "RecordButton")->click();
     control<QToolButton>(*w, "StopButton")->click();
-    ui->msg(QStringLiteral("Save the new recording"), mb::Cancel);
+    ui->msg(QStringLiteral("Save the new recording to \"1MyLang.wav\"?"), mb::Cancel,
+            QStringLiteral("Sound Recorder - 1MyLang.wav"), 35);
     w->close();
     EXPECT_TRUE(w->isVisible());
-    ui->msg(QStringLiteral("Save the new recording"), mb::No);
+    ui->msg(QStringLiteral("Save the new recording to \"1MyLang.wav\"?"), mb::No,
+            QStringLiteral("Sound Recorder - 1MyLang.wav"), 35);
     w->close();
     ui->verifyDone();
     EXPECT_NEAR(seconds(QStringLiteral("Sound/MyLang/%1MyLang.wav").arg(n)), 0.3, 0.001);
@@ -377,7 +421,8 @@ TEST_F(MediaButtonsTest, AMissingOtherLangRecordingIsMadeFromTheBlank) {
     set({{"MyLangsound", path}});
     app().settings().Sound_Recorder_Program = QStringLiteral("audacity");
     open();
-    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::Yes);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::Yes, QStringLiteral("Play Audio"),
+            36);
     control<QToolButton>(main, "Option5")->click();
     ui->verifyDone();
     EXPECT_NEAR(seconds(QStringLiteral("Sound/MyLang/%1MyLang.wav").arg(n)), 1.0, 0.001);
@@ -388,7 +433,8 @@ TEST_F(MediaButtonsTest, AMissingOtherLangRecordingIsMadeFromTheBlank) {
     set({{"dMyLangsound", QVariant()}});
     app().data().rsCommand1().Requery();
     app().data().rsCommand1().Find(u"English", db::Recordset::FindOp::Equal, QStringLiteral("child"));
-    ui->msg(QStringLiteral("RECORD Other Language Dialogue Audio File?"), mb::Yes);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other Language Dialogue Audio File?"), mb::Yes,
+            QStringLiteral("Play Audio"), 36);
     control<QToolButton>(main, "Option9")->click();
     ui->verifyDone();
     EXPECT_EQ(stored(QStringLiteral("dMyLangsound")), QStringLiteral("\\Sound\\MyLang\\Dialog\\%1dMyLang.wav").arg(n));
@@ -452,7 +498,7 @@ TEST_F(MediaButtonsTest, APictureFileThatIsNoPictureIsTold) {
     set({{"Yorubavideo", QStringLiteral("\\Video\\Yoruba\\%1_fake.jpg").arg(n)}});
     writeFile(QStringLiteral("Video/Yoruba/%1_fake.jpg").arg(n), "no picture here");
     open();
-    ui->msg(QStringLiteral("is not a picture that can be shown"), mb::OK);
+    ui->msg(QStringLiteral("\"1_fake.jpg\" is not a picture that can be shown."), mb::OK, QString(), 48);
     control<QToolButton>(main, "Option10")->click();
     ui->verifyDone();
     EXPECT_FALSE(control<PictureBox>(main, "Picture1")->hasPicture());
@@ -461,7 +507,8 @@ TEST_F(MediaButtonsTest, APictureFileThatIsNoPictureIsTold) {
 TEST_F(MediaButtonsTest, AMissingFileIsImportedUnderTheEntryNumber) {
     const QString source = writeFile(QStringLiteral("outside/photos/market day.JPG"), "jpeg bytes");
     open();
-    ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes);
+    ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes,
+            QStringLiteral("Play Multimedia or Any File"), 36);
     ui->open(FileChoice{source, QStringLiteral("market day.JPG")});
     control<QToolButton>(main, "Option12")->click();
     ui->verifyDone();
@@ -483,21 +530,31 @@ TEST_F(MediaButtonsTest, AnImportThatCannotCompleteClaimsNothing) {
     const QString source = writeFile(QStringLiteral("outside/a.png"), "png");
     open();
     // Cancelled dialog.
-    ui->msg(QStringLiteral("IMPORT Multimedia"), mb::Yes);
+    ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes,
+            QStringLiteral("Play Multimedia or Any File"), 36);
     ui->open(FileChoice{});
     control<QToolButton>(main, "Option10")->click();
     // File names the dictionary cannot keep.
-    for (const QString& title : {u"a\\b.png"_qs, u"tab\there.png"_qs}) {
-        ui->msg(QStringLiteral("IMPORT Multimedia"), mb::Yes);
+    // The message shows a control character as "?".
+    for (const auto& [title, shown] :
+         {std::pair{u"a\\b.png"_qs, u"a\\b.png"_qs}, std::pair{u"tab\there.png"_qs, u"tab?here.png"_qs}}) {
+        ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes,
+                QStringLiteral("Play Multimedia or Any File"), 36);
         ui->open(FileChoice{source, title});
-        ui->msg(QStringLiteral("cannot be kept with the entry"), mb::OK);
+        ui->msg(
+            QStringLiteral("The file name \"%1\" holds a backslash, a slash or a control character and cannot be kept "
+                           "with the entry. Please rename the file and import it again.")
+                .arg(shown),
+            mb::OK, QString(), 48);
         control<QToolButton>(main, "Option10")->click();
     }
     // A media folder that is missing.
     ASSERT_TRUE(QDir(folder() + QStringLiteral("/Video/Ibo")).removeRecursively());
-    ui->msg(QStringLiteral("IMPORT Multimedia"), mb::Yes);
+    ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes,
+            QStringLiteral("Play Multimedia or Any File"), 36);
     ui->open(FileChoice{source, QStringLiteral("a.png")});
-    ui->msg(QStringLiteral("does not exist in the program folder"), mb::OK);
+    ui->msg(QStringLiteral("The folder \"\\Video\\Ibo\\\" does not exist in the program folder; nothing was imported."),
+            mb::OK, QString(), 48);
     control<QToolButton>(main, "Option11")->click();
     ui->verifyDone();
     for (const char* c : {"Yorubavideo", "mYoruba_Multi_Ind", "Ibovideo", "mIbo_Multi_Ind"})
@@ -511,11 +568,15 @@ TEST_F(MediaButtonsTest, AStoredPathNamingAFolderIsReportedNotImportedOver) {
          {"Ibovideo", QStringLiteral("\\..\\..\\etc\\hosts")},
          {"Englishvideo", QStringLiteral("\\Video\\English")}});
     open();
-    ui->msg(QStringLiteral("names a folder"), mb::OK);
+    ui->msg(QStringLiteral("Media-->75 Error Desc The stored path \"\\Video\\Yoruba\" names a folder or a place "
+                           "outside the program folder; it is not opened."),
+            mb::OK, QStringLiteral("Error Message"), 0);
     control<QToolButton>(main, "Option10")->click();
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Error Message");
-    ui->msg(QStringLiteral("outside the program folder"), mb::OK);
+    ui->msg(QStringLiteral("Media-->75 Error Desc The stored path \"\\..\\..\\etc\\hosts\" names a folder or a place "
+                           "outside the program folder; it is not opened."),
+            mb::OK, QStringLiteral("Error Message"), 0);
     control<QToolButton>(main, "Option11")->click();  // a path that leaves the program folder is never opened
     ui->verifyDone();
     EXPECT_TRUE(shell->documents.isEmpty());
@@ -523,7 +584,8 @@ TEST_F(MediaButtonsTest, AStoredPathNamingAFolderIsReportedNotImportedOver) {
     // The English button offers the import after any failed look-up, with
     // its own question; file_cancel "YES" gives the import up.
     app().state<MainState>().file_cancel = QStringLiteral("YES");
-    ui->msg(QStringLiteral("No MultiMedia Data Found, IMPORT English(V1) MultiMedia File?"), mb::Yes);
+    ui->msg(QStringLiteral("No MultiMedia Data Found, IMPORT English(V1) MultiMedia File?"), mb::Yes,
+            QStringLiteral("Play Audio"), 36);
     ui->open(FileChoice{writeFile(QStringLiteral("outside/b.png"), "png"), QStringLiteral("b.png")});
     control<QToolButton>(main, "Option14")->click();
     ui->verifyDone();
@@ -534,7 +596,8 @@ TEST_F(MediaButtonsTest, AStoredPathNamingAFolderIsReportedNotImportedOver) {
 TEST_F(MediaButtonsTest, TheEnglishImportUsesItsOwnFolderSpelling) {
     const QString source = writeFile(QStringLiteral("outside/b.png"), "png");
     open();
-    ui->msg(QStringLiteral("IMPORT English(V1)"), mb::Yes);
+    ui->msg(QStringLiteral("No MultiMedia Data Found, IMPORT English(V1) MultiMedia File?"), mb::Yes,
+            QStringLiteral("Play Audio"), 36);
     ui->open(FileChoice{source, QStringLiteral("b.png")});
     control<QToolButton>(main, "Option14")->click();
     ui->verifyDone();
@@ -559,7 +622,8 @@ TEST_F(MediaButtonsTest, AnotherWindowPassesItsOwnPartsToTheSharedSteps) {
     spec.flagColumn = QStringLiteral("mYoruba_Multi_Ind");
     spec.folder = QStringLiteral("\\video\\yoruba\\");
     spec.languageTag = QStringLiteral("yoruba");
-    ui->msg(QStringLiteral("IMPORT"), mb::Yes);
+    ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes,
+            QStringLiteral("Play Multimedia or Any File"), 36);
     ui->open(FileChoice{source, QStringLiteral("c.gif")});
     EXPECT_EQ(Multimedia_Play_Import(spec, w), media::MediaResult::Imported);
     EXPECT_EQ(stored(QStringLiteral("Yorubavideo")), QStringLiteral("\\video\\yoruba\\%1_c.gif").arg(n));

@@ -151,7 +151,7 @@ TEST_F(PictureTest, ADoubleClickOpensOnlyAFileOfTheProgramFolder) {
 
     // A script is never opened, and the user is told why.
     v.Multimedia99 = folder() + QStringLiteral("\\run.sh");
-    ui->msg(QStringLiteral("is a program or script"), mb::OK);
+    ui->msg(QStringLiteral("\"run.sh\" is a program or script and is not opened."), mb::OK, QString(), 48);
     main->Picture1_DblClick();
     ui->verifyDone();
     EXPECT_EQ(shell->documents.size(), 1);
@@ -187,7 +187,7 @@ TEST_F(PictureTest, APictureTooLargeToShowIsToldAndLargeOnesAreDecodedAtTheShown
     open(QStringLiteral("sun"));
     show(folder() + QStringLiteral("\\Video\\English\\1_a.png"));
 
-    ui->msg(QStringLiteral("\"1_huge.bmp\" is too large to show"), mb::OK);
+    ui->msg(QStringLiteral("The picture \"1_huge.bmp\" is too large to show."), mb::OK, QStringLiteral("Picture"), 48);
     show(folder() + QStringLiteral("\\Video\\English\\1_huge.bmp"));
     ui->verifyDone();
     EXPECT_EQ(shown(), QColor(Qt::red));  // the box keeps what it showed

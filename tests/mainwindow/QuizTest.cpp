@@ -59,9 +59,10 @@ TEST(QuizRuleTest, AnAnswerIsOneWholeAlternativeAsStored) {
 TEST(QuizSwitchTest, YesStartsTheCountNoReportsAndKeepsIt) {
     MainState s;
     ScriptedUi ui;
-    ui.msg(keyboards::kQuizQuestion, mb::Yes);
-    ui.msg(keyboards::kQuizQuestion, mb::No);
-    ui.msg(QStringLiteral("The number of items spelt correctly is: 0.  The number of wrong attempts made is: 0."));
+    ui.msg(keyboards::kQuizQuestion, mb::Yes, QStringLiteral("Find English Words/Phrases"), 36);
+    ui.msg(keyboards::kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
+    ui.msg(QStringLiteral("The number of items spelt correctly is: 0.  The number of wrong attempts made is: 0."),
+           mb::OK, QString(), 0);
     Quiz quiz(s, ui);
     s.Quiz_Correct = 4;
     quiz.switchMode();
@@ -72,8 +73,9 @@ TEST(QuizSwitchTest, YesStartsTheCountNoReportsAndKeepsIt) {
 
     s.Quiz_Correct = 1;
     s.Quiz_Wrong = 40000;  // plain integers: no wrap at 16 bits
-    ui.msg(keyboards::kQuizQuestion, mb::No);
-    ui.msg(QStringLiteral("The number of items spelt correctly is: 1.  The number of wrong attempts made is: 40000."));
+    ui.msg(keyboards::kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
+    ui.msg(QStringLiteral("The number of items spelt correctly is: 1.  The number of wrong attempts made is: 40000."),
+           mb::OK, QString(), 0);
     quiz.switchMode();
     EXPECT_EQ(s.Quiz_Correct, 1);
     EXPECT_EQ(s.Quiz_Wrong, 40000);
@@ -112,16 +114,17 @@ TEST_F(QuizWindowTest, WrongAttemptsKeepTheWindowOpenARightAnswerEndsIt) {
         answer(q, QStringLiteral(" bola "));
         EXPECT_FALSE(q.isVisible());
     });
-    ui->msg(keyboards::kQuizWrong);
-    ui->msg(keyboards::kQuizWrong);
-    ui->msg(keyboards::kQuizRight);
+    ui->msg(keyboards::kQuizWrong, mb::OK, QString(), 0);
+    ui->msg(keyboards::kQuizWrong, mb::OK, QString(), 0);
+    ui->msg(keyboards::kQuizRight, mb::OK, QString(), 0);
     app().services().showQuizForm();
     EXPECT_EQ(vars().Quiz_Wrong, 2);
     EXPECT_EQ(vars().Quiz_Correct, 1);
     EXPECT_EQ(vars().Quiz_mode_Yoruba, u"<1.1> ade <2.1> bola");
 
-    ui->msg(keyboards::kQuizQuestion, mb::No);
-    ui->msg(QStringLiteral("The number of items spelt correctly is: 1.  The number of wrong attempts made is: 2."));
+    ui->msg(keyboards::kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
+    ui->msg(QStringLiteral("The number of items spelt correctly is: 1.  The number of wrong attempts made is: 2."),
+            mb::OK, QString(), 0);
     control<QPushButton>(main, "Command31")->click();
     ui->verifyDone();
 }
@@ -149,7 +152,7 @@ TEST_F(QuizWindowTest, ExitAndCloseCountNothing) {
 // A search in quiz mode asks once for each hit that has a translation,
 // hides the translations only while it asks, and counts.
 TEST_F(QuizWindowTest, SearchAsksOncePerHitAndCounts) {
-    ui->msg(keyboards::kQuizQuestion, mb::Yes);
+    ui->msg(keyboards::kQuizQuestion, mb::Yes, QStringLiteral("Find English Words/Phrases"), 36);
     control<QPushButton>(main, "Command31")->click();
     goTo(QStringLiteral("a recipe"));
     next();  // a recipe: nothing to ask
@@ -161,15 +164,15 @@ TEST_F(QuizWindowTest, SearchAsksOncePerHitAndCounts) {
         EXPECT_EQ(control<QLineEdit>(main, "txtEnglish")->text(), u"child");
         answer(q, QStringLiteral("nwa"));
     });
-    ui->msg(keyboards::kQuizRight);
+    ui->msg(keyboards::kQuizRight, mb::OK, QString(), 0);
     next();  // child
     onQuiz([&](QUIZ_FORM& q) {
         hidden << control<QLineEdit>(main, "txtYoruba")->text();
         answer(q, QStringLiteral("wa"));
         answer(q, QStringLiteral("wá"));
     });
-    ui->msg(keyboards::kQuizWrong);
-    ui->msg(keyboards::kQuizRight);
+    ui->msg(keyboards::kQuizWrong, mb::OK, QString(), 0);
+    ui->msg(keyboards::kQuizRight, mb::OK, QString(), 0);
     stop();  // come
     search(control<QPushButton>(main, "Command4"), QStringLiteral("c"));
     ui->verifyDone();
@@ -179,8 +182,9 @@ TEST_F(QuizWindowTest, SearchAsksOncePerHitAndCounts) {
     EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"<1.1> wá");  // shown again afterwards
     EXPECT_FALSE(rs().editPending());
 
-    ui->msg(keyboards::kQuizQuestion, mb::No);
-    ui->msg(QStringLiteral("The number of items spelt correctly is: 2.  The number of wrong attempts made is: 1."));
+    ui->msg(keyboards::kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
+    ui->msg(QStringLiteral("The number of items spelt correctly is: 2.  The number of wrong attempts made is: 1."),
+            mb::OK, QString(), 0);
     control<QPushButton>(main, "Command31")->click();
     ui->verifyDone();
 }
@@ -191,7 +195,7 @@ TEST_F(QuizWindowTest, AnEarlierEntrysAnswerNeverCounts) {
     vars().Quiz_mode = QStringLiteral("YES");
     goTo(QStringLiteral("child"));
     onQuiz([](QUIZ_FORM& q) { answer(q, QStringLiteral("yaro")); });
-    ui->msg(keyboards::kQuizRight);
+    ui->msg(keyboards::kQuizRight, mb::OK, QString(), 0);
     stop();
     search(control<QPushButton>(main, "Command4"), QStringLiteral("child"));
 
@@ -200,7 +204,7 @@ TEST_F(QuizWindowTest, AnEarlierEntrysAnswerNeverCounts) {
         answer(q, QStringLiteral("nwa"));
         control<QPushButton>(q, "Command1")->click();
     });
-    ui->msg(keyboards::kQuizWrong);
+    ui->msg(keyboards::kQuizWrong, mb::OK, QString(), 0);
     stop();
     search(control<QPushButton>(main, "Command9"), QStringLiteral("wa"));
     ui->verifyDone();
@@ -233,7 +237,7 @@ TEST_F(QuizWindowTest, QuizPadTypesTheAnswer) {
         padCancel(p)->click();
         padOk(p)->click();
     });
-    ui->msg(keyboards::kQuizRight);
+    ui->msg(keyboards::kQuizRight, mb::OK, QString(), 0);
     stop();
     search(control<QPushButton>(main, "Command4"), QStringLiteral("child"));
     ui->verifyDone();

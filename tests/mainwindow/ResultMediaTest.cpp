@@ -79,7 +79,8 @@ TEST_F(ResultsTest, AudioButtonPlaysAnExistingFileAndNoWritesNothing) {
         option(w, 13)->click();  // no English recording
         control<QPushButton>(w, "Command7")->click();
     });
-    ui->msg(QStringLiteral("No audio Data Found, RECORD English audio File?"), mb::No);
+    ui->msg(QStringLiteral("No audio Data Found, RECORD English audio File?"), mb::No, QStringLiteral("Play Audio"),
+            36);
     runResult();
     ui->verifyDone();
     EXPECT_EQ(audio->played.size(), 1u);
@@ -119,7 +120,8 @@ TEST_F(ResultsTest, MultimediaButtonShowsAPictureOrOpensADocument) {
         option(w, 16)->click();  // Yoruba: nothing stored, so the import is offered
         control<QPushButton>(w, "Command7")->click();
     });
-    ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::No);
+    ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::No,
+            QStringLiteral("Play Multimedia or Any File"), 36);
     runResult();
     ui->verifyDone();
 
@@ -155,7 +157,8 @@ TEST_F(ResultsTest, ImportCopiesTheChosenFileAndRecordsIt) {
         option(w, 11)->click();  // Ibo
         control<QPushButton>(w, "Command7")->click();
     });
-    ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes)
+    ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes,
+            QStringLiteral("Play Multimedia or Any File"), 36)
         .open(FileChoice{source, QStringLiteral("photo.jpg")});
     runResult();
     ui->verifyDone();
@@ -177,13 +180,17 @@ TEST_F(ResultsTest, ImportCancelledOrFailingLeavesTheRowAsItWas) {
         control<QPushButton>(w, "Command7")->click();
     });
     // Cancelled dialog.
-    ui->msg(QStringLiteral("No Multimedia File Found"), mb::Yes).open(FileChoice{});
+    ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes,
+            QStringLiteral("Play Multimedia or Any File"), 36)
+        .open(FileChoice{});
     // A chosen file that cannot be copied.
-    ui->msg(QStringLiteral("No Multimedia File Found"), mb::Yes)
+    ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes,
+            QStringLiteral("Play Multimedia or Any File"), 36)
         .open(FileChoice{folder() + QStringLiteral("/nowhere/lost.jpg"), QStringLiteral("lost.jpg")})
-        .msg(QStringLiteral("lost.jpg"));
+        .msg(QStringLiteral("The file \"lost.jpg\" was not found; nothing was imported."), mb::OK, QString(), 48);
     // The English button's own question.
-    ui->msg(QStringLiteral("No MultiMedia Data Found, IMPORT English(V1) MultiMedia File?"), mb::No);
+    ui->msg(QStringLiteral("No MultiMedia Data Found, IMPORT English(V1) MultiMedia File?"), mb::No,
+            QStringLiteral("Play Audio"), 36);
     runResult();
     ui->verifyDone();
     moveTo("apple");
@@ -201,11 +208,12 @@ TEST_F(ResultsTest, PlayRecordOpensTheRecorderOrMakesTheFileFirst) {
     EXPECT_EQ(entryview::playOrRecordSound(Lang::Yoruba, {}), media::MediaResult::RecorderOpened);
     EXPECT_EQ(recorderRuns().size(), 1);
 
-    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::No);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::No, QStringLiteral("Play Audio"),
+            36);
     EXPECT_EQ(entryview::playOrRecordSound(Lang::MyLang, {}), media::MediaResult::Declined);
     EXPECT_EQ(recorderRuns().size(), 1);
 
-    ui->msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::Yes);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Ibo audio File?"), mb::Yes, QStringLiteral("Play Audio"), 36);
     int focused = 0;
     EXPECT_EQ(entryview::playOrRecordSound(Lang::Ibo, [&] { ++focused; }), media::MediaResult::RecorderOpened);
     ui->verifyDone();

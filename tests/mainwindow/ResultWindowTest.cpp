@@ -149,7 +149,8 @@ TEST_F(ResultsTest, UpdateDataWithoutAnEntrySaysSoAndOpensNothing) {
     rs().MoveLast();
     rs().MoveNext();  // after the last row
     expectResult([](play_all_searches& w) { control<QPushButton>(w, "Command6")->click(); });
-    ui->msg(QStringLiteral("nothing to update"));
+    ui->msg(QStringLiteral("No entry is shown, so there is nothing to update."), mb::OK, QStringLiteral("Update Data"),
+            48);
     runResult();
     EXPECT_EQ(opened, 0);
     ui->verifyDone();

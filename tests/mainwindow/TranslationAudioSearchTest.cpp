@@ -64,6 +64,11 @@ protected:
         templ = bytes(QStringLiteral("Sound/myvoice.wav"));
     }
 
+    // The question before a recording is made for the stored path `stored`.
+    QString speakQuestion(const char* stored) const {
+        return QStringLiteral("Audio File: ") + folder() + QString::fromLatin1(stored) + kSpeak;
+    }
+
     // Runs one search from the search box text `typed`.
     std::optional<media::LoopEnd> search(Lang lang, const QString& typed) {
         box = typed;
@@ -150,7 +155,7 @@ TEST_F(AudioSearchTest, PercentMatchesAnyEndingAndTheBoxGetsTheTypedTextBack) {
     EXPECT_EQ(search(Lang::Hausa, QStringLiteral("tuf%")), media::LoopEnd::NoMoreRows);
     EXPECT_EQ(boxWrites, (QStringList{QStringLiteral("tuf*"), QStringLiteral("tuf%")}));
     // A text without "%" matches anywhere, blanks and all.
-    ui->msg(kPlay, mb::Cancel);
+    ui->msg(kPlay, mb::Cancel, QStringLiteral("Play Audio"), 35);
     EXPECT_EQ(search(Lang::Hausa, QStringLiteral("> zo")), media::LoopEnd::Cancelled);
     EXPECT_EQ(current(), u"come");
     ui->verifyDone();
@@ -160,7 +165,9 @@ TEST_F(AudioSearchTest, AMissingRecordingIsMadeFromTheBlankAndThenOfferedAgain) 
     // Hausa: Yes and Yes make the file and start the recorder on it; the play
     // question for the same entry follows.
     rs().moveTo(-1);
-    ui->msg(kRecord, mb::Yes).msg(kSpeak, mb::Yes).msg(kPlay, mb::Cancel);
+    ui->msg(kRecord, mb::Yes)
+        .msg(speakQuestion("\\Sound\\Hausa\\aHausa.wav"), mb::Yes, QStringLiteral("Speak"), 36)
+        .msg(kPlay, mb::Cancel);
     EXPECT_EQ(search(Lang::Hausa, QStringLiteral("tufa")), media::LoopEnd::Cancelled);
     EXPECT_EQ(bytes(QStringLiteral("Sound/Hausa/aHausa.wav")), templ);
     EXPECT_EQ(recorderRuns(), QStringList{real(QStringLiteral("Sound/Hausa/aHausa.wav"))});
@@ -173,7 +180,9 @@ TEST_F(AudioSearchTest, AMissingRecordingIsMadeFromTheBlankAndThenOfferedAgain) 
 
     // MyLang: declining to make the file brings the record question back.
     moveTo("apple");
-    ui->msg(kRecord, mb::Yes).msg(kSpeak, mb::No).msg(kRecord, mb::Cancel);
+    ui->msg(kRecord, mb::Yes)
+        .msg(speakQuestion("\\Sound\\MyLang\\cMyLang.wav"), mb::No, QStringLiteral("Speak"), 36)
+        .msg(kRecord, mb::Cancel);
     EXPECT_EQ(search(Lang::MyLang, QStringLiteral("kom")), media::LoopEnd::Cancelled);
     EXPECT_FALSE(QFile::exists(real(QStringLiteral("Sound/MyLang/cMyLang.wav"))));
     EXPECT_EQ(recorderRuns().size(), 1);
@@ -182,7 +191,8 @@ TEST_F(AudioSearchTest, AMissingRecordingIsMadeFromTheBlankAndThenOfferedAgain) 
 
 TEST_F(AudioSearchTest, TheYorubaSearchEndsAtTheEntryItRecords) {
     moveTo("apple");
-    ui->msg(kRecordYoruba, mb::Yes).msg(kSpeak, mb::Yes);
+    ui->msg(kRecordYoruba, mb::Yes)
+        .msg(speakQuestion("\\Sound\\Yoruba\\bYoruba.wav"), mb::Yes, QStringLiteral("Speak"), 36);
     EXPECT_EQ(search(Lang::Yoruba, QStringLiteral("buredi")), media::LoopEnd::Recorded);
     EXPECT_EQ(bytes(QStringLiteral("Sound/Yoruba/bYoruba.wav")), templ);
     // One recorder, started by the search itself on the new file.
@@ -197,21 +207,23 @@ struct Failure {
     const char* typed;
     int speakAnswer;
     bool told;
+    const char* stored;
 };
 
 TEST_F(AudioSearchTest, AFailureEndsTheSearchToldOnlyByHausaAndMyLang) {
     const Failure failures[] = {
-        {Lang::Hausa, "burodi", mb::Yes, true},   // no path: the program folder is no file
-        {Lang::MyLang, "kom", mb::Yes, true},     // MyLang's folder is made away below
-        {Lang::Ibo, "bia", mb::Yes, false},       // the folder does not exist
-        {Lang::Yoruba, "buredi", mb::No, false},  // the recorder refuses a missing file
+        {Lang::Hausa, "burodi", mb::Yes, true, ""},                            // no path: the program folder is no file
+        {Lang::MyLang, "kom", mb::Yes, true, "\\Sound\\MyLang\\cMyLang.wav"},  // MyLang's folder is made away below
+        {Lang::Ibo, "bia", mb::Yes, false, "\\Sound\\Nowhere\\cIbo.wav"},      // the folder does not exist
+        {Lang::Yoruba, "buredi", mb::No, false, "\\Sound\\Yoruba\\bYoruba.wav"},  // the recorder refuses a missing file
     };
     QDir(real(QStringLiteral("Sound/MyLang"))).removeRecursively();
     for (const Failure& f : failures) {
         SCOPED_TRACE(f.typed);
         moveTo("apple");
-        ui->msg(f.lang == Lang::Yoruba ? kRecordYoruba : kRecord, mb::Yes).msg(kSpeak, f.speakAnswer);
-        if (f.told) ui->msg(kFailed);
+        ui->msg(f.lang == Lang::Yoruba ? kRecordYoruba : kRecord, mb::Yes)
+            .msg(speakQuestion(f.stored), f.speakAnswer, QStringLiteral("Speak"), 36);
+        if (f.told) ui->msg(kFailed, mb::OK, QStringLiteral("Audio Search"), 16);
         EXPECT_EQ(search(f.lang, QString::fromLatin1(f.typed)), media::LoopEnd::Failed);
         if (f.told) {
             EXPECT_EQ(ui->asked().back().style, mb::Critical);
@@ -243,23 +255,26 @@ struct Speak {
     const char* made;
     int runs;
     bool fails;
+    const char* stored;  // the path the question names
 };
 
 TEST_F(AudioSearchTest, EntrySoundOpensOrMakesARecordingAndNeverReplacesOne) {
     const QByteArray before = bytes(QStringLiteral("Sound/Hausa/cHausa.wav"));
     const Speak cases[] = {
-        {"Hausa recording exists", Lang::Hausa, "come", 0, nullptr, 1, false},
-        {"Hausa missing, No", Lang::Hausa, "apple", mb::No, nullptr, 0, false},
-        {"Hausa missing, Yes", Lang::Hausa, "apple", mb::Yes, "Sound/Hausa/aHausa.wav", 1, false},
-        {"Yoruba missing, Yes: nothing started", Lang::Yoruba, "come", mb::Yes, "Sound/Yoruba/cYoruba.wav", 0, false},
-        {"Ibo folder missing", Lang::Ibo, "come", mb::Yes, nullptr, 0, true},
-        {"Hausa without a path", Lang::Hausa, "bread", mb::Yes, nullptr, 0, true},
+        {"Hausa recording exists", Lang::Hausa, "come", 0, nullptr, 1, false, ""},
+        {"Hausa missing, No", Lang::Hausa, "apple", mb::No, nullptr, 0, false, "\\Sound\\Hausa\\aHausa.wav"},
+        {"Hausa missing, Yes", Lang::Hausa, "apple", mb::Yes, "Sound/Hausa/aHausa.wav", 1, false,
+         "\\Sound\\Hausa\\aHausa.wav"},
+        {"Yoruba missing, Yes: nothing started", Lang::Yoruba, "come", mb::Yes, "Sound/Yoruba/cYoruba.wav", 0, false,
+         "\\Sound\\Yoruba\\cYoruba.wav"},
+        {"Ibo folder missing", Lang::Ibo, "come", mb::Yes, nullptr, 0, true, "\\Sound\\Nowhere\\cIbo.wav"},
+        {"Hausa without a path", Lang::Hausa, "bread", mb::Yes, nullptr, 0, true, ""},
     };
     for (const Speak& c : cases) {
         SCOPED_TRACE(c.name);
         shell->programs.clear();
         moveTo(c.english);
-        if (c.answer) ui->msg(kSpeak, c.answer);
+        if (c.answer) ui->msg(speakQuestion(c.stored), c.answer, QStringLiteral("Speak"), 36);
         int focused = 0;
         translation::EntrySound sound(
             rs(), folder(), *ui, [&] { ++focused; }, Sound_Recorder_Launch);
@@ -301,9 +316,9 @@ TEST_F(AudioSearchTest, WindowsSearchFromTheMainSearchBoxAndReplayInTheRecorder)
         control<QRadioButton>(w, "Option1")->click();  // replay comes back while the user says Yes
         w.close();
     });
-    ui->msg(kWrap, mb::No);
-    ui->msg(QStringLiteral("Do you want to replay Audio?"), mb::Yes)
-        .msg(QStringLiteral("Do you want to replay Audio?"), mb::No);
+    ui->msg(kWrap, mb::No, QStringLiteral("Audio Search Words/Phrases"), 36);
+    ui->msg(QStringLiteral("Do you want to replay Audio?"), mb::Yes, QStringLiteral("Audio Search and Play"), 36)
+        .msg(QStringLiteral("Do you want to replay Audio?"), mb::No, QStringLiteral("Audio Search and Play"), 36);
     prompts->choice(QStringLiteral("Pick"));
     EXPECT_EQ(recorderRuns(), (QStringList{real(QStringLiteral("Sound/Yoruba/aYoruba.wav")),
                                            real(QStringLiteral("Sound/Yoruba/aYoruba.wav"))}));
@@ -316,7 +331,7 @@ TEST_F(AudioSearchTest, WindowsSearchFromTheMainSearchBoxAndReplayInTheRecorder)
         control<QToolButton>(w, "Option7")->click();
         control<QPushButton>(w, "Command2")->click();
     });
-    ui->msg(kPlay, mb::Cancel);
+    ui->msg(kPlay, mb::Cancel, QStringLiteral("Play Audio"), 35);
     prompts->info(QStringLiteral("x"));
     EXPECT_EQ(current(), u"come");
     ui->verifyDone();

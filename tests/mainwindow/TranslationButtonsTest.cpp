@@ -46,18 +46,18 @@ TEST_F(TranslationButtons, AFirstSentenceAutomaticallyAndInteractively) {
     const int busyBefore = w->busy().value();
 
     type(QStringLiteral("ẹ kú àárọ̀"));
-    ui->msg(kMethod, mb::No);
+    ui->msg(kMethod, mb::No, QStringLiteral("Translation Method"), 35);
     control<QPushButton>(w, "Command26")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"good morning ");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"ẹ kú àárọ̀");
 
     type(QStringLiteral("omo"));
-    ui->msg(kMethod, mb::No);
+    ui->msg(kMethod, mb::No, QStringLiteral("Translation Method"), 35);
     control<QPushButton>(w, "Command26")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"child ");
 
     type(QStringLiteral("Ẹ kú àárọ̀, omo wa."));
-    ui->msg(kMethod, mb::Yes);
+    ui->msg(kMethod, mb::Yes, QStringLiteral("Translation Method"), 35);
     control<QPushButton>(w, "Command26")->click();
     EXPECT_EQ(
         prompts.messages(),
@@ -76,7 +76,7 @@ TEST_F(TranslationButtons, AFirstSentenceAutomaticallyAndInteractively) {
 
 TEST_F(TranslationButtons, QuizModeRefusesTheLanguageButtonsOnly) {
     v().Quiz_mode = QStringLiteral("YES");
-    ui->msg(kQuiz);  // the output field's notice
+    ui->msg(kQuiz, mb::OK, QString(), 0);  // the output field's notice
     control<QLineEdit>(w, "Text2")->setText(QStringLiteral("kept"));
     ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));
     type(QStringLiteral("Mo lo."));
@@ -107,7 +107,7 @@ TEST_F(TranslationButtons, CancelRunsNothingAndRestoresTheField) {
     control<QLineEdit>(w, "Text2")->setText(QStringLiteral("old"));
     type(QStringLiteral("Ile."));
     const int busyBefore = w->busy().value();
-    ui->msg(kMethod, mb::Cancel);
+    ui->msg(kMethod, mb::Cancel, QStringLiteral("Translation Method"), 35);
     control<QPushButton>(w, "Command23")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"");
@@ -118,7 +118,7 @@ TEST_F(TranslationButtons, CancelRunsNothingAndRestoresTheField) {
 
     // "Other_Lang " leaves the output alone on Cancel.
     control<QLineEdit>(w, "Text2")->setText(QStringLiteral("old"));
-    ui->msg(kMethod, mb::Cancel);
+    ui->msg(kMethod, mb::Cancel, QStringLiteral("Translation Method"), 35);
     control<QPushButton>(w, "Command25")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"old");
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"Ile.");
@@ -155,7 +155,7 @@ TEST_F(TranslationButtons, TheFlagsNameTheFieldLastInUse) {
     EXPECT_EQ(v().key_search, u"SEARCH_FIELD_IN_USE");
     EXPECT_TRUE(v().key_translation.isEmpty());
     control<QLineEdit>(w, "Text3")->setText(QStringLiteral("  %come  "));
-    ui->msg(QStringLiteral("This mode of serching not currently supported"));
+    ui->msg(QStringLiteral("This mode of serching not currently supported"), mb::OK, QString(), 0);
     userFocusOut(control<QLineEdit>(w, "Text3"));
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text3")->text(), u"come");

@@ -92,17 +92,20 @@ TEST_F(MultimediaTest, AMissingFileIsOfferedForImportAndCopiedInOnlyWhenChosen) 
     }
 
     // No to the offer, and a cancelled dialog, change nothing.
-    click("gone", [&] { ui->msg(kImport, mb::No); });
-    click("folder", [&] { ui->msg(kImport, mb::No); });
+    click("gone", [&] { ui->msg(kImport, mb::No, QStringLiteral("Play Multimedia or Any File"), 36); });
+    click("folder", [&] { ui->msg(kImport, mb::No, QStringLiteral("Play Multimedia or Any File"), 36); });
     EXPECT_EQ(rs().text(u"Yorubavideo"), u"\\Video\\Yoruba");
-    click("lake", [&] { ui->msg(kImport, mb::Yes).open({}); });
+    click("lake", [&] { ui->msg(kImport, mb::Yes, QStringLiteral("Play Multimedia or Any File"), 36).open({}); });
     EXPECT_EQ(rs().text(u"Yorubavideo"), u"");
     EXPECT_EQ(vars().English_Vfile, u"");
     EXPECT_EQ(vars().English_Vpath_name, u"");
     EXPECT_TRUE(QDir(real(QStringLiteral("Video/Yoruba"))).isEmpty());
 
     // Importing copies the file in and names it in the row; nothing is opened.
-    click("lake", [&] { ui->msg(kImport, mb::Yes).open({chosen, QStringLiteral("lake.png")}); });
+    click("lake", [&] {
+        ui->msg(kImport, mb::Yes, QStringLiteral("Play Multimedia or Any File"), 36)
+            .open({chosen, QStringLiteral("lake.png")});
+    });
     const QString stored = QStringLiteral("\\Video\\Yoruba\\%1_lake.png").arg(id);
     EXPECT_EQ(rs().text(u"Yorubavideo"), stored);
     EXPECT_EQ(rs().text(u"mYoruba_Multi_Ind"), u"YES");

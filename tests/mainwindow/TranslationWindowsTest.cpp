@@ -12,6 +12,7 @@
 #include "platform/AudioMci.h"
 #include "entryview/EntryFields.h"
 #include "TranslationWindowFixture.h"
+#include "support/AnsweringUi.h"
 #include "support/Controls.h"
 
 using namespace orv;
@@ -125,6 +126,15 @@ TEST_F(TranslationWindowTest, InformationShowsTheMessageAndTicksBothWindowsBoxes
         EXPECT_EQ(control<QPlainTextEdit>(w, "TextBox1")->toPlainText(), u"come ==> wa");
         EXPECT_TRUE(control<QCheckBox>(w, "CheckBox7")->isChecked());
         EXPECT_FALSE(control<QCheckBox>(w, "CheckBox8")->isChecked());
+        // The boxes say what the program found: a click on one changes nothing.
+        for (const char* name : {"CheckBox7", "CheckBox8"}) {
+            QCheckBox* box = control<QCheckBox>(w, name);
+            const bool shown = box->isChecked();
+            UserMouse mouse;
+            mouse.press(box);
+            mouse.release();
+            EXPECT_EQ(box->isChecked(), shown) << name;
+        }
         // The choice window was loaded for its boxes but is not shown.
         Choice* c = form<Choice>().loaded();
         ASSERT_NE(c, nullptr);
@@ -284,8 +294,10 @@ TEST_F(TranslationWindowTest, PlaybackButtonsPlayTheLookedUpFileOrOnlyRemindToRe
             w.close();
         });
         if (c.answer) {
-            ui->msg(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), c.answer);
-            if (c.answer == mb::Yes) ui->msg(QStringLiteral(" Record Audio file after processing this translation."));
+            ui->msg(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), c.answer,
+                    QStringLiteral("Play Audio"), 36);
+            if (c.answer == mb::Yes)
+                ui->msg(QStringLiteral(" Record Audio file after processing this translation."), mb::OK, QString(), 0);
         }
         prompts->choice(QStringLiteral("Pick"));
         // Every way but the reminder after Yes ends on the neutral button.

@@ -33,10 +33,11 @@ TEST_F(UncalledRoutinesTest, PlayAllSearchesPromptRefusesOrShowsAWindowWithoutWa
         const char* boxAfter;
     };
     const Case cases[] = {
-        {"child's", "Please remove apostrophe symbol", mb::OK, "", "child's"},
-        {"say \"hi\"", "Please remove (quote)", mb::OK, "", "say \"hi\""},
+        {"child's", "Due to database restrictions, Please remove apostrophe symbol ' or 's from data to search for",
+         mb::OK, "", "child's"},
+        {"say \"hi\"", "Please remove (quote) from your words/phrases", mb::OK, "", "say \"hi\""},
         {"", "Enter a Word/Sentence/Phrase to search for", mb::OK, "", ""},
-        {" ", "not a space", mb::OK, "", " "},
+        {" ", "Enter a Word/Sentence/Phrase to search for, not a space", mb::OK, "", " "},
         {"*", "Play All Searches by Audio", mb::No, "result", "%"},
         {"come", "Play All Searches by Audio", mb::Yes, "audio", "come"},
     };
@@ -65,7 +66,9 @@ TEST_F(UncalledRoutinesTest, PlayAllSearchesPromptRefusesOrShowsAWindowWithoutWa
 TEST_F(UncalledRoutinesTest, TheTwoConditionIgboWalkReportsItsCriterionAndEnds) {
     goTo(QStringLiteral("child"));
     vars().category_data = QStringLiteral("family");
-    ui->msg(QStringLiteral("wrong type"), mb::OK);
+    ui->msg(QStringLiteral("Recordset-->Arguments are of the wrong type, are out of acceptable range, or are in "
+                           "conflict with one another."),
+            mb::OK, QStringLiteral("Error"), 0);
     main->Walk_Ibo_Audio_Entries();
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Error");
@@ -91,13 +94,23 @@ TEST_F(UncalledRoutinesTest, RecordsetTextAndAddEnglishRecordOnEveryResultWindow
     form<play_all_searches>().ensureLoaded();
     form<Play_all_audio_searches>().ensureLoaded();
     form<play_all_category_searches>().ensureLoaded();
-    ui->msg(QStringLiteral("son\t"), mb::OK);
+    ui->msg(QStringLiteral("10\tson\tson   son\t<1.1> ọmọkùnrin\t<1.1> omokunrin   <1.1> ọmọkùnrin\t\t   \t\t   "
+                           "\t\t\tfamily\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tNO\t\t\t\t\t\t\t\t\t\t\r11\tz"
+                           "ebra\tzebra   zebra\t<1.1> abila\t<1.1> abila   <1.1> abila\t\t   \t\t   \tzèbre\tzebre   "
+                           "zèbre\tanimals\t\t\t\t\t\t\t\t\t\t\t\t\t\t\\Sound\\MyLang\\11MyLang."
+                           "wav\t\t\t\t\t\t\t\t\t\t\tNO\t\t\t\t\t\t\t\t\t\t\r"),
+            mb::OK, QString(), 0);
     EXPECT_EQ(form<play_all_searches>().loaded()->Show_Recordset_Text(), text);
-    ui->msg(QStringLiteral("son\t"), mb::OK);
+    ui->msg(QStringLiteral("10\tson\tson   son\t<1.1> ọmọkùnrin\t<1.1> omokunrin   <1.1> ọmọkùnrin\t\t   \t\t   "
+                           "\t\t\tfamily\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tNO\t\t\t\t\t\t\t\t\t\t\r11\tz"
+                           "ebra\tzebra   zebra\t<1.1> abila\t<1.1> abila   <1.1> abila\t\t   \t\t   \tzèbre\tzebre   "
+                           "zèbre\tanimals\t\t\t\t\t\t\t\t\t\t\t\t\t\t\\Sound\\MyLang\\11MyLang."
+                           "wav\t\t\t\t\t\t\t\t\t\t\tNO\t\t\t\t\t\t\t\t\t\t\r"),
+            mb::OK, QString(), 0);
     EXPECT_EQ(form<Play_all_audio_searches>().loaded()->Show_Recordset_Text(), text);
 
     const qsizetype before = rs().recordCount();
-    ui->msg(QStringLiteral("From FUNCTION ADD market"), mb::OK);
+    ui->msg(QStringLiteral("From FUNCTION ADD market"), mb::OK, QString(), 0);
     form<play_all_category_searches>().loaded()->Add_English_Record(QStringLiteral("market"));
     ui->verifyDone();
     EXPECT_TRUE(rs().editPending());
@@ -118,14 +131,14 @@ TEST_F(UncalledRoutinesTest, StatementTextsOfTheProgramRun) {
     EXPECT_EQ(app().data().query(QStringLiteral("SELECT ptag FROM ENGYOR WHERE English = 'son'"))->value(0), 7);
 
     vars().English1_file = QStringLiteral("UPDATE ENGYOR SET ptag = 9 WHERE English = 'son'");
-    ui->msg(QStringLiteral("about to runfile UPDATE ENGYOR SET ptag = 9"), mb::OK);
+    ui->msg(QStringLiteral("about to runfile UPDATE ENGYOR SET ptag = 9 WHERE English = 'son'"), mb::OK, QString(), 0);
     main->Run_English1_File_SQL();
     ui->verifyDone();
     EXPECT_EQ(app().data().query(QStringLiteral("SELECT ptag FROM ENGYOR WHERE English = 'son'"))->value(0), 9);
 
     // Nothing set: the message, then an error the caller sees.
     vars().English1_file.clear();
-    ui->msg(QStringLiteral("about to runfile "), mb::OK);
+    ui->msg(QStringLiteral("about to runfile "), mb::OK, QString(), 0);
     EXPECT_THROW(main->Run_English1_File_SQL(), AppError);
     EXPECT_THROW(app().data().Run_SQL_Text(QStringLiteral("UPDATE NOSUCHTABLE SET x = 1")), AppError);
 }

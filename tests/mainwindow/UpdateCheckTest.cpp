@@ -96,7 +96,7 @@ TEST_F(UpdateCheckTest, AcceptedUpdateOpensTheWebSiteAndReturnsTheMarker) {
     server.putFile(kLatest, "4\r\n");
     earlierStart();
     EXPECT_EQ(contents(kLatest), "4\r\n");
-    ui->msg(kFirstQuestion, mb::Yes);
+    ui->msg(kFirstQuestion, mb::Yes, QStringLiteral("Dalu Tellora Upgrade Program"), 36);
 
     EXPECT_EQ(checkAndDownload(), kUpdateMarker);
 
@@ -150,7 +150,7 @@ TEST_F(UpdateCheckTest, VersionsCompareAsNumbers) {
     // 1.10 comes after 1.9, though it is the smaller text.
     writeFile(kInstalled, "1.9");
     writeFile(kLatest, "1.10");
-    ui->msg(kFirstQuestion, mb::Yes);
+    ui->msg(kFirstQuestion, mb::Yes, QStringLiteral("Dalu Tellora Upgrade Program"), 36);
     EXPECT_EQ(checkAndDownload(), kUpdateMarker);
     ui->verifyDone();
 
@@ -333,7 +333,7 @@ TEST_F(UpdateCheckTest, AcceptedUpdateEndsTheProgramBeforeTheMainWindowIsUsed) {
     writeFile(kInstalled, "3");
     server.putFile(kLatest, "4");
     earlierStart();
-    ui->msg(kFirstQuestion, mb::Yes);
+    ui->msg(kFirstQuestion, mb::Yes, QStringLiteral("Dalu Tellora Upgrade Program"), 36);
 
     form<frmDataEnv>().show();
     QCoreApplication::processEvents();

@@ -24,7 +24,7 @@ class MediaWalkTest : public SearchFixture {};
 
 TEST_F(MediaWalkTest, VisitsOnlyEntriesFlaggedNoAndWrapsAtTheEnd) {
     goTo(QStringLiteral("a recipe"));
-    ui->msg(kPlayData, mb::Yes);
+    ui->msg(kPlayData, mb::Yes, QStringLiteral("Play Data"), 35);
     next();  // child
     next();  // son
     next();  // zebra, the last row: the walk wraps without asking
@@ -46,8 +46,8 @@ TEST_F(MediaWalkTest, FirstHitQuestionNoSkipsCancelEnds) {
     vars().category_data = QStringLiteral("family");
     control<QComboBox>(main, "DataCombo1")->setCurrentIndex(0);
     rs().moveTo(rs().recordCount());  // past the last row: the walk begins at the first
-    ui->msg(kPlayData, mb::No);       // child skipped
-    ui->msg(kPlayData, mb::Cancel);   // son: the walk ends here
+    ui->msg(kPlayData, mb::No, QStringLiteral("Play Data"), 35);      // child skipped
+    ui->msg(kPlayData, mb::Cancel, QStringLiteral("Play Data"), 35);  // son: the walk ends here
     control<QAction>(main, "Yoruba_no_Audio_Menu")->trigger();
     ui->verifyDone();
     EXPECT_TRUE(shown.isEmpty());
@@ -61,8 +61,8 @@ TEST_F(MediaWalkTest, NoMatchAsksUntilNoAndEndsOnTheFirstRow) {
     vars().exttest = QStringLiteral("keep");
     vars().Multimedia99 = QStringLiteral("keep too");
     goTo(QStringLiteral("son"));
-    ui->msg(kEndOfRecords, mb::Yes);
-    ui->msg(kEndOfRecords, mb::No);
+    ui->msg(kEndOfRecords, mb::Yes, QStringLiteral("Audio Search Words/Phrases"), 36);
+    ui->msg(kEndOfRecords, mb::No, QStringLiteral("Audio Search Words/Phrases"), 36);
     control<QAction>(main, "English_no_Multimedia_Data_Menu")
         ->trigger();  // English with no Multimedia Data: none flagged
     ui->verifyDone();
@@ -76,7 +76,7 @@ TEST_F(MediaWalkTest, NoMatchAsksUntilNoAndEndsOnTheFirstRow) {
 
 TEST_F(MediaWalkTest, EndEntryWithoutPictureColumnHandsTheFolderToThePicture) {
     goTo(QStringLiteral("son"));
-    ui->msg(kPlayData, mb::Yes);
+    ui->msg(kPlayData, mb::Yes, QStringLiteral("Play Data"), 35);
     stop();
     control<QAction>(main, "Yoruba_no_Audio_Menu")->trigger();
     EXPECT_EQ(vars().Multimedia99, app().programFolder());
@@ -105,7 +105,7 @@ TEST_F(MediaWalkTest, EveryMenuWalkReadsItsOwnFlag) {
     });
     for (const auto& [walk, flag] : walks) {
         finds.clear();
-        ui->msg(kEndOfRecords, mb::No);
+        ui->msg(kEndOfRecords, mb::No, QStringLiteral("Audio Search Words/Phrases"), 36);
         control<QAction>(main, walk)->trigger();
         ASSERT_EQ(finds.size(), 1u);
         EXPECT_EQ(finds[0].column, QString::fromLatin1(flag));
@@ -138,7 +138,7 @@ TEST_F(CategoryWalkTest, ListWalkVisitsEveryCategoryContainingTheText) {
     selectCategory(QStringLiteral("food"));
     next();  // food
     next();  // seafood
-    ui->msg(kEndOfRecords, mb::No);
+    ui->msg(kEndOfRecords, mb::No, QStringLiteral("Audio Search Words/Phrases"), 36);
     main->DataList2_DblClick();
     ui->verifyDone();
     EXPECT_EQ(shown, (QStringList{"food", "seafood"}));
@@ -154,7 +154,7 @@ TEST_F(CategoryWalkTest, WalkStartsAtTheShownEntryAndGoesOnUntilEnd) {
     goTo(QStringLiteral("seafood"));
     selectCategory(QStringLiteral("food"));
     next();
-    ui->msg(kEndOfRecords, mb::Yes);
+    ui->msg(kEndOfRecords, mb::Yes, QStringLiteral("Audio Search Words/Phrases"), 36);
     stop();
     main->DataList2_DblClick();
     ui->verifyDone();
@@ -207,8 +207,8 @@ TEST_F(CategoryWalkTest, ComboAsksBeforeItsFirstEntry) {
     goTo(QStringLiteral("a recipe"));
     const int family = control<QComboBox>(main, "DataCombo1")->findText(QStringLiteral("family"));
     ASSERT_GE(family, 0);
-    ui->msg(kPlayData, mb::No);  // "a recipe" (recipes, family) is skipped
-    ui->msg(kPlayData, mb::Yes);
+    ui->msg(kPlayData, mb::No, QStringLiteral("Play Data"), 35);  // "a recipe" (recipes, family) is skipped
+    ui->msg(kPlayData, mb::Yes, QStringLiteral("Play Data"), 35);
     next();  // child
     stop();  // son: no question after the Yes
     control<QComboBox>(main, "DataCombo1")->setCurrentIndex(family);
@@ -220,7 +220,7 @@ TEST_F(CategoryWalkTest, ComboAsksBeforeItsFirstEntry) {
 
     // Cancel ends the walk on the entry it asked about.
     goTo(QStringLiteral("a recipe"));
-    ui->msg(kPlayData, mb::Cancel);
+    ui->msg(kPlayData, mb::Cancel, QStringLiteral("Play Data"), 35);
     control<QComboBox>(main, "DataCombo1")->setCurrentIndex(family);
     main->DataCombo1_Change();
     ui->verifyDone();
@@ -236,7 +236,7 @@ TEST_F(CategoryWalkTest, OnlyTheUsersChoiceInTheComboStartsAWalk) {
 
     goTo(QStringLiteral("a recipe"));
     control<QComboBox>(main, "DataCombo1")->setFocus();
-    ui->msg(kPlayData, mb::Cancel);
+    ui->msg(kPlayData, mb::Cancel, QStringLiteral("Play Data"), 35);
     QTest::keyClick(control<QComboBox>(main, "DataCombo1"), Qt::Key_Down);  // the user moves to the first category
     ui->verifyDone();
     EXPECT_EQ(control<QComboBox>(main, "DataCombo1")->currentText(), u"");
@@ -342,11 +342,11 @@ TEST_F(CategoryWalkTest, FocusGivenByTheUserQueriesTheCategoriesAgain) {
 class EmptyWalkTest : public SearchFixtureT<AppFixture> {};
 
 TEST_F(EmptyWalkTest, WalksAskAndEnd) {
-    ui->msg(kEndOfRecords, mb::No);
+    ui->msg(kEndOfRecords, mb::No, QStringLiteral("Audio Search Words/Phrases"), 36);
     control<QAction>(main, "Ibo_no_Audio_Menu")->trigger();
-    ui->msg(kEndOfRecords, mb::No);
+    ui->msg(kEndOfRecords, mb::No, QStringLiteral("Audio Search Words/Phrases"), 36);
     main->DataList2_DblClick();
-    ui->msg(kEndOfRecords, mb::No);
+    ui->msg(kEndOfRecords, mb::No, QStringLiteral("Audio Search Words/Phrases"), 36);
     main->searchEngine().runCategoryWalk(QStringLiteral("family"), search::CategorySource::Combo);
     ui->verifyDone();
     expectIdle();
@@ -364,11 +364,13 @@ protected:
 
 TEST_F(OtherLanguageSearchTest, PlaysEachHitsRecordingUntilNo) {
     goTo(QStringLiteral("a recipe"));
-    ui->msg(QStringLiteral("PLAY Other_Lang audio data?"), mb::Yes);
-    ui->msg(QStringLiteral("PLAY Other_Lang audio data?"), mb::Yes);
-    ui->msg(QStringLiteral("PLAY Other_Lang audio data?"), mb::No);
-    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?"), mb::No);
-    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?"), mb::No);
+    ui->msg(QStringLiteral("PLAY Other_Lang audio data?"), mb::Yes, QStringLiteral("Audio Play"), 35);
+    ui->msg(QStringLiteral("PLAY Other_Lang audio data?"), mb::Yes, QStringLiteral("Audio Play"), 35);
+    ui->msg(QStringLiteral("PLAY Other_Lang audio data?"), mb::No, QStringLiteral("Audio Play"), 35);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?"), mb::No, QStringLiteral("Play Audio"),
+            35);
+    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?"), mb::No,
+            QStringLiteral("Find Other_Lang Words/Phrases"), 36);
     search(control<QPushButton>(main, "Command14"), QStringLiteral("%ze"));
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, u"Audio Play");
@@ -386,7 +388,7 @@ TEST_F(OtherLanguageSearchTest, PlaysEachHitsRecordingUntilNo) {
 
 TEST_F(OtherLanguageSearchTest, PatternComesFromTheCleanedText) {
     goTo(QStringLiteral("a recipe"));
-    ui->msg(QStringLiteral("PLAY Other_Lang audio data?"), mb::Cancel);
+    ui->msg(QStringLiteral("PLAY Other_Lang audio data?"), mb::Cancel, QStringLiteral("Audio Play"), 35);
     search(control<QPushButton>(main, "Command14"),
            QStringLiteral("zé%"));  // folded, then "ze*": keys that begin with ze
     ui->verifyDone();
@@ -396,8 +398,10 @@ TEST_F(OtherLanguageSearchTest, PatternComesFromTheCleanedText) {
 
     // "ro%" begins no key.
     goTo(QStringLiteral("a recipe"));
-    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?"), mb::Yes);
-    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?"), mb::No);
+    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?"), mb::Yes,
+            QStringLiteral("Find Other_Lang Words/Phrases"), 36);
+    ui->msg(QStringLiteral("No Record Found, Start Search From Begining of Datalist?"), mb::No,
+            QStringLiteral("Find Other_Lang Words/Phrases"), 36);
     search(control<QPushButton>(main, "Command14"), QStringLiteral("ro%"));
     ui->verifyDone();
     expectIdle();
@@ -405,8 +409,10 @@ TEST_F(OtherLanguageSearchTest, PatternComesFromTheCleanedText) {
 
 TEST_F(OtherLanguageSearchTest, RecordQuestionEndsTheSearch) {
     goTo(QStringLiteral("zero"));
-    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?"), mb::Yes);
-    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::No);  // the record action's own
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?"), mb::Yes, QStringLiteral("Play Audio"),
+            35);
+    ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), mb::No, QStringLiteral("Play Audio"),
+            36);  // the record action's own
     search(control<QPushButton>(main, "Command14"), QStringLiteral("zero"));
     ui->verifyDone();
     EXPECT_EQ(current(), u"zero");
@@ -415,9 +421,11 @@ TEST_F(OtherLanguageSearchTest, RecordQuestionEndsTheSearch) {
 }
 
 TEST_F(OtherLanguageSearchTest, RefusalsAndErrors) {
-    ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to search for"));
+    ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to search for"), mb::OK,
+            QStringLiteral("Orvanti Tutor and Translator"), 48);
     search(control<QPushButton>(main, "Command14"), QStringLiteral("*"));
-    ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to search for, not a space"));
+    ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to search for, not a space"), mb::OK,
+            QStringLiteral("Orvanti Tutor and Translator"), 48);
     search(control<QPushButton>(main, "Command14"), QStringLiteral("  "));
     EXPECT_EQ(lastPrompt().style, 48);
     EXPECT_EQ(lastPrompt().title, u"Orvanti Tutor and Translator");
@@ -425,7 +433,7 @@ TEST_F(OtherLanguageSearchTest, RefusalsAndErrors) {
     main->searchEngine().setFinder([](db::Recordset&, const search::Criterion&) {
         throw AppError(err::Unspecified, QStringLiteral("Database"), QStringLiteral("disk I/O error"));
     });
-    ui->msg(QStringLiteral("Database-->disk I/O error"));
+    ui->msg(QStringLiteral("Database-->disk I/O error"), mb::OK, QStringLiteral("Error"), 0);
     search(control<QPushButton>(main, "Command14"), QStringLiteral("zebre"));
     ui->verifyDone();
     EXPECT_EQ(lastPrompt().title, u"Error");

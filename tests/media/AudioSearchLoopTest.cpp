@@ -266,7 +266,7 @@ TEST(AudioSearchLoopTest, AFailingStepEndsTheLoop) {
         if (withMessage) {
             s.errorMessage = QStringLiteral("failed");
             s.errorTitle = QStringLiteral("Audio Search");
-            r.ui.msg(QStringLiteral("failed"));
+            r.ui.msg(QStringLiteral("failed"), mb::OK, QStringLiteral("Audio Search"), 16);
         }
         media::AudioSearchLoop loop = r.loop();
         EXPECT_EQ(loop.run(s), media::LoopEnd::Failed);

@@ -122,15 +122,17 @@ TEST(EntryMediaEngineTest, PlayOrRecordPlaysWhatIsThereAndRecordsOnlyWhenAsked) 
     } cases[] = {
         {"found, matched case-blind", "\\sound\\yoruba\\%1Yoruba.wav", "Sound/Yoruba/%1Yoruba.wav", true, 0, nullptr,
          media::MediaResult::Played, "\\sound\\yoruba\\%1Yoruba.wav"},
-        {"found but no sound", "\\Sound\\Yoruba\\%1Yoruba.wav", "junk", true, 0, "is not a WAV sound file",
-         media::MediaResult::Failed, "\\Sound\\Yoruba\\%1Yoruba.wav"},
-        {"missing file, No", "\\Sound\\Yoruba\\999Yoruba.wav", nullptr, true, mb::No, nullptr, media::MediaResult::Declined,
-         "\\Sound\\Yoruba\\999Yoruba.wav"},
-        {"missing folder, Yes", "\\Sound\\Nowhere\\1.wav", nullptr, true, mb::Yes, nullptr, media::MediaResult::Recorded,
-         "\\Sound\\Yoruba\\%1Yoruba.wav"},
+        {"found but no sound", "\\Sound\\Yoruba\\%1Yoruba.wav", "junk", true, 0,
+         "\"1Yoruba.wav\" is not a WAV sound file.", media::MediaResult::Failed, "\\Sound\\Yoruba\\%1Yoruba.wav"},
+        {"missing file, No", "\\Sound\\Yoruba\\999Yoruba.wav", nullptr, true, mb::No, nullptr,
+         media::MediaResult::Declined, "\\Sound\\Yoruba\\999Yoruba.wav"},
+        {"missing folder, Yes", "\\Sound\\Nowhere\\1.wav", nullptr, true, mb::Yes, nullptr,
+         media::MediaResult::Recorded, "\\Sound\\Yoruba\\%1Yoruba.wav"},
         {"leaves the program folder, Yes", "\\..\\..\\etc\\hosts", nullptr, true, mb::Yes, nullptr,
          media::MediaResult::Recorded, "\\Sound\\Yoruba\\%1Yoruba.wav"},
-        {"no path, cannot record", "", nullptr, false, mb::Yes, "No sound device was found", media::MediaResult::Failed, ""},
+        {"no path, cannot record", "", nullptr, false, mb::Yes,
+         "No sound device was found. Sound cannot be played or recorded on this computer; no file was changed.",
+         media::MediaResult::Failed, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,7 +143,9 @@ TEST(EntryMediaEngineTest, PlayOrRecordPlaysWhatIsThereAndRecordsOnlyWhenAsked) 
         else if (c.onDisk)
             rig.dict.writeWav(rig.path(c.onDisk), 0.4);
         rig.audio.input = c.canRecord;
-        if (c.answer) rig.ui.msg(QStringLiteral("RECORD Yoruba audio File?"), c.answer);
+        if (c.answer)
+            rig.ui.msg(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), c.answer,
+                       QStringLiteral("Play Audio"), 36);
         if (c.message) rig.ui.msg(QString::fromLatin1(c.message), mb::OK);
 
         EXPECT_EQ(rig.engine().playOrRecord(yorubaSound(), rig.window()), c.result);
@@ -173,10 +177,12 @@ TEST(EntryMediaEngineTest, WithoutACurrentEntryNothingIsPlayedOrClaimed) {
     Rig rig;
     rig.rs->MoveLast();
     rig.rs->MoveNext();
-    rig.ui.msg(QStringLiteral("RECORD Yoruba audio File?"), mb::Yes);
-    rig.ui.msg(QStringLiteral("There is no current entry"), mb::OK);
+    rig.ui.msg(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), mb::Yes, QStringLiteral("Play Audio"),
+               36);
+    rig.ui.msg(QStringLiteral("There is no current entry; choose an entry first."), mb::OK, QString(), 48);
     EXPECT_EQ(rig.engine().playOrRecord(yorubaSound(), rig.window()), media::MediaResult::Failed);
-    rig.ui.msg(QStringLiteral("There is no current entry"), mb::OK);
+    rig.ui.msg(QStringLiteral("Media-->3021 Error Desc There is no current entry."), mb::OK,
+               QStringLiteral("Error Message"), 0);
     EXPECT_EQ(rig.engine().playOrImport(yorubaVideo(), rig.window()), media::MediaResult::Failed);
     rig.ui.verifyDone();
     EXPECT_EQ(rig.ui.asked().back().title, u"Error Message");
@@ -205,14 +211,17 @@ TEST(EntryMediaEngineTest, TheRecorderOpensTheRealFileOrOneMadeFromTheBlank) {
         {"missing, No", QStringLiteral("\\Sound\\MyLang\\1MyLang.wav"), false, "", mb::No, nullptr,
          media::MediaResult::Declined, "\\Sound\\MyLang\\%1MyLang.wav"},
         {"leaves the program folder, Yes", QStringLiteral("\\..\\1MyLang.wav"), false, "", mb::Yes,
-         "leaves the program folder", media::MediaResult::Failed, "\\..\\1MyLang.wav"},
+         "The stored sound path \"\\..\\1MyLang.wav\" leaves the program folder; nothing was recorded.",
+         media::MediaResult::Failed, "\\..\\1MyLang.wav"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Rig rig({{QStringLiteral("MyLangsound"), c.stored}});
         if (c.recording) rig.dict.writeWav(rig.path("Sound/MyLang/%1MyLang.wav"), 0.3);
         rig.settings.Sound_Recorder_Program = QString::fromLatin1(c.program);
-        if (c.answer) rig.ui.msg(QStringLiteral("RECORD Other_Lang audio File?"), c.answer);
+        if (c.answer)
+            rig.ui.msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), c.answer,
+                       QStringLiteral("Play Audio"), 36);
         if (c.message) rig.ui.msg(QString::fromLatin1(c.message), mb::OK);
 
         EXPECT_EQ(rig.engine().recorderPlayRecord(myLangSound(), rig.window()), c.result);
@@ -274,10 +283,16 @@ TEST(EntryMediaEngineTest, PlayOrImportShowsOpensRefusesOrImports) {
          nullptr, media::MediaResult::Shown, nullptr},
         {"document", QStringLiteral("\\Video\\Yoruba\\1_notes.doc"), "Video/Yoruba/%1_notes.doc", nullptr,
          media::MediaResult::Opened, "Video/Yoruba/%1_notes.doc"},
-        {"script", QStringLiteral("\\Video\\Yoruba\\1_run.sh"), "Video/Yoruba/%1_run.sh", "is a program or script",
+        {"script", QStringLiteral("\\Video\\Yoruba\\1_run.sh"), "Video/Yoruba/%1_run.sh",
+         "\"1_run.sh\" is a program or script and is not opened.", media::MediaResult::Failed, nullptr},
+        {"folder", QStringLiteral("\\Video\\Yoruba"), nullptr,
+         "Media-->75 Error Desc The stored path \"\\Video\\Yoruba\" names a folder or a place outside the program "
+         "folder; it is not opened.",
          media::MediaResult::Failed, nullptr},
-        {"folder", QStringLiteral("\\Video\\Yoruba"), nullptr, "names a folder", media::MediaResult::Failed, nullptr},
-        {"leaves the program folder", QStringLiteral("\\..\\x.doc"), nullptr, "outside the program folder",
+        {"The stored sound path \"\\..\\1MyLang.wav\" leaves the program folder; nothing was recorded.",
+         QStringLiteral("\\..\\x.doc"), nullptr,
+         "Media-->75 Error Desc The stored path \"\\..\\x.doc\" names a folder or a place outside the program folder; "
+         "it is not opened.",
          media::MediaResult::Failed, nullptr},
     };
     for (const auto& c : cases) {
@@ -306,7 +321,8 @@ TEST(EntryMediaEngineTest, PlayOrImportShowsOpensRefusesOrImports) {
 TEST(EntryMediaEngineTest, AMissingFileIsImportedUnderTheEntryNumber) {
     Rig rig({{QStringLiteral("Yorubavideo"), QStringLiteral("\\Video\\Yoruba\\9_gone.png")}});
     const QString source = rig.dict.writeFile(QStringLiteral("outside/market day.png"), "png bytes");
-    rig.ui.msg(QStringLiteral("IMPORT Multimedia or Any File?"), mb::Yes);
+    rig.ui.msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes,
+               QStringLiteral("Play Multimedia or Any File"), 36);
     rig.ui.open(FileChoice{source, QStringLiteral("market day.png")});
     EXPECT_EQ(rig.engine().playOrImport(yorubaVideo(), rig.window()), media::MediaResult::Imported);
     rig.ui.verifyDone();
@@ -321,7 +337,9 @@ TEST(EntryMediaEngineTest, AMissingFileIsImportedUnderTheEntryNumber) {
     // A failed save claims nothing and leaves no copy behind.
     rig.dict.connect()->exec(QStringLiteral("DELETE FROM ENGYOR"));
     rig.ui.open(FileChoice{source, QStringLiteral("other.png")});
-    rig.ui.msg(QString(), mb::OK);
+    rig.ui.msg(QStringLiteral("Recordset-->Row cannot be located for updating. Some values may have been changed since "
+                              "it was last read."),
+               mb::OK, QStringLiteral("Error"), 0);
     EXPECT_EQ(rig.engine().importFile(yorubaVideo(), rig.window()), media::MediaResult::Failed);
     rig.ui.verifyDone();
     EXPECT_FALSE(QFile::exists(rig.real("Video/Yoruba/%1_other.png")));

@@ -101,7 +101,7 @@ TEST_F(RecordingWindowTest, ClosingTheWindowSavesNothingAndTheNextShowingLoadsAn
 
 TEST_F(RecordingWindowTest, AFileThatCannotBeOpenedIsToldAndNothingChanges) {
     app().state<media::RecordingFile>().AUDIODATA.clear();
-    ui->msg(QStringLiteral("No sound file was named"), mb::OK);
+    ui->msg(QStringLiteral("No sound file was named."), mb::OK, QStringLiteral("Record Audio Data"), 48);
     ui->modal(QStringLiteral("AUDIO"), [](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
         EXPECT_FALSE(control<QToolButton>(w, "RecordButton")->isEnabled());
@@ -119,7 +119,10 @@ TEST_F(RecordingWindowTest, ARecordButtonWithoutASoundInputIsToldAndChangesNothi
     audio->input = false;
     ui->modal(QStringLiteral("AUDIO"), [&](QDialog& d) {
         auto& w = static_cast<AUDIO&>(d);
-        ui->msg(QStringLiteral("No sound device was found"), mb::OK);
+        ui->msg(
+            QStringLiteral(
+                "No sound device was found. Sound cannot be played or recorded on this computer; no file was changed."),
+            mb::OK, QString(), 48);
         control<QToolButton>(w, "RecordButton")->click();
         control<QPushButton>(w, "STOP")->click();
         return 0;
@@ -137,7 +140,8 @@ TEST_F(RecordingWindowTest, AFailedSaveIsToldAndTheWindowStaysOpen) {
         // Something took the file's place: the take cannot replace it.
         QFile::remove(folder() + QStringLiteral("/Sound/Ibo/5Ibo.wav"));
         QDir().mkpath(folder() + QStringLiteral("/Sound/Ibo/5Ibo.wav/x"));
-        ui->msg(QStringLiteral("could not be saved"), mb::OK);
+        ui->msg(QStringLiteral("The recording could not be saved to \"5Ibo.wav\": Is a directory"), mb::OK,
+                QStringLiteral("Record Audio Data"), 48);
         control<QPushButton>(w, "STOP")->click();
         EXPECT_TRUE(form<AUDIO>().isLoaded());
         EXPECT_TRUE(control<MciDevice>(w, "mmcAudio")->hasUnsavedTake());

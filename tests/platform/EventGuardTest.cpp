@@ -38,9 +38,15 @@ TEST(EventGuardTest, AHandlerThatThrowsIsReportedAndTheProgramGoesOn) {
         if (clicks == 3) throw 42;
     });
 
-    ui->msg(QStringLiteral("No entry is shown."), mb::OK)
-        .msg(QStringLiteral("the list ran out"), mb::OK)
-        .msg(QStringLiteral("unexpected error"), mb::OK);
+    ui->msg(QStringLiteral("Something went wrong: No entry is shown.\n\nWhat you were doing was stopped; the program "
+                           "goes on and your saved data is safe."),
+            mb::OK, QStringLiteral("Error"), 48)
+        .msg(QStringLiteral("Something went wrong: the list ran out\n\nWhat you were doing was stopped; the program "
+                            "goes on and your saved data is safe."),
+             mb::OK, QStringLiteral("Error"), 48)
+        .msg(QStringLiteral("Something went wrong: an unexpected error occurred.\n\nWhat you were doing was stopped; "
+                            "the program goes on and your saved data is safe."),
+             mb::OK, QStringLiteral("Error"), 48);
     click(button);
     click(button);
     click(button);

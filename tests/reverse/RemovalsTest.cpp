@@ -82,8 +82,8 @@ TEST_F(RemovalsTest, EveryLanguageHasItsDroppedAlternativesRemoval) {
 TEST_F(RemovalsTest, AFailedRemovalShowsBothErrorBoxes) {
     db::Connection closed;
     ReverseRows rows(closed, &prompts, &ui);
-    ui.msg(u8("Err.Number   3704 dESC Operation is not allowed when the object is closed."));
-    ui.msg(u8("Operation is not allowed when the object is closed."));
+    ui.msg(u8("Err.Number   3704 dESC Operation is not allowed when the object is closed."), mb::OK, QString(), 0);
+    ui.msg(u8("Operation is not allowed when the object is closed."), mb::OK, QStringLiteral("Error"), 48);
     EXPECT_FALSE(Delete_Removed_Yoruba_Data(rows, {}, u8(" <1.1> b"), u8("home")));
     EXPECT_EQ(ui.asked()[0].style, mb::OKOnly);
     EXPECT_EQ(ui.asked()[1].style, mb::Exclamation);
@@ -94,7 +94,8 @@ TEST_F(RemovalsTest, DeleteAllTakesTheMeaningOutOfEveryTableAndKeepsTheTags) {
     putReverseRows(*conn, Lang::Ibo, {u8("ji|#1# yam #2# rain"), u8("ede|#1# rain #2# rainbow"), u8("x|#1# rain")});
     putReverseRows(*conn, Lang::Yoruba, {u8("ojo|#1# water #2# rain"), u8("n'ile|#1# rain")});
     putReverseRows(*conn, Lang::MyLang, {u8("pluie|#1# rain")});
-    ui.msg(u8("Data Updated Successfully, you may Update the audio files now"));
+    ui.msg(u8("Data Updated Successfully, you may Update the audio files now"), mb::OK,
+           QStringLiteral("Orvanti Teaching Tool"), 48);
     ReverseRows rows(*conn, &prompts, &ui);
     // "x" stands before the first tag, and "nope" has no row.
     EXPECT_EQ(rows.deleteAll(u8(" rain "), u8("X <1.1> Ji <1.2> EDE <1.3> nope"), u8(" <1.1>   <1.2> ojo"), {},
@@ -113,13 +114,14 @@ TEST_F(RemovalsTest, DeleteAllReportsItsFailures) {
         QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Ibo_reverse BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     {
         ReverseRows rows(*conn, &prompts, &ui);
-        ui.msg(u8("Data already exist in Database, enter a different English word/Sentence/Phrase"));
+        ui.msg(u8("Data already exist in Database, enter a different English word/Sentence/Phrase"), mb::OK,
+               QStringLiteral("Orvanti Teaching Tool"), 48);
         EXPECT_EQ(rows.deleteAll(u8("rain"), u8(" <1.1> ji"), {}, {}, {}),
                   ReverseRows::DeleteAllOutcome::AlreadyExists);
     }
     db::Connection closed;
     ReverseRows rows(closed, &prompts, &ui);
-    ui.msg(u8("Operation is not allowed when the object is closed."));
+    ui.msg(u8("Operation is not allowed when the object is closed."), mb::OK, QStringLiteral("Error"), 48);
     EXPECT_EQ(rows.deleteAll(u8("rain"), u8(" <1.1> ji"), {}, {}, {}), ReverseRows::DeleteAllOutcome::Failed);
     EXPECT_EQ(ui.asked().back().title, u8("Error"));
 }
@@ -132,7 +134,8 @@ TEST_F(RemovalsTest, DeleteAllRunsItsSectionsInOrder) {
     conn->exec(
         QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Yoruba_reverse BEGIN SELECT RAISE(ABORT, 'no'); END"));
     ReverseRows rows(*conn, &prompts, &ui);
-    ui.msg(u8("Data already exist in Database"));
+    ui.msg(u8("Data already exist in Database, enter a different English word/Sentence/Phrase"), mb::OK,
+           QStringLiteral("Orvanti Teaching Tool"), 48);
     EXPECT_EQ(rows.deleteAll(u8("rain"), u8(" <1.1> w"), u8(" <1.1> w"), u8(" <1.1> w"), u8(" <11> w")),
               ReverseRows::DeleteAllOutcome::AlreadyExists);
     EXPECT_EQ(reverseRows(*conn, Lang::Ibo), u8({"w|w|#1#  #2# wet|2| |1"}));

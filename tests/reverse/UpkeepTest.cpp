@@ -244,7 +244,8 @@ TEST_F(ReverseFixture, TheAppendNoticeNamesTheLanguage) {
 
 TEST_F(ReverseFixture, AListThatIsTheEnglishWithoutTagsGetsTheMatchingMessage) {
     putReverseRows(*conn, Lang::Yoruba, {u8("ile|house|1")});
-    ui.msg(u8("Matching Yoruba: ile and ENGLISH DATA: house detected, NO DATA will be added"));
+    ui.msg(u8("Matching Yoruba: ile and ENGLISH DATA: house detected, NO DATA will be added"), mb::OK,
+           QStringLiteral("Orvanti Teaching Tool"), 48);
     EntryChange change;
     change.english = u8("house");
     change.yoruba.after = u8(" <1.1> ile");
@@ -312,7 +313,8 @@ TEST_F(ReverseFixture, PtagCountsCombiningMarks) {
 
 TEST_F(ReverseFixture, TheUserLanguageHasItsOwnRules) {
     putReverseRows(*conn, Lang::MyLang, {u8("bonjour|#1# good day"), u8("leau|#1# flat")});
-    ui.msg(u8("ENGLISH DATA:  Hello  : APPENDED TO EXISTING mylang DATA :  bonjour"), mb::OK);
+    ui.msg(u8("ENGLISH DATA:  Hello  : APPENDED TO EXISTING mylang DATA :  bonjour"), mb::OK,
+           QStringLiteral("Orvanti Teaching Tool"), 48);
     EntryChange change;
     change.english = u8("Hello");
     change.mylang = TextChange{{}, u8(" <11> bonjour <12> l'eau <13> café noir")};
@@ -341,7 +343,8 @@ TEST_F(ReverseFixture, AnAppendKeepsTheUserLanguagePtag) {
     putReverseRows(*conn, Lang::Yoruba, {u8("bawo|#1# how")});
     conn->exec(QStringLiteral("UPDATE Mylang_reverse SET ptag = 99"));
     conn->exec(QStringLiteral("UPDATE Yoruba_reverse SET ptag = 99"));
-    ui.msg(u8("APPENDED TO EXISTING mylang DATA :  bonjour"));
+    ui.msg(u8("ENGLISH DATA:  hello  : APPENDED TO EXISTING mylang DATA :  bonjour"), mb::OK,
+           QStringLiteral("Orvanti Teaching Tool"), 48);
     ReverseRows rows(*conn, &prompts, &ui);
     EXPECT_EQ(rows.add(Lang::MyLang, u8("bonjour"), u8("hello")), AddOutcome::Appended);
     EXPECT_EQ(rows.add(Lang::Yoruba, u8("bawo"), u8("hello")), AddOutcome::Appended);
@@ -388,7 +391,9 @@ TEST(ReportUpkeepError, ShowsTheUpkeepsMessageForEachError) {
         {Lang::Hausa, err::NoCurrentRecord, "no row", nullptr, nullptr},
         {Lang::Hausa, 99, "Command text was not set", nullptr, nullptr},
         {Lang::Hausa, err::AuthFailed, "auth", "Error Message: -2147217843 ,  auth", "Error"},
-        {Lang::Ibo, err::AuthFailed, "auth", "System in VovuRerez Information Data Update Mode",
+        {Lang::Ibo, err::AuthFailed, "auth",
+         "System in VovuRerez Information Data Update Mode, please Re-Start Application, Search for data and RUN "
+         "UPDATE Command again to complete this process",
          "Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz"},
     };
     for (const Case& c : cases) {
@@ -406,7 +411,9 @@ TEST(ReportUpkeepError, ShowsTheUpkeepsMessageForEachError) {
     }
     // The Igbo message shows once per save.
     ScriptedUi ui;
-    ui.msg(QStringLiteral("VovuRerez"));
+    ui.msg(QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start Application, Search for "
+                          "data and RUN UPDATE Command again to complete this process"),
+           mb::OK, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz"), 48);
     QString stop;
     const AppError auth(err::AuthFailed, {}, QStringLiteral("auth"));
     EXPECT_TRUE(reportUpkeepError(ui, Lang::Ibo, auth, stop, true));

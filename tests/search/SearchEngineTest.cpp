@@ -118,7 +118,7 @@ TEST(SearchEngineTest, SearchLoopsStepThroughTheHitsAsTheUserAnswers) {
          SearchButton::English,
          "come",
          "NN",
-         {{"End of records", mb::No}},
+         {{"End of records reached. Start search from begining of records?", mb::No}},
          list({"come", "come in"})},
         {"english, stopped at the first", SearchButton::English, "come", "E", {}, list({"come"})},
         {"english, closed without a choice", SearchButton::English, "come", "O", {}, list({"come"})},
@@ -126,11 +126,21 @@ TEST(SearchEngineTest, SearchLoopsStepThroughTheHitsAsTheUserAnswers) {
          SearchButton::English,
          "come",
          "NNNE",
-         {{"End of records", mb::Yes}},
+         {{"End of records reached. Start search from begining of records?", mb::Yes}},
          list({"come", "come in", "come", "come in"})},
-        {"english, no hit", SearchButton::English, "zebra", "", {{"End of records", mb::No}}, {}},
+        {"english, no hit",
+         SearchButton::English,
+         "zebra",
+         "",
+         {{"End of records reached. Start search from begining of records?", mb::No}},
+         {}},
         {"english, empty", SearchButton::English, "", "", {{"Enter a Word/Sentence/Phrase to search for", mb::OK}}, {}},
-        {"english, blank", SearchButton::English, "   ", "", {{"not a space", mb::OK}}, {}},
+        {"english, blank",
+         SearchButton::English,
+         "   ",
+         "",
+         {{"Enter a Word/Sentence/Phrase to search for, not a space", mb::OK}},
+         {}},
         {"english, punctuation only",
          SearchButton::English,
          ",;",
@@ -142,13 +152,28 @@ TEST(SearchEngineTest, SearchLoopsStepThroughTheHitsAsTheUserAnswers) {
          SearchButton::Yoruba,
          "omi",
          "N",
-         {{"No Record Found", mb::Yes}},
+         {{"No Record Found, Start Search From Begining of Datalist?", mb::Yes}},
          list({"water", "water"})},
-        {"yoruba, stops on no", SearchButton::Yoruba, "omi", "N", {{"No Record Found", mb::No}}, list({"water"})},
+        {"yoruba, stops on no",
+         SearchButton::Yoruba,
+         "omi",
+         "N",
+         {{"No Record Found, Start Search From Begining of Datalist?", mb::No}},
+         list({"water"})},
         {"yoruba, folded", SearchButton::Yoruba, "ọmọ", "E", {}, list({"child"})},
-        {"yoruba, no hit", SearchButton::Yoruba, "zebra", "", {{"No Record Found", mb::No}}, {}},
+        {"yoruba, no hit",
+         SearchButton::Yoruba,
+         "zebra",
+         "",
+         {{"No Record Found, Start Search From Begining of Datalist?", mb::No}},
+         {}},
         // Category and description searches run the English loop on their column.
-        {"category", SearchButton::Category, "family", "NN", {{"End of records", mb::No}}, list({"child", "come in"})},
+        {"category",
+         SearchButton::Category,
+         "family",
+         "NN",
+         {{"End of records reached. Start search from begining of records?", mb::No}},
+         list({"child", "come in"})},
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +225,7 @@ TEST(SearchEngineTest, AFailingFindIsReportedAndTheSearchEnds) {
         throw AppError(err::BadCriterion, QStringLiteral("Find"), QStringLiteral("bad criterion"));
     });
     r.view.box = QStringLiteral("come");
-    r.ui->msg(QStringLiteral("Find-->bad criterion"));
+    r.ui->msg(QStringLiteral("Find-->bad criterion"), mb::OK, QStringLiteral("Error"), 0);
     r.engine->runSearch(SearchButton::English);
     EXPECT_TRUE(r.view.shown.isEmpty());
     EXPECT_EQ(r.view.box, u"come");
@@ -218,13 +243,23 @@ struct WalkCase {
 
 TEST(SearchEngineTest, MediaWalkVisitsTheEntriesLackingTheRecording) {
     const WalkCase cases[] = {
-        {"every hit, then stop", {{"Play Audio", mb::Yes}}, "NNE", list({"apple", "child", "come in"})},
+        {"every hit, then stop",
+         {{"Play Audio and MultiMedia data?", mb::Yes}},
+         "NNE",
+         list({"apple", "child", "come in"})},
         // After the first Yes, anything but Find Next shows that entry again.
-        {"first showing closed", {{"Play Audio", mb::Yes}}, "ONE", list({"apple", "apple", "child"})},
-        {"first entry skipped", {{"Play Audio", mb::No}, {"Play Audio", mb::Yes}}, "E", list({"child"})},
-        {"cancelled", {{"Play Audio", mb::Cancel}}, "", {}},
+        {"first showing closed",
+         {{"Play Audio and MultiMedia data?", mb::Yes}},
+         "ONE",
+         list({"apple", "apple", "child"})},
+        {"first entry skipped",
+         {{"Play Audio and MultiMedia data?", mb::No}, {"Play Audio and MultiMedia data?", mb::Yes}},
+         "E",
+         list({"child"})},
+        {"cancelled", {{"Play Audio and MultiMedia data?", mb::Cancel}}, "", {}},
         {"end of records",
-         {{"Play Audio", mb::Yes}, {"End of records", mb::No}},
+         {{"Play Audio and MultiMedia data?", mb::Yes},
+          {"End of records reached. Start search from begining of records?", mb::No}},
          "NNN",
          list({"apple", "child", "come in"})},
     };
@@ -260,20 +295,20 @@ TEST(SearchEngineTest, CategoryWalkVisitsTheChosenValue) {
         {"category from the list",
          "family",
          CategorySource::List,
-         {{"End of records", mb::No}},
+         {{"End of records reached. Start search from begining of records?", mb::No}},
          "NN",
          list({"child", "come in"})},
         {"category ended", "family", CategorySource::List, {}, "E", list({"child"})},
         {"category from the combo asks first",
          "family",
          CategorySource::Combo,
-         {{"Play Audio", mb::Yes}},
+         {{"Play Audio and MultiMedia data?", mb::Yes}},
          "E",
          list({"child"})},
         {"combo, first entry skipped",
          "family",
          CategorySource::Combo,
-         {{"Play Audio", mb::No}, {"Play Audio", mb::Yes}},
+         {{"Play Audio and MultiMedia data?", mb::No}, {"Play Audio and MultiMedia data?", mb::Yes}},
          "E",
          list({"come in"})},
         {"every Yoruba entry", "all_yoruba_records", CategorySource::List, {}, "NNE", list({"apple", "child", "come"})},
@@ -342,22 +377,32 @@ TEST(SearchEngineTest, OtherLanguageSearchStepsFromTheCurrentEntry) {
         {"the current entry first",
          "wind",
          "e",
-         {{"RECORD Other_Lang audio data?", mb::No}, {"No Record Found", mb::No}},
+         {{"No Audio Data Found, RECORD Other_Lang audio data?", mb::No},
+          {"No Record Found, Start Search From Begining of Datalist?", mb::No}},
          "<none>",
          0,
          {}},
         {"play until No, then record the next",
          "water",
          "e",
-         {{"PLAY Other_Lang", mb::Yes}, {"PLAY Other_Lang", mb::No}, {"RECORD Other_Lang audio data?", mb::Yes}},
+         {{"PLAY Other_Lang audio data?", mb::Yes},
+          {"PLAY Other_Lang audio data?", mb::No},
+          {"No Audio Data Found, RECORD Other_Lang audio data?", mb::Yes}},
          "wind",
          1,
          list({"wind"})},
-        {"cancel stays on the entry", "wind", "e", {{"RECORD Other_Lang audio data?", mb::Cancel}}, "wind", 0, {}},
+        {"cancel stays on the entry",
+         "wind",
+         "e",
+         {{"No Audio Data Found, RECORD Other_Lang audio data?", mb::Cancel}},
+         "wind",
+         0,
+         {}},
         {"Yes when nothing is left starts again from the first entry",
          "",
          "wasser",
-         {{"No Record Found", mb::Yes}, {"PLAY Other_Lang", mb::Cancel}},
+         {{"No Record Found, Start Search From Begining of Datalist?", mb::Yes},
+          {"PLAY Other_Lang audio data?", mb::Cancel}},
          "water",
          0,
          {}},
@@ -387,7 +432,7 @@ TEST(SearchEngineTest, OtherLanguageSearchPlaysAnExistingRecording) {
     r.view.box = QStringLiteral("wasser");
     r.script({{"PLAY Other_Lang audio data?", mb::Yes},
               {"PLAY Other_Lang audio data?", mb::No},
-              {"No Record Found", mb::No}});
+              {"No Record Found, Start Search From Begining of Datalist?", mb::No}});
     r.engine->runOtherLanguageSearch();
     ASSERT_EQ(r.audio.sounds.size(), 1);
     EXPECT_TRUE(r.audio.sounds[0].endsWith(u"Sound/MyLang/5MyLang.wav"));
@@ -398,7 +443,8 @@ TEST(SearchEngineTest, OtherLanguageSearchPlaysAnExistingRecording) {
 TEST(SearchEngineTest, OtherLanguageSearchOffersToRecordAMissingRecording) {
     Rig r;
     r.view.box = QStringLiteral("vent");
-    r.ui->msg(QStringLiteral("RECORD Other_Lang audio data?"), mb::Yes);
+    r.ui->msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio data?"), mb::Yes,
+              QStringLiteral("Play Audio"), 35);
     r.engine->runOtherLanguageSearch();
     EXPECT_EQ(r.view.recordedAt, list({"wind"}));
     r.expectFinished();

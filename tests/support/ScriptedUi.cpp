@@ -4,35 +4,59 @@
 
 namespace orv::test {
 
-ScriptedUi& ScriptedUi::msg(const QString& contains, int answer) {
-    script_.push_back({QStringLiteral("msg"), contains, answer, {}, {}, {}});
+ScriptedUi& ScriptedUi::msg(const QString& text, int answer, std::source_location where) {
+    script_.push_back({QStringLiteral("msg"), text, answer, {}, {}, {}, std::nullopt, 0, where});
     return *this;
 }
 
-ScriptedUi& ScriptedUi::input(const QString& contains, const QString& answer) {
-    script_.push_back({QStringLiteral("input"), contains, 0, answer, {}, {}});
+ScriptedUi& ScriptedUi::msg(const QString& text, int answer, const QString& title, int style,
+                            std::source_location where) {
+    script_.push_back({QStringLiteral("msg"), text, answer, {}, {}, {}, title, style, where});
+    return *this;
+}
+
+ScriptedUi& ScriptedUi::input(const QString& text, const QString& answer, std::source_location where) {
+    script_.push_back({QStringLiteral("input"), text, 0, answer, {}, {}, std::nullopt, 0, where});
     return *this;
 }
 
 ScriptedUi& ScriptedUi::open(const FileChoice& answer) {
-    script_.push_back({QStringLiteral("open"), {}, 0, {}, answer, {}});
+    script_.push_back({QStringLiteral("open"), {}, 0, {}, answer, {}, std::nullopt, 0, {}});
     return *this;
 }
 
 ScriptedUi& ScriptedUi::modal(const QString& className, std::function<int(QDialog&)> act) {
-    script_.push_back({QStringLiteral("modal"), className, 0, {}, {}, std::move(act)});
+    script_.push_back({QStringLiteral("modal"), className, 0, {}, {}, std::move(act), std::nullopt, 0, {}});
     return *this;
 }
 
-ScriptedUi::Step* ScriptedUi::next(const QString& kind, const QString& text) {
+namespace {
+
+// The step's own line, so that a failure points at the script.
+std::string scriptedAt(const std::source_location& where) {
+    if (!where.line()) return {};
+    return " (scripted at " + std::string(where.file_name()) + ":" + std::to_string(where.line()) + ")";
+}
+
+}  // namespace
+
+ScriptedUi::Step* ScriptedUi::next(const QString& kind, const QString& text, const QString& title, int style) {
     if (script_.empty()) {
-        ADD_FAILURE() << "Unexpected " << kind.toStdString() << ": " << text.toStdString();
+        ADD_FAILURE() << "Unexpected " << kind.toStdString() << ": \"" << text.toStdString() << "\" title \""
+                      << title.toStdString() << "\" style " << style;
         return nullptr;
     }
     Step& s = script_.front();
-    if (s.kind != kind || !text.contains(s.match)) {
-        ADD_FAILURE() << "Expected " << s.kind.toStdString() << " containing \"" << s.match.toStdString()
-                      << "\" but got " << kind.toStdString() << ": " << text.toStdString();
+    // A dialog is matched by its class name; a prompt's text, title and
+    // buttons are given exactly, so a changed word is a failure.
+    const bool textMatches = s.kind == u"modal" ? text.contains(s.match) : text == s.match;
+    const bool boxMatches = !s.title || (*s.title == title && s.style == style);
+    if (s.kind != kind || !textMatches || !boxMatches) {
+        ADD_FAILURE() << "Expected " << s.kind.toStdString() << " \"" << s.match.toStdString() << "\""
+                      << (s.title ? " title \"" + s.title->toStdString() + "\" style " + std::to_string(s.style)
+                                  : std::string())
+                      << "\n but got " << kind.toStdString() << " \"" << text.toStdString() << "\" title \""
+                      << title.toStdString() << "\" style " << style << scriptedAt(s.where);
         return nullptr;
     }
     return &s;
@@ -40,7 +64,7 @@ ScriptedUi::Step* ScriptedUi::next(const QString& kind, const QString& text) {
 
 int ScriptedUi::MsgBox(const QString& prompt, int style, const QString& title) {
     asked_.push_back({QStringLiteral("msg"), prompt, title, style, {}});
-    Step* s = next(QStringLiteral("msg"), prompt);
+    Step* s = next(QStringLiteral("msg"), prompt, title, style);
     if (!s) {
         const int buttons = style & 0x7;
         return buttons == mb::YesNo ? mb::No : buttons == mb::OKOnly ? mb::OK : mb::Cancel;
@@ -98,7 +122,8 @@ QStringList ScriptedUi::messages() const {
 
 void ScriptedUi::verifyDone() const {
     for (const Step& s : script_)
-        ADD_FAILURE() << "Scripted " << s.kind.toStdString() << " \"" << s.match.toStdString() << "\" was never asked";
+        ADD_FAILURE() << "Scripted " << s.kind.toStdString() << " \"" << s.match.toStdString() << "\" was never asked"
+                      << scriptedAt(s.where);
 }
 
 ScopedScriptedUi::ScopedScriptedUi() {

@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <source_location>
 
 #include "platform/Ui.h"
 
@@ -22,9 +24,15 @@ public:
         QString defaultText;  // an input box's default answer
     };
 
-    // Expect a message box whose prompt contains `contains`; answer `answer`.
-    ScriptedUi& msg(const QString& contains, int answer = mb::OK);
-    ScriptedUi& input(const QString& contains, const QString& answer);
+    // Expect a message box whose prompt is exactly `text`; answer `answer`.
+    ScriptedUi& msg(const QString& text, int answer = mb::OK,
+                    std::source_location where = std::source_location::current());
+    // The same, with the box's title and style (buttons and icon) exact too.
+    ScriptedUi& msg(const QString& text, int answer, const QString& title, int style,
+                    std::source_location where = std::source_location::current());
+    // Expect an input box whose prompt is exactly `text`; type `answer`.
+    ScriptedUi& input(const QString& text, const QString& answer,
+                      std::source_location where = std::source_location::current());
     ScriptedUi& open(const FileChoice& answer);
     // Expect a modal showing of a dialog whose class name contains
     // `className`; `act` runs while it is shown (it may click its buttons)
@@ -53,8 +61,11 @@ private:
         QString text;
         FileChoice file;
         std::function<int(QDialog&)> act;
+        std::optional<QString> title;  // given: the box's title and style must be these
+        int style = 0;
+        std::source_location where = {};
     };
-    Step* next(const QString& kind, const QString& text);
+    Step* next(const QString& kind, const QString& text, const QString& title = {}, int style = 0);
 
     std::deque<Step> script_;
     std::vector<Prompt> asked_;

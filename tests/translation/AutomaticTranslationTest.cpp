@@ -56,7 +56,7 @@ TEST_P(AutomaticTranslation, EmptyInputIsRefused) {
     addReverse(lang, QStringLiteral("stale"), QStringLiteral("stale"), QStringLiteral("#1# s"), 1, 5,
                QStringLiteral("tagged"));
     fields.t2 = QStringLiteral("before");
-    ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to English"));
+    ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to English"), mb::OK, QString(), 0);
     run(QStringLiteral("   "));
     ui->verifyDone();
     EXPECT_EQ(ui->asked().at(0).title, u"");
@@ -102,9 +102,9 @@ TEST_F(AutomaticYoruba, ErrorsAreReportedAndLeaveNoMarks) {
                QStringLiteral("tagged"));
     fields.t2 = QStringLiteral("before");
     openFails = err::AuthFailed;
-    ui->msg(
-        QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start Application and run "
-                       "Language Tranlation Process again"));
+    ui->msg(QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start Application and run "
+                           "Language Tranlation Process again"),
+            mb::OK, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz"), 48);
     translate(Lang::Yoruba, Method::Automatic, QStringLiteral("Ile"));
     ui->verifyDone();
     EXPECT_EQ(ui->asked().at(0).title, u"Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz");
@@ -116,7 +116,7 @@ TEST_F(AutomaticYoruba, ErrorsAreReportedAndLeaveNoMarks) {
 
     // The user's own language knows no such case: the description, under "Error".
     openFails = err::AuthFailed;
-    ui->msg(QStringLiteral("The database cannot be opened"));
+    ui->msg(QStringLiteral("The database cannot be opened"), mb::OK, QStringLiteral("Error"), 48);
     translate(Lang::MyLang, Method::Automatic, QStringLiteral("Ile"));
     ui->verifyDone();
     EXPECT_EQ(ui->asked().at(1).title, u"Error");

@@ -108,7 +108,11 @@ TEST_F(FromEnglishAutomaticTest, OnlyPunctuationIsNoEmptyInput) {
 
 TEST_F(FromEnglishAutomaticTest, AFailureIsReportedAndWritesNothing) {
     QFile::remove(folder() + QStringLiteral("/Divi_2000.mdb"));
-    ui->msg(QString(), mb::OK);
+    ui->msg(
+        QStringLiteral("The database \"%1/Divi_2000.mdb\" cannot be opened: the file cannot be opened: check that it "
+                       "exists and that you may read it.")
+            .arg(folder()),
+        mb::OK, QStringLiteral("Error"), 48);
     EXPECT_FALSE(automatic(Lang::Yoruba, QStringLiteral("cat")).has_value());
     ASSERT_EQ(ui->asked().size(), 1u);
     EXPECT_EQ(ui->asked()[0].title, QStringLiteral("Error"));

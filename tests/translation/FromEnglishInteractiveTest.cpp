@@ -134,7 +134,8 @@ TEST_F(FromEnglishInteractiveTest, NoTranslationMarkThenShorterPhrasesInsideItTh
 }
 
 TEST_F(FromEnglishInteractiveTest, PrefixesThatCannotBeFoundEndWithoutAskingAgain) {
-    ui->msg(QStringLiteral("Please enter numeric value from displayed prefixes to tralstaed data "));
+    ui->msg(QStringLiteral("Please enter numeric value from displayed prefixes to tralstaed data "), mb::OK, QString(),
+            0);
     EXPECT_EQ(interactive(Lang::Yoruba, QStringLiteral("odd long")), QStringLiteral("àjèjì gígùn "));
     ui->verifyDone();
     // Under the application's title, with an OK button only.
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FromEnglishInteractiveTest, AFailureWhileAWindowIsPreparedEndsTheRunBalanced) {
     writer->exec(QStringLiteral("ALTER TABLE ENGYOR RENAME COLUMN Yorubasound TO gone"));
-    ui->msg(QStringLiteral("no such column"));
+    ui->msg(QStringLiteral("no such column: Yorubasound"), mb::OK, QStringLiteral("Error"), 48);
     EXPECT_FALSE(interactive(Lang::Yoruba, QStringLiteral("very")).has_value());
     ui->verifyDone();
     EXPECT_EQ(ui->asked().back().title, QStringLiteral("Error"));
@@ -244,7 +245,7 @@ TEST_F(FromEnglishInteractiveTest, ARefusedLoginIsReportedByItsDescription) {
         }
     } refusing;
     translation::FromEnglishTranslation failing(ctx->data(), refusing, *ui, busy, *audio);
-    ui->msg(QStringLiteral("login refused"));
+    ui->msg(QStringLiteral("login refused"), mb::OK, QStringLiteral("Error"), 48);
     EXPECT_FALSE(failing.translate(Lang::Yoruba, translation::Method::Interactive, QStringLiteral("xyz")).has_value());
     ui->verifyDone();
     ASSERT_EQ(ui->asked().size(), 1u);

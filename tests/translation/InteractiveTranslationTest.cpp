@@ -150,7 +150,7 @@ TEST_F(InteractiveTranslation, ErrorsAreReportedEvenATypeMismatch) {
         openFails = error;
         fields.t1 = QStringLiteral("Ile");
         fields.t2 = QStringLiteral("before");
-        ui->msg(QStringLiteral("The database cannot be opened"));
+        ui->msg(QStringLiteral("The database cannot be opened"), mb::OK, QStringLiteral("Error"), 48);
         run(QStringLiteral("Ile"));
         ui->verifyDone();
         ASSERT_EQ(ui->asked().size(), before + 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QHash>
+
 #include "FromEnglishFixture.h"
 #include "text/QStringPrinting.h"
 
@@ -31,6 +33,21 @@ struct NumberCase {
     const char16_t* output;
 };
 
+// The number question of the cases' first phrase, as the input box shows it.
+QString numberQuestion(const QString& input) {
+    static const QHash<QString, QString> questions = {
+        {QStringLiteral("water"),
+         QStringLiteral(
+             "ENGLISH LANGUAGE   water   WITH DESCRIPTION OF   #1# liquid   TRANSLATED TO   <1> river <2> lake ")},
+        {QStringLiteral("ball"),
+         QStringLiteral("ENGLISH LANGUAGE   ball   WITH DESCRIPTION OF      TRANSLATED TO   <2> 1 ball <1> one ")},
+        {QStringLiteral("stream"),
+         QStringLiteral(
+             "ENGLISH LANGUAGE   stream   WITH DESCRIPTION OF      TRANSLATED TO   <1.1> river <1.2> brook ")},
+    };
+    return questions.value(input.section(u' ', 0, 0));
+}
+
 class MyLangNumberChoice : public MyLangInteractiveTest, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(MyLangNumberChoice, TakesTheNumberedAlternative) {
@@ -38,7 +55,7 @@ TEST_P(MyLangNumberChoice, TakesTheNumberedAlternative) {
     // Each answer but the accepted one meets its message.
     size_t m = 0;
     for (const char* answer : c.answers) {
-        ui->input(QStringLiteral("TRANSLATED TO"), QString::fromUtf8(answer));
+        ui->input(numberQuestion(QString::fromUtf8(c.input)), QString::fromUtf8(answer));
         if (m < c.messages.size()) ui->msg(QString::fromUtf8(c.messages[m++].first));
     }
     EXPECT_EQ(run(QString::fromUtf8(c.input)), QString::fromUtf16(c.output));
@@ -69,7 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"water water", {"2"}, {}, u"lake lake "}));
 
 TEST_F(MyLangInteractiveTest, NumberQuestionShowsThePhrase) {
-    ui->input(QStringLiteral("water"), QStringLiteral("1"));
+    ui->input(QStringLiteral(
+                  "ENGLISH LANGUAGE   water   WITH DESCRIPTION OF   #1# liquid   TRANSLATED TO   <1> river <2> lake "),
+              QStringLiteral("1"));
     run(QStringLiteral("water"));
     ASSERT_EQ(ui->asked().size(), 1u);
     EXPECT_EQ(ui->asked()[0].text, QStringLiteral("ENGLISH LANGUAGE   water   WITH DESCRIPTION OF   #1# liquid   "
@@ -95,7 +114,7 @@ TEST_F(MyLangInteractiveTest, NoticesForMissingWordsAndSingleTranslations) {
 }
 
 TEST_F(MyLangInteractiveTest, EmptyInputAsksForASentence) {
-    ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to Mylang"));
+    ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to Mylang"), mb::OK, QString(), 0);
     EXPECT_FALSE(run(QStringLiteral("   ")).has_value());
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].text, QStringLiteral("Enter a Word/Sentence/Phrase to Convert to Mylang"));

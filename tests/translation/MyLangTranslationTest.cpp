@@ -31,14 +31,22 @@ protected:
 
 TEST_F(MyLangTranslation, TheInputBoxAsksUntilAListedNumberIsTyped) {
     ui->input(prompt(QStringLiteral("lo"), QStringLiteral("#1# go #2# walk")), QStringLiteral("0"))
-        .msg(kRefusal)
-        .input(QStringLiteral("OTHER_LANG"), QStringLiteral("x"))
-        .msg(kRefusal)
-        .input(QStringLiteral("OTHER_LANG"), QStringLiteral("3"))
-        .msg(kRefusal)
-        .input(QStringLiteral("OTHER_LANG"), QStringLiteral("1.5"))
-        .msg(kRefusal)
-        .input(QStringLiteral("OTHER_LANG"), QStringLiteral("2"));
+        .msg(kRefusal, mb::OK, QString(), 0)
+        .input(QStringLiteral("SELECT A NUMBER WITHIN ## TO INDICATE PREFERRED ENGLISH TRANSLATION FOR "
+                              "OTHER_LANG_WORDS/PHRASE: lo     OPTIONAL ENGLISH WORDS/PHRASES ARE:   #1# go #2# walk"),
+               QStringLiteral("x"))
+        .msg(kRefusal, mb::OK, QStringLiteral("Translated Word/Phrase"), 0)
+        .input(QStringLiteral("SELECT A NUMBER WITHIN ## TO INDICATE PREFERRED ENGLISH TRANSLATION FOR "
+                              "OTHER_LANG_WORDS/PHRASE: lo     OPTIONAL ENGLISH WORDS/PHRASES ARE:   #1# go #2# walk"),
+               QStringLiteral("3"))
+        .msg(kRefusal, mb::OK, QString(), 0)
+        .input(QStringLiteral("SELECT A NUMBER WITHIN ## TO INDICATE PREFERRED ENGLISH TRANSLATION FOR "
+                              "OTHER_LANG_WORDS/PHRASE: lo     OPTIONAL ENGLISH WORDS/PHRASES ARE:   #1# go #2# walk"),
+               QStringLiteral("1.5"))
+        .msg(kRefusal, mb::OK, QString(), 0)
+        .input(QStringLiteral("SELECT A NUMBER WITHIN ## TO INDICATE PREFERRED ENGLISH TRANSLATION FOR "
+                              "OTHER_LANG_WORDS/PHRASE: lo     OPTIONAL ENGLISH WORDS/PHRASES ARE:   #1# go #2# walk"),
+               QStringLiteral("2"));
     EXPECT_EQ(run(QStringLiteral("Lo")), u"walk ");
     ui->verifyDone();
     const auto& asked = ui->asked();
@@ -55,14 +63,19 @@ TEST_F(MyLangTranslation, TheInputBoxAsksUntilAListedNumberIsTyped) {
 }
 
 TEST_F(MyLangTranslation, CancelTakesTheFirstMeaning) {
-    ui->input(QStringLiteral("OTHER_LANG"), QString());
+    ui->input(QStringLiteral("SELECT A NUMBER WITHIN ## TO INDICATE PREFERRED ENGLISH TRANSLATION FOR "
+                             "OTHER_LANG_WORDS/PHRASE: lo     OPTIONAL ENGLISH WORDS/PHRASES ARE:   #1# go #2# walk"),
+              QString());
     EXPECT_EQ(run(QStringLiteral("lo")), u"go ");
     ui->verifyDone();
 }
 
 TEST_F(MyLangTranslation, NumbersAboveNineCountAsNumbers) {
     for (const auto& [answer, meaning] : {std::pair{"2", u"m2 "}, std::pair{"10", u"m10 "}, std::pair{"12", u"m12 "}}) {
-        ui->input(QStringLiteral("pupo"), QString::fromLatin1(answer));
+        ui->input(QStringLiteral("SELECT A NUMBER WITHIN ## TO INDICATE PREFERRED ENGLISH TRANSLATION FOR "
+                                 "OTHER_LANG_WORDS/PHRASE: pupo     OPTIONAL ENGLISH WORDS/PHRASES ARE:   #1# m1 #2# "
+                                 "m2 #3# m3 #4# m4 #5# m5 #6# m6 #7# m7 #8# m8 #9# m9 #10# m10 #11# m11 #12# m12"),
+                  QString::fromLatin1(answer));
         EXPECT_EQ(run(QStringLiteral("pupo")), meaning) << answer;
     }
     ui->verifyDone();
@@ -76,7 +89,8 @@ TEST_F(MyLangTranslation, OnlyPhrasesInTheSentenceAreAskedFor) {
 }
 
 TEST_F(MyLangTranslation, EmptyEnglishGetsItsOwnBox) {
-    ui->msg(QStringLiteral("Word/Phrase:   ofo   HAS NO TRANSLATED DATA   "));
+    ui->msg(QStringLiteral("Word/Phrase:   ofo   HAS NO TRANSLATED DATA   "), mb::OK,
+            QStringLiteral("Orvanti Teaching Tool"), 0);
     run(QStringLiteral("ofo"));
     ui->verifyDone();
     EXPECT_EQ(ui->asked().at(0).title, u"Orvanti Teaching Tool");
