@@ -68,13 +68,21 @@ TEST_F(FromEnglishButtons, InteractiveYorubaShowsEachPhrase) {
     EXPECT_EQ(v().langindicator, u"Yoruba");
     ASSERT_EQ(prompts.shown().size(), 3u);
     EXPECT_EQ(prompts.shown()[0].kind, u"choice");
-    EXPECT_TRUE(prompts.shown()[0].message.contains(u"good morning"));
+    EXPECT_EQ(prompts.shown()[0].message,
+              u"SELECT PREFERRED CHOICE BY ENTERING THE NUMBER BETWEEN the < > IN PROMPT FOR ENGLISH_WORDS/PHRASE:    "
+              u"good morning      :WITH DESCRIPTION OF:      #1# a greeting used in the morning      :TRANSLATED TO "
+              u"YORUBA LANGUAGE:      <1.1> ẹ kú àárọ̀ <1.2> káàárọ̀ ");
     // The sample's first entry has its Yoruba recording on disk.
     EXPECT_EQ(prompts.shown()[0].audio.audioAvailable, true);
     EXPECT_EQ(prompts.shown()[1].kind, u"info");
-    EXPECT_TRUE(prompts.shown()[1].message.startsWith(u"ENGLISH LANGUAGE:       child"));
+    EXPECT_EQ(prompts.shown()[1].message,
+              u"ENGLISH LANGUAGE:       child      :WITH DESCRIPTION OF:      #1# a young person; son or daughter      "
+              u":TRANSLATED TO YORUBA LANGUAGE:      <1.1> ọmọ ");
     EXPECT_EQ(prompts.shown()[1].audio.audioAvailable, false);
-    EXPECT_TRUE(prompts.shown()[2].message.startsWith(u"WORD :     my     : NOT FOUND"));
+    EXPECT_EQ(
+        prompts.shown()[2].message,
+        u"WORD :     my     : NOT FOUND IN THIS ENGLISH Database.  This word is now prefixed with * in Translated "
+        u"Data to alert you.  Note: this may indicate name of a place or person.");
     EXPECT_EQ(v().Englislangtrans, u"child");
     EXPECT_TRUE(v().Langfilepath.endsWith(u"Yoruba.wav")) << v().Langfilepath.toStdString();
     EXPECT_EQ(w->busy().value(), busyBefore);
@@ -131,7 +139,8 @@ TEST_F(FromEnglishButtons, OtherLangAsksAndRunsWithoutEmptyingTheOutput) {
 
     // An empty input keeps the previous output.
     type(QStringLiteral("  "));
-    ui->msg(kMethod, mb::No).msg(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to MyLang"));
+    ui->msg(kMethod, mb::No, QStringLiteral("Translation Method"), 35)
+        .msg(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to MyLang"), mb::OK, QString(), 0);
     control<QPushButton>(w, "Command15")->click();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"enfant eau ");
 

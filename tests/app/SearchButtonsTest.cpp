@@ -200,7 +200,7 @@ TEST_F(SearchButtonsTest, EmptyAndBlankTextsAreRefused) {
     };
     goTo(QStringLiteral("come"));
     for (const Case& c : cases) {
-        ui->msg(QString::fromUtf8(c.refusal));
+        ui->msg(QString::fromUtf8(c.refusal), mb::OK, QStringLiteral("Orvanti Tutor and Translator"), 48);
         search(control<QPushButton>(main, c.button), QString::fromUtf8(c.typed));
         EXPECT_EQ(lastPrompt().text, QString::fromUtf8(c.refusal)) << c.typed;
         EXPECT_EQ(lastPrompt().style, 48);

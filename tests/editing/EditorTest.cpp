@@ -196,17 +196,22 @@ TEST_F(AddTest, RefusalsWriteNothingAndKeepTheAddLayout) {
     struct Case {
         QString english, order;
         const char* message;
+        const char* title;
+        int style;
     };
     const Case cases[] = {
         {combining + QStringLiteral("x"), QStringLiteral("1"),
-         "English Data Length of 255 is longer than expected 254 characters. Please TRIM data"},
+         "English Data Length of 255 is longer than expected 254 characters. Please TRIM data", "Orvanti Teaching Tool",
+         48},
         {QStringLiteral("WATER"), QStringLiteral("1"),
-         "You have entered a data that already exist in the database; please RE-ENTER a new data."},
-        {QStringLiteral("child"), QStringLiteral("1"), "Enter a different English word/Sentence/Phrase"},
-        {QStringLiteral("?!,"), QStringLiteral("1"), "You MUST enter an English word/Sentence/Phrase"},
-        {QStringLiteral("stone"), QStringLiteral("abc"), "13 DESC Type mismatch"},
-        {QStringLiteral("stone"), QStringLiteral("40000"), "6 DESC Overflow"},
-        {QStringLiteral("stone"), QStringLiteral(" "), "Enter value for: Category Sort Order"},
+         "You have entered a data that already exist in the database; please RE-ENTER a new data.", "Error", 48},
+        {QStringLiteral("child"), QStringLiteral("1"), "Enter a different English word/Sentence/Phrase",
+         "Orvanti Teaching Tool", 48},
+        {QStringLiteral("?!,"), QStringLiteral("1"), "You MUST enter an English word/Sentence/Phrase",
+         "UPDATE/ADD Data", 48},
+        {QStringLiteral("stone"), QStringLiteral("abc"), "13 DESC Type mismatch", "Error", 48},
+        {QStringLiteral("stone"), QStringLiteral("40000"), "6 DESC Overflow", "Error", 48},
+        {QStringLiteral("stone"), QStringLiteral(" "), "Enter value for: Category Sort Order", "", 0},
     };
     show(QStringLiteral("child"));
     const QStringList before = dump();
@@ -214,7 +219,7 @@ TEST_F(AddTest, RefusalsWriteNothingAndKeepTheAddLayout) {
         for (const Case& c : cases) {
             f().setText(Ctl::txtCat_order, c.order);
             f().setText(Ctl::English_dummy, c.english);
-            ui->msg(QString::fromLatin1(c.message));
+            ui->msg(QString::fromLatin1(c.message), mb::OK, QString::fromLatin1(c.title), c.style);
             EXPECT_NE(press(), editing::EntryAdd::Result::Added) << c.message;
             EXPECT_TRUE(f().enabled(Ctl::Command2)) << c.message;
             EXPECT_EQ(app().data().rsCommand1().text(u"English"), u"child") << c.message;
@@ -510,7 +515,10 @@ TEST_F(MediaTest, ButtonsShowAPictureAndTheirToolTip) {
             EXPECT_FALSE(w->icon().isNull());
             EXPECT_EQ(w->toolTip(), QString::fromLatin1(b.tip));
             EXPECT_TRUE(w->isVisible());
-            ui->msg(QString::fromLatin1(b.question), mb::No);
+            // The recordings ask under the window's title, the imports under their own.
+            const bool import = QByteArray(b.question).startsWith("IMPORT");
+            ui->msg(QString::fromLatin1(b.question), mb::No,
+                    import ? QStringLiteral("Import Multimedia or Any File") : QStringLiteral("Data Maintenance"), 36);
             QTest::mouseClick(w, Qt::LeftButton);
             ui->verifyDone();
         }

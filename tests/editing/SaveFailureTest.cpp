@@ -40,7 +40,7 @@ protected:
             ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
                                    "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
                     mb::Yes, QStringLiteral("Data Maintenance"), 36);
-            if (message) ui->msg(QString::fromUtf8(message));
+            if (message) ui->msg(QString::fromUtf8(message), mb::OK, QStringLiteral("Orvanti Teaching Tool"), 48);
             EXPECT_EQ(save(), outcome) << message;
             if (outcome == editing::EntrySave::Outcome::Open) {
                 EXPECT_EQ(f().text(editing::Ctl::txtYoruba), yoruba.toLower()) << "the edits were lost";

@@ -34,14 +34,22 @@ TEST(PrefixChecks, EachFormGetsItsMessage) {
         {"<10.1> ade", nullptr},
         {"<1.1> ade <1.12> ola", nullptr},
         {"", nullptr},
-        {"<1> a", "either 3 or 4 digits including the decimal indicator for YORUBA data:  <1>"},
-        {"<1.> a", "either 3 or 4 digits including the decimal indicator for YORUBA data:  <1.>"},
-        {"<12> a", "either 3 or 4 digits including the decimal indicator for YORUBA data:  <12>"},
-        {"<12345> a", "reduce the length of the  NUMERIC data to 4 digits including the decimal indicator for YORUBA"},
+        {"<1> a",
+         "Please Ensure the length of the  NUMERIC data is either 3 or 4 digits including the decimal indicator for "
+         "YORUBA data:  <1>"},
+        {"<1.> a",
+         "Please Ensure the length of the  NUMERIC data is either 3 or 4 digits including the decimal indicator for "
+         "YORUBA data:  <1.>"},
+        {"<12> a",
+         "Please Ensure the length of the  NUMERIC data is either 3 or 4 digits including the decimal indicator for "
+         "YORUBA data:  <12>"},
+        {"<12345> a",
+         "Please reduce the length of the  NUMERIC data to 4 digits including the decimal indicator for YORUBA data:  "
+         "<12345>"},
         {"<123> a", "Please Enter a decimal indicator in the NUMERIC data e.g. 1.1 for YORUBA data:  <123>"},
         {"<1234> a", "Please Enter a decimal indicator in the NUMERIC data e.g. 1.1 for YORUBA data:  <1234>"},
-        {"<.12> a", "BETWEEN the numerals e.g. 1.1 for YORUBA data:  <.12>"},
-        {"<12.> a", "BETWEEN the numerals e.g. 1.1 for YORUBA data:  <12.>"},
+        {"<.12> a", "Please Enter a decimal indicator BETWEEN the numerals e.g. 1.1 for YORUBA data:  <.12>"},
+        {"<12.> a", "Please Enter a decimal indicator BETWEEN the numerals e.g. 1.1 for YORUBA data:  <12.>"},
         {"<a.b> a", "Please enter NUMERIC data between the <> brackets for YORUBA data:  <a.b>"},
         {"<1.1 ade", " PLEASE ADD/REMOVE extra < or > Bracket appropriately to YORUBA Data"},
         {"<1.1> ade <2.1> ola",
@@ -51,7 +59,7 @@ TEST(PrefixChecks, EachFormGetsItsMessage) {
          "#2#  NOT FOUND in Eng_Desc/Comments Data, Please Enter a Valid Eng_Desc/Comments Number e.g. #1#, BEFORE THE "
          "DECIMAL for YORUBA data:  <2.1>"},  // every tag is checked, not only the last
         {"ade <1.1>", "Please enter NUMERIC data between the <> brackets for YORUBA data:  <1.1>>"},
-        {"> ade", "Generic Error Detected"},
+        {"> ade", "Generic Error Detected, Please Check use of Bracket <> and other Formats "},
     };
     for (const Case& c : cases) {
         const auto r = editing::checkTranslationPrefixes(QString::fromUtf8(c.text), desc, QStringLiteral("YORUBA"));
@@ -60,9 +68,7 @@ TEST(PrefixChecks, EachFormGetsItsMessage) {
             continue;
         }
         ASSERT_TRUE(r) << c.text;
-        EXPECT_TRUE(r->message.startsWith(QString::fromUtf8(c.refusal)) ||
-                    r->message.contains(QString::fromUtf8(c.refusal)))
-            << c.text << " -> " << r->message.toStdString();
+        EXPECT_EQ(r->message, QString::fromUtf8(c.refusal)) << c.text;
     }
     // The delete layout only counts brackets.
     EXPECT_FALSE(editing::checkTranslationPrefixes(QStringLiteral("<9.9> x"), desc, QStringLiteral("IBO"), false));
@@ -184,25 +190,29 @@ TEST_F(SaveTest, AFailureAtAnyWriteRollsEverythingBack) {
         int write;  // 1 row, 2 keys, 3-5 upkeep Igbo/Hausa/Yoruba, 6 clean-up, 7 media flags
         long number;
         const char* message;
+        const char* title;
+        int style;
         editing::EntrySave::Outcome outcome;
     };
     const Case cases[] = {
         {1, err::Unspecified, "Data already exist in Database, enter a different English word/Sentence/Phrase",
-         editing::EntrySave::Outcome::Open},
+         "Orvanti Teaching Tool", 48, editing::EntrySave::Outcome::Open},
         {1, err::AuthFailed,
          "System in VovuRerez Information Data Update Mode, please Re-Start Application, Search for data and RUN "
          "UPDATE Command again to complete this process",
+         "Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz", 48, editing::EntrySave::Outcome::Open},
+        {2, 5, "Generic Error Detected, Please Check use of Bracket <> and other Formats ", "Error Information", 48,
          editing::EntrySave::Outcome::Open},
-        {2, 5, "Generic Error Detected, Please Check use of Bracket <> and other Formats ",
+        {3, 3704, "Err.Number 3704 ,  broken", "Error", 48,
+         editing::EntrySave::Outcome::Open},  // silent in the upkeep, told here
+        {4, err::ErrorsOccurred, "Error Message: -2147217887 ,  broken", "Error", 48,
          editing::EntrySave::Outcome::Open},
-        {3, 3704, "Err.Number 3704 ,  broken", editing::EntrySave::Outcome::Open},  // silent in the upkeep, told here
-        {4, err::ErrorsOccurred, "Error Message: -2147217887 ,  broken", editing::EntrySave::Outcome::Open},
         {5, err::Unspecified, "Data already exist in Database, enter a different English word/Sentence/Phrase",
-         editing::EntrySave::Outcome::Open},
-        {6, 3704, "Err.Number 3704 ,  broken", editing::EntrySave::Outcome::Open},
-        {7, err::ErrorsOccurred, "Err.Number -2147217887 ,  broken", editing::EntrySave::Outcome::Open},
+         "Orvanti Teaching Tool", 48, editing::EntrySave::Outcome::Open},
+        {6, 3704, "Err.Number 3704 ,  broken", "Error", 48, editing::EntrySave::Outcome::Open},
+        {7, err::ErrorsOccurred, "Err.Number -2147217887 ,  broken", "Error", 48, editing::EntrySave::Outcome::Open},
         {2, err::RowChanged, "Data already DELETED and will NOT be displayed next time you Reload the database ",
-         editing::EntrySave::Outcome::Closed},
+         "Orvanti Teaching Tool", 48, editing::EntrySave::Outcome::Closed},
     };
     show(QStringLiteral("child"));
     const QStringList before = dump();
@@ -216,7 +226,7 @@ TEST_F(SaveTest, AFailureAtAnyWriteRollsEverythingBack) {
             ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
                                    "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
                     mb::Yes, QStringLiteral("Data Maintenance"), 36);
-            ui->msg(QString::fromLatin1(c.message));
+            ui->msg(QString::fromLatin1(c.message), mb::OK, QString::fromLatin1(c.title), c.style);
             EXPECT_EQ(save(), c.outcome) << c.write << " " << c.number;
             EXPECT_EQ(dump(), before) << c.write << " " << c.number;
             if (c.outcome == editing::EntrySave::Outcome::Open) {
@@ -238,20 +248,24 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
         Ctl box;
         QString text;
         const char* message;
+        const char* title;
+        int style;
     };
     const Case cases[] = {
-        {Ctl::English_dummy, combining + u'x', "English Data Length of 255 longer than 254. Please TRIM data"},
+        {Ctl::English_dummy, combining + u'x', "English Data Length of 255 longer than 254. Please TRIM data",
+         "Orvanti Teaching Tool", 48},
         {Ctl::txtYoruba, QStringLiteral("<2.1> ọmọ"),
          "#2#  NOT FOUND in Eng_Desc/Comments Data, Please Enter a Valid Eng_Desc/Comments Number e.g. #1#, BEFORE THE "
-         "DECIMAL for YORUBA data:  <2.1>"},
+         "DECIMAL for YORUBA data:  <2.1>",
+         "Orvanti Teaching Tool", 48},
         {Ctl::txtHausa, QStringLiteral("<1.1 yaro"),
-         " PLEASE ADD/REMOVE extra < or > Bracket appropriately to HAUSA Data"},
-        {Ctl::txtLession_Category, QStringLiteral(" "), "Enter value for: Current Category"},
-        {Ctl::txtCat_order, QStringLiteral("ten"), "Err.Number 13 ,  Type mismatch"},
+         " PLEASE ADD/REMOVE extra < or > Bracket appropriately to HAUSA Data", "Orvanti Teaching Tool", 48},
+        {Ctl::txtLession_Category, QStringLiteral(" "), "Enter value for: Current Category", "", 0},
+        {Ctl::txtCat_order, QStringLiteral("ten"), "Err.Number 13 ,  Type mismatch", "Error", 48},
         // Beyond the column and beyond a whole number of 32 bits alike: an
         // overflow, as the add says.
-        {Ctl::txtCat_order, QStringLiteral("40000"), "Err.Number 6 ,  Overflow"},
-        {Ctl::txtCat_order, QStringLiteral("99999999999"), "Err.Number 6 ,  Overflow"},
+        {Ctl::txtCat_order, QStringLiteral("40000"), "Err.Number 6 ,  Overflow", "Error", 48},
+        {Ctl::txtCat_order, QStringLiteral("99999999999"), "Err.Number 6 ,  Overflow", "Error", 48},
     };
     show(QStringLiteral("child"));
     const QStringList before = dump();
@@ -261,7 +275,7 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
             ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
                                    "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
                     mb::Yes, QStringLiteral("Data Maintenance"), 36);
-            ui->msg(QString::fromLatin1(c.message));
+            ui->msg(QString::fromLatin1(c.message), mb::OK, QString::fromLatin1(c.title), c.style);
             EXPECT_EQ(save(), editing::EntrySave::Outcome::Open) << c.message;
             EXPECT_EQ(dump(), before) << c.message;
             window().Command6_Click();

@@ -52,7 +52,7 @@ TEST(AudioLoopPatternTest, AudioSearchWindowRefusesOrBuildsItsPattern) {
         {"come", "", 0, "*come*"},
         {"%", "", 0, "*"},
         {"*come", "", 0, "**come*"},
-        {"don't", "remove aprostophy '", 0, ""},
+        {"don't", "Due to database restrictions, Please remove aprostophy ' from your words/phrases", 0, ""},
         {"say \"hi\"", "Please remove (quote) from your words/phrases", 0, ""},
         {"*", " % may be used but * is strictly not allowed.  You may use % at the end of other words e.g come%",
          mb::Exclamation, ""},
@@ -61,7 +61,7 @@ TEST(AudioLoopPatternTest, AudioSearchWindowRefusesOrBuildsItsPattern) {
     for (const Case& c : cases) {
         const entryview::TypedAudioSearch t = entryview::checkTypedAudioSearch(QString::fromUtf8(c.text));
         if (*c.refusalPart) {
-            EXPECT_TRUE(t.refusal.contains(QString::fromUtf8(c.refusalPart))) << c.text;
+            EXPECT_EQ(t.refusal, QString::fromUtf8(c.refusalPart)) << c.text;
             EXPECT_EQ(t.refusalStyle, c.style) << c.text;
         } else {
             EXPECT_EQ(t.refusal, u"") << c.text;
@@ -115,8 +115,9 @@ TEST_F(ResultsTest, TranslatedAudioSearchWrapsRoundAndCancelKeepsTheEntry) {
     moveTo("comet");  // the shown entry is not offered first
     vars().edit999_text = QStringLiteral("come%");
     expectResult([](play_all_searches& w) { option(w, 6)->click(); });
-    ui->msg(QStringLiteral("End of records reached. Start search from begining of records?"), mb::Yes)
-        .msg(QStringLiteral("PLAY Ibo Audio Data?"), mb::Cancel);
+    ui->msg(QStringLiteral("End of records reached. Start search from begining of records?"), mb::Yes,
+            QStringLiteral("Audio Search Words/Phrases"), 36)
+        .msg(QStringLiteral("PLAY Ibo Audio Data?"), mb::Cancel, QStringLiteral("Play Audio"), 35);
     runResult();
     ui->verifyDone();
     EXPECT_EQ(current(), u"come");
@@ -200,7 +201,7 @@ TEST_F(ResultsTest, LoopEngineReportsAFailingFindAndEnds) {
     search.soundColumn = QStringLiteral("Yorubasound");
     search.errorMessage = QStringLiteral("Record does not exist, Please enter new parameter to search for");
     search.errorTitle = QStringLiteral("Audio Search");
-    ui->msg(search.errorMessage);
+    ui->msg(search.errorMessage, mb::OK, search.errorTitle, 16);
     EXPECT_EQ(media::AudioSearchLoop(entryview::windowLoopContext()).run(search), media::LoopEnd::Failed);
     ui->verifyDone();
     EXPECT_EQ(ui->asked().back().style, mb::Critical);
@@ -268,18 +269,21 @@ TEST_F(ResultsTest, AudioSearchWindowRefusalsKeepTheTypedText) {
     struct Case {
         const char* text;
         const char* message;
+        const char* title;
+        int style;
     } cases[] = {
-        {"don't", "Due to database restrictions, Please remove aprostophy ' from your words/phrases"},
-        {"say \"hi\"", "Please remove (quote) from your words/phrases"},
-        {"*", " % may be used but * is strictly not allowed.  You may use % at the end of other words e.g come%"},
-        {"", "Enter a Word/Sentence/Phrase to search for"},
+        {"don't", "Due to database restrictions, Please remove aprostophy ' from your words/phrases", "", 0},
+        {"say \"hi\"", "Please remove (quote) from your words/phrases", "", 0},
+        {"*", " % may be used but * is strictly not allowed.  You may use % at the end of other words e.g come%",
+         "Orvanti Teaching Tool", 48},
+        {"", "Enter a Word/Sentence/Phrase to search for", "Orvanti Teaching Tool", 48},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         moveTo("apple");
         text3()->setText(QString::fromUtf8(c.text));
         form<Play_all_audio_searches>().show();
-        ui->msg(QString::fromUtf8(c.message));
+        ui->msg(QString::fromUtf8(c.message), mb::OK, QString::fromUtf8(c.title), c.style);
         control<QToolButton>(*form<Play_all_audio_searches>().loaded(), "Option8")->click();
         ui->verifyDone();
         EXPECT_EQ(text3()->text(), QString::fromUtf8(c.text));
@@ -305,7 +309,8 @@ TEST_F(ResultsTest, FindNextMovesOnToTheNextEnglishMatch) {
 
     rs().MoveLast();
     rs().MoveNext();
-    ui->msg(QStringLiteral("Find Next"), mb::Yes).msg(QStringLiteral("End of Records reached"));
+    ui->msg(QStringLiteral("Find Next"), mb::Yes, QStringLiteral("Find English Words/Phrases"), 36)
+        .msg(QStringLiteral("End of Records reached"), mb::OK, QString(), 0);
     control<QPushButton>(*w, "Command1")->click();
     EXPECT_EQ(current(), u"come");
     ui->verifyDone();

@@ -216,7 +216,7 @@ TEST_F(MediaButtonsTest, EachButtonWritesItsOwnColumnsFolderAndFile) {
     QDir(folder()).mkpath(QStringLiteral("Sound/English/Dialog"));
     open();
     for (const auto& c : cases) {
-        ui->msg(QString::fromLatin1(c.question), mb::Yes);
+        ui->msg(QString::fromLatin1(c.question), mb::Yes, QStringLiteral("Play Audio"), 36);
         ui->modal(QStringLiteral("AUDIO"), &recordAndExit);
         control<QToolButton>(main, c.button)->click();
         ui->verifyDone();

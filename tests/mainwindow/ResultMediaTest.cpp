@@ -54,10 +54,11 @@ TEST_F(ResultsTest, AudioButtonsRecordAMissingFileThroughTheRecordingWindow) {
             option(w, b.option)->click();
             control<QPushButton>(w, "Command7")->click();
         });
-        ui->msg(QString::fromLatin1(b.question), mb::Yes).modal(QStringLiteral("AUDIO"), [&](QDialog&) {
-            audiodata = app().state<media::RecordingFile>().AUDIODATA;
-            return 0;
-        });
+        ui->msg(QString::fromLatin1(b.question), mb::Yes, QStringLiteral("Play Audio"), 36)
+            .modal(QStringLiteral("AUDIO"), [&](QDialog&) {
+                audiodata = app().state<media::RecordingFile>().AUDIODATA;
+                return 0;
+            });
         runResult();
         ui->verifyDone();
         EXPECT_EQ(ui->asked()[ui->asked().size() - 2].title, u"Play Audio");

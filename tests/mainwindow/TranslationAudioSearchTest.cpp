@@ -112,7 +112,7 @@ TEST_F(AudioSearchTest, RefusedTextsAreToldAndNothingMoves) {
     for (const Refusal& r : refusals) {
         SCOPED_TRACE(r.typed);
         moveTo("come");
-        ui->msg(QString::fromUtf8(r.message));
+        ui->msg(QString::fromUtf8(r.message), mb::OK, QString::fromUtf8(r.title), r.style);
         EXPECT_EQ(search(Lang::Hausa, QString::fromUtf8(r.typed)), std::nullopt);
         const auto& p = ui->asked().back();
         EXPECT_EQ(p.text, QString::fromUtf8(r.message));
@@ -127,7 +127,10 @@ TEST_F(AudioSearchTest, RefusedTextsAreToldAndNothingMoves) {
 
 TEST_F(AudioSearchTest, TheWalkStartsAfterTheShownEntryAndWrapsOnlyWhenAsked) {
     moveTo("come");  // matches, but is shown already
-    ui->msg(kPlay, mb::Yes).msg(kPlay, mb::No).msg(kWrap, mb::Yes).msg(kRecordYoruba, mb::Cancel);
+    ui->msg(kPlay, mb::Yes, QStringLiteral("Play Audio"), 35)
+        .msg(kPlay, mb::No, QStringLiteral("Play Audio"), 35)
+        .msg(kWrap, mb::Yes, QStringLiteral("Audio Search Words/Phrases"), 36)
+        .msg(kRecordYoruba, mb::Cancel, QStringLiteral("Data Maintenance"), 35);
     EXPECT_EQ(search(Lang::Yoruba, QStringLiteral("wa")), media::LoopEnd::Cancelled);
     EXPECT_EQ(asked(),
               (QStringList{kPlay + QStringLiteral(" | Play Audio | 35"), kPlay + QStringLiteral(" | Play Audio | 35"),
@@ -144,14 +147,16 @@ TEST_F(AudioSearchTest, PercentMatchesAnyEndingAndTheBoxGetsTheTypedTextBack) {
     // "%" becomes the find's "*" in the box while the search runs; no "*"
     // is added, so "%tufa" matches translations ending in "tufa" ...
     rs().moveTo(-1);  // no entry shown: the walk starts at the first
-    ui->msg(kRecord, mb::No).msg(kWrap, mb::No);
+    ui->msg(kRecord, mb::No, QStringLiteral("Play Audio"), 35)
+        .msg(kWrap, mb::No, QStringLiteral("Audio Search Words/Phrases"), 36);
     EXPECT_EQ(search(Lang::Hausa, QStringLiteral("%tufa")), media::LoopEnd::NoMoreRows);
     EXPECT_EQ(boxWrites, (QStringList{QStringLiteral("*tufa"), QStringLiteral("%tufa")}));
     EXPECT_EQ(current(), u"apple");  // No to the wrap question: the first entry
 
     // ... and "tuf%" only those that begin with it (every one begins with its tag).
     moveTo("come");
-    ui->msg(kWrap, mb::Yes).msg(kWrap, mb::No);
+    ui->msg(kWrap, mb::Yes, QStringLiteral("Audio Search Words/Phrases"), 36)
+        .msg(kWrap, mb::No, QStringLiteral("Audio Search Words/Phrases"), 36);
     EXPECT_EQ(search(Lang::Hausa, QStringLiteral("tuf%")), media::LoopEnd::NoMoreRows);
     EXPECT_EQ(boxWrites, (QStringList{QStringLiteral("tuf*"), QStringLiteral("tuf%")}));
     // A text without "%" matches anywhere, blanks and all.
@@ -165,9 +170,9 @@ TEST_F(AudioSearchTest, AMissingRecordingIsMadeFromTheBlankAndThenOfferedAgain) 
     // Hausa: Yes and Yes make the file and start the recorder on it; the play
     // question for the same entry follows.
     rs().moveTo(-1);
-    ui->msg(kRecord, mb::Yes)
+    ui->msg(kRecord, mb::Yes, QStringLiteral("Play Audio"), 35)
         .msg(speakQuestion("\\Sound\\Hausa\\aHausa.wav"), mb::Yes, QStringLiteral("Speak"), 36)
-        .msg(kPlay, mb::Cancel);
+        .msg(kPlay, mb::Cancel, QStringLiteral("Play Audio"), 35);
     EXPECT_EQ(search(Lang::Hausa, QStringLiteral("tufa")), media::LoopEnd::Cancelled);
     EXPECT_EQ(bytes(QStringLiteral("Sound/Hausa/aHausa.wav")), templ);
     EXPECT_EQ(recorderRuns(), QStringList{real(QStringLiteral("Sound/Hausa/aHausa.wav"))});
@@ -180,9 +185,9 @@ TEST_F(AudioSearchTest, AMissingRecordingIsMadeFromTheBlankAndThenOfferedAgain) 
 
     // MyLang: declining to make the file brings the record question back.
     moveTo("apple");
-    ui->msg(kRecord, mb::Yes)
+    ui->msg(kRecord, mb::Yes, QStringLiteral("Play Audio"), 35)
         .msg(speakQuestion("\\Sound\\MyLang\\cMyLang.wav"), mb::No, QStringLiteral("Speak"), 36)
-        .msg(kRecord, mb::Cancel);
+        .msg(kRecord, mb::Cancel, QStringLiteral("Play Audio"), 35);
     EXPECT_EQ(search(Lang::MyLang, QStringLiteral("kom")), media::LoopEnd::Cancelled);
     EXPECT_FALSE(QFile::exists(real(QStringLiteral("Sound/MyLang/cMyLang.wav"))));
     EXPECT_EQ(recorderRuns().size(), 1);
@@ -191,7 +196,7 @@ TEST_F(AudioSearchTest, AMissingRecordingIsMadeFromTheBlankAndThenOfferedAgain) 
 
 TEST_F(AudioSearchTest, TheYorubaSearchEndsAtTheEntryItRecords) {
     moveTo("apple");
-    ui->msg(kRecordYoruba, mb::Yes)
+    ui->msg(kRecordYoruba, mb::Yes, QStringLiteral("Data Maintenance"), 35)
         .msg(speakQuestion("\\Sound\\Yoruba\\bYoruba.wav"), mb::Yes, QStringLiteral("Speak"), 36);
     EXPECT_EQ(search(Lang::Yoruba, QStringLiteral("buredi")), media::LoopEnd::Recorded);
     EXPECT_EQ(bytes(QStringLiteral("Sound/Yoruba/bYoruba.wav")), templ);
@@ -221,7 +226,8 @@ TEST_F(AudioSearchTest, AFailureEndsTheSearchToldOnlyByHausaAndMyLang) {
     for (const Failure& f : failures) {
         SCOPED_TRACE(f.typed);
         moveTo("apple");
-        ui->msg(f.lang == Lang::Yoruba ? kRecordYoruba : kRecord, mb::Yes)
+        ui->msg(f.lang == Lang::Yoruba ? kRecordYoruba : kRecord, mb::Yes,
+                f.lang == Lang::Yoruba ? QStringLiteral("Data Maintenance") : QStringLiteral("Play Audio"), 35)
             .msg(speakQuestion(f.stored), f.speakAnswer, QStringLiteral("Speak"), 36);
         if (f.told) ui->msg(kFailed, mb::OK, QStringLiteral("Audio Search"), 16);
         EXPECT_EQ(search(f.lang, QString::fromLatin1(f.typed)), media::LoopEnd::Failed);
@@ -240,7 +246,8 @@ TEST_F(AudioSearchTest, AMatchingRowWithoutEnglishNeverHoldsTheWalk) {
     addEntry({{"Yoruba", "<1.1> zzz"}});  // no English: sorted first
     rs().Requery();
     moveTo("bread");
-    ui->msg(kWrap, mb::Yes).msg(kWrap, mb::No);
+    ui->msg(kWrap, mb::Yes, QStringLiteral("Audio Search Words/Phrases"), 36)
+        .msg(kWrap, mb::No, QStringLiteral("Audio Search Words/Phrases"), 36);
     EXPECT_EQ(search(Lang::Yoruba, QStringLiteral("zzz")), media::LoopEnd::NoMoreRows);
     ui->verifyDone();
 }

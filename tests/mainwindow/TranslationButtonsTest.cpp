@@ -78,15 +78,15 @@ TEST_F(TranslationButtons, QuizModeRefusesTheLanguageButtonsOnly) {
     v().Quiz_mode = QStringLiteral("YES");
     ui->msg(kQuiz, mb::OK, QString(), 0);  // the output field's notice
     control<QLineEdit>(w, "Text2")->setText(QStringLiteral("kept"));
-    ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));
+    ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"), mb::OK, QString(), 0);
     type(QStringLiteral("Mo lo."));
     EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), u"mo lo.");
     EXPECT_EQ(v().ENGCAPTURE, u"Mo lo.");
     EXPECT_EQ(v().Store_Translation_Data, u"Mo lo.");
 
     const int busyBefore = w->busy().value();
-    ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));  // entering the field
-    ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"));  // the button
+    ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"), mb::OK, QString(), 0);  // entering the field
+    ui->msg(kQuiz + QStringLiteral(" by selecting the QUIZ MODE button"), mb::OK, QString(), 0);  // the button
     control<QPushButton>(w, "Command26")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"kept");
@@ -96,7 +96,9 @@ TEST_F(TranslationButtons, QuizModeRefusesTheLanguageButtonsOnly) {
     // "Other_Lang " asks all the same; its output is written, with the
     // output field's notice for each of its two writes.
     addReverse(Lang::MyLang, QStringLiteral("lo"), QStringLiteral("lo"), QStringLiteral("#1# go"), 1, 2);
-    ui->msg(kMethod, mb::No).msg(kQuiz).msg(kQuiz);
+    ui->msg(kMethod, mb::No, QStringLiteral("Translation Method"), 35)
+        .msg(kQuiz, mb::OK, QString(), 0)
+        .msg(kQuiz, mb::OK, QString(), 0);
     control<QPushButton>(w, "Command25")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"mo go.");
@@ -142,7 +144,7 @@ TEST_F(TranslationButtons, OutputFieldRestoresSignsWithOneNoticePerRewriteInQuiz
     w->setText2(QStringLiteral("ade commachar  wa questionmarkchar "));
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"ade, wa? ");
     v().Quiz_mode = QStringLiteral("YES");
-    ui->msg(kQuiz).msg(kQuiz).msg(kQuiz);
+    ui->msg(kQuiz, mb::OK, QString(), 0).msg(kQuiz, mb::OK, QString(), 0).msg(kQuiz, mb::OK, QString(), 0);
     control<QLineEdit>(w, "Text2")->setText(QStringLiteral("a  commachar  b"));  // as typed by the user
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"a, b");
     ui->verifyDone();

@@ -31,20 +31,22 @@ TEST_F(UncalledRoutinesTest, PlayAllSearchesPromptRefusesOrShowsAWindowWithoutWa
         int answer;
         const char* shownWindow;  // "" none
         const char* boxAfter;
+        const char* title;
+        int style;
     };
     const Case cases[] = {
         {"child's", "Due to database restrictions, Please remove apostrophe symbol ' or 's from data to search for",
-         mb::OK, "", "child's"},
-        {"say \"hi\"", "Please remove (quote) from your words/phrases", mb::OK, "", "say \"hi\""},
-        {"", "Enter a Word/Sentence/Phrase to search for", mb::OK, "", ""},
-        {" ", "Enter a Word/Sentence/Phrase to search for, not a space", mb::OK, "", " "},
-        {"*", "Play All Searches by Audio", mb::No, "result", "%"},
-        {"come", "Play All Searches by Audio", mb::Yes, "audio", "come"},
+         mb::OK, "", "child's", "Orvanti Tutor and Translator", 48},
+        {"say \"hi\"", "Please remove (quote) from your words/phrases", mb::OK, "", "say \"hi\"", "", 0},
+        {"", "Enter a Word/Sentence/Phrase to search for", mb::OK, "", "", "Orvanti Teaching Tool", 48},
+        {" ", "Enter a Word/Sentence/Phrase to search for, not a space", mb::OK, "", " ", "Orvanti Teaching Tool", 48},
+        {"*", "Play All Searches by Audio", mb::No, "result", "%", "Play Audio", 36},
+        {"come", "Play All Searches by Audio", mb::Yes, "audio", "come", "Play Audio", 36},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         control<QLineEdit>(main, "Text3")->setText(QString::fromUtf8(c.typed));
-        ui->msg(QString::fromUtf8(c.message), c.answer);
+        ui->msg(QString::fromUtf8(c.message), c.answer, QString::fromUtf8(c.title), c.style);
         main->Play_All_Searches_Prompt();
         ui->verifyDone();
         EXPECT_EQ(control<QLineEdit>(main, "Text3")->text(), QString::fromUtf8(c.boxAfter));
@@ -94,19 +96,9 @@ TEST_F(UncalledRoutinesTest, RecordsetTextAndAddEnglishRecordOnEveryResultWindow
     form<play_all_searches>().ensureLoaded();
     form<Play_all_audio_searches>().ensureLoaded();
     form<play_all_category_searches>().ensureLoaded();
-    ui->msg(QStringLiteral("10\tson\tson   son\t<1.1> ọmọkùnrin\t<1.1> omokunrin   <1.1> ọmọkùnrin\t\t   \t\t   "
-                           "\t\t\tfamily\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tNO\t\t\t\t\t\t\t\t\t\t\r11\tz"
-                           "ebra\tzebra   zebra\t<1.1> abila\t<1.1> abila   <1.1> abila\t\t   \t\t   \tzèbre\tzebre   "
-                           "zèbre\tanimals\t\t\t\t\t\t\t\t\t\t\t\t\t\t\\Sound\\MyLang\\11MyLang."
-                           "wav\t\t\t\t\t\t\t\t\t\t\tNO\t\t\t\t\t\t\t\t\t\t\r"),
-            mb::OK, QString(), 0);
+    ui->msg(text, mb::OK, QString(), 0);
     EXPECT_EQ(form<play_all_searches>().loaded()->Show_Recordset_Text(), text);
-    ui->msg(QStringLiteral("10\tson\tson   son\t<1.1> ọmọkùnrin\t<1.1> omokunrin   <1.1> ọmọkùnrin\t\t   \t\t   "
-                           "\t\t\tfamily\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\tNO\t\t\t\t\t\t\t\t\t\t\r11\tz"
-                           "ebra\tzebra   zebra\t<1.1> abila\t<1.1> abila   <1.1> abila\t\t   \t\t   \tzèbre\tzebre   "
-                           "zèbre\tanimals\t\t\t\t\t\t\t\t\t\t\t\t\t\t\\Sound\\MyLang\\11MyLang."
-                           "wav\t\t\t\t\t\t\t\t\t\t\tNO\t\t\t\t\t\t\t\t\t\t\r"),
-            mb::OK, QString(), 0);
+    ui->msg(text, mb::OK, QString(), 0);
     EXPECT_EQ(form<Play_all_audio_searches>().loaded()->Show_Recordset_Text(), text);
 
     const qsizetype before = rs().recordCount();

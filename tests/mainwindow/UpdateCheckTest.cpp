@@ -116,7 +116,8 @@ TEST_F(UpdateCheckTest, RefusedUpdateOffersToTurnTheNotificationsOff) {
         writeFile(kInstalled, "4.0.5.2");
         server.putFile(kLatest, "4.0.5.3");
         writeFile(kLatest, "4.0.5.3");  // downloaded by an earlier start
-        ui->msg(kFirstQuestion, mb::No).msg(kSecondQuestion, second);
+        ui->msg(kFirstQuestion, mb::No, QStringLiteral("Dalu Tellora Upgrade Program"), 36)
+            .msg(kSecondQuestion, second, QStringLiteral("Dalu Tellora Upgrade Program"), 36);
 
         EXPECT_EQ(checkAndDownload(), QStringLiteral("4.0.5.3"));
 
@@ -260,7 +261,8 @@ TEST_F(UpdateCheckTest, TheLoginIsNeverWrittenToTheProgramFolder) {
     writeFile(kInstalled, "3");
     server.putFile(kLatest, "4");
     earlierStart();
-    ui->msg(kFirstQuestion, mb::No).msg(kSecondQuestion, mb::No);
+    ui->msg(kFirstQuestion, mb::No, QStringLiteral("Dalu Tellora Upgrade Program"), 36)
+        .msg(kSecondQuestion, mb::No, QStringLiteral("Dalu Tellora Upgrade Program"), 36);
     checkAndDownload();
     ui->verifyDone();
 
@@ -381,7 +383,8 @@ TEST_F(UpdateCheckTest, TheMainWindowComesUpWithoutWaitingForTheServer) {
     auto silent = std::make_unique<SilentServer>();
     ASSERT_GT(silent->port(), 0);
     ctx->settings().Update_Server_Port = silent->port();
-    ui->msg(kFirstQuestion, mb::No).msg(kSecondQuestion, mb::No);
+    ui->msg(kFirstQuestion, mb::No, QStringLiteral("Dalu Tellora Upgrade Program"), 36)
+        .msg(kSecondQuestion, mb::No, QStringLiteral("Dalu Tellora Upgrade Program"), 36);
 
     form<frmDataEnv>().show();
     QCoreApplication::processEvents();

@@ -146,7 +146,7 @@ TEST(EntryMediaEngineTest, PlayOrRecordPlaysWhatIsThereAndRecordsOnlyWhenAsked) 
         if (c.answer)
             rig.ui.msg(QStringLiteral("No audio Data Found, RECORD Yoruba audio File?"), c.answer,
                        QStringLiteral("Play Audio"), 36);
-        if (c.message) rig.ui.msg(QString::fromLatin1(c.message), mb::OK);
+        if (c.message) rig.ui.msg(QString::fromLatin1(c.message), mb::OK, QString(), 48);
 
         EXPECT_EQ(rig.engine().playOrRecord(yorubaSound(), rig.window()), c.result);
         rig.ui.verifyDone();
@@ -222,7 +222,7 @@ TEST(EntryMediaEngineTest, TheRecorderOpensTheRealFileOrOneMadeFromTheBlank) {
         if (c.answer)
             rig.ui.msg(QStringLiteral("No Audio Data Found, RECORD Other_Lang audio File?"), c.answer,
                        QStringLiteral("Play Audio"), 36);
-        if (c.message) rig.ui.msg(QString::fromLatin1(c.message), mb::OK);
+        if (c.message) rig.ui.msg(QString::fromLatin1(c.message), mb::OK, QString(), 48);
 
         EXPECT_EQ(rig.engine().recorderPlayRecord(myLangSound(), rig.window()), c.result);
         rig.ui.verifyDone();
@@ -289,8 +289,7 @@ TEST(EntryMediaEngineTest, PlayOrImportShowsOpensRefusesOrImports) {
          "Media-->75 Error Desc The stored path \"\\Video\\Yoruba\" names a folder or a place outside the program "
          "folder; it is not opened.",
          media::MediaResult::Failed, nullptr},
-        {"The stored sound path \"\\..\\1MyLang.wav\" leaves the program folder; nothing was recorded.",
-         QStringLiteral("\\..\\x.doc"), nullptr,
+        {"leaves the program folder", QStringLiteral("\\..\\x.doc"), nullptr,
          "Media-->75 Error Desc The stored path \"\\..\\x.doc\" names a folder or a place outside the program folder; "
          "it is not opened.",
          media::MediaResult::Failed, nullptr},

@@ -42,9 +42,9 @@ TEST_F(RecordingWindowTest, LoadingOpensTheFileReadyToRecord) {
     MciDevice& m = *control<MciDevice>(w, "mmcAudio");
     EXPECT_EQ(w.windowTitle(), u"Record Audio Data");
     EXPECT_EQ(control<QPushButton>(w, "STOP")->text(), u"Exit");
-    EXPECT_TRUE(control<MciControlBar>(w, "mmcAudio")
-                    ->toolTip()
-                    .startsWith(u"Record Audio data by pressing the button with black circle"));
+    EXPECT_EQ(control<MciControlBar>(w, "mmcAudio")->toolTip(),
+              u"Record Audio data by pressing the button with black circle, then stop recording with button with black "
+              u"rectangle");
     EXPECT_EQ(m.history(), (QStringList{u"Stop"_qs, u"Close"_qs, u"Open"_qs}));
     EXPECT_FALSE(m.Notify);
     EXPECT_TRUE(m.Wait);

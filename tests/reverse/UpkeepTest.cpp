@@ -81,7 +81,9 @@ const UpkeepCase kCases[] = {
      "zebra",
      {"w|#1# a #2# b #3# c #4# d #5# e #6# f #7# g #8# h #9# i #10# j #11# k"},
      {"w|w|#1# a #2# b #3# c #4# d #5# e #6# f #7# g #8# h #9# i #10# j #11# k #12# zebra|12| |1"},
-     "ENGLISH DATA:     zebra"},
+     "ENGLISH DATA:     zebra     :APPENDED to English Translation of the EXISTING Yoruba DATA:     w    :Current "
+     "English Translated Data for the Existing Yoruba Data is:     #1# a #2# b #3# c #4# d #5# e #6# f #7# g #8# h #9# "
+     "i #10# j #11# k"},
     {"a neighbouring meaning is never cut into",
      " <1.1> ologbo",
      "",
@@ -96,7 +98,8 @@ const UpkeepCase kCases[] = {
      "good",
      {"ekaaro|#1# good day"},
      {"ekaaro|ekaaro|#1# good day #2# good|2| |6"},
-     "ENGLISH DATA:     good"},
+     "ENGLISH DATA:     good     :APPENDED to English Translation of the EXISTING Yoruba DATA:     ekaaro    :Current "
+     "English Translated Data for the Existing Yoruba Data is:     #1# good day"},
     {"a longer meaning keeps its text when a shorter one is cut",
      " <1.1> ojo",
      "",
@@ -111,7 +114,8 @@ const UpkeepCase kCases[] = {
      "c++",
      {"c|#1# c"},
      {"c|c|#1# c #2# c++|2| |1"},
-     "ENGLISH DATA:     c++"},
+     "ENGLISH DATA:     c++     :APPENDED to English Translation of the EXISTING Yoruba DATA:     c    :Current "
+     "English Translated Data for the Existing Yoruba Data is:     #1# c"},
     {"a dot in the English matches only a dot",
      "",
      " <1.1> ab",
@@ -119,7 +123,8 @@ const UpkeepCase kCases[] = {
      "a.b",
      {"ab|#1# axb"},
      {"ab|ab|#1# axb #2# a.b|2| |2"},
-     "ENGLISH DATA:     a.b"},
+     "ENGLISH DATA:     a.b     :APPENDED to English Translation of the EXISTING Yoruba DATA:     ab    :Current "
+     "English Translated Data for the Existing Yoruba Data is:     #1# axb"},
     {"an unbalanced bracket in the English is plain text",
      " <1.1> x",
      " <1.1> y",
@@ -169,7 +174,8 @@ const UpkeepCase kCases[] = {
      "to run",
      {"lo|#1# to go #3# to walk"},
      {"lo|lo|#1# to go #3# to walk #4# to run|4| |2"},
-     "ENGLISH DATA:     to run"},
+     "ENGLISH DATA:     to run     :APPENDED to English Translation of the EXISTING Yoruba DATA:     lo    :Current "
+     "English Translated Data for the Existing Yoruba Data is:     #1# to go #3# to walk"},
     {"a count below the list's numbers never repeats a number",
      "",
      " <1.1> lo",
@@ -177,7 +183,8 @@ const UpkeepCase kCases[] = {
      "to run",
      {"lo|#1# a #5# b|2"},
      {"lo|lo|#1# a #5# b #6# to run|6| |2"},
-     "ENGLISH DATA:     to run"},
+     "ENGLISH DATA:     to run     :APPENDED to English Translation of the EXISTING Yoruba DATA:     lo    :Current "
+     "English Translated Data for the Existing Yoruba Data is:     #1# a #5# b"},
     {"an unchanged entry changes nothing",
      " <1.1> ile <1.2> oko",
      " <1.1> ile <1.2> oko",
@@ -210,7 +217,7 @@ TEST_P(UpkeepTable, RowsAndNoticesAfterTheSave) {
     EXPECT_EQ(reverseRows(*conn, Lang::Yoruba), u8(c.expected));
     if (c.notice) {
         ASSERT_EQ(prompts.messages().size(), 1);
-        EXPECT_TRUE(prompts.messages().first().startsWith(u8(c.notice))) << prompts.messages().first().toStdString();
+        EXPECT_EQ(prompts.messages().first(), u8(c.notice));
     } else {
         EXPECT_EQ(prompts.messages(), QStringList());
     }
@@ -398,7 +405,7 @@ TEST(ReportUpkeepError, ShowsTheUpkeepsMessageForEachError) {
     };
     for (const Case& c : cases) {
         ScriptedUi ui;
-        if (c.message) ui.msg(QString::fromUtf8(c.message));
+        if (c.message) ui.msg(QString::fromUtf8(c.message), mb::OK, QString::fromUtf8(c.title), 48);
         QString stop;
         const bool shown =
             reportUpkeepError(ui, c.lang, AppError(c.number, {}, QString::fromUtf8(c.description)), stop, true);

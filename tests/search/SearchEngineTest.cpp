@@ -30,9 +30,12 @@ const QString kNotFound = QStringLiteral("No Record Found, Start Search From Beg
 const QString kEndOfRecords = QStringLiteral("End of records reached. Start search from begining of records?");
 const QString kPlayData = QStringLiteral("Play Audio and MultiMedia data?");
 
+// A message box as the user sees it, and the answer given.
 struct Prompt {
-    const char* contains;
+    const char* text;
     int answer;
+    const char* title;
+    int style;
 };
 
 // Five entries in English order and one more for the Other Lang search;
@@ -70,7 +73,8 @@ struct Rig {
     }
 
     void script(const std::vector<Prompt>& prompts) {
-        for (const Prompt& p : prompts) ui->msg(QString::fromUtf8(p.contains), p.answer);
+        for (const Prompt& p : prompts)
+            ui->msg(QString::fromUtf8(p.text), p.answer, QString::fromUtf8(p.title), p.style);
     }
 
     // Every run leaves the pointer as it found it and asks nothing more.
@@ -118,7 +122,7 @@ TEST(SearchEngineTest, SearchLoopsStepThroughTheHitsAsTheUserAnswers) {
          SearchButton::English,
          "come",
          "NN",
-         {{"End of records reached. Start search from begining of records?", mb::No}},
+         {{"End of records reached. Start search from begining of records?", mb::No, "Find English Words/Phrases", 36}},
          list({"come", "come in"})},
         {"english, stopped at the first", SearchButton::English, "come", "E", {}, list({"come"})},
         {"english, closed without a choice", SearchButton::English, "come", "O", {}, list({"come"})},
@@ -126,53 +130,72 @@ TEST(SearchEngineTest, SearchLoopsStepThroughTheHitsAsTheUserAnswers) {
          SearchButton::English,
          "come",
          "NNNE",
-         {{"End of records reached. Start search from begining of records?", mb::Yes}},
+         {{"End of records reached. Start search from begining of records?", mb::Yes, "Find English Words/Phrases",
+           36}},
          list({"come", "come in", "come", "come in"})},
         {"english, no hit",
          SearchButton::English,
          "zebra",
          "",
-         {{"End of records reached. Start search from begining of records?", mb::No}},
+         {{"End of records reached. Start search from begining of records?", mb::No, "Find English Words/Phrases", 36}},
          {}},
-        {"english, empty", SearchButton::English, "", "", {{"Enter a Word/Sentence/Phrase to search for", mb::OK}}, {}},
+        {"english, empty",
+         SearchButton::English,
+         "",
+         "",
+         {{"Enter a Word/Sentence/Phrase to search for", mb::OK, "Orvanti Tutor and Translator", 48}},
+         {}},
         {"english, blank",
          SearchButton::English,
          "   ",
          "",
-         {{"Enter a Word/Sentence/Phrase to search for, not a space", mb::OK}},
+         {{"Enter a Word/Sentence/Phrase to search for, not a space", mb::OK, "Orvanti Tutor and Translator", 48}},
          {}},
         {"english, punctuation only",
          SearchButton::English,
          ",;",
          "",
-         {{"Enter a Word/Sentence/Phrase to search for", mb::OK}},
+         {{"Enter a Word/Sentence/Phrase to search for", mb::OK, "Orvanti Tutor and Translator", 48}},
          {}},
         // Yoruba: the not-found question at every miss, accents folded.
         {"yoruba, wraps on yes",
          SearchButton::Yoruba,
          "omi",
          "N",
-         {{"No Record Found, Start Search From Begining of Datalist?", mb::Yes}},
+         {{"No Record Found, Start Search From Begining of Datalist?", mb::Yes, "Find Yoruba Words/Phrases", 36}},
          list({"water", "water"})},
         {"yoruba, stops on no",
          SearchButton::Yoruba,
          "omi",
          "N",
-         {{"No Record Found, Start Search From Begining of Datalist?", mb::No}},
+         {{"No Record Found, Start Search From Begining of Datalist?", mb::No, "Find Yoruba Words/Phrases", 36}},
          list({"water"})},
         {"yoruba, folded", SearchButton::Yoruba, "ọmọ", "E", {}, list({"child"})},
         {"yoruba, no hit",
          SearchButton::Yoruba,
          "zebra",
          "",
-         {{"No Record Found, Start Search From Begining of Datalist?", mb::No}},
+         {{"No Record Found, Start Search From Begining of Datalist?", mb::No, "Find Yoruba Words/Phrases", 36}},
+         {}},
+        // Igbo and Hausa ask under their own titles.
+        {"ibo, no hit",
+         SearchButton::Ibo,
+         "zebra",
+         "",
+         {{"No Record Found, Start Search From Begining of Datalist?", mb::No, "Find Ibo Words/Phrases", 36}},
+         {}},
+        {"hausa, no hit",
+         SearchButton::Hausa,
+         "zebra",
+         "",
+         {{"No Record Found, Start Search From Begining of Datalist?", mb::No, "Find Hausa Words/Phrases", 36}},
          {}},
         // Category and description searches run the English loop on their column.
         {"category",
          SearchButton::Category,
          "family",
          "NN",
-         {{"End of records reached. Start search from begining of records?", mb::No}},
+         {{"End of records reached. Start search from begining of records?", mb::No, "Find English Words/Phrases", 36}},
          list({"child", "come in"})},
     };
     for (const SearchCase& c : cases) {
@@ -244,22 +267,23 @@ struct WalkCase {
 TEST(SearchEngineTest, MediaWalkVisitsTheEntriesLackingTheRecording) {
     const WalkCase cases[] = {
         {"every hit, then stop",
-         {{"Play Audio and MultiMedia data?", mb::Yes}},
+         {{"Play Audio and MultiMedia data?", mb::Yes, "Play Data", 35}},
          "NNE",
          list({"apple", "child", "come in"})},
         // After the first Yes, anything but Find Next shows that entry again.
         {"first showing closed",
-         {{"Play Audio and MultiMedia data?", mb::Yes}},
+         {{"Play Audio and MultiMedia data?", mb::Yes, "Play Data", 35}},
          "ONE",
          list({"apple", "apple", "child"})},
         {"first entry skipped",
-         {{"Play Audio and MultiMedia data?", mb::No}, {"Play Audio and MultiMedia data?", mb::Yes}},
+         {{"Play Audio and MultiMedia data?", mb::No, "Play Data", 35},
+          {"Play Audio and MultiMedia data?", mb::Yes, "Play Data", 35}},
          "E",
          list({"child"})},
-        {"cancelled", {{"Play Audio and MultiMedia data?", mb::Cancel}}, "", {}},
+        {"cancelled", {{"Play Audio and MultiMedia data?", mb::Cancel, "Play Data", 35}}, "", {}},
         {"end of records",
-         {{"Play Audio and MultiMedia data?", mb::Yes},
-          {"End of records reached. Start search from begining of records?", mb::No}},
+         {{"Play Audio and MultiMedia data?", mb::Yes, "Play Data", 35},
+          {"End of records reached. Start search from begining of records?", mb::No, "Audio Search Words/Phrases", 36}},
          "NNN",
          list({"apple", "child", "come in"})},
     };
@@ -295,20 +319,21 @@ TEST(SearchEngineTest, CategoryWalkVisitsTheChosenValue) {
         {"category from the list",
          "family",
          CategorySource::List,
-         {{"End of records reached. Start search from begining of records?", mb::No}},
+         {{"End of records reached. Start search from begining of records?", mb::No, "Audio Search Words/Phrases", 36}},
          "NN",
          list({"child", "come in"})},
         {"category ended", "family", CategorySource::List, {}, "E", list({"child"})},
         {"category from the combo asks first",
          "family",
          CategorySource::Combo,
-         {{"Play Audio and MultiMedia data?", mb::Yes}},
+         {{"Play Audio and MultiMedia data?", mb::Yes, "Play Data", 35}},
          "E",
          list({"child"})},
         {"combo, first entry skipped",
          "family",
          CategorySource::Combo,
-         {{"Play Audio and MultiMedia data?", mb::No}, {"Play Audio and MultiMedia data?", mb::Yes}},
+         {{"Play Audio and MultiMedia data?", mb::No, "Play Data", 35},
+          {"Play Audio and MultiMedia data?", mb::Yes, "Play Data", 35}},
          "E",
          list({"come in"})},
         {"every Yoruba entry", "all_yoruba_records", CategorySource::List, {}, "NNE", list({"apple", "child", "come"})},
@@ -377,32 +402,32 @@ TEST(SearchEngineTest, OtherLanguageSearchStepsFromTheCurrentEntry) {
         {"the current entry first",
          "wind",
          "e",
-         {{"No Audio Data Found, RECORD Other_Lang audio data?", mb::No},
-          {"No Record Found, Start Search From Begining of Datalist?", mb::No}},
+         {{"No Audio Data Found, RECORD Other_Lang audio data?", mb::No, "Play Audio", 35},
+          {"No Record Found, Start Search From Begining of Datalist?", mb::No, "Find Other_Lang Words/Phrases", 36}},
          "<none>",
          0,
          {}},
         {"play until No, then record the next",
          "water",
          "e",
-         {{"PLAY Other_Lang audio data?", mb::Yes},
-          {"PLAY Other_Lang audio data?", mb::No},
-          {"No Audio Data Found, RECORD Other_Lang audio data?", mb::Yes}},
+         {{"PLAY Other_Lang audio data?", mb::Yes, "Audio Play", 35},
+          {"PLAY Other_Lang audio data?", mb::No, "Audio Play", 35},
+          {"No Audio Data Found, RECORD Other_Lang audio data?", mb::Yes, "Play Audio", 35}},
          "wind",
          1,
          list({"wind"})},
         {"cancel stays on the entry",
          "wind",
          "e",
-         {{"No Audio Data Found, RECORD Other_Lang audio data?", mb::Cancel}},
+         {{"No Audio Data Found, RECORD Other_Lang audio data?", mb::Cancel, "Play Audio", 35}},
          "wind",
          0,
          {}},
         {"Yes when nothing is left starts again from the first entry",
          "",
          "wasser",
-         {{"No Record Found, Start Search From Begining of Datalist?", mb::Yes},
-          {"PLAY Other_Lang audio data?", mb::Cancel}},
+         {{"No Record Found, Start Search From Begining of Datalist?", mb::Yes, "Find Other_Lang Words/Phrases", 36},
+          {"PLAY Other_Lang audio data?", mb::Cancel, "Audio Play", 35}},
          "water",
          0,
          {}},
@@ -430,9 +455,10 @@ TEST(SearchEngineTest, OtherLanguageSearchStepsFromTheCurrentEntry) {
 TEST(SearchEngineTest, OtherLanguageSearchPlaysAnExistingRecording) {
     Rig r;
     r.view.box = QStringLiteral("wasser");
-    r.script({{"PLAY Other_Lang audio data?", mb::Yes},
-              {"PLAY Other_Lang audio data?", mb::No},
-              {"No Record Found, Start Search From Begining of Datalist?", mb::No}});
+    r.script(
+        {{"PLAY Other_Lang audio data?", mb::Yes, "Audio Play", 35},
+         {"PLAY Other_Lang audio data?", mb::No, "Audio Play", 35},
+         {"No Record Found, Start Search From Begining of Datalist?", mb::No, "Find Other_Lang Words/Phrases", 36}});
     r.engine->runOtherLanguageSearch();
     ASSERT_EQ(r.audio.sounds.size(), 1);
     EXPECT_TRUE(r.audio.sounds[0].endsWith(u"Sound/MyLang/5MyLang.wav"));

@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FromEnglishAutomaticTest, EmptyInputAsksForASentenceAndWritesNothing) {
     for (const auto& [target, word] : {std::pair{Lang::Yoruba, "yoruba"}, std::pair{Lang::Hausa, "hausa"},
                                        std::pair{Lang::Ibo, "Ibo"}, std::pair{Lang::MyLang, "MyLang"}}) {
-        ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to ") + QString::fromLatin1(word));
+        ui->msg(QStringLiteral("Enter a Word/Sentence/Phrase to Convert to ") + QString::fromLatin1(word), mb::OK,
+                QString(), 0);
         EXPECT_FALSE(automatic(target, QStringLiteral("  ' '' ")).has_value());
         EXPECT_EQ(ui->asked().back().text,
                   QStringLiteral("Enter a Word/Sentence/Phrase to Convert to ") + QString::fromLatin1(word));

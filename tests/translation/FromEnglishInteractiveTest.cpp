@@ -191,14 +191,18 @@ TEST_P(InteractiveWording, UsesTheLanguagesOwnTexts) {
     EXPECT_EQ(ui->asked()[1].title, QString());
     const QStringList m = prompts.messages();
     ASSERT_GE(m.size(), 6);
-    EXPECT_TRUE(m[0].endsWith(s(c.label) + QStringLiteral("<1.1> ẹ kú àárọ̀ <1.2> káàárọ̀ ")));
+    EXPECT_EQ(m[0],
+              QStringLiteral("SELECT PREFERRED CHOICE BY ENTERING THE NUMBER BETWEEN the < > IN PROMPT FOR "
+                             "ENGLISH_WORDS/PHRASE:    good morning      :WITH DESCRIPTION OF:      #1# greeting") +
+                  s(c.label) + QStringLiteral("<1.1> ẹ kú àárọ̀ <1.2> káàárọ̀ "));
     EXPECT_EQ(m[3], s(c.noTranslation));
-    EXPECT_TRUE(m[4].endsWith(s(c.label) + QStringLiteral("<1.1> gan "))) << m[4].toStdString();
+    EXPECT_EQ(m[4], QStringLiteral("ENGLISH LANGUAGE:       very      :WITH DESCRIPTION OF:      #1# much") +
+                        s(c.label) + QStringLiteral("<1.1> gan "));
     // "cat" has no Igbo text: left English and announced.
     EXPECT_TRUE(m.contains(c.plain ? s(c.plain) : QStringLiteral("WORD :     cat") + s(c.untranslated)))
         << m.join(u'|').toStdString();
 
-    ui->msg(s(c.empty));
+    ui->msg(s(c.empty), mb::OK, QString(), 0);
     EXPECT_FALSE(interactive(c.target, QStringLiteral(" ")).has_value());
     ui->verifyDone();
 }

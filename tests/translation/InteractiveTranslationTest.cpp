@@ -74,7 +74,9 @@ TEST_F(InteractiveTranslation, RefusalsAskAgainAndACloseTakesTheFirstMeaning) {
         .answer(QStringLiteral("3"))
         .answer(QStringLiteral("02"))
         .answer(QStringLiteral("2"));
-    ui->msg(kRefusal).msg(kRefusal).msg(kRefusal);
+    ui->msg(kRefusal, mb::OK, QStringLiteral("Translated Word/Phrase"), 0)
+        .msg(kRefusal, mb::OK, QString(), 0)
+        .msg(kRefusal, mb::OK, QString(), 0);
     EXPECT_EQ(run(QStringLiteral("ile")), u"home ");
     ui->verifyDone();
     ASSERT_EQ(ui->asked().size(), 3u);
@@ -167,7 +169,9 @@ TEST_F(InteractiveOtherLanguages, IgboKeepsApostrophesHausaItsHookedLetters) {
     addWord(Lang::Ibo, QStringLiteral("n'ulo"), QStringLiteral("#1# at home #2# indoors"), 2);
     prompts.answer(QStringLiteral("2"));
     EXPECT_EQ(translate(Lang::Ibo, Method::Interactive, QStringLiteral("n'ulo")), u"indoors ");
-    EXPECT_TRUE(prompts.messages().value(0).contains(u"FOR ibo_WORDS/PHRASE:     n'ulo     OPTIONAL"));
+    EXPECT_EQ(prompts.messages().value(0),
+              u"SELECT A NUMBER WITHIN ## TO INDICATE PREFERRED ENGLISH TRANSLATION FOR "
+              u"ibo_WORDS/PHRASE:     n'ulo     OPTIONAL ENGLISH WORDS/PHRASES ARE:     #1# at home #2# indoors");
 
     addWord(Lang::Hausa, QStringLiteral("ɓera"), QStringLiteral("#1# mouse"));
     addWord(Lang::Hausa, QStringLiteral("ƙofa"), QStringLiteral("#1# door"));
@@ -178,8 +182,9 @@ TEST_F(InteractiveOtherLanguages, IgboKeepsApostrophesHausaItsHookedLetters) {
     addWord(Lang::Hausa, QStringLiteral("ruwa"), QStringLiteral("#1# water #2# rain"), 2);
     prompts.answer(QStringLiteral("2"));
     EXPECT_EQ(translate(Lang::Hausa, Method::Interactive, QStringLiteral("ruwa")), u"rain ");
-    EXPECT_TRUE(prompts.messages().value(3).contains(u"FOR hausa_WORDS/PHRASE:     ruwa     OPTIONAL"))
-        << prompts.messages().value(3).toStdString();
+    EXPECT_EQ(prompts.messages().value(3),
+              u"SELECT A NUMBER WITHIN ## TO INDICATE PREFERRED ENGLISH TRANSLATION FOR "
+              u"hausa_WORDS/PHRASE:     ruwa     OPTIONAL ENGLISH WORDS/PHRASES ARE:     #1# water #2# rain");
 }
 
 }  // namespace
