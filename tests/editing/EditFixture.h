@@ -15,6 +15,16 @@
 
 namespace orv::test {
 
+// The question every Update of the maintenance window asks first.
+inline const QString kSaveQuestion = QStringLiteral(
+    "Select YES for Language Translation Data Update or NO for VovuRerez Information, CAUTION: NO implies all "
+    "Yoruba, Igbo and Hausa data will be removed");
+// The question the window asks when it opens on an entry to change.
+inline const QString kLoadedQuestion = QStringLiteral(
+    "Data Loaded Successfully, Select YES for Language Translation Data Format or NO for VovuRerez Information, "
+    "CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will not be allowed. Multi-Media Data entry e.g. food "
+    "recipe in word file or pictures and Video data are always allowed either way.");
+
 // The maintenance window over a test dictionary (`Base` makes it): opening
 // it in a layout, the entry list's current row, and what is stored.
 template <class Base>

@@ -145,11 +145,7 @@ TEST_F(AddTest, CreatesTheEntryWithItsPathsKeyAndAfterAddLayout) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("Big, Dog!"));
-        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
-                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
-                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
-                               "Video data are always allowed either way."),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kLoadedQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
         EXPECT_EQ(f().text(Ctl::English_dummy), u"big dog");
         EXPECT_TRUE(f().enabled(Ctl::Command1));
@@ -228,11 +224,7 @@ TEST_F(AddTest, RefusalsWriteNothingAndKeepTheAddLayout) {
         // 254 units pass.
         f().setText(Ctl::txtCat_order, QStringLiteral("2"));
         f().setText(Ctl::English_dummy, combining);
-        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
-                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
-                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
-                               "Video data are always allowed either way."),
-                mb::No, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kLoadedQuestion, mb::No, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
         // Kept without translations: the three boxes take no input.
         EXPECT_FALSE(f().enabled(Ctl::txtYoruba));
@@ -251,11 +243,7 @@ TEST_F(AddTest, AnUnsavedAddLeavesNoStaleFlags) {
     show(QStringLiteral("water"));
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("stone"));
-        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
-                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
-                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
-                               "Video data are always allowed either way."),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kLoadedQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
     });
     form<Update>().unload();  // the close box
@@ -272,11 +260,7 @@ TEST_F(AddTest, FirstEntryOfAnEmptyDictionary) {
     app().data().rsCommand1().Requery();
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("first"));
-        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
-                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
-                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
-                               "Video data are always allowed either way."),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kLoadedQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
         window().Command6_Click();
     });
@@ -292,11 +276,7 @@ TEST_F(AddTest, CopyAddCopiesTheOpenedEntryWhateverTheListShows) {
         EXPECT_FALSE(f().enabled(Ctl::Command10));
         show(QStringLiteral("water"));
         f().setText(Ctl::English_dummy, QStringLiteral("children"));
-        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
-                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
-                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
-                               "Video data are always allowed either way."),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kLoadedQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(press(), editing::EntryAdd::Result::Added);
     });
     const qint64 id = st().editedEngID;

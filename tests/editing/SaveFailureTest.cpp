@@ -37,9 +37,7 @@ protected:
         show(QStringLiteral("child"));
         open(EntryEditMode::Update, [&] {
             f().setText(editing::Ctl::txtYoruba, yoruba);
-            ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                                   "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                    mb::Yes, QStringLiteral("Data Maintenance"), 36);
+            ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
             if (message) ui->msg(QString::fromUtf8(message), mb::OK, QStringLiteral("Orvanti Teaching Tool"), 48);
             EXPECT_EQ(save(), outcome) << message;
             if (outcome == editing::EntrySave::Outcome::Open) {
@@ -78,9 +76,7 @@ TEST_F(SaveFailureTest, AFullDiskIsToldAsSuch) {
         // A description longer than a page needs new pages wherever it goes.
         f().setText(editing::Ctl::txtEnglish_desc, QStringLiteral("#1# ") + QString(6000, u'y'));
         f().setText(editing::Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         ui->msg(QStringLiteral("The disk that holds the dictionary is full; please free some space on it. Nothing was "
                                "saved; your changes are still in the window, so you can try again."),
                 mb::OK, QStringLiteral("Orvanti Teaching Tool"), 48);
@@ -144,9 +140,7 @@ TEST_F(SaveFailureTest, AnEntryChangedByAnotherCopyIsNotOverwritten) {
         }
         const QStringList before = dump();
         f().setText(editing::Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         ui->msg(QStringLiteral(
                     "This entry was changed by another copy of the program after this window read it, so it was not "
                     "saved. The entry as stored now:\n\nEnglish: child\nYoruba: <1.1> ọmọkùnrin\nIgbo: <1.1> "
@@ -159,9 +153,7 @@ TEST_F(SaveFailureTest, AnEntryChangedByAnotherCopyIsNotOverwritten) {
         EXPECT_EQ(dump(), before);
         EXPECT_EQ(f().text(editing::Ctl::txtYoruba), u"<1.1> ọmọdé");
         // The user re-applies the edit over the stored entry.
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     ui->verifyDone();

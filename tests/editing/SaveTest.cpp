@@ -162,9 +162,7 @@ TEST_F(SaveTest, ChangingTheYorubaUpdatesTheEntryItsKeysAndTheReverseRows) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> Ọmọdé"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"<1.1> ọmọdé");
@@ -223,9 +221,7 @@ TEST_F(SaveTest, AFailureAtAnyWriteRollsEverythingBack) {
         open(EntryEditMode::Update, [&] {
             f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọ <1.2> ẹni"));
             f().setText(Ctl::txtHausa, QStringLiteral("<1.1> dan"));
-            ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                                   "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                    mb::Yes, QStringLiteral("Data Maintenance"), 36);
+            ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
             ui->msg(QString::fromLatin1(c.message), mb::OK, QString::fromLatin1(c.title), c.style);
             EXPECT_EQ(save(), c.outcome) << c.write << " " << c.number;
             EXPECT_EQ(dump(), before) << c.write << " " << c.number;
@@ -272,9 +268,7 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
     for (const Case& c : cases) {
         open(EntryEditMode::Update, [&] {
             f().setText(c.box, c.text);
-            ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                                   "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                    mb::Yes, QStringLiteral("Data Maintenance"), 36);
+            ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
             ui->msg(QString::fromLatin1(c.message), mb::OK, QString::fromLatin1(c.title), c.style);
             EXPECT_EQ(save(), editing::EntrySave::Outcome::Open) << c.message;
             EXPECT_EQ(dump(), before) << c.message;
@@ -285,9 +279,7 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
     // 254 units pass.
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, combining);
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("English")), combining);
@@ -305,9 +297,7 @@ TEST_F(SaveTest, AnOverlongStoredEnglishCanStillBeSaved) {
     show(longEnglish);
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtHausa, QStringLiteral("<1.1> dogo"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(id, QStringLiteral("Hausa")), u"<1.1> dogo");
@@ -321,9 +311,7 @@ TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("kid"));
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         ui->msg(QStringLiteral("You CAN NOT change ENGLISH DATA and the other part of the database at the SAME time "
                                "please CHANGE ONE AFTER THE OTHER"),
                 mb::OK, QStringLiteral("Data Maintenance"), 48);
@@ -375,9 +363,7 @@ TEST_F(SaveTest, KeepingNoTranslationsRemovesTheirMeanings) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("kid"));  // not carried into the row
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::No, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::No, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("English")), u"child");
@@ -397,18 +383,12 @@ TEST_F(SaveTest, SaveAfterAddCompletesTheNewEntry) {
     qint64 id = 0;
     open(EntryEditMode::Add, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("river"));
-        ui->msg(QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
-                               "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will "
-                               "not be allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and "
-                               "Video data are always allowed either way."),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kLoadedQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         ASSERT_EQ(editing::EntryAdd(window().context()).Command2_Click(), editing::EntryAdd::Result::Added);
         id = st().editedEngID;
         f().setText(Ctl::txtYoruba, QStringLiteral("odo"));
         EXPECT_EQ(f().text(Ctl::txtYoruba), u" <1.1> odo");
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(id, QStringLiteral("Yoruba")), u"<1.1> odo");
@@ -430,9 +410,7 @@ TEST_F(SaveTest, NoticesAreShownAfterTheSaveHasCommitted) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọ <1.2> omi"));
         f().setText(Ctl::txtMylang, QStringLiteral("enfant"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         ui->msg(QStringLiteral("ENGLISH DATA:  child  : APPENDED TO EXISTING mylang DATA :  enfant"), mb::OK,
                 QStringLiteral("Orvanti Teaching Tool"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
@@ -453,9 +431,7 @@ TEST_F(SaveTest, AnIgboInsertRearmsTheVovuRerezMessage) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa <1.2> nwata"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(st().Stop_error, u"YES");
@@ -464,9 +440,7 @@ TEST_F(SaveTest, AnIgboInsertRearmsTheVovuRerezMessage) {
     };
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         ui->msg(QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start Application, Search "
                                "for data and RUN UPDATE Command again to complete this process"),
                 mb::OK, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz"), 48);
@@ -485,9 +459,7 @@ TEST_F(SaveTest, AnAdderFailureShowsTheAddersMessageAndKeepsNothing) {
     WatchedUiScope watched(watch);
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtHausa, QStringLiteral("<1.1> yaro <1.2> dan"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         ui->msg(QStringLiteral("Error Message:   -2147217900  no such function: nope"), mb::OK, QString(), 0);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         EXPECT_EQ(ui->asked().back().style, mb::OKOnly);
@@ -549,9 +521,7 @@ TEST_F(SaveTest, ASaveWithoutTheOpeningEnglishIsRefused) {
     open(EntryEditMode::Update, [&] {
         st().Eng_Sentence_words.clear();
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         ui->msg(QStringLiteral("You MUST enter an English word/Sentence/Phrase"), mb::OK,
                 QStringLiteral("UPDATE/ADD Data"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
@@ -569,9 +539,7 @@ TEST_F(SaveTest, TheUserLanguageTableFollowsRenamesAndDeletes) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("youngster"));
-        ui->msg(QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, "
-                               "CAUTION: NO implies all Yoruba, Igbo and Hausa data will be removed"),
-                mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     const QStringList renamed = reverseRows(c, Lang::MyLang);

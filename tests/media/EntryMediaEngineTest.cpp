@@ -276,23 +276,25 @@ TEST(EntryMediaEngineTest, PlayOrImportShowsOpensRefusesOrImports) {
         QVariant stored;
         const char* onDisk;   // relative, %1 the entry number
         const char* message;  // told (on the engine's own Ui), or nullptr
+        const char* title;
+        int style;
         media::MediaResult result;
         const char* opened;  // the document handed to the desktop, or nullptr
     } cases[] = {
         {"picture, matched case-blind", QStringLiteral("\\video\\yoruba\\1_sunset.PNG"), "Video/Yoruba/%1_sunset.PNG",
-         nullptr, media::MediaResult::Shown, nullptr},
-        {"document", QStringLiteral("\\Video\\Yoruba\\1_notes.doc"), "Video/Yoruba/%1_notes.doc", nullptr,
+         nullptr, "", 0, media::MediaResult::Shown, nullptr},
+        {"document", QStringLiteral("\\Video\\Yoruba\\1_notes.doc"), "Video/Yoruba/%1_notes.doc", nullptr, "", 0,
          media::MediaResult::Opened, "Video/Yoruba/%1_notes.doc"},
         {"script", QStringLiteral("\\Video\\Yoruba\\1_run.sh"), "Video/Yoruba/%1_run.sh",
-         "\"1_run.sh\" is a program or script and is not opened.", media::MediaResult::Failed, nullptr},
+         "\"1_run.sh\" is a program or script and is not opened.", "", 48, media::MediaResult::Failed, nullptr},
         {"folder", QStringLiteral("\\Video\\Yoruba"), nullptr,
          "Media-->75 Error Desc The stored path \"\\Video\\Yoruba\" names a folder or a place outside the program "
          "folder; it is not opened.",
-         media::MediaResult::Failed, nullptr},
+         "Error Message", 0, media::MediaResult::Failed, nullptr},
         {"leaves the program folder", QStringLiteral("\\..\\x.doc"), nullptr,
          "Media-->75 Error Desc The stored path \"\\..\\x.doc\" names a folder or a place outside the program folder; "
          "it is not opened.",
-         media::MediaResult::Failed, nullptr},
+         "Error Message", 0, media::MediaResult::Failed, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,7 +307,7 @@ TEST(EntryMediaEngineTest, PlayOrImportShowsOpensRefusesOrImports) {
         } else if (c.onDisk) {
             rig.dict.writeFile(rig.path(c.onDisk), "x");
         }
-        if (c.message) rig.ui.msg(QString::fromLatin1(c.message), mb::OK);
+        if (c.message) rig.ui.msg(QString::fromLatin1(c.message), mb::OK, QString::fromLatin1(c.title), c.style);
 
         EXPECT_EQ(rig.engine().playOrImport(yorubaVideo(), rig.window()), c.result);
         rig.ui.verifyDone();
