@@ -125,6 +125,9 @@ TEST_F(SampleSaveTest, NoToTheQuestionDropsTheTranslationsAndNothingElse) {
         EXPECT_EQ(stored(id, QStringLiteral("English_desc")), desc);
         for (const char* column : {"Yoruba", "Ibo", "Hausa"})
             EXPECT_EQ(stored(id, QString::fromLatin1(column)), u"") << column;
+        // So do their search keys: a search by a removed word no longer finds the entry.
+        for (const char* key : {"Yoruba_search", "Ibo_search", "Hausa_search"})
+            EXPECT_EQ(stored(id, QString::fromLatin1(key)).trimmed(), u"") << key;
         // The first Yoruba word no longer means the entry.
         const QString word = yoruba.section(u'>', 1).section(u'<', 0, 0).trimmed();
         for (const QString& row : reverseRows(app().data().connection(), Lang::Yoruba))

@@ -393,15 +393,6 @@ TEST_F(SaveTest, KeepingNoTranslationsRemovesTheirMeanings) {
     EXPECT_TRUE(yoruba().filter(QStringLiteral("child")).isEmpty());
     EXPECT_TRUE(reverseRows(app().data().connection(), Lang::Hausa).isEmpty());
     EXPECT_EQ(st().Lifestyle_info, u"YES");
-    // Their search keys go too: a search by a removed word no longer finds it.
-    const std::pair<const char*, const char*> keys[] = {
-        {"Yoruba_search", "omo"}, {"Ibo_search", "nwa"}, {"Hausa_search", "yaro"}};
-    for (const auto& [key, word] : keys) {
-        db::Recordset& rs = app().data().rsCommand1();
-        rs.MoveFirst();
-        rs.Find(QString::fromLatin1(key), db::Recordset::FindOp::Like, u'*' + QString::fromLatin1(word) + u'*');
-        EXPECT_FALSE(rs.hasCurrent()) << key;
-    }
 }
 
 // After an add the save completes the entry: its keys, its reverse rows and
