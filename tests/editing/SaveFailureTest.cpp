@@ -224,23 +224,22 @@ TEST_F(SaveFailureTest, ASecondUpdateKeepsTheOtherCopysChange) {
             const QStringList before = dump();
             typeAtEnd(c.box, QString::fromLatin1(c.typed));
             const QString typed = f().text(c.box);
+            // The refusal, whole: it names the entry as stored now.
+            QString refusalText = QStringLiteral(
+                "This entry was changed by another copy of the program after this window read it, so it was not "
+                "saved. The entry as stored now:\n\nEnglish: %1\nYoruba: %2\nIgbo: %3\nHausa: %4\nMyLang: %5\n"
+                "Eng_Desc/Comments: %6\n\nThe boxes you did not change now show the stored entry; your changes are "
+                "still in the window. Compare them with it and press Update again.");
+            for (const char* shown : {"English", "Yoruba", "Ibo", "Hausa", "MyLang", "English_desc"})
+                refusalText = refusalText.arg(stored(child, QString::fromLatin1(shown)));
+            const ShownBox refusal{refusalText, QStringLiteral("Orvanti Teaching Tool"), mb::Exclamation};
             const size_t from = ui->asked().size();
             ui->msg(kSaveQuestion.text, c.answer);
-            ui->msg(QStringLiteral("This entry was changed by another copy of the program"));
+            ui->msg(refusal.text);
             clickOn(Ctl::Command1);
             ASSERT_TRUE(form<Update>().isLoaded());
             EXPECT_EQ(dump(), before);
-            // The whole message names the entry as stored now.
             db::Recordset& rs = app().data().rsCommand1();
-            const ShownBox refusal{
-                QStringLiteral("This entry was changed by another copy of the program after this window read it, so "
-                               "it was not saved. The entry as stored now:\n\nEnglish: %1\nYoruba: %2\nIgbo: %3\n"
-                               "Hausa: %4\nMyLang: %5\nEng_Desc/Comments: %6\n\nThe boxes you did not change now "
-                               "show the stored entry; your changes are still in the window. Compare them with it "
-                               "and press Update again.")
-                    .arg(rs.text(u"English"), rs.text(u"Yoruba"), rs.text(u"Ibo"), rs.text(u"Hausa"),
-                         rs.text(u"MyLang"), rs.text(u"English_desc")),
-                QStringLiteral("Orvanti Teaching Tool"), mb::Exclamation};
             EXPECT_EQ(boxesShown(*ui, from), (std::vector<ShownBox>{kSaveQuestion, refusal}));
             EXPECT_EQ(rs.text(QStringView(column)), theirs);
             EXPECT_EQ(f().text(boxOf(column)), theirs);
