@@ -71,7 +71,8 @@ TEST(FullDiskSoundTest, ATakeOnAFullDiskNamesTheSoundAndKeepsIt) {
             },
             &why);
         if (!got) GTEST_SKIP() << why.toStdString();
-        EXPECT_EQ(*got, (QStringList{QString::number(err::DiskFull), full, u"7Yoruba.wav"_qs, u"22050"_qs}));
+        EXPECT_EQ(SmallDisk::text(*got),
+                  SmallDisk::text({QString::number(err::DiskFull), full, u"7Yoruba.wav"_qs, u"22050"_qs}));
     }
 }
 
@@ -89,10 +90,11 @@ TEST(FullDiskSoundTest, TheBlankRecordingOnAFullDiskNamesItself) {
         },
         &why);
     if (!got) GTEST_SKIP() << why.toStdString();
-    EXPECT_EQ(*got, (QStringList{QString::number(err::DiskFull),
-                                 u"The sound file \"myvoice.wav\" cannot be written: the disk that holds it is full; "
-                                 u"please free some space on it."_qs,
-                                 QString(), u"no sound"_qs}));
+    EXPECT_EQ(SmallDisk::text(*got),
+              SmallDisk::text({QString::number(err::DiskFull),
+                               u"The sound file \"myvoice.wav\" cannot be written: the disk that holds it is full; "
+                               u"please free some space on it."_qs,
+                               QString(), u"no sound"_qs}));
 }
 
 }  // namespace

@@ -155,8 +155,9 @@ TEST_F(DatabaseTest, ADictionaryOpenedOnAFullDiskSaysTheDiskIsFull) {
         },
         &why);
     if (!got) GTEST_SKIP() << why.toStdString();
-    EXPECT_EQ(*got, (QStringList{u"no -shm"_qs, QString::number(err::DiskFull),
-                                 u"The disk that holds the dictionary is full; please free some space on it."_qs}));
+    EXPECT_EQ(test::SmallDisk::text(*got),
+              test::SmallDisk::text({u"no -shm"_qs, QString::number(err::DiskFull),
+                                     u"The disk that holds the dictionary is full; please free some space on it."_qs}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace orv::test {
 
@@ -24,6 +25,8 @@ public:
     // a disk cannot be made here; `why` then says why, for the skip.
     static std::optional<QStringList> run(qint64 bytes, const std::function<QStringList(const SmallDisk&)>& work,
                                           QString* why);
+    // The lines as one text, for comparisons whose failures read plainly.
+    static std::string text(const QStringList& lines) { return lines.join(u'\n').toStdString(); }
 
 private:
     explicit SmallDisk(QString folder) : folder_(std::move(folder)) {}
