@@ -99,8 +99,8 @@ bool unreadableFileName(const ImportChoice& v) {
 // The chosen name as a message shows it: control characters and bytes that
 // are no text as "?".
 QString printableName(const QString& name) {
-    return QString(name)
-        .replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f\\x{fffd}]")), QStringLiteral("?"));
+    return QString(name).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f\\x{fffd}]")),
+                                 QStringLiteral("?"));
 }
 
 }  // namespace
@@ -420,8 +420,8 @@ MediaResult EntryMedia::importFile(const MultimediaSpec& spec, const MediaWindow
         return MediaResult::Failed;
     };
     if (badFileName(v.English_Vfile))
-        return refuseName(QStringLiteral(
-            "holds a backslash, a slash or a control character and cannot be kept with the entry."));
+        return refuseName(
+            QStringLiteral("holds a backslash, a slash or a control character and cannot be kept with the entry."));
     if (unreadableFileName(v))
         return refuseName(QStringLiteral("cannot be read as text and cannot be kept with the entry."));
     try {
@@ -429,8 +429,8 @@ MediaResult EntryMedia::importFile(const MultimediaSpec& spec, const MediaWindow
         const QString name = entryNumber(ctx_.entries) + QLatin1Char('_') + v.English_Vfile;
         const QString stored = spec.folder + name;
         if (const auto folder = r.forWrite(spec.folder); folder && !fs::nameFits(*folder, name))
-            return refuseName(QStringLiteral(
-                "is too long to be kept with the entry once the entry number is put in front of it."));
+            return refuseName(
+                QStringLiteral("is too long to be kept with the entry once the entry number is put in front of it."));
         const auto target = r.forWrite(stored);
         const bool existed = target && QFileInfo::exists(*target);
         copyInto(r, v.English_Vpath_name, stored, QStringLiteral("nothing was imported."));

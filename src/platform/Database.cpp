@@ -177,8 +177,9 @@ Connection Connection::open(const QString& path, Mode mode) {
     if (rc != SQLITE_OK) {
         const int why = withSpaceReason(db, rc);
         sqlite3_close_v2(db);
-        throw AppError(err::Unspecified, kSource,
-                       QStringLiteral("The database \"%1\" cannot be opened: %2.").arg(path, plainDatabaseProblem(why)));
+        throw AppError(
+            err::Unspecified, kSource,
+            QStringLiteral("The database \"%1\" cannot be opened: %2.").arg(path, plainDatabaseProblem(why)));
     }
     configure(db);
     return Connection(db, path);

@@ -29,7 +29,8 @@ bool isWavFormat(int format) {
                        QStringLiteral("The sound file \"%1\" cannot be written: the disk that holds it is full; please "
                                       "free some space on it.")
                            .arg(name));
-    throw AppError(err::PermissionDenied, kSource, QStringLiteral("The sound file \"%1\" cannot be written.").arg(name));
+    throw AppError(err::PermissionDenied, kSource,
+                   QStringLiteral("The sound file \"%1\" cannot be written.").arg(name));
 }
 
 }  // namespace

@@ -352,7 +352,8 @@ TEST(EntryMediaEngineTest, ImportedNamesAreKeptOrRefusedForWhatTheyAre) {
         {"too long with the number", longName,
          whole(QString::fromLatin1(longName),
                "is too long to be kept with the entry once the entry number is put in front of it.")},
-        {"not UTF-8", "Lesson \xff.avi", whole(u"Lesson ?.avi"_qs, "cannot be read as text and cannot be kept with the entry.")},
+        {"not UTF-8", "Lesson \xff.avi",
+         whole(u"Lesson ?.avi"_qs, "cannot be read as text and cannot be kept with the entry.")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
