@@ -12,6 +12,7 @@
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/PageCheck.h"
+#include "text/QStringPrinting.h"
 
 using namespace orv;
 

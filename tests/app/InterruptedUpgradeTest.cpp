@@ -181,6 +181,9 @@ TEST(UiAtExitChild, EndsWhileTheUiHoldsAWindow) {
     if (qEnvironmentVariable("ORVANTI_UI_AT_EXIT_CHILD").isEmpty()) GTEST_SKIP() << "run by UiAtExit only";
     Ui::install(std::make_unique<QtUi>());
     ui().progress(QStringLiteral("Bringing the dictionary up to date..."), 1, 10);
+    // Shown, as it shows itself once the work has taken a moment.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<QProgressDialog*>(w)) p->show();
     EXPECT_EQ(progressWindows(), 1);
 }
 
