@@ -62,7 +62,6 @@ void makeOlderDictionary(const QString& folder) {
     for (const QString& t : kReverseTables) c.exec(QStringLiteral("DELETE FROM %1").arg(t));
     c.exec(QStringLiteral("PRAGMA user_version = %1").arg(db::kSchemaVersion - 1));
     c.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
-    c.exec(QStringLiteral("PRAGMA default_cache_size = 10"));
 }
 
 // The child: starts on the folder with the disk's writes to the dictionary
