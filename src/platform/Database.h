@@ -18,11 +18,11 @@ class Statement;
 // letter, not just ASCII. Move-only; closes on destruction.
 class Connection {
 public:
-    // Inspect: read-only, for a file that is checked before it is used:
-    // without locks and without creating the -wal and -shm files beside it
-    // when it is one file alone; with the usual locks when a write-ahead log
-    // and its index lie beside it (a copy may be running). A log without
-    // its index is not read in place (see SchemaCheck).
+    // Inspect: read-only, for a file checked before it is used: without locks
+    // or side files when it is one file alone; with the usual locks when a
+    // write-ahead log and its index lie beside it (a copy may be running). A
+    // log without its index would get one made beside it: the checks read
+    // such a file from a private copy instead (SchemaCheck).
     enum class Mode { ReadWrite, ReadWriteCreate, ReadOnly, Inspect };
 
     static Connection open(const QString& path, Mode mode = Mode::ReadWrite);

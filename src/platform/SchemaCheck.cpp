@@ -2,9 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <optional>

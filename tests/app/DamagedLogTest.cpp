@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "app/FileBytes.h"
 #include "app/ProgramFolder.h"
 #include "dictionary/DataEnvironment.h"
 #include "platform/AppError.h"
@@ -15,19 +16,10 @@
 #include "text/QStringPrinting.h"
 
 using namespace orv;
+using test::readAll;
+using test::writeAll;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
 
 // SQLite's write-ahead log as its file format describes it: a 32-byte
 // header, then frames of a 24-byte header and one page each. A running

@@ -8,15 +8,17 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "app/FileBytes.h"
 #include "app/ProgramFolder.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
 #include "platform/SchemaCheck.h"
 #include "platform/Ui.h"
 #include "text/QStringPrinting.h"
-#include "WriteLimit.h"
+#include "app/WriteLimit.h"
 
 using namespace orv;
+using test::readAll;
 
 // An upgrade of an older dictionary runs in the file's own rollback-journal
 // mode. Cut short by a full disk or a kill, it leaves the file half written
@@ -32,11 +34,6 @@ const QString kReverseTables[] = {QStringLiteral("Yoruba_reverse"), QStringLiter
 // The room left on the disk: the upgrade gets well under way before it
 // runs out.
 const qint64 kRoom = 256 * 1024;
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString dictionaryIn(const QString& folder) { return folder + QStringLiteral("/Divi_2000.mdb"); }
 

@@ -1,4 +1,4 @@
-#include "WriteLimit.h"
+#include "app/WriteLimit.h"
 
 #include <sqlite3.h>
 
@@ -114,24 +114,25 @@ WriteLimit::WriteLimit(const QString& path, Then then, qint64 room) {
     s.limit = QFileInfo(path).size() + room;
     s.then = then;
     s.reached = false;
-    s.shim = sqlite3_vfs{};
-    s.shim.iVersion = 2;
-    s.shim.szOsFile = int(sizeof(LimitedFile)) + s.real->szOsFile;
-    s.shim.mxPathname = s.real->mxPathname;
-    s.shim.zName = "write-limit";
-    s.shim.xOpen = xOpen;
-    s.shim.xDelete = xDelete;
-    s.shim.xAccess = xAccess;
-    s.shim.xFullPathname = xFullPathname;
-    s.shim.xDlOpen = xDlOpen;
-    s.shim.xDlError = xDlError;
-    s.shim.xDlSym = xDlSym;
-    s.shim.xDlClose = xDlClose;
-    s.shim.xRandomness = xRandomness;
-    s.shim.xSleep = xSleep;
-    s.shim.xCurrentTime = xCurrentTime;
-    s.shim.xGetLastError = xGetLastError;
-    s.shim.xCurrentTimeInt64 = xCurrentTimeInt64;
+    s.shim = sqlite3_vfs{.iVersion = 2,
+                         .szOsFile = int(sizeof(LimitedFile)) + s.real->szOsFile,
+                         .mxPathname = s.real->mxPathname,
+                         .pNext = nullptr,
+                         .zName = "write-limit",
+                         .pAppData = nullptr,
+                         .xOpen = xOpen,
+                         .xDelete = xDelete,
+                         .xAccess = xAccess,
+                         .xFullPathname = xFullPathname,
+                         .xDlOpen = xDlOpen,
+                         .xDlError = xDlError,
+                         .xDlSym = xDlSym,
+                         .xDlClose = xDlClose,
+                         .xRandomness = xRandomness,
+                         .xSleep = xSleep,
+                         .xCurrentTime = xCurrentTime,
+                         .xGetLastError = xGetLastError,
+                         .xCurrentTimeInt64 = xCurrentTimeInt64};
     s.installed = sqlite3_vfs_register(&s.shim, 1) == SQLITE_OK;
 }
 
