@@ -132,7 +132,10 @@ WriteLimit::WriteLimit(const QString& path, Then then, qint64 room) {
                          .xSleep = xSleep,
                          .xCurrentTime = xCurrentTime,
                          .xGetLastError = xGetLastError,
-                         .xCurrentTimeInt64 = xCurrentTimeInt64};
+                         .xCurrentTimeInt64 = xCurrentTimeInt64,
+                         .xSetSystemCall = nullptr,
+                         .xGetSystemCall = nullptr,
+                         .xNextSystemCall = nullptr};
     s.installed = sqlite3_vfs_register(&s.shim, 1) == SQLITE_OK;
 }
 
