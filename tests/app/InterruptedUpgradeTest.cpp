@@ -61,8 +61,9 @@ void makeOlderDictionary(const QString& folder) {
     c.exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
 }
 
-// The child: starts on the folder with the disk's writes to the dictionary
-// ending the process the moment the upgrade's commit grows the file.
+// The child: starts on the folder, and is killed the moment the upgrade's
+// writes take the file past the room the disk had (SQLite then writes the
+// pages it cannot keep in memory), well into the upgrade.
 TEST(InterruptedUpgradeChild, KilledAsTheUpgradeWritesTheFile) {
     const QString folder = qEnvironmentVariable(kKillChildEnv);
     if (folder.isEmpty()) GTEST_SKIP() << "run by InterruptedUpgradeTest only";
