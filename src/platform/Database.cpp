@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -59,7 +60,7 @@ void configure(sqlite3* db) {
 // (a copy is running and may write, or one ended without tidying up) its
 // pages count too, so the file is opened read-only with the usual locks.
 QByteArray inspectUri(const QString& path) {
-    const bool logBeside = QFileInfo::exists(path + QStringLiteral("-wal"));
+    const bool logBeside = QFileInfo::exists(sideFile(path, "-wal"));
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded).toUtf8() +
            (logBeside ? QByteArray("?mode=ro") : QByteArray("?immutable=1"));
 }
@@ -146,6 +147,35 @@ long errorNumber(int rc) {
     // A failure of the file itself is named in plain words, whatever step met it.
     const QString plain = storageProblem(number);
     throw AppError(number, source.isEmpty() ? kSource : source, plain.isEmpty() ? message(db, rc) : plain);
+}
+
+QString sideFile(const QString& path, const char* suffix) {
+    const QFileInfo info(path);
+    const QString target = info.canonicalFilePath();
+    return (target.isEmpty() ? info.absoluteFilePath() : target) + QLatin1StringView(suffix);
+}
+
+bool interruptedWriteBeside(const QString& path) {
+    // A journal whose header still holds its magic number; one that was
+    // played back or committed is deleted, emptied or has it zeroed.
+    QFile journal(sideFile(path, "-journal"));
+    if (!journal.open(QIODevice::ReadOnly)) return false;
+    static const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    return journal.read(8) == magic;
+}
+
+int rollBackInterruptedWrite(const QString& path) {
+    if (!interruptedWriteBeside(path)) return SQLITE_OK;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        configure(db);
+        // The first read of a file whose journal is hot plays the journal
+        // back (SQLite checks that no writer still holds it).
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+    return rc;
 }
 
 // ---- Connection -------------------------------------------------------------
