@@ -143,19 +143,19 @@ void FromEnglishTranslation::goOn() {
 }
 
 void FromEnglishTranslation::tagWords(Run& r, const QString& encoded) {
-    QString rest = encoded;
+    QStringView rest = trimmed(encoded);
     while (!rest.isEmpty()) {
         goOn();
         const qsizetype blank = rest.indexOf(u' ');
         if (blank < 0) {
-            r.endWord = rest;
+            r.endWord = rest.toString();
             break;
         }
-        const QString word = rest.left(blank);
+        const QString word = rest.left(blank).toString();
         r.words << word;
         if (r.interactive() && r.myLang() && !isExemptWord(word) && !r.isEntry(word))
             inform(QStringLiteral("Word :  ") + word + QStringLiteral("  : Not Found in Database"));
-        rest = vb::Trim(QStringView(rest).mid(blank + 1));
+        rest = trimmed(rest.mid(blank + 1));
     }
 }
 
@@ -170,6 +170,7 @@ void FromEnglishTranslation::replaceAutomatically(Run& r) {
         else
             with = vb::UCase(firstTranslationChoice(c->translation));
         r.workText = replaceOccurrences(r.workText, c->english, with);
+        r.candidates->replacedBy(with);
     }
     if (!r.myLang()) r.workText = vb::LCase(vb::Trim(collapseBlankPairs(r.workText)));
 }
@@ -260,16 +261,21 @@ void FromEnglishTranslation::replaceMyLangInteractively(Run& r) {
         const QString& e = c->english;
         const QString& x = c->translation;
         const QString padded = u' ' + x + u' ';
+        QString with;
         if (x.isEmpty()) {
-            r.workText = replaceOccurrences(r.workText, e, noTranslationMark(e));
+            with = noTranslationMark(e);
+            r.workText = replaceOccurrences(r.workText, e, with);
             inform(w.noTranslationBefore + e + w.noTranslationAfter + x);
         } else if (!x.contains(u'<')) {
             inform(QStringLiteral("ENGLISH LANGUAGE   ") + e + QStringLiteral("   WITH DESCRIPTION OF   ") +
                    c->description + QStringLiteral("   TRANSLATED TO   (") + x + u')');
-            r.workText = replaceOccurrences(r.workText, e, vb::UCase(padded));
+            with = vb::UCase(padded);
+            r.workText = replaceOccurrences(r.workText, e, with);
         } else {
-            r.workText = replaceOccurrences(r.workText, e, vb::UCase(withBlanks(myLangNumberChoice(r, *c, padded))));
+            with = vb::UCase(withBlanks(myLangNumberChoice(r, *c, padded)));
+            r.workText = replaceOccurrences(r.workText, e, with);
         }
+        r.candidates->replacedBy(with);
     }
 }
 
