@@ -10,7 +10,6 @@
 #include "translation/IndexedSentence.h"
 #include "translation/PhraseText.h"
 #include "translation/PunctuationMarkerWords.h"
-#include "translation/WholeWords.h"
 #include "translation/PunctuationTokens.h"
 #include "translation/TranslationAudio.h"
 
