@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include "platform/AppError.h"
+#include "platform/DiskSpace.h"
 #include "platform/SchemaCheck.h"
 #include "platform/TextMatch.h"
 
@@ -61,6 +62,16 @@ QByteArray inspectUri(const QString& path) {
     const bool logBeside = QFileInfo::exists(path + QStringLiteral("-wal"));
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded).toUtf8() +
            (logBeside ? QByteArray("?mode=ro") : QByteArray("?immutable=1"));
+}
+
+// SQLite calls a failure to make or grow the shared-memory file beside a
+// write-ahead log (-shm) an I/O error, or a file that cannot be opened; when
+// the system's reason is a full disk, that is what the user is told.
+int withSpaceReason(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    if (!db || (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN)) return rc;
+    const char* file = sqlite3_db_filename(db, "main");
+    return noSpaceLeft(sqlite3_system_errno(db), file ? QString::fromUtf8(file) : QString()) ? SQLITE_FULL : rc;
 }
 
 QString message(sqlite3* db, int rc) {
@@ -131,7 +142,7 @@ long errorNumber(int rc) {
 }
 
 [[noreturn]] void raise(sqlite3* db, int rc, const QString& source) {
-    const long number = errorNumber(rc);
+    const long number = errorNumber(withSpaceReason(db, rc));
     // A failure of the file itself is named in plain words, whatever step met it.
     const QString plain = storageProblem(number);
     throw AppError(number, source.isEmpty() ? kSource : source, plain.isEmpty() ? message(db, rc) : plain);
@@ -164,9 +175,11 @@ Connection Connection::open(const QString& path, Mode mode) {
     const int rc = sqlite3_open_v2(mode == Mode::Inspect ? inspectUri(path).constData() : path.toUtf8().constData(),
                                    &db, flags, nullptr);
     if (rc != SQLITE_OK) {
+        const int why = withSpaceReason(db, rc);
         sqlite3_close_v2(db);
-        throw AppError(err::Unspecified, kSource,
-                       QStringLiteral("The database \"%1\" cannot be opened: %2.").arg(path, plainDatabaseProblem(rc)));
+        throw AppError(
+            err::Unspecified, kSource,
+            QStringLiteral("The database \"%1\" cannot be opened: %2.").arg(path, plainDatabaseProblem(why)));
     }
     configure(db);
     return Connection(db, path);
