@@ -162,7 +162,7 @@ TEST_F(SaveTest, ChangingTheYorubaUpdatesTheEntryItsKeysAndTheReverseRows) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> Ọmọdé"));
-        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("Yoruba")), u"<1.1> ọmọdé");
@@ -221,7 +221,7 @@ TEST_F(SaveTest, AFailureAtAnyWriteRollsEverythingBack) {
         open(EntryEditMode::Update, [&] {
             f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọ <1.2> ẹni"));
             f().setText(Ctl::txtHausa, QStringLiteral("<1.1> dan"));
-            ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+            ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
             ui->msg(QString::fromLatin1(c.message), mb::OK, QString::fromLatin1(c.title), c.style);
             EXPECT_EQ(save(), c.outcome) << c.write << " " << c.number;
             EXPECT_EQ(dump(), before) << c.write << " " << c.number;
@@ -268,7 +268,7 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
     for (const Case& c : cases) {
         open(EntryEditMode::Update, [&] {
             f().setText(c.box, c.text);
-            ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+            ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
             ui->msg(QString::fromLatin1(c.message), mb::OK, QString::fromLatin1(c.title), c.style);
             EXPECT_EQ(save(), editing::EntrySave::Outcome::Open) << c.message;
             EXPECT_EQ(dump(), before) << c.message;
@@ -279,7 +279,7 @@ TEST_F(SaveTest, RefusalsKeepTheEditsAndWriteNothing) {
     // 254 units pass.
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, combining);
-        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("English")), combining);
@@ -297,7 +297,7 @@ TEST_F(SaveTest, AnOverlongStoredEnglishCanStillBeSaved) {
     show(longEnglish);
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtHausa, QStringLiteral("<1.1> dogo"));
-        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(id, QStringLiteral("Hausa")), u"<1.1> dogo");
@@ -311,7 +311,7 @@ TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("kid"));
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
-        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         ui->msg(QStringLiteral("You CAN NOT change ENGLISH DATA and the other part of the database at the SAME time "
                                "please CHANGE ONE AFTER THE OTHER"),
                 mb::OK, QStringLiteral("Data Maintenance"), 48);
@@ -324,6 +324,57 @@ TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
     for (const char* flag : {"Yoruba_Multi_Ind", "dIbo_Multi_Ind", "mHausa_Multi_Ind", "English_Multi_Ind"})
         EXPECT_EQ(stored(child, QString::fromLatin1(flag)), u"NO") << flag;
     ui->verifyDone();
+}
+
+// The English and any one translation changed together: the rule's message,
+// whole, and neither change is stored.
+TEST_F(SaveTest, EnglishWithAnyOneTranslationIsRefused) {
+    const ShownBox oneAfterTheOther{
+        QStringLiteral("You CAN NOT change ENGLISH DATA and the other part of the database at the SAME time please "
+                       "CHANGE ONE AFTER THE OTHER"),
+        QStringLiteral("Data Maintenance"), mb::Exclamation};
+    const struct {
+        Ctl box;
+        const char* column;
+    } cases[] = {{Ctl::txtYoruba, "Yoruba"}, {Ctl::txtIbo, "Ibo"}, {Ctl::txtHausa, "Hausa"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        show(QStringLiteral("child"));
+        const QString before = stored(child, QString::fromLatin1(c.column));
+        const size_t from = ui->asked().size();
+        open(EntryEditMode::Update, [&] {
+            typeAtEnd(Ctl::English_dummy, QStringLiteral("hood"));
+            typeAtEnd(c.box, QStringLiteral(" <1.2> abc"));
+            ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
+            ui->msg(oneAfterTheOther.text);
+            clickOn(Ctl::Command1);
+            EXPECT_FALSE(form<Update>().isLoaded());
+        });
+        ui->verifyDone();
+        EXPECT_EQ(boxesShown(*ui, from), (std::vector<ShownBox>{kSaveQuestion, oneAfterTheOther}));
+        EXPECT_EQ(stored(child, QStringLiteral("English")), u"child");
+        EXPECT_EQ(stored(child, QString::fromLatin1(c.column)), before);
+    }
+}
+
+// Every save withdraws the Load Copy permission: one that stores the
+// translations and one that drops them ("No" to the question).
+TEST_F(SaveTest, EverySaveEmptiesTheCopyPermission) {
+    for (const int answer : {mb::Yes, mb::No}) {
+        SCOPED_TRACE(answer);
+        main().GV_CopyADD = QStringLiteral("YES");
+        show(QStringLiteral("child"));
+        open(EntryEditMode::Update, [&] {
+            typeAtEnd(Ctl::txtHausa, QStringLiteral(" <1.2> dan"));
+            ui->msg(kSaveQuestion.text, answer, kSaveQuestion.title, kSaveQuestion.style);
+            clickOn(Ctl::Command1);
+            EXPECT_FALSE(form<Update>().isLoaded());
+        });
+        ui->verifyDone();
+        EXPECT_EQ(stored(child, QStringLiteral("Hausa")),
+                  answer == mb::Yes ? QStringLiteral("<1.1> yaro <1.2> dan") : QString());
+        EXPECT_EQ(main().GV_CopyADD, u"");
+    }
 }
 
 // Delete: the entry and its meanings go, another entry's meaning stays, and
@@ -363,7 +414,7 @@ TEST_F(SaveTest, KeepingNoTranslationsRemovesTheirMeanings) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("kid"));  // not carried into the row
-        ui->msg(kSaveQuestion, mb::No, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::No, kSaveQuestion.title, kSaveQuestion.style);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(child, QStringLiteral("English")), u"child");
@@ -388,7 +439,7 @@ TEST_F(SaveTest, SaveAfterAddCompletesTheNewEntry) {
         id = st().editedEngID;
         f().setText(Ctl::txtYoruba, QStringLiteral("odo"));
         EXPECT_EQ(f().text(Ctl::txtYoruba), u" <1.1> odo");
-        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(stored(id, QStringLiteral("Yoruba")), u"<1.1> odo");
@@ -410,7 +461,7 @@ TEST_F(SaveTest, NoticesAreShownAfterTheSaveHasCommitted) {
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọ <1.2> omi"));
         f().setText(Ctl::txtMylang, QStringLiteral("enfant"));
-        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         ui->msg(QStringLiteral("ENGLISH DATA:  child  : APPENDED TO EXISTING mylang DATA :  enfant"), mb::OK,
                 QStringLiteral("Orvanti Teaching Tool"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
@@ -431,7 +482,7 @@ TEST_F(SaveTest, AnIgboInsertRearmsTheVovuRerezMessage) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa <1.2> nwata"));
-        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     EXPECT_EQ(st().Stop_error, u"YES");
@@ -440,7 +491,7 @@ TEST_F(SaveTest, AnIgboInsertRearmsTheVovuRerezMessage) {
     };
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtIbo, QStringLiteral("<1.1> nwa"));
-        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         ui->msg(QStringLiteral("System in VovuRerez Information Data Update Mode, please Re-Start Application, Search "
                                "for data and RUN UPDATE Command again to complete this process"),
                 mb::OK, QStringLiteral("Orvanti Teaching Tool + RiziVoziz Idavazorovi Vuduroz"), 48);
@@ -459,7 +510,7 @@ TEST_F(SaveTest, AnAdderFailureShowsTheAddersMessageAndKeepsNothing) {
     WatchedUiScope watched(watch);
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::txtHausa, QStringLiteral("<1.1> yaro <1.2> dan"));
-        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         ui->msg(QStringLiteral("Error Message:   -2147217900  no such function: nope"), mb::OK, QString(), 0);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         EXPECT_EQ(ui->asked().back().style, mb::OKOnly);
@@ -521,7 +572,7 @@ TEST_F(SaveTest, ASaveWithoutTheOpeningEnglishIsRefused) {
     open(EntryEditMode::Update, [&] {
         st().Eng_Sentence_words.clear();
         f().setText(Ctl::txtYoruba, QStringLiteral("<1.1> ọmọdé"));
-        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         ui->msg(QStringLiteral("You MUST enter an English word/Sentence/Phrase"), mb::OK,
                 QStringLiteral("UPDATE/ADD Data"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
@@ -539,7 +590,7 @@ TEST_F(SaveTest, TheUserLanguageTableFollowsRenamesAndDeletes) {
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
         f().setText(Ctl::English_dummy, QStringLiteral("youngster"));
-        ui->msg(kSaveQuestion, mb::Yes, QStringLiteral("Data Maintenance"), 36);
+        ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
     const QStringList renamed = reverseRows(c, Lang::MyLang);
