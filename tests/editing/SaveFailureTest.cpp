@@ -148,8 +148,9 @@ TEST_F(SaveFailureTest, AnEntryChangedByAnotherCopyIsNotOverwritten) {
         ui->msg(QStringLiteral(
                     "This entry was changed by another copy of the program after this window read it, so it was not "
                     "saved. The entry as stored now:\n\nEnglish: child\nYoruba: <1.1> ọmọkùnrin\nIgbo: <1.1> "
-                    "nwa\nHausa: <1.1> yaro\nMyLang: Kid\nEng_Desc/Comments: #1# a young person\n\nYour changes are "
-                    "still in the window: compare them with the stored entry, correct them and press Update again."),
+                    "nwa\nHausa: <1.1> yaro\nMyLang: Kid\nEng_Desc/Comments: #1# a young person\n\nThe boxes you did "
+                    "not change now show the stored entry; your changes are still in the window. Compare them with it "
+                    "and press Update again."),
                 mb::OK, QStringLiteral("Orvanti Teaching Tool"), 48);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Open);
         const QString told = ui->messages().last();
