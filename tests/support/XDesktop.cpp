@@ -206,6 +206,11 @@ bool XDesktop::stackedInOrder(const std::vector<const QWidget*>& windows) const 
     return true;
 }
 
+bool XDesktop::manages(unsigned long window) const {
+    const std::vector<unsigned long> order = stacking();
+    return std::find(order.begin(), order.end(), window) != order.end();
+}
+
 QString XDesktop::describeStacking() const {
     QStringList names;
     for (unsigned long id : stacking()) {

@@ -40,6 +40,9 @@ public:
     // True when every one of `windows` is managed and they are stacked in
     // this order, bottom to top (others may lie between them).
     bool stackedInOrder(const std::vector<const QWidget*>& windows) const;
+    // True while the window manager manages `window` (an X window id): a
+    // window closed by the program is off the screen once this is false.
+    bool manages(unsigned long window) const;
     // The stacking as names (a window's object name, else its id), for
     // failure messages.
     QString describeStacking() const;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <ostream>
 
 #include "mainwindow/TranslationWindowFixture.h"
 #include "media/SoundRecorderWindow.h"
@@ -11,6 +12,13 @@
 
 using namespace orv;
 using namespace orv::test;
+
+namespace orv {
+// The window kind as the test names show it.
+void PrintTo(TranslationWindow::Kind kind, std::ostream* os) {
+    *os << (kind == TranslationWindow::Kind::Choice ? "choice window" : "information window");
+}
+}  // namespace orv
 
 namespace {
 
@@ -77,13 +85,26 @@ protected:
         return box;
     }
 
+    // A window the user closes: gone() waits until the program has closed
+    // it and the window manager has taken it off the screen, so that the
+    // next click cannot land on it.
+    struct Closing {
+        explicit Closing(QWidget& w) : window(&w), id(w.winId()) {}
+        bool gone() const {
+            return x().waitUntil([this] { return (!window || !window->isVisible()) && !x().manages(id); });
+        }
+        QPointer<QWidget> window;
+        unsigned long id;
+    };
+
     // The user answers the question that is up with a click on `button`.
     void answer(QMessageBox::StandardButton button) {
         QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
         ASSERT_TRUE(x().waitUntil([&] { return !box || x().stackedInOrder({box}); }));
+        const Closing closing(*box);
         x().click(*box->button(button));
-        EXPECT_TRUE(x().waitUntil([&] { return !box || !box->isVisible(); }));
+        EXPECT_TRUE(closing.gone());
     }
 
     // The user confirms the translation window with a click on OK, or with
@@ -91,13 +112,13 @@ protected:
     // is closed here, so the test goes on.
     enum class By { Click, Enter };
     bool confirm(TranslationWindow& w, By by = By::Click) {
-        QPointer<TranslationWindow> window = &w;
+        const Closing closing(w);
         if (by == By::Enter)
             x().key("Return");
         else
             x().click(*control<QPushButton>(w, "Command2"));
-        const bool closed = x().waitUntil([&] { return !window || !window->isVisible(); });
-        if (!closed && window) window->close();
+        const bool closed = closing.gone();
+        if (!closed && closing.window) closing.window->close();
         return closed;
     }
 
@@ -122,8 +143,9 @@ TEST_P(RecorderWindowTest, TheRecorderLiesAboveItsWindowAndTakesAClickDuringTheQ
             EXPECT_TRUE(x().waitUntil([&] {
                 return x().stackedInOrder({main, &w, box}) && x().stackedInOrder({&w, r});
             })) << x().describeStacking().toStdString();
+            const Closing closing(*r);
             x().click(*control<QPushButton>(*r, "closeButton"));
-            EXPECT_TRUE(x().waitUntil([&] { return !r || !r->isVisible(); })) << x().describeStacking().toStdString();
+            EXPECT_TRUE(closing.gone()) << x().describeStacking().toStdString();
             answer(QMessageBox::No);
         });
         control<QRadioButton>(w, "Option1")->click();
@@ -143,8 +165,9 @@ TEST_P(RecorderWindowTest, TheTranslationWindowWorksOnAfterTheCloseBoxClosedTheR
         QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recording());
         ASSERT_TRUE(r);
         ASSERT_TRUE(x().waitUntil([&] { return x().stackedInOrder({&w, r}); })) << x().describeStacking().toStdString();
+        const Closing closing(*r);
         x().requestClose(*r);
-        ASSERT_TRUE(x().waitUntil([&] { return !r || !r->isVisible(); }));
+        ASSERT_TRUE(closing.gone());
         confirmed = confirm(w, By::Enter);
     });
     EXPECT_TRUE(confirmed);
@@ -158,8 +181,9 @@ TEST_P(RecorderWindowTest, TheTranslationWindowWorksOnAfterTheCloseBoxClosedTheR
             ASSERT_TRUE(question());
             QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recording());
             ASSERT_TRUE(r);
+            const Closing closing(*r);
             x().requestClose(*r);
-            EXPECT_TRUE(x().waitUntil([&] { return !r || !r->isVisible(); }));
+            EXPECT_TRUE(closing.gone());
             answer(QMessageBox::No);
         });
         control<QRadioButton>(w, "Option1")->click();
