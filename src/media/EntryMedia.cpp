@@ -95,6 +95,20 @@ bool badFileName(const QString& name) {
     return false;
 }
 
+// A name on disk that is not UTF-8 reaches the program with its bad bytes
+// replaced, so the chosen path names no file; a name that really holds the
+// replacement character names one.
+bool unreadableFileName(const ImportChoice& v) {
+    return v.English_Vfile.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(v.English_Vpath_name);
+}
+
+// The chosen name as a message shows it: control characters and bytes that
+// are no text as "?".
+QString printableName(const QString& name) {
+    return QString(name).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f\\x{fffd}]")),
+                                 QStringLiteral("?"));
+}
+
 }  // namespace
 
 bool prepareRecordingFile(const fs::PathResolver& r, const QString& stored) {
@@ -404,19 +418,25 @@ MediaResult EntryMedia::importFile(const MultimediaSpec& spec, const MediaWindow
         focusSink(w);
         return MediaResult::Declined;
     }
-    if (badFileName(v.English_Vfile)) {
-        ctx_.ui.MsgBox(
-            QStringLiteral("The file name \"%1\" holds a backslash, a slash or a control character and cannot "
-                           "be kept with the entry. Please rename the file and import it again.")
-                .arg(QString(v.English_Vfile)
-                         .replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")), QStringLiteral("?"))),
-            mb::Exclamation);
+    const auto refuseName = [&](const QString& why) {
+        ctx_.ui.MsgBox(QStringLiteral("The file name \"%1\" %2 Please rename the file and import it again.")
+                           .arg(printableName(v.English_Vfile), why),
+                       mb::Exclamation);
         focusSink(w);
         return MediaResult::Failed;
-    }
+    };
+    if (badFileName(v.English_Vfile))
+        return refuseName(
+            QStringLiteral("holds a backslash, a slash or a control character and cannot be kept with the entry."));
+    if (unreadableFileName(v))
+        return refuseName(QStringLiteral("cannot be read as text and cannot be kept with the entry."));
     try {
         const fs::PathResolver r = resolver();
-        const QString stored = spec.folder + entryNumber(ctx_.entries) + QLatin1Char('_') + v.English_Vfile;
+        const QString name = entryNumber(ctx_.entries) + QLatin1Char('_') + v.English_Vfile;
+        const QString stored = spec.folder + name;
+        if (const auto folder = r.forWrite(spec.folder); folder && !fs::nameFits(*folder, name))
+            return refuseName(
+                QStringLiteral("is too long to be kept with the entry once the entry number is put in front of it."));
         const auto target = r.forWrite(stored);
         const bool existed = target && QFileInfo::exists(*target);
         copyInto(r, v.English_Vpath_name, stored, QStringLiteral("nothing was imported."));

@@ -21,6 +21,11 @@ namespace orv {
 namespace {
 std::unique_ptr<Ui>& slot() {
     static std::unique_ptr<Ui> s;
+    // The Ui's windows belong to the application: the Ui goes as the
+    // application object ends, while it can still take its windows down,
+    // not after it with the program's other statics.
+    static const bool tied = (qAddPostRoutine([] { slot().reset(); }), true);
+    (void)tied;
     return s;
 }
 }  // namespace
