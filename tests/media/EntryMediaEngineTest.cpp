@@ -281,8 +281,11 @@ TEST(EntryMediaEngineTest, PlayOrImportShowsOpensRefusesOrImports) {
          media::MediaResult::Opened, "Video/Yoruba/%1_notes.doc"},
         {"script", QStringLiteral("\\Video\\Yoruba\\1_run.sh"), "Video/Yoruba/%1_run.sh", "is a program or script",
          media::MediaResult::Failed, nullptr},
-        {"folder", QStringLiteral("\\Video\\Yoruba"), nullptr, "names a folder", media::MediaResult::Failed, nullptr},
-        {"leaves the program folder", QStringLiteral("\\..\\x.doc"), nullptr, "outside the program folder",
+        {"folder, no file: the import is offered", QStringLiteral("\\Video\\Yoruba"), nullptr,
+         "No Multimedia File Found, IMPORT Multimedia or Any File?", media::MediaResult::Declined, nullptr},
+        {"leaves the program folder", QStringLiteral("\\..\\x.doc"), nullptr,
+         "Media-->75 Error Desc The stored path \"\\..\\x.doc\" names a place outside the program folder; it is not "
+         "opened.",
          media::MediaResult::Failed, nullptr},
     };
     for (const auto& c : cases) {
