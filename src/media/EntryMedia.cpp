@@ -83,6 +83,12 @@ void playOn(MciDevice& mmc, const QString& fullPath) {
     mmc.Play();
 }
 
+// True when `stored` names a folder inside the program folder.
+bool namesFolder(const fs::PathResolver& r, const QString& stored) {
+    const auto found = r.existing(stored);
+    return found && QFileInfo(*found).isDir();
+}
+
 bool badFileName(const QString& name) {
     for (QChar c : name)
         if (c == u'\\' || c == u'/' || c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
@@ -377,8 +383,8 @@ MediaResult EntryMedia::playOrImport(const MultimediaSpec& spec, const MediaWind
     long why = f.error();
     if (!rs.hasCurrent())
         why = err::NoCurrentRecord;
-    else if (f.stored().isEmpty())
-        why = err::FileNotFound;  // the program folder names no file
+    else if (f.stored().isEmpty() || namesFolder(resolver(), f.stored()))
+        why = err::FileNotFound;  // a folder (an empty path: the program folder) is no file
 
     if (present) {
         result = showOrOpen(spec, w, f);
@@ -388,12 +394,12 @@ MediaResult EntryMedia::playOrImport(const MultimediaSpec& spec, const MediaWind
     } else if (why == err::NoCurrentRecord) {
         reportErrorLong(ctx_.ui, AppError(why, kSource, QStringLiteral("There is no current entry.")));
     } else {
-        // The stored path names a folder or a place outside the program
-        // folder: nothing is opened and nothing is offered over it.
+        // The stored path leads outside the program folder: nothing is
+        // opened and nothing is offered over it.
         reportErrorLong(ctx_.ui,
                         AppError(why, kSource,
-                                 QStringLiteral("The stored path \"%1\" names a folder or a place outside the program "
-                                                "folder; it is not opened.")
+                                 QStringLiteral("The stored path \"%1\" names a place outside the program folder; it "
+                                                "is not opened.")
                                      .arg(f.stored())));
     }
     if (w.forgetImportChoice) {

@@ -292,13 +292,12 @@ TEST(EntryMediaEngineTest, PlayOrImportShowsOpensRefusesOrImports) {
          media::MediaResult::Opened, "Video/Yoruba/%1_notes.doc"},
         {"script", QStringLiteral("\\Video\\Yoruba\\1_run.sh"), "Video/Yoruba/%1_run.sh",
          "\"1_run.sh\" is a program or script and is not opened.", "", 48, media::MediaResult::Failed, nullptr},
-        {"folder", QStringLiteral("\\Video\\Yoruba"), nullptr,
-         "Media-->75 Error Desc The stored path \"\\Video\\Yoruba\" names a folder or a place outside the program "
-         "folder; it is not opened.",
-         "Error Message", 0, media::MediaResult::Failed, nullptr},
+        {"folder, no file: the import is offered", QStringLiteral("\\Video\\Yoruba"), nullptr,
+         "No Multimedia File Found, IMPORT Multimedia or Any File?", "Play Multimedia or Any File", 36,
+         media::MediaResult::Declined, nullptr},
         {"leaves the program folder", QStringLiteral("\\..\\x.doc"), nullptr,
-         "Media-->75 Error Desc The stored path \"\\..\\x.doc\" names a folder or a place outside the program folder; "
-         "it is not opened.",
+         "Media-->75 Error Desc The stored path \"\\..\\x.doc\" names a place outside the program folder; it is not "
+         "opened.",
          "Error Message", 0, media::MediaResult::Failed, nullptr},
     };
     for (const auto& c : cases) {
