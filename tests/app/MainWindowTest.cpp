@@ -39,7 +39,7 @@ TEST_F(StartupFlowTest, SplashButtonShowsTheMainWindowAndClosesTheSplash) {
     frmDataEnv* main = form<frmDataEnv>().loaded();
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(main->windowTitle(), frmDataEnv::kCaption);
+    EXPECT_EQ(main->windowTitle(), u"Orvanti Tutor and Translator (DALU - TELLORA) + Rizivoziz Idavazorovi Vuduroz ");
     EXPECT_FALSE(ui->busyShown());
     EXPECT_GE(control<QListView>(main, "DataList1")->model()->rowCount(), 60);
     EXPECT_EQ(control<QLineEdit>(main, "txtEnglish")->text(), app().data().rsCommand1().text(u"English"));

@@ -122,7 +122,9 @@ TEST(FieldRules, NoticesAreShownWhole) {
 // any text.
 TEST(FieldRules, BoxesApplyTheirRules) {
     test::ScopedScriptedUi ui;
-    (*ui).msg(editing::kTwoApostrophesNotice).msg(editing::kTwoApostrophesNotice).msg(editing::kTwoApostrophesNotice);
+    const QString notice = QStringLiteral(
+        "The system does not currently support two apostrophe in a phrase; please RE-INSERT one of them");
+    (*ui).msg(notice, mb::OK, QString(), 0).msg(notice, mb::OK, QString(), 0).msg(notice, mb::OK, QString(), 0);
     UpdateState state;
     editing::UpdateForm f(state, *ui);
     f.setText(editing::Ctl::txtYoruba, QStringLiteral("o'm'o"));

@@ -16,6 +16,14 @@ using keyboards::QUIZ_FORM;
 
 namespace {
 
+// The quiz's messages as the user reads them.
+const QString kQuizQuestion = QStringLiteral(
+    "Click Yes to enable QUIZ Mode or No to Disable.  Once in Quiz mode, perform any search and be quized on the "
+    "translation.");
+const QString kQuizWrong = QStringLiteral("You have supplied a wrong answer, please try again.");
+const QString kQuizRight =
+    QStringLiteral("Congratulations, you have supplied the correct answer, please continue further quiz.");
+
 // ---- the answer rule -----------------------------------------------------------------
 
 TEST(QuizRuleTest, AnAnswerIsOneWholeAlternativeAsStored) {
@@ -60,8 +68,8 @@ TEST(QuizRuleTest, AnAnswerIsOneWholeAlternativeAsStored) {
 TEST(QuizSwitchTest, YesStartsTheCountNoReportsAndKeepsIt) {
     MainState s;
     ScriptedUi ui;
-    ui.msg(keyboards::kQuizQuestion, mb::Yes, QStringLiteral("Find English Words/Phrases"), 36);
-    ui.msg(keyboards::kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
+    ui.msg(kQuizQuestion, mb::Yes, QStringLiteral("Find English Words/Phrases"), 36);
+    ui.msg(kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
     ui.msg(QStringLiteral("The number of items spelt correctly is: 0.  The number of wrong attempts made is: 0."),
            mb::OK, QString(), 0);
     Quiz quiz(s, ui);
@@ -74,7 +82,7 @@ TEST(QuizSwitchTest, YesStartsTheCountNoReportsAndKeepsIt) {
 
     s.Quiz_Correct = 1;
     s.Quiz_Wrong = 40000;  // plain integers: no wrap at 16 bits
-    ui.msg(keyboards::kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
+    ui.msg(kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
     ui.msg(QStringLiteral("The number of items spelt correctly is: 1.  The number of wrong attempts made is: 40000."),
            mb::OK, QString(), 0);
     quiz.switchMode();
@@ -82,7 +90,7 @@ TEST(QuizSwitchTest, YesStartsTheCountNoReportsAndKeepsIt) {
     EXPECT_EQ(s.Quiz_Wrong, 40000);
     ui.verifyDone();
     EXPECT_EQ(ui.asked()[0].style, mb::YesNo | mb::Question);
-    EXPECT_EQ(ui.asked()[0].title, keyboards::kQuizTitle);
+    EXPECT_EQ(ui.asked()[0].title, u"Find English Words/Phrases");
     EXPECT_EQ(ui.asked()[2].style, mb::OKOnly);
     EXPECT_EQ(ui.asked()[2].title, u"");  // the application's title
 }
@@ -115,15 +123,15 @@ TEST_F(QuizWindowTest, WrongAttemptsKeepTheWindowOpenARightAnswerEndsIt) {
         answer(q, QStringLiteral(" bola "));
         EXPECT_FALSE(q.isVisible());
     });
-    ui->msg(keyboards::kQuizWrong, mb::OK, QString(), 0);
-    ui->msg(keyboards::kQuizWrong, mb::OK, QString(), 0);
-    ui->msg(keyboards::kQuizRight, mb::OK, QString(), 0);
+    ui->msg(kQuizWrong, mb::OK, QString(), 0);
+    ui->msg(kQuizWrong, mb::OK, QString(), 0);
+    ui->msg(kQuizRight, mb::OK, QString(), 0);
     app().services().showQuizForm();
     EXPECT_EQ(vars().Quiz_Wrong, 2);
     EXPECT_EQ(vars().Quiz_Correct, 1);
     EXPECT_EQ(vars().Quiz_mode_Yoruba, u"<1.1> ade <2.1> bola");
 
-    ui->msg(keyboards::kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
+    ui->msg(kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
     ui->msg(QStringLiteral("The number of items spelt correctly is: 1.  The number of wrong attempts made is: 2."),
             mb::OK, QString(), 0);
     control<QPushButton>(main, "Command31")->click();
@@ -165,7 +173,7 @@ TEST_F(QuizWindowTest, ExitAndCloseCountNothing) {
 // A search in quiz mode asks once for each hit that has a translation,
 // hides the translations only while it asks, and counts.
 TEST_F(QuizWindowTest, SearchAsksOncePerHitAndCounts) {
-    ui->msg(keyboards::kQuizQuestion, mb::Yes, QStringLiteral("Find English Words/Phrases"), 36);
+    ui->msg(kQuizQuestion, mb::Yes, QStringLiteral("Find English Words/Phrases"), 36);
     control<QPushButton>(main, "Command31")->click();
     goTo(QStringLiteral("a recipe"));
     next();  // a recipe: nothing to ask
@@ -177,15 +185,15 @@ TEST_F(QuizWindowTest, SearchAsksOncePerHitAndCounts) {
         EXPECT_EQ(control<QLineEdit>(main, "txtEnglish")->text(), u"child");
         answer(q, QStringLiteral("nwa"));
     });
-    ui->msg(keyboards::kQuizRight, mb::OK, QString(), 0);
+    ui->msg(kQuizRight, mb::OK, QString(), 0);
     next();  // child
     onQuiz([&](QUIZ_FORM& q) {
         hidden << control<QLineEdit>(main, "txtYoruba")->text();
         answer(q, QStringLiteral("wa"));
         answer(q, QStringLiteral("wá"));
     });
-    ui->msg(keyboards::kQuizWrong, mb::OK, QString(), 0);
-    ui->msg(keyboards::kQuizRight, mb::OK, QString(), 0);
+    ui->msg(kQuizWrong, mb::OK, QString(), 0);
+    ui->msg(kQuizRight, mb::OK, QString(), 0);
     stop();  // come
     search(control<QPushButton>(main, "Command4"), QStringLiteral("c"));
     ui->verifyDone();
@@ -195,7 +203,7 @@ TEST_F(QuizWindowTest, SearchAsksOncePerHitAndCounts) {
     EXPECT_EQ(control<QLineEdit>(main, "txtYoruba")->text(), u"<1.1> wá");  // shown again afterwards
     EXPECT_FALSE(rs().editPending());
 
-    ui->msg(keyboards::kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
+    ui->msg(kQuizQuestion, mb::No, QStringLiteral("Find English Words/Phrases"), 36);
     ui->msg(QStringLiteral("The number of items spelt correctly is: 2.  The number of wrong attempts made is: 1."),
             mb::OK, QString(), 0);
     control<QPushButton>(main, "Command31")->click();
@@ -208,7 +216,7 @@ TEST_F(QuizWindowTest, AnEarlierEntrysAnswerNeverCounts) {
     vars().Quiz_mode = QStringLiteral("YES");
     goTo(QStringLiteral("child"));
     onQuiz([](QUIZ_FORM& q) { answer(q, QStringLiteral("yaro")); });
-    ui->msg(keyboards::kQuizRight, mb::OK, QString(), 0);
+    ui->msg(kQuizRight, mb::OK, QString(), 0);
     stop();
     search(control<QPushButton>(main, "Command4"), QStringLiteral("child"));
 
@@ -217,7 +225,7 @@ TEST_F(QuizWindowTest, AnEarlierEntrysAnswerNeverCounts) {
         answer(q, QStringLiteral("nwa"));
         control<QPushButton>(q, "Command1")->click();
     });
-    ui->msg(keyboards::kQuizWrong, mb::OK, QString(), 0);
+    ui->msg(kQuizWrong, mb::OK, QString(), 0);
     stop();
     search(control<QPushButton>(main, "Command9"), QStringLiteral("wa"));
     ui->verifyDone();
@@ -250,7 +258,7 @@ TEST_F(QuizWindowTest, QuizPadTypesTheAnswer) {
         padCancel(p)->click();
         padOk(p)->click();
     });
-    ui->msg(keyboards::kQuizRight, mb::OK, QString(), 0);
+    ui->msg(kQuizRight, mb::OK, QString(), 0);
     stop();
     search(control<QPushButton>(main, "Command4"), QStringLiteral("child"));
     ui->verifyDone();
