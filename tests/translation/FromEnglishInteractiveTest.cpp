@@ -44,12 +44,19 @@ struct ChoiceCase {
     const char16_t* output;
 };
 
+const char* const kNotANumber = "Please select a number prefix to the matching translated yoruba language of choice";
+const char* const kNoSuchPrefix = "Please select a number prefix to the matching translated Yoruba language of choice";
+
 class ChoiceWindow : public FromEnglishInteractiveTest, public ::testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(ChoiceWindow, TakesTheChosenAlternative) {
     const ChoiceCase& c = GetParam();
     for (const auto& a : c.answers) prompts.answer(a);
-    for (const char* r : c.refusals) ui->msg(QString::fromUtf8(r));
+    // A text that is no number is refused under the box's title, a number
+    // that is not offered under the program's.
+    for (const char* r : c.refusals)
+        ui->msg(QString::fromUtf8(r), mb::OK, r == kNotANumber ? QStringLiteral("Translated Word/Phrase") : QString(),
+                0);
     const auto out = interactive(Lang::Yoruba, QStringLiteral("good morning"));
     ASSERT_TRUE(out.has_value());
     EXPECT_EQ(*out, QString::fromUtf16(c.output));
@@ -57,9 +64,6 @@ TEST_P(ChoiceWindow, TakesTheChosenAlternative) {
     ui->verifyDone();
     expectBalancedBusy();
 }
-
-const char* const kNotANumber = "Please select a number prefix to the matching translated yoruba language of choice";
-const char* const kNoSuchPrefix = "Please select a number prefix to the matching translated Yoruba language of choice";
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ChoiceWindow,
@@ -184,7 +188,8 @@ TEST_P(InteractiveWording, UsesTheLanguagesOwnTexts) {
     const LanguageCase& c = GetParam();
     const auto s = [](const char* t) { return QString::fromUtf8(t); };
     prompts.answer(QStringLiteral("x")).answer(QStringLiteral("9")).answer(QStringLiteral("1.1"));
-    ui->msg(s(c.notANumber)).msg(s(c.noSuchPrefix));
+    ui->msg(s(c.notANumber), mb::OK, QStringLiteral("Translated Word/Phrase"), 0)
+        .msg(s(c.noSuchPrefix), mb::OK, QString(), 0);
     interactive(c.target, QStringLiteral("good morning very nothing cat"));
     ui->verifyDone();
     EXPECT_EQ(ui->asked()[0].title, QStringLiteral("Translated Word/Phrase"));

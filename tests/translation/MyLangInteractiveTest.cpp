@@ -56,7 +56,10 @@ TEST_P(MyLangNumberChoice, TakesTheNumberedAlternative) {
     size_t m = 0;
     for (const char* answer : c.answers) {
         ui->input(numberQuestion(QString::fromUtf8(c.input)), QString::fromUtf8(answer));
-        if (m < c.messages.size()) ui->msg(QString::fromUtf8(c.messages[m++].first));
+        if (m < c.messages.size()) {
+            const auto& [text, title] = c.messages[m++];
+            ui->msg(QString::fromUtf8(text), mb::OK, QString::fromUtf8(title), 0);
+        }
     }
     EXPECT_EQ(run(QString::fromUtf8(c.input)), QString::fromUtf16(c.output));
     ui->verifyDone();
