@@ -163,7 +163,9 @@ TEST_F(FromEnglishButtons, OtherLangAsksAndRunsWithoutEmptyingTheOutput) {
 TEST_F(FromEnglishButtons, OtherLangInQuizModeNoticesBothWritesOfTheOutput) {
     type(QStringLiteral("child water"));
     v().Quiz_mode = QStringLiteral("YES");
-    ui->msg(kMethod, mb::No).msg(kQuiz).msg(kQuiz);
+    ui->msg(kMethod, mb::No, QStringLiteral("Translation Method"), 35)
+        .msg(kQuiz, mb::OK, QString(), 0)
+        .msg(kQuiz, mb::OK, QString(), 0);
     control<QPushButton>(w, "Command15")->click();
     ui->verifyDone();
     EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"enfant eau ");
@@ -178,7 +180,7 @@ protected:
         for (int i = 0; words.size() < 3000; ++i)
             words << QStringLiteral("good morning my child, the water") << QStringLiteral("xyz%1.").arg(i % 97);
         type(words.join(u' '));
-        ui->msg(kMethod, mb::No);
+        ui->msg(kMethod, mb::No, QStringLiteral("Translation Method"), 35);
     }
     void expectEndedWithoutOutput() {
         ui->verifyDone();

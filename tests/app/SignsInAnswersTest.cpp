@@ -73,7 +73,7 @@ TEST_P(SignsInAnswers, ComeBackAsTyped) {
             SCOPED_TRACE(std::string(b.name) + (method == mb::Yes ? " interactive" : " automatic"));
             control<QLineEdit>(w, "Text1")->setText(QString::fromUtf16(c.typed));
             userFocusOut(control<QLineEdit>(w, "Text1"));
-            ui->msg(test::kMethod, method);
+            ui->msg(test::kMethod, method, QStringLiteral("Translation Method"), 35);
             control<QPushButton>(w, b.name)->click();
             const QString answer = control<QLineEdit>(w, "Text2")->text();
             const char16_t* expected = !b.marks ? c.plain : method == mb::Yes ? c.markedAsked : c.marked;

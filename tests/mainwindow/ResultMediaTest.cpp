@@ -197,7 +197,8 @@ TEST_F(ResultsTest, AStoredPathNamingAFolderOffersTheImport) {
         control<QPushButton>(w, "Command7")->click();
     });
     for (std::size_t i = 0; i < std::size(cases); ++i)
-        ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes)
+        ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes,
+                QStringLiteral("Play Multimedia or Any File"), 36)
             .open(FileChoice{source, QStringLiteral("photo.jpg")});
     runResult();
     ui->verifyDone();

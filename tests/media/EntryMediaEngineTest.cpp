@@ -390,7 +390,7 @@ TEST(EntryMediaEngineTest, ImportedNamesAreKeptOrRefusedForWhatTheyAre) {
         // each byte that is none as the replacement character.
         const QString chosen = QFile::decodeName(c.onDisk);
         rig.ui.open(FileChoice{chosenFolder + u'/' + chosen, chosen});
-        if (!c.message.isEmpty()) rig.ui.msg(c.message, mb::OK);
+        if (!c.message.isEmpty()) rig.ui.msg(c.message, mb::OK, QString(), 48);
 
         const media::MediaResult result = rig.engine().importFile(yorubaVideo(), rig.window());
         rig.ui.verifyDone();
