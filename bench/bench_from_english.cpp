@@ -2,7 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <chrono>
 #include <memory>
 #include <set>
@@ -11,13 +16,17 @@
 
 #include "BenchMemory.h"
 #include "DictionaryGenerator.h"
+#include "app/SampleDictionary.h"
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
 #include "mainwindow/MainState.h"
 #include "dictionary/TranslationPrompts.h"
 #include "platform/Database.h"
 #include "platform/Ui.h"
+#include "platform/VbText.h"
 #include "translation/FromEnglishTranslation.h"
+#include "translation/PunctuationMarkerWords.h"
+#include "translation/PunctuationTokens.h"
 #include "translation/TranslationAudio.h"
 #include "support/UnattendedUi.h"
 
@@ -26,19 +35,30 @@
 // same work: every stretch of the text no longer than the longest English
 // entry looked up once by a prepared statement on `English`.
 // ORVANTI_BENCH_WORDS caps the longest text (default 3000).
+//
+// Ordinary text: 3,000 and 10,000 words in which about a third have no
+// entry, with punctuation, as the translation field hands them over (signs
+// as marker words, lower case), over the 128-entry sample and over the
+// sample among ORVANTI_BENCH_ENTRIES (else 100,000) generated entries. Each
+// run stands beside two floors: the marks written in one pass over the
+// text's words with a hash-set look-up of the dictionary's English words
+// (the set read beforehand), and the stretch look-ups above.
 
 using namespace orv;
 
 namespace {
 
 struct Run {
-    Run() : ctx(bench::sharedDictionary()), previousUi(Ui::install(std::make_unique<test::UnattendedUi>(mb::OK))) {}
+    explicit Run(const QString& folder = bench::sharedDictionary())
+        : ctx(folder), previousUi(Ui::install(std::make_unique<test::UnattendedUi>(mb::OK))) {}
     ~Run() { Ui::install(std::move(previousUi)); }
     AppContext ctx;
     std::unique_ptr<Ui> previousUi;
 };
 
-QString databasePath() { return bench::sharedDictionary() + QStringLiteral("/Divi_2000.mdb"); }
+QString databasePath(const QString& folder = bench::sharedDictionary()) {
+    return folder + QStringLiteral("/Divi_2000.mdb");
+}
 
 int maxWords() {
     const QByteArray v = qgetenv("ORVANTI_BENCH_WORDS");
@@ -66,7 +86,7 @@ QString sentence(int n) {
 // looked up once through the index on `English`, the columns a candidate
 // needs read out.
 long lookUpStretchesRaw(const db::Connection& c, const QString& text, int longest) {
-    const QStringList words = text.toLower().split(u' ');
+    const QStringList words = text.toLower().split(u' ', Qt::SkipEmptyParts);
     std::set<std::string> stretches;
     for (qsizetype a = 0; a < words.size(); ++a) {
         std::string s;
@@ -93,6 +113,11 @@ long lookUpStretchesRaw(const db::Connection& c, const QString& text, int longes
     return hits;
 }
 
+int longestEntry(const db::Connection& c) {
+    return 1 +
+           c.scalar(QStringLiteral("SELECT max(length(English) - length(replace(English, ' ', ''))) FROM ENGYOR")).toInt();
+}
+
 void BM_FromEnglishAutomatic(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int n = int(state.range(0));
@@ -103,9 +128,7 @@ void BM_FromEnglishAutomatic(benchmark::State& state) {
     translation::TranslationAudio audio(app().data(), app().programFolder(), app().state<MainState>());
     translation::FromEnglishTranslation engine(app().data(), prompts, ui(), busy, audio);
     const db::Connection raw = db::Connection::open(databasePath());
-    const int longest =
-        1 + raw.scalar(QStringLiteral("SELECT max(length(English) - length(replace(English, ' ', ''))) FROM ENGYOR"))
-                .toInt();
+    const int longest = longestEntry(raw);
     QString out;
     double rawSeconds = 0, runSeconds = 0, growth = 0;
     for (auto _ : state) {
@@ -137,5 +160,128 @@ BENCHMARK(BM_FromEnglishAutomatic)
         for (int n : {30, 300, 3000})
             if (n <= maxWords()) b->Arg(n);
     });
+
+// ---- ordinary text ----------------------------------------------------------
+
+QList<SampleEntry> sampleEntries() {
+    ensureSeedResources();
+    QFile f(QStringLiteral(":/seed/sample_dictionary.tsv"));
+    f.open(QIODevice::ReadOnly);
+    return parseSampleDictionary(f.readAll());
+}
+
+// The sample alone (0), or the sample among generated entries (1).
+QString ordinaryDictionary(int which) {
+    static QTemporaryDir dirs[2];
+    static bool made[2] = {false, false};
+    const QString folder = dirs[which].path();
+    if (!made[which]) {
+        made[which] = true;
+        bench::generateDictionary(folder, which == 0 ? 0 : bench::benchEntries());
+        const db::Connection c = db::Connection::open(databasePath(folder));
+        insertEntries(c, sampleEntries());
+    }
+    return folder;
+}
+
+// `n` words of running text: two words in three from the sample's English
+// (whole entries, phrases included), one in three a name or misspelling
+// from a few hundred, and now and then a comma, full stop, question mark,
+// brackets or quotes. As the translation field hands it over: the signs of
+// its own rules as marker words, lower case.
+QString ordinaryText(int n) {
+    QStringList english;
+    for (const SampleEntry& e : sampleEntries())
+        if (!e.English.contains(u'?') && !e.English.contains(u'.')) english << e.English;
+    QRandomGenerator r(31);
+    QStringList words;
+    while (words.size() < n) {
+        QString w;
+        if (r.bounded(3) == 0)
+            w = QStringLiteral("zorv") + QString::number(r.bounded(400), 36);
+        else
+            w = english[int(r.bounded(english.size()))];
+        switch (r.bounded(16)) {
+        case 0: w += u','; break;
+        case 1: w += u'.'; break;
+        case 2: w += u'?'; break;
+        case 3: w = u'(' + w + u')'; break;
+        case 4: w = u'"' + w + u'"'; break;
+        default: break;
+        }
+        words << w.split(u' ');
+    }
+    const QString typed = words.mid(0, n).join(u' ');
+    return vb::LCase(translation::PunctuationMarkerWords::toWords(typed));
+}
+
+// The marks floor: every word of the text looked up once in a hash set of
+// the dictionary's English words, and the text written out with "*" before
+// the words that have none.
+QString markRaw(const QSet<QString>& english, const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 8);
+    for (const QStringView w : QStringView(text).split(u' ', Qt::SkipEmptyParts)) {
+        const bool exempt = translation::PunctuationMarkerWords::isMarkerWord(w) ||
+                            translation::PunctuationTokens::isNonWordToken(w);
+        if (!exempt && !english.contains(w.toString())) out += u'*';
+        out += w;
+        out += u' ';
+    }
+    return out;
+}
+
+void BM_FromEnglishOrdinaryText(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int which = int(state.range(0));
+    const int n = int(state.range(1));
+    const QString folder = ordinaryDictionary(which);
+    Run run(folder);
+    const QString input = ordinaryText(n);
+    BusyCounter busy;
+    test::UnattendedPrompts prompts;
+    translation::TranslationAudio audio(app().data(), app().programFolder(), app().state<MainState>());
+    translation::FromEnglishTranslation engine(app().data(), prompts, ui(), busy, audio);
+    const db::Connection raw = db::Connection::open(databasePath(folder));
+    const int longest = longestEntry(raw);
+    QSet<QString> english;
+    {
+        db::Statement all = raw.prepare(QStringLiteral("SELECT English FROM ENGYOR"));
+        while (all.step()) english.insert(all.text(0));
+    }
+    QString out;
+    double markSeconds = 0, lookUpSeconds = 0, runSeconds = 0, growth = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(markRaw(english, input));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(lookUpStretchesRaw(raw, input, longest));
+        const auto t2 = Clock::now();
+        bench::resetPeakResident();
+        const double before = bench::residentMiB();
+        out = engine.translate(Lang::Yoruba, translation::Method::Automatic, input).value_or(QString());
+        const auto t3 = Clock::now();
+        growth = std::max(growth, bench::peakResidentMiB() - before);
+        benchmark::DoNotOptimize(out);
+        markSeconds += std::chrono::duration<double>(t1 - t0).count();
+        lookUpSeconds += std::chrono::duration<double>(t2 - t1).count();
+        runSeconds += std::chrono::duration<double>(t3 - t2).count();
+        state.SetIterationTime(std::chrono::duration<double>(t3 - t2).count());
+    }
+    const double iterations = double(state.iterations());
+    state.counters["entries"] = double(english.size());
+    state.counters["words"] = n;
+    state.counters["marked"] = double(out.count(QStringLiteral(" *")) + (out.startsWith(u'*') ? 1 : 0));
+    state.counters["mark_floor_ms"] = markSeconds / iterations * 1000.0;
+    state.counters["lookup_floor_ms"] = lookUpSeconds / iterations * 1000.0;
+    state.counters["translate_ms"] = runSeconds / iterations * 1000.0;
+    state.counters["ratio"] = markSeconds + lookUpSeconds > 0 ? runSeconds / (markSeconds + lookUpSeconds) : 0.0;
+    state.counters["peak_growth_MiB"] = growth;
+}
+BENCHMARK(BM_FromEnglishOrdinaryText)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->ArgNames({"large", "words"})
+    ->ArgsProduct({{0, 1}, {3000, 10000}});
 
 }  // namespace

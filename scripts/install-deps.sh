@@ -10,6 +10,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   python3-pyftpdlib
   sqlite3
+  # The window tests: a real X server, a small window manager, the X
+  # library they read it through and the tool that moves the pointer.
+  xvfb openbox x11-utils xdotool libx11-dev
 )
 
 missing=()

@@ -9,9 +9,8 @@ namespace orv {
 
 void upgradeDictionaryData(const db::Connection& c) {
     text::refreshSearchKeys(c);
-    reverse::fillEmptyReverseTables(c, [](qint64 done, qint64 total) {
-        ui().progress(QStringLiteral("Bringing the dictionary up to date..."), done, total);
-    });
+    const ProgressScope progress(QStringLiteral("Bringing the dictionary up to date..."));
+    reverse::fillEmptyReverseTables(c, [&progress](qint64 done, qint64 total) { progress(done, total); });
     reverse::refreshReverseKeys(c);
 }
 

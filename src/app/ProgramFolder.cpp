@@ -70,6 +70,13 @@ QString linkProblem(const QString& folder, const QFileInfo& dbInfo) {
     return {};
 }
 
+// Whether the file may be written, asked as SQLite asks it (an open for
+// reading and writing) without writing anything.
+bool fileWritable(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly);
+}
+
 QString readOnlyNotice(const QString& dbPath) {
     return QStringLiteral(
                "The dictionary \"%1\" cannot be written: the file is read-only, or you may not change it. You can "
@@ -106,32 +113,40 @@ FolderCheck prepareProgramFolder(const QString& folder) {
         r.message = QStringLiteral("\"%1\" is not a file; the dictionary cannot be opened.").arg(dbPath);
         return r;
     }
+    bool deferPages = false;
     if (dbInfo.exists()) {
         // The pages are read beside the start's other work when nothing is
         // written before the first window; otherwise before any write.
-        const bool deferPages = db::opensWithoutWriting(dbPath);
+        deferPages = db::opensWithoutWriting(dbPath);
         r.message = deferPages ? db::checkDictionaryShape(dbPath) : db::checkDictionaryFile(dbPath);
         if (!r.message.isEmpty()) return r;
         if (deferPages) r.pages = std::make_shared<db::PageCheck>(dbPath);
     }
     try {
-        const bool fresh = !dbInfo.exists();
-        db::Connection c = db::Connection::open(
-            dbPath, fresh ? db::Connection::Mode::ReadWriteCreate : db::Connection::Mode::ReadWrite);
+        if (deferPages) {
+            // Nothing opens the file for writing before the page check's
+            // verdict: the last connection to close writes its write-ahead
+            // log into the file, damaged pages and all.
+            r.readOnly = !fileWritable(dbPath);
+        } else {
+            const bool fresh = !dbInfo.exists();
+            db::Connection c = db::Connection::open(
+                dbPath, fresh ? db::Connection::Mode::ReadWriteCreate : db::Connection::Mode::ReadWrite);
+            r.readOnly = c.readOnly();
+            // An earlier version's dictionary gets its keys and reverse tables brought up to date.
+            const db::SchemaState state = db::ensureSchema(c, upgradeDictionaryData);
+            if (!r.readOnly) {
+                c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+                c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+            }
+            if (state == db::SchemaState::Created) {
+                loadSampleDictionary(c);
+                r.created = true;
+            }
+        }
         // A file that cannot be written is said once, now, not at the first
         // save: looking words up needs no write, so the run goes on.
-        r.readOnly = c.readOnly();
         if (r.readOnly) r.notice = readOnlyNotice(dbPath);
-        // An earlier version's dictionary gets its keys and reverse tables brought up to date.
-        const db::SchemaState state = db::ensureSchema(c, upgradeDictionaryData);
-        if (!r.readOnly) {
-            c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-            c.exec(QStringLiteral("PRAGMA synchronous=FULL"));
-        }
-        if (state == db::SchemaState::Created) {
-            loadSampleDictionary(c);
-            r.created = true;
-        }
         seedFiles(folder, r.created);
     } catch (const AppError& e) {
         QString why = e.description();

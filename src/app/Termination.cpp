@@ -11,6 +11,7 @@
 namespace orv {
 
 void endOnRequest() {
+    app().processes().requestEnd();
     for (QWidget* w : QApplication::topLevelWidgets()) {
         for (MciDevice* m : w->findChildren<MciDevice*>()) {
             try {

@@ -48,16 +48,10 @@ void EditActivation::Form_Activate() {
     s.MyLang_words = lowTrim(f.text(Ctl::txtMylang));
 
     const QString category = column(u"Lession_Category");
-    if (vb::Trim(category).isEmpty()) {
-        s.Lession_Category_words = QStringLiteral("no_category_setup");
-        f.setText(Ctl::txtLession_Category, s.Lession_Category_words);
-    } else {
-        f.comboValue = category;
-        s.Lession_Category_words = category;
-        f.setText(Ctl::txtLession_Category, category);
-    }
-    const QString order = column(u"Cat_order");
-    s.catorder = order.isEmpty() ? QStringLiteral("1") : order;
+    if (!vb::Trim(category).isEmpty()) f.comboValue = category;
+    s.Lession_Category_words = shownCategory(category);
+    f.setText(Ctl::txtLession_Category, s.Lession_Category_words);
+    s.catorder = shownSortOrder(column(u"Cat_order"));
     f.setText(Ctl::txtCat_order, s.catorder);
     s.Eng_desc = lowTrim(f.text(Ctl::txtEnglish_desc));
     f.setText(Ctl::DataCombo1, QString());

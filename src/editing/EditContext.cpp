@@ -4,6 +4,7 @@
 #include "editing/UpdateState.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
+#include "platform/VbText.h"
 
 namespace orv::editing {
 
@@ -50,5 +51,11 @@ EntryTexts currentEntryTexts(const db::Recordset& rs, bool row) {
             column(u"Hausa"),            column(u"MyLang"),       column(u"Lession_Category"),
             column(u"English_desc"),     column(u"Cat_order")};
 }
+
+QString shownCategory(const QString& stored) {
+    return vb::Trim(stored).isEmpty() ? QStringLiteral("no_category_setup") : stored;
+}
+
+QString shownSortOrder(const QString& stored) { return stored.isEmpty() ? QStringLiteral("1") : stored; }
 
 }  // namespace orv::editing

@@ -54,5 +54,10 @@ struct EntryTexts {
 };
 EntryTexts currentEntryTexts(const db::Recordset& rs, bool row);
 
+// How the window shows a stored category and sort order: a blank category
+// as the placeholder "no_category_setup", no sort order as "1".
+QString shownCategory(const QString& stored);
+QString shownSortOrder(const QString& stored);
+
 }  // namespace editing
 }  // namespace orv

@@ -1,5 +1,7 @@
 #include "editing/EntryRowCheck.h"
 
+#include "editing/EditContext.h"
+#include "editing/UpdateForm.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Recordset.h"
@@ -15,6 +17,27 @@ const char16_t* const kCompared[] = {u"English",          u"Yoruba",       u"Ibo
 
 // Null and "" are the same to the user: an empty box.
 bool same(const QString& a, const QString& b) { return a.isEmpty() ? b.isEmpty() : a == b; }
+
+// The boxes the row is written from, with the column each shows.
+struct BoundBox {
+    Ctl box;
+    QString EntryTexts::*column;
+};
+constexpr BoundBox kBoxes[] = {
+    {Ctl::English_dummy, &EntryTexts::english},        {Ctl::txtEnglish, &EntryTexts::english},
+    {Ctl::txtYoruba, &EntryTexts::yoruba},             {Ctl::txtIbo, &EntryTexts::ibo},
+    {Ctl::txtHausa, &EntryTexts::hausa},               {Ctl::txtMylang, &EntryTexts::mylang},
+    {Ctl::txtEnglish_desc, &EntryTexts::description},  {Ctl::txtLession_Category, &EntryTexts::category},
+    {Ctl::txtCat_order, &EntryTexts::catOrder},
+};
+static_assert(std::size(kBoxes) == std::tuple_size_v<EntryBoxTexts>);
+
+// A column as the window shows it in its box.
+QString shown(Ctl box, const QString& column) {
+    if (box == Ctl::txtLession_Category) return shownCategory(column);
+    if (box == Ctl::txtCat_order) return shownSortOrder(column);
+    return column;
+}
 
 }  // namespace
 
@@ -52,8 +75,22 @@ std::optional<QString> rowWriteFailure(const AppError& e, const db::Recordset& r
                "%1. The entry as stored now:\n%2\n\n%3")
         .arg(action, shown,
              deleting ? QStringLiteral("Check the stored entry and press DELETE again if it is still to go.")
-                      : QStringLiteral("Your changes are still in the window: compare them with the stored entry, "
-                                       "correct them and press Update again."));
+                      : QStringLiteral("The boxes you did not change now show the stored entry; your changes are "
+                                       "still in the window. Compare them with it and press Update again."));
+}
+
+EntryBoxTexts entryBoxTexts(const UpdateForm& f) {
+    EntryBoxTexts out;
+    for (size_t i = 0; i < out.size(); ++i) out[i] = f.text(kBoxes[i].box);
+    return out;
+}
+
+void showStoredWhereUntouched(UpdateForm& f, const EntryBoxTexts& pressed, const EntryTexts& read,
+                              const EntryTexts& stored) {
+    for (size_t i = 0; i < pressed.size(); ++i) {
+        const BoundBox& b = kBoxes[i];
+        if (pressed[i] == shown(b.box, read.*b.column)) f.putText(b.box, shown(b.box, stored.*b.column));
+    }
 }
 
 }  // namespace orv::editing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <optional>
 
 namespace orv {
@@ -12,6 +13,9 @@ class Recordset;
 }  // namespace db
 
 namespace editing {
+
+class UpdateForm;
+struct EntryTexts;
 
 // Several copies of the program may work on one dictionary, each from its
 // own snapshot of the entries. Before a save or a delete writes the entry
@@ -27,6 +31,18 @@ void requireRowAsRead(const db::Connection& c, const db::Recordset& rs);
 // changed elsewhere; the recordset is on the entry as stored now, which the
 // second message shows. Nothing for any other error.
 std::optional<QString> rowWriteFailure(const AppError& e, const db::Recordset& rs, bool deleting);
+
+// The boxes the entry row is written from, as they were when Update was
+// pressed (before the save's own normalising).
+using EntryBoxTexts = std::array<QString, 9>;
+EntryBoxTexts entryBoxTexts(const UpdateForm& f);
+
+// After a save refused because another copy changed the entry: a box that
+// showed, when Update was pressed, what the window had read takes the entry
+// as `stored` now; a box the user changed keeps the user's text. So a
+// second Update stores the user's changes and keeps the other copy's.
+void showStoredWhereUntouched(UpdateForm& f, const EntryBoxTexts& pressed, const EntryTexts& read,
+                              const EntryTexts& stored);
 
 }  // namespace editing
 }  // namespace orv

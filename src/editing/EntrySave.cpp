@@ -193,6 +193,7 @@ EntrySave::Outcome EntrySave::Command1_Click() {
         ~Done() { s.saving = false; }
     } done{s};
 
+    pressed_ = entryBoxTexts(c_.form);
     const bool deleteLayout = c_.form.text(Ctl::Command1) == u"DELETE";
     if (!c_.goToEditedRow()) return alreadyDeleted();
     if (deleteLayout) {
@@ -560,6 +561,7 @@ EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
     // entry list re-reads what is stored; the window keeps the user's edits.
     db::Recordset& rs = c_.rs();
     rs.CancelUpdate();
+    const EntryTexts read = currentEntryTexts(rs, rs.hasCurrent());
     rs.Requery();
     if (!c_.goToEditedRow()) return alreadyDeleted();
     if (const auto* told = dynamic_cast<const reverse::ReportedError*>(&e)) {
@@ -569,7 +571,9 @@ EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
     }
     const long n = e.number();
     const bool keepsTranslations = s.error_indicator == u"YES" && s.Lifestyle_info != u"YES";
-    if (const auto m = rowWriteFailure(e, rs, c_.form.text(Ctl::Command1) == u"DELETE")) {
+    const bool deleting = c_.form.text(Ctl::Command1) == u"DELETE";
+    if (const auto m = rowWriteFailure(e, rs, deleting)) {
+        if (n == err::ChangedElsewhere && !deleting) takeStoredEntry(read);
         ui.MsgBox(*m, mb::Exclamation, kTool);
         exitSteps();
         return Outcome::Open;
@@ -597,6 +601,22 @@ EntrySave::Outcome EntrySave::failed(const AppError& e, int lang) {
     }
     exitSteps();
     return Outcome::Open;
+}
+
+// Another copy changed the entry since the window read it: the window now
+// works from the entry as stored. The boxes the user did not change show it;
+// the copies the next save tells the user's changes by are taken from it,
+// as an opener takes them, so that only the user's changes count as such.
+void EntrySave::takeStoredEntry(const EntryTexts& read) {
+    UpdateState& s = c_.st;
+    ShownEntryCopy& m = c_.main;
+    const EntryTexts stored = currentEntryTexts(c_.rs(), true);
+    showStoredWhereUntouched(c_.form, pressed_, read, stored);
+    stored.copyTo(s.UPENG_TRIM, s.UPYoruba_words, s.UPIbo_words, s.UPHausa_words, s.UPMyLang_words,
+                  s.UPLess_Category, s.UPEng_desc, s.UPCatorder);
+    stored.copyTo(m.GVENG_TRIM, m.GVYoruba_words, m.GVIbo_words, m.GVHausa_words, m.GVMyLang_words,
+                  m.GVLess_Category, m.GVEng_desc, m.GVCatorder);
+    s.Eng_Sentence_words = vb::Trim(stored.english);
 }
 
 void EntrySave::refreshCopies() {

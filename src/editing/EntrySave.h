@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "editing/EditContext.h"
+#include "editing/EntryRowCheck.h"
 
 namespace orv {
 
@@ -83,6 +84,7 @@ private:
     Outcome runVovuRerezNo();
     Outcome refuseEnglishWithTranslations();
     Outcome failed(const AppError& e, int lang);
+    void takeStoredEntry(const EntryTexts& read);
     void rewriteKeys();
     bool mediaFlagDefaults();
     Outcome closeAfterSave(reverse::HeldNotices& held);
@@ -94,6 +96,8 @@ private:
     void runUpkeep(const reverse::EntryChange& change, int& writes, int& lang, reverse::HeldNotices& held);
     EditContext c_;
     TranslationPrompts* prompts_;
+    // The boxes as the user left them when Update was pressed.
+    EntryBoxTexts pressed_;
 };
 
 }  // namespace editing

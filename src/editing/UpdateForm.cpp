@@ -92,7 +92,8 @@ void UpdateForm::notify(Ctl c) {
 void UpdateForm::setText(Ctl c, const QString& text) {
     ControlState& s = ctl_[size_t(c)];
     if (c == Ctl::txtYoruba || c == Ctl::txtIbo || c == Ctl::txtHausa) {
-        const TidiedText t = tidyTranslation(text, noticesPerPair(c));
+        // The rules judge what this change brought to the box's text.
+        const TidiedText t = tidyTranslation(text, noticesPerPair(c), s.text);
         s.text = t.text;
         notify(c);
         for (int i = 0; i < t.apostropheNotices; ++i) ui_.MsgBox(kTwoApostrophesNotice, mb::OKOnly);

@@ -1,5 +1,7 @@
 #include "keyboards/QUIZ_FORM.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QGridLayout>
 #include <QPlainTextEdit>
@@ -8,6 +10,7 @@
 #include "dictionary/QuizSwitches.h"
 #include "keyboards/KeyboardPads.h"
 #include "keyboards/Quiz.h"
+#include "platform/Ui.h"
 
 namespace orv::keyboards {
 
@@ -17,7 +20,10 @@ const QString QUIZ_FORM::kCaption =
 QUIZ_FORM::QUIZ_FORM(QuizSwitches& answers) : FormRoutines(busyOf<QUIZ_FORM>()), answers_(answers) {
     setObjectName(kQuizWindow);
     setWindowTitle(kCaption);
-    resize(640, 180);
+    // The title is the question itself: the window is wide enough to show it whole.
+    const int titleWidth = titleBarWidth(*this, kCaption);
+    setMinimumWidth(titleWidth);
+    resize(std::max(640, titleWidth), 180);
 
     auto* grid = new QGridLayout(this);
     Text1 = new QPlainTextEdit(this);

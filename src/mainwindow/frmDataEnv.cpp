@@ -246,6 +246,7 @@ void frmDataEnv::closeEvent(QCloseEvent* e) {
 
 void frmDataEnv::Form_Unload() {
     ProcessControl& p = app().processes();
+    p.requestEnd();
     p.terminateOtherCopies();
     p.quit();
 }

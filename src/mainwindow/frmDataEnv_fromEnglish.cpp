@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -6,18 +8,49 @@
 #include "dictionary/AppContext.h"
 #include "mainwindow/frmDataEnv.h"
 #include "mainwindow/MainControls.h"
+#include "platform/Processes.h"
 #include "translation/FromEnglishTranslation.h"
 #include "translation/TranslationAudio.h"
 
 namespace orv {
 
+namespace {
+
+// Between the steps of a run the window's own events go through, every
+// 50 ms at most: it repaints, and hears its close box and another copy's
+// request to end, either of which ends the run without its output. The
+// user's clicks and keys wait until the run is done.
+translation::FromEnglishTranslation::GoOn eventsBetweenSteps() {
+    return [since = QElapsedTimer()]() mutable {
+        if (!since.isValid() || since.elapsed() >= 50) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            since.start();
+        }
+        return !app().processes().endRequested();
+    };
+}
+
+}  // namespace
+
 // One run into `target`: the translation field as it stands goes in, the
 // output (when the run writes one) goes to the output field, and the field
 // gets back the sentence with its signs as marker words, or, after the runs
-// into MyLang, the text the run read.
+// into MyLang, the text the run read. The output is written twice, each
+// write running the output field's own handling: first with the end word,
+// then, read back, without it.
 void frmDataEnv::runFromEnglish(Lang target, translation::Method method) {
     const QString input = form_->Text1->text();
-    if (const auto out = fromEnglish().translate(target, method, input)) setText2(*out);
+    // Closed during the run, the window hides at once but is destroyed only
+    // once the run, which works in it, has unwound.
+    const bool deletesOnClose = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    const auto out = fromEnglish().translate(target, method, input);
+    setAttribute(Qt::WA_DeleteOnClose, deletesOnClose);
+    if (deletesOnClose && !isVisible() && app().processes().endRequested()) deleteLater();
+    if (out) {
+        setText2(*out);
+        if (const auto cut = translation::FromEnglishTranslation::withoutEndWord(form_->Text2->text())) setText2(*cut);
+    }
     form_->Text1->setText(target == Lang::MyLang ? input : vars().ENGCAPTURE);
 }
 
@@ -86,8 +119,8 @@ translation::TranslationAudio& frmDataEnv::translationAudio() {
 
 translation::FromEnglishTranslation& frmDataEnv::fromEnglish() {
     if (!fromEnglish_)
-        fromEnglish_ = std::make_shared<translation::FromEnglishTranslation>(ctx_.data, translationPrompts(), ui(),
-                                                                             busy(), translationAudio());
+        fromEnglish_ = std::make_shared<translation::FromEnglishTranslation>(
+            ctx_.data, translationPrompts(), ui(), busy(), translationAudio(), eventsBetweenSteps());
     return *fromEnglish_;
 }
 

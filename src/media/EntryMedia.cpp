@@ -83,10 +83,30 @@ void playOn(MciDevice& mmc, const QString& fullPath) {
     mmc.Play();
 }
 
+// True when `stored` names a folder inside the program folder.
+bool namesFolder(const fs::PathResolver& r, const QString& stored) {
+    const auto found = r.existing(stored);
+    return found && QFileInfo(*found).isDir();
+}
+
 bool badFileName(const QString& name) {
     for (QChar c : name)
         if (c == u'\\' || c == u'/' || c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
     return false;
+}
+
+// A name on disk that is not UTF-8 reaches the program with its bad bytes
+// replaced, so the chosen path names no file; a name that really holds the
+// replacement character names one.
+bool unreadableFileName(const ImportChoice& v) {
+    return v.English_Vfile.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(v.English_Vpath_name);
+}
+
+// The chosen name as a message shows it: control characters and bytes that
+// are no text as "?".
+QString printableName(const QString& name) {
+    return QString(name).replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f\\x{fffd}]")),
+                                 QStringLiteral("?"));
 }
 
 }  // namespace
@@ -363,8 +383,8 @@ MediaResult EntryMedia::playOrImport(const MultimediaSpec& spec, const MediaWind
     long why = f.error();
     if (!rs.hasCurrent())
         why = err::NoCurrentRecord;
-    else if (f.stored().isEmpty())
-        why = err::FileNotFound;  // the program folder names no file
+    else if (f.stored().isEmpty() || namesFolder(resolver(), f.stored()))
+        why = err::FileNotFound;  // a folder (an empty path: the program folder) is no file
 
     if (present) {
         result = showOrOpen(spec, w, f);
@@ -374,12 +394,12 @@ MediaResult EntryMedia::playOrImport(const MultimediaSpec& spec, const MediaWind
     } else if (why == err::NoCurrentRecord) {
         reportErrorLong(ctx_.ui, AppError(why, kSource, QStringLiteral("There is no current entry.")));
     } else {
-        // The stored path names a folder or a place outside the program
-        // folder: nothing is opened and nothing is offered over it.
+        // The stored path leads outside the program folder: nothing is
+        // opened and nothing is offered over it.
         reportErrorLong(ctx_.ui,
                         AppError(why, kSource,
-                                 QStringLiteral("The stored path \"%1\" names a folder or a place outside the program "
-                                                "folder; it is not opened.")
+                                 QStringLiteral("The stored path \"%1\" names a place outside the program folder; it "
+                                                "is not opened.")
                                      .arg(f.stored())));
     }
     if (w.forgetImportChoice) {
@@ -398,19 +418,25 @@ MediaResult EntryMedia::importFile(const MultimediaSpec& spec, const MediaWindow
         focusSink(w);
         return MediaResult::Declined;
     }
-    if (badFileName(v.English_Vfile)) {
-        ctx_.ui.MsgBox(
-            QStringLiteral("The file name \"%1\" holds a backslash, a slash or a control character and cannot "
-                           "be kept with the entry. Please rename the file and import it again.")
-                .arg(QString(v.English_Vfile)
-                         .replace(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")), QStringLiteral("?"))),
-            mb::Exclamation);
+    const auto refuseName = [&](const QString& why) {
+        ctx_.ui.MsgBox(QStringLiteral("The file name \"%1\" %2 Please rename the file and import it again.")
+                           .arg(printableName(v.English_Vfile), why),
+                       mb::Exclamation);
         focusSink(w);
         return MediaResult::Failed;
-    }
+    };
+    if (badFileName(v.English_Vfile))
+        return refuseName(
+            QStringLiteral("holds a backslash, a slash or a control character and cannot be kept with the entry."));
+    if (unreadableFileName(v))
+        return refuseName(QStringLiteral("cannot be read as text and cannot be kept with the entry."));
     try {
         const fs::PathResolver r = resolver();
-        const QString stored = spec.folder + entryNumber(ctx_.entries) + QLatin1Char('_') + v.English_Vfile;
+        const QString name = entryNumber(ctx_.entries) + QLatin1Char('_') + v.English_Vfile;
+        const QString stored = spec.folder + name;
+        if (const auto folder = r.forWrite(spec.folder); folder && !fs::nameFits(*folder, name))
+            return refuseName(
+                QStringLiteral("is too long to be kept with the entry once the entry number is put in front of it."));
         const auto target = r.forWrite(stored);
         const bool existed = target && QFileInfo::exists(*target);
         copyInto(r, v.English_Vpath_name, stored, QStringLiteral("nothing was imported."));

@@ -70,11 +70,12 @@ struct MultimediaSpec {
     QString question = QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?");
     QString title = QStringLiteral("Play Multimedia or Any File");
     // The English buttons offer the import after every failed look-up; the
-    // others offer it for a missing file or folder and report other failures
-    // (a stored path naming a folder or leaving the program folder).
+    // others offer it for a missing file or folder, and for a stored path
+    // that names a folder (a folder is no file), and report a path that
+    // leaves the program folder.
     bool importOnAnyLookupError = false;
-    // A stored path that names a folder (or a place outside the program
-    // folder) counts as a missing file: the import offer replaces it.
+    // A stored path that leads outside the program folder counts as a
+    // missing file as well: the import offer replaces it.
     bool unusablePathIsMissing = false;
     // The main window's English button also gives up when `file_cancel`
     // holds "YES".

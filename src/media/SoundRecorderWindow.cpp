@@ -82,7 +82,8 @@ SoundRecorderWindow* SoundRecorderWindow::openFor(const QString& realPath) {
     }
     // Opened from a modal window (a translation window, a result window): the
     // recorder comes up modal above it, without waiting, so that it takes
-    // input there, also while that window's questions go on.
+    // input there, also while that window's questions go on; it stays above
+    // that window and its questions (keepUsableDuringPrompts).
     QWidget* beneath = QApplication::activeModalWidget();
     if (beneath && beneath != w && w->windowModality() != Qt::ApplicationModal) {
         w->hide();

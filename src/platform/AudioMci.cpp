@@ -10,6 +10,7 @@
 #include <QTemporaryFile>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <signal.h>
 
 #include "platform/AppError.h"
+#include "platform/DiskSpace.h"
 #include "platform/PcmStream.h"
 #include "platform/WavFile.h"
 #include "platform/Paths.h"
@@ -31,11 +33,12 @@ qint64 framesToMs(qint64 frames, int rate) { return rate > 0 ? frames * 1000 / r
 
 }  // namespace
 
+// A take is written to a temporary file beside the sound it will replace;
+// its messages name that sound, the file the user knows.
 struct MciDevice::TakeWriter {
-    TakeWriter(const QString& path, const PcmFormat& f) : writer(path, f) {}
+    TakeWriter(const QString& path, const PcmFormat& f, const QString& shownAs) : writer(path, f, shownAs) {}
     wav::Writer writer;
-    bool failed = false;
-    QString failure;
+    std::optional<AppError> failure;
 };
 
 MciDevice::MciDevice(DeviceSource device, QString programFolder, QObject* parent)
@@ -162,11 +165,18 @@ void MciDevice::Record() {
     QTemporaryFile tmp(target.absolutePath() +
                        QStringLiteral("/.take-%1-XXXXXX.wav").arg(QCoreApplication::applicationPid()));
     tmp.setAutoRemove(false);
-    if (!tmp.open())
+    errno = 0;
+    if (!tmp.open()) {
+        if (noSpaceLeft(errno, path_))
+            throw AppError(err::DiskFull, kSource,
+                           QStringLiteral("A recording cannot be made for \"%1\": the disk that holds it is full; "
+                                          "please free some space on it.")
+                               .arg(target.fileName()));
         throw AppError(
             err::PermissionDenied, kSource,
             QStringLiteral("A recording cannot be made in the folder of \"%1\": the folder cannot be written.")
                 .arg(target.fileName()));
+    }
     takePath_ = tmp.fileName();
     tmp.close();
 
@@ -185,12 +195,11 @@ void MciDevice::Record() {
             cap->early += pcm;
             return;
         }
-        if (!self->writer_ || self->writer_->failed) return;
+        if (!self->writer_ || self->writer_->failure) return;
         try {
             self->writer_->writer.write(pcm);
         } catch (const AppError& e) {
-            self->writer_->failed = true;
-            self->writer_->failure = e.description();
+            self->writer_->failure = e;
         }
     };
     input_ = d.startInput(format_, sink);
@@ -199,7 +208,7 @@ void MciDevice::Record() {
         throw AppError(kErrNoSoundDevice, kSource, noSoundDeviceMessage());
     }
     try {
-        writer_ = std::make_unique<TakeWriter>(takePath_, input_->format());
+        writer_ = std::make_unique<TakeWriter>(takePath_, input_->format(), path_);
         if (!cap->early.isEmpty()) writer_->writer.write(cap->early);
     } catch (...) {
         input_.reset();
@@ -219,18 +228,18 @@ void MciDevice::finishTake() {
     }
     if (!writer_) return;
     std::unique_ptr<TakeWriter> w = std::move(writer_);
-    QString failure = w->failure;
-    if (!w->failed) {
+    std::optional<AppError> failure = w->failure;
+    if (!failure) {
         try {
             w->writer.close();
         } catch (const AppError& e) {
-            failure = e.description();
+            failure = e;
         }
     }
     takeFormat_ = w->writer.format();
-    takeFrames_ = failure.isEmpty() ? w->writer.frames() : 0;
+    takeFrames_ = failure ? 0 : w->writer.frames();
     if (takeFrames_ == 0) dropTake();
-    if (!failure.isEmpty()) throw AppError(err::PermissionDenied, kSource, failure);
+    if (failure) throw *failure;
 }
 
 // Ends playing or recording; a recording in progress becomes the take.

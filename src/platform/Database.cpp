@@ -2,10 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 #include "platform/AppError.h"
+#include "platform/DiskSpace.h"
 #include "platform/SchemaCheck.h"
 #include "platform/TextMatch.h"
 
@@ -58,9 +60,19 @@ void configure(sqlite3* db) {
 // (a copy is running and may write, or one ended without tidying up) its
 // pages count too, so the file is opened read-only with the usual locks.
 QByteArray inspectUri(const QString& path) {
-    const bool logBeside = QFileInfo::exists(path + QStringLiteral("-wal"));
+    const bool logBeside = QFileInfo::exists(sideFile(path, "-wal"));
     return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded).toUtf8() +
            (logBeside ? QByteArray("?mode=ro") : QByteArray("?immutable=1"));
+}
+
+// SQLite calls a failure to make or grow the shared-memory file beside a
+// write-ahead log (-shm) an I/O error, or a file that cannot be opened; when
+// the system's reason is a full disk, that is what the user is told.
+int withSpaceReason(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    if (!db || (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN)) return rc;
+    const char* file = sqlite3_db_filename(db, "main");
+    return noSpaceLeft(sqlite3_system_errno(db), file ? QString::fromUtf8(file) : QString()) ? SQLITE_FULL : rc;
 }
 
 QString message(sqlite3* db, int rc) {
@@ -131,10 +143,39 @@ long errorNumber(int rc) {
 }
 
 [[noreturn]] void raise(sqlite3* db, int rc, const QString& source) {
-    const long number = errorNumber(rc);
+    const long number = errorNumber(withSpaceReason(db, rc));
     // A failure of the file itself is named in plain words, whatever step met it.
     const QString plain = storageProblem(number);
     throw AppError(number, source.isEmpty() ? kSource : source, plain.isEmpty() ? message(db, rc) : plain);
+}
+
+QString sideFile(const QString& path, const char* suffix) {
+    const QFileInfo info(path);
+    const QString target = info.canonicalFilePath();
+    return (target.isEmpty() ? info.absoluteFilePath() : target) + QLatin1StringView(suffix);
+}
+
+bool interruptedWriteBeside(const QString& path) {
+    // A journal whose header still holds its magic number; one that was
+    // played back or committed is deleted, emptied or has it zeroed.
+    QFile journal(sideFile(path, "-journal"));
+    if (!journal.open(QIODevice::ReadOnly)) return false;
+    static const QByteArray magic("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7", 8);
+    return journal.read(8) == magic;
+}
+
+int rollBackInterruptedWrite(const QString& path) {
+    if (!interruptedWriteBeside(path)) return SQLITE_OK;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        configure(db);
+        // The first read of a file whose journal is hot plays the journal
+        // back (SQLite checks that no writer still holds it).
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(db);
+    return rc;
 }
 
 // ---- Connection -------------------------------------------------------------
@@ -164,9 +205,11 @@ Connection Connection::open(const QString& path, Mode mode) {
     const int rc = sqlite3_open_v2(mode == Mode::Inspect ? inspectUri(path).constData() : path.toUtf8().constData(),
                                    &db, flags, nullptr);
     if (rc != SQLITE_OK) {
+        const int why = withSpaceReason(db, rc);
         sqlite3_close_v2(db);
-        throw AppError(err::Unspecified, kSource,
-                       QStringLiteral("The database \"%1\" cannot be opened: %2.").arg(path, plainDatabaseProblem(rc)));
+        throw AppError(
+            err::Unspecified, kSource,
+            QStringLiteral("The database \"%1\" cannot be opened: %2.").arg(path, plainDatabaseProblem(why)));
     }
     configure(db);
     return Connection(db, path);

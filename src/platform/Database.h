@@ -18,9 +18,11 @@ class Statement;
 // letter, not just ASCII. Move-only; closes on destruction.
 class Connection {
 public:
-    // Inspect: read-only, without locks and without creating the -wal and
-    // -shm files beside it, for a file that is checked before it is used (a
-    // write-ahead log already beside it is still read).
+    // Inspect: read-only, for a file checked before it is used: without locks
+    // or side files when it is one file alone; with the usual locks when a
+    // write-ahead log and its index lie beside it (a copy may be running). A
+    // log without its index would get one made beside it: the checks read
+    // such a file from a private copy instead (SchemaCheck).
     enum class Mode { ReadWrite, ReadWriteCreate, ReadOnly, Inspect };
 
     static Connection open(const QString& path, Mode mode = Mode::ReadWrite);
@@ -115,6 +117,19 @@ public:
 private:
     const Connection& c_;
 };
+
+// The file SQLite keeps beside a database file (`suffix` "-wal", "-shm",
+// "-journal"): beside the file a link leads to, as SQLite puts it there.
+QString sideFile(const QString& path, const char* suffix);
+
+// A write that was cut short (a kill, a full disk) leaves its rollback
+// journal beside the file, and the file half written until the journal is
+// played back. True when such a journal lies there.
+bool interruptedWriteBeside(const QString& path);
+// Plays that journal back, as any ordinary open would at its first read, so
+// that the file is again as it was before the write; SQLITE_OK (0) when
+// there was nothing to do or it was done, else the SQLite result code.
+int rollBackInterruptedWrite(const QString& path);
 
 // Turns an SQLite result code into the program's AppError numbers: a
 // duplicate key -2147467259, a file in use, full, read-only, unreadable or

@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <climits>
+#include <unistd.h>
+
 #include "platform/AppError.h"
 
 namespace orv::fs {
@@ -47,12 +50,18 @@ PathResolver::PathResolver(QString root) : root_(std::move(root)) {
 
 bool PathResolver::isSafe(QStringView stored) {
     if (stored.isEmpty()) return false;
-    for (const QString& c : components(stored)) {
-        if (c == u".." || c == u"." || c.contains(u':')) return false;
+    const QStringList parts = components(stored);
+    if (parts.isEmpty()) return false;
+    // A drive name ("C:\photos", "d:notes") begins a path outside the
+    // folder; a colon anywhere else is part of a name ("Lesson 10:30.avi").
+    const QString& first = parts.front();
+    if (first.size() >= 2 && first[1] == u':' && first[0].isLetter() && first[0].unicode() < 0x80) return false;
+    for (const QString& c : parts) {
+        if (c == u".." || c == u".") return false;
         for (QChar ch : c)
             if (ch.unicode() < 0x20) return false;
     }
-    return !components(stored).isEmpty();
+    return true;
 }
 
 bool PathResolver::contains(const QString& path) const {
@@ -130,6 +139,19 @@ std::optional<MediaFile> MediaFile::fromFullPath(const PathResolver& r, QStringV
     auto stored = r.storedPartOf(full);
     if (!stored) return std::nullopt;
     return MediaFile(r, std::move(*stored));
+}
+
+bool nameFits(const QString& folder, const QString& name) {
+    // The limits are the file system's: those of the nearest folder that
+    // exists, or the usual ones where it does not tell.
+    QFileInfo fi(folder);
+    while (!fi.isDir() && fi.absolutePath() != fi.absoluteFilePath()) fi = QFileInfo(fi.absolutePath());
+    const QByteArray where = QFile::encodeName(fi.absoluteFilePath());
+    const long nameMax = ::pathconf(where.constData(), _PC_NAME_MAX);
+    const long pathMax = ::pathconf(where.constData(), _PC_PATH_MAX);
+    const qsizetype nameBytes = QFile::encodeName(name).size();
+    const qsizetype pathBytes = QFile::encodeName(QDir(folder).absoluteFilePath(name)).size();
+    return nameBytes <= (nameMax > 0 ? nameMax : NAME_MAX) && pathBytes < (pathMax > 0 ? pathMax : PATH_MAX);
 }
 
 void copyFile(const QString& from, const QString& to, bool overwrite) {

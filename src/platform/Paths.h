@@ -10,8 +10,9 @@ namespace orv::fs {
 // matched without regard to case, as the files were first kept on a system
 // that ignored case: "\sound\yoruba\dialog\" finds "Sound/Yoruba/Dialog".
 // Nothing outside the program folder is ever reached: absolute paths, drive
-// names and ".." are refused, and so is a path whose real location, links
-// followed, lies outside the folder.
+// names ("C:\...") and ".." are refused (a colon inside a name is only a
+// letter of it), and so is a path whose real location, links followed, lies
+// outside the folder.
 class PathResolver {
 public:
     explicit PathResolver(QString root);
@@ -80,6 +81,11 @@ private:
     QString full_;
     FileCheck check_;
 };
+
+// True when a file `name` can be made in `folder`: the name within the file
+// system's limit on a name's length, and the whole path within its limit on
+// a path's (the limits of the nearest folder that exists).
+bool nameFits(const QString& folder, const QString& name);
 
 // Copies through a temporary file in the target folder and renames it into
 // place, so a failed copy never leaves a half-written target. Raises

@@ -10,6 +10,15 @@ public:
     virtual ~ProcessControl() = default;
     virtual void terminateOtherCopies() = 0;
     virtual void quit() = 0;
+
+    // Set by the ways out of the program (the main window closed, another
+    // copy's shut-down) before they quit: long work in progress asks it and
+    // stops without writing its result.
+    void requestEnd() { endRequested_ = true; }
+    bool endRequested() const { return endRequested_; }
+
+private:
+    bool endRequested_ = false;
 };
 
 class SystemProcessControl : public ProcessControl {

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <optional>
 #include <vector>
 
 #include "platform/AppError.h"
@@ -168,16 +171,42 @@ QString shapeProblem(sqlite3* raw) {
     return {};
 }
 
-// Runs `steps` on the file opened in `mode`: for looking only (no lock and
-// no side files beside a file that may yet be refused), or read-only with
-// the usual locks for a file the start has accepted and another copy may be
-// writing. The indexes use the program's collation, so the check needs a
-// connection that has it.
+// A write-ahead log without its index beside it (no copy has the file
+// open: a running copy keeps the index there) cannot be read in place
+// without making the index anew beside the file, and a file that may yet be
+// refused gets no new files. Such a file is looked at in a private copy of
+// it and its log; when no copy can be made it is read in place after all.
+class PrivateCopy {
+public:
+    explicit PrivateCopy(const QString& path) {
+        if (path.isEmpty()) return;
+        const QString log = sideFile(path, "-wal");
+        if (!QFileInfo::exists(log) || QFileInfo::exists(sideFile(path, "-shm"))) return;
+        dir_.emplace();
+        const QString copy = dir_->filePath(QStringLiteral("inspected.db"));
+        if (dir_->isValid() && QFile::copy(path, copy) && QFile::copy(log, copy + QStringLiteral("-wal")) &&
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner))
+            path_ = copy;
+    }
+    // The file to open, "" to read the file itself.
+    const QString& path() const { return path_; }
+
+private:
+    std::optional<QTemporaryDir> dir_;
+    QString path_;
+};
+
+// Runs `steps` on the file opened in `mode`: Inspect for looking only (no
+// lock and no side files beside a file that may yet be refused), ReadOnly
+// with the usual locks for a file another copy is writing. The indexes use
+// the program's collation, so the check needs a connection that has it.
 template <class... Step>
 QString inspect(const QString& path, Connection::Mode mode, Step... steps) {
+    const PrivateCopy copy(mode == Connection::Mode::Inspect ? path : QString());
     Connection conn;
     try {
-        conn = Connection::open(path, mode);
+        conn = copy.path().isEmpty() ? Connection::open(path, mode)
+                                     : Connection::open(copy.path(), Connection::Mode::ReadWrite);
     } catch (const AppError&) {
         return refusal(path, plainDatabaseProblem(SQLITE_CANTOPEN));
     }
@@ -186,19 +215,48 @@ QString inspect(const QString& path, Connection::Mode mode, Step... steps) {
     return why.isEmpty() ? QString() : refusal(path, why);
 }
 
+// The file as a check finds it: another copy that starts meanwhile may
+// write it, and a look without locks may then read half of a change.
+struct FileStamp {
+    qint64 size = 0;
+    QDateTime modified;
+    bool logBeside = false;
+    explicit FileStamp(const QString& path) {
+        const QFileInfo info(path);
+        size = info.size();
+        modified = info.lastModified();
+        logBeside = QFileInfo::exists(sideFile(path, "-wal"));
+    }
+    bool operator==(const FileStamp&) const = default;
+};
+
+// A half-written file is first played back to what it was before the write;
+// the checks that follow read it as it is then.
+QString interruptedWriteProblem(const QString& path) {
+    const int rc = rollBackInterruptedWrite(path);
+    return rc == SQLITE_OK ? QString() : refusal(path, plainDatabaseProblem(rc));
+}
+
 }  // namespace
 
 QString checkDictionaryFile(const QString& path) {
+    if (const QString why = interruptedWriteProblem(path); !why.isEmpty()) return why;
     if (const QString why = headerProblem(path); !why.isEmpty()) return refusal(path, why);
     return inspect(path, Connection::Mode::Inspect, pagesProblem, shapeProblem);
 }
 
 QString checkDictionaryShape(const QString& path) {
+    if (const QString why = interruptedWriteProblem(path); !why.isEmpty()) return why;
     if (const QString why = headerProblem(path); !why.isEmpty()) return refusal(path, why);
     return inspect(path, Connection::Mode::Inspect, shapeProblem);
 }
 
 QString checkDictionaryPages(const QString& path) {
+    const FileStamp before(path);
+    const QString why = inspect(path, Connection::Mode::Inspect, pagesProblem);
+    // A file found damaged that changed while it was read is read again,
+    // with the usual locks, before it is refused.
+    if (why.isEmpty() || FileStamp(path) == before) return why;
     return inspect(path, Connection::Mode::ReadOnly, pagesProblem);
 }
 
@@ -207,6 +265,8 @@ bool opensWithoutWriting(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = f.read(100);
     if (head.size() < 100) return false;
+    // A header a cut-short write left is not read until that write is undone.
+    if (interruptedWriteBeside(path)) return false;
     const auto u8 = [&](int i) { return quint32(quint8(head[i])); };
     const qint32 version = qint32(u8(60) << 24 | u8(61) << 16 | u8(62) << 8 | u8(63));
     // Write-ahead mode (read and write versions 2) and the current format.

@@ -15,15 +15,18 @@ QString checkDictionaryFile(const QString& path);
 // The two halves of that check. The shape (the file's header, every table
 // and column) costs a few pages; the pages (every page read once) cost
 // several times a read of the whole file, so a start may run them beside its
-// other work, before anything is written (see opensWithoutWriting); they
-// open the file read-only with the usual locks, as another copy may be
-// writing it meanwhile.
+// other work, before anything is written (see opensWithoutWriting). Both
+// look at the file without writing it or making files beside it; a page
+// check whose file changed while it was read (another copy may write it
+// meanwhile) reads it again with the usual locks before it refuses it.
+// A rollback journal left by a write that was cut short is played back
+// first, so the checks see the file as it was before that write.
 QString checkDictionaryShape(const QString& path);
 QString checkDictionaryPages(const QString& path);
 
 // True when using the file needs no write first: it is in write-ahead mode
-// and in the current format, so nothing is changed before its pages are
-// known to be sound.
+// and in the current format (and no cut-short write waits to be undone), so
+// nothing is changed before its pages are known to be sound.
 bool opensWithoutWriting(const QString& path);
 
 // What an SQLite result code means for the user, in plain words; used for

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScreen>
 #include <QStyle>
 
 #include "platform/AppError.h"
@@ -20,6 +21,11 @@ namespace orv {
 namespace {
 std::unique_ptr<Ui>& slot() {
     static std::unique_ptr<Ui> s;
+    // The Ui's windows belong to the application: the Ui goes as the
+    // application object ends, while it can still take its windows down,
+    // not after it with the program's other statics.
+    static const bool tied = (qAddPostRoutine([] { slot().reset(); }), true);
+    (void)tied;
     return s;
 }
 }  // namespace
@@ -62,10 +68,11 @@ private:
 
 // The parent and modality of a prompt: by default modal to the whole
 // program over the active window; over a window that keeps input, modal to
-// the window beneath it only.
+// the window beneath it only, and placed where that window does not cover it.
 struct PromptPlace {
     QWidget* parent = QApplication::activeWindow();
     Qt::WindowModality modality = Qt::ApplicationModal;
+    QPointer<QWidget> keeping;  // the window that keeps input, if any
 };
 
 PromptPlace promptPlace() {
@@ -75,8 +82,24 @@ PromptPlace promptPlace() {
             if (auto* mark = dynamic_cast<PromptsBeneath*>(child); mark && mark->beneath()) {
                 place.parent = mark->beneath();
                 place.modality = Qt::WindowModal;
+                place.keeping = top;
             }
     return place;
+}
+
+// The window that keeps input stays above its prompts, so a prompt goes
+// below it on the screen, or above it where there is no room below.
+void placeClearOf(QWidget& prompt, const QWidget* keeping) {
+    if (!keeping || !keeping->isVisible()) return;
+    prompt.adjustSize();
+    const QRect k = keeping->frameGeometry();
+    const QRect area = keeping->screen()->availableGeometry();
+    const QSize size = prompt.size() + QSize(0, prompt.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    int y = k.bottom() + 1;
+    if (y + size.height() > area.bottom() && k.top() - size.height() >= area.top()) y = k.top() - size.height();
+    const int x = std::clamp(k.center().x() - size.width() / 2, area.left(),
+                             std::max(area.left(), area.right() - size.width()));
+    prompt.move(x, y);
 }
 
 }  // namespace
@@ -85,6 +108,10 @@ void keepUsableDuringPrompts(QWidget& window, QWidget& beneath) {
     for (QObject* child : window.children())
         if (dynamic_cast<PromptsBeneath*>(child)) delete child;
     new PromptsBeneath(window, beneath);
+    // The prompts are modal to the window beneath, and a window manager
+    // raises that window with them; the window that keeps input stays above
+    // both, so the user still reaches it while a prompt waits.
+    if (!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) window.setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 int titleBarWidth(const QWidget& window, const QString& title) {
@@ -154,6 +181,7 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
             box.setEscapeButton(QMessageBox::Ok);
             break;
     }
+    placeClearOf(box, place.keeping);
     // A busy pointer must not hide the question.
     const bool wasBusy = busyShown_;
     if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -181,6 +209,7 @@ QString QtUi::InputBox(const QString& prompt, const QString& title, const QStrin
     const int width = titleBarWidth(box, box.windowTitle());
     box.setMinimumWidth(width);
     box.resize(std::max(width, box.sizeHint().width()), box.sizeHint().height());
+    placeClearOf(box, place.keeping);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

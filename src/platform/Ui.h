@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <memory>
+#include <utility>
 
 class QDialog;
 class QProgressDialog;
@@ -61,6 +62,21 @@ public:
 };
 
 inline Ui& ui() { return Ui::current(); }
+
+// A long piece of work's progress, shown through the Ui; it ends on every
+// way out of the work, errors included, so that no progress window is left
+// behind a failure.
+class ProgressScope {
+public:
+    explicit ProgressScope(QString label) : label_(std::move(label)) {}
+    ~ProgressScope() { ui().progress(label_, 1, 1); }
+    ProgressScope(const ProgressScope&) = delete;
+    ProgressScope& operator=(const ProgressScope&) = delete;
+    void operator()(qint64 done, qint64 total) const { ui().progress(label_, done, total); }
+
+private:
+    QString label_;
+};
 
 // The program's name as shown in message boxes that give no title.
 QString applicationTitle();

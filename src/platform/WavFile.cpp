@@ -5,8 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 
 #include "platform/AppError.h"
+#include "platform/DiskSpace.h"
 
 namespace orv::wav {
 
@@ -19,9 +21,16 @@ bool isWavFormat(int format) {
     return major == SF_FORMAT_WAV || major == SF_FORMAT_WAVEX;
 }
 
-[[noreturn]] void cannotWrite(const QString& path) {
+// `path` is the file that failed, `shown` the one the user knows it as.
+[[noreturn]] void refuseWrite(const QString& path, const QString& shown, int systemError) {
+    const QString name = QFileInfo(shown.isEmpty() ? path : shown).fileName();
+    if (noSpaceLeft(systemError, path))
+        throw AppError(err::DiskFull, kSource,
+                       QStringLiteral("The sound file \"%1\" cannot be written: the disk that holds it is full; please "
+                                      "free some space on it.")
+                           .arg(name));
     throw AppError(err::PermissionDenied, kSource,
-                   QStringLiteral("The sound file \"%1\" cannot be written.").arg(QFileInfo(path).fileName()));
+                   QStringLiteral("The sound file \"%1\" cannot be written.").arg(name));
 }
 
 }  // namespace
@@ -38,26 +47,32 @@ File File::openRead(const QString& path) {
         throw AppError(kErrNotWav, kSource,
                        QStringLiteral("\"%1\" is not a WAV sound file and cannot be played.").arg(fi.fileName()));
     }
-    return File(f, path, {sfi.samplerate, sfi.channels, sfi.frames});
+    return File(f, path, {}, {sfi.samplerate, sfi.channels, sfi.frames});
 }
 
-File File::openWrite(const QString& path, const PcmFormat& format) {
+File File::openWrite(const QString& path, const PcmFormat& format, const QString& shownAs) {
     SF_INFO sfi{};
     sfi.samplerate = format.sampleRate;
     sfi.channels = format.channels;
     sfi.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    errno = 0;
     SNDFILE* f = sf_open(QFile::encodeName(path).constData(), SFM_WRITE, &sfi);
-    if (!f) cannotWrite(path);
-    return File(f, path, {format.sampleRate, format.channels, 0});
+    if (!f) refuseWrite(path, shownAs, errno);
+    return File(f, path, shownAs, {format.sampleRate, format.channels, 0});
 }
 
-File::File(File&& o) noexcept : f_(o.f_), path_(std::move(o.path_)), info_(o.info_) { o.f_ = nullptr; }
+void File::cannotWrite(int systemError) const { refuseWrite(path_, shown_, systemError); }
+
+File::File(File&& o) noexcept : f_(o.f_), path_(std::move(o.path_)), shown_(std::move(o.shown_)), info_(o.info_) {
+    o.f_ = nullptr;
+}
 
 File& File::operator=(File&& o) noexcept {
     if (this != &o) {
         if (f_) sf_close(f_);
         f_ = o.f_;
         path_ = std::move(o.path_);
+        shown_ = std::move(o.shown_);
         info_ = o.info_;
         o.f_ = nullptr;
     }
@@ -77,18 +92,21 @@ QByteArray File::read(qint64 maxFrames) {
 }
 
 void File::write(const char* pcm, qint64 frames) {
-    if (!f_) cannotWrite(path_);
+    if (!f_) cannotWrite(0);
     if (frames <= 0) return;
-    if (sf_writef_short(f_, reinterpret_cast<const short*>(pcm), frames) != frames) cannotWrite(path_);
+    errno = 0;
+    if (sf_writef_short(f_, reinterpret_cast<const short*>(pcm), frames) != frames) cannotWrite(errno);
     info_.frames += frames;
 }
 
 void File::close() {
     if (!f_) return;
+    errno = 0;
     sf_write_sync(f_);
     const int rc = sf_close(f_);
+    const int systemError = errno;
     f_ = nullptr;
-    if (rc != 0) cannotWrite(path_);
+    if (rc != 0) cannotWrite(systemError);
 }
 
 bool probe(const QString& path, Info* info) {
@@ -114,7 +132,7 @@ void Writer::write(const QByteArray& pcm) {
 void writeSilence(const QString& path, double seconds, int sampleRate, int channels) {
     const QString tmp = path + QStringLiteral(".part");
     try {
-        File f = File::openWrite(tmp, {sampleRate, channels});
+        File f = File::openWrite(tmp, {sampleRate, channels}, path);
         const QByteArray zeros(4096 * channels * 2, 0);
         for (qint64 left = qint64(seconds * sampleRate); left > 0; left -= 4096)
             f.write(zeros.constData(), std::min<qint64>(left, 4096));
@@ -125,7 +143,7 @@ void writeSilence(const QString& path, double seconds, int sampleRate, int chann
     }
     if (!(QFile::remove(path) || !QFile::exists(path)) || !QFile::rename(tmp, path)) {
         QFile::remove(tmp);
-        cannotWrite(path);
+        refuseWrite(path, path, 0);
     }
 }
 

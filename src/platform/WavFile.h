@@ -28,8 +28,9 @@ public:
     // kErrNotWav for a file that is no WAV sound.
     static File openRead(const QString& path);
     // Creates a 16-bit PCM WAV file. Raises AppError 70 when it cannot be
-    // written.
-    static File openWrite(const QString& path, const PcmFormat& format);
+    // written, 61 when the disk is full. A temporary file that becomes
+    // another is named in messages by the file the user knows (`shownAs`).
+    static File openWrite(const QString& path, const PcmFormat& format, const QString& shownAs = {});
 
     File(File&& o) noexcept;
     File& operator=(File&& o) noexcept;
@@ -40,15 +41,19 @@ public:
     const Info& info() const { return info_; }
     // Up to `maxFrames` frames from the current place; empty at the end.
     QByteArray read(qint64 maxFrames);
-    // Writes whole frames; raises AppError 70 when they cannot be written.
+    // Writes whole frames; raises AppError 70 when they cannot be written,
+    // 61 when the disk is full.
     void write(const char* pcm, qint64 frames);
-    // Finishes the file (its header); raises AppError 70 on failure.
+    // Finishes the file (its header); raises as write() does.
     void close();
 
 private:
-    File(sf_private_tag* f, QString path, Info info) : f_(f), path_(std::move(path)), info_(info) {}
+    File(sf_private_tag* f, QString path, QString shown, Info info)
+        : f_(f), path_(std::move(path)), shown_(std::move(shown)), info_(info) {}
+    [[noreturn]] void cannotWrite(int systemError) const;
     sf_private_tag* f_ = nullptr;
     QString path_;
+    QString shown_;  // the name messages give
     Info info_;
 };
 
@@ -71,10 +76,11 @@ private:
 
 // Writes sound that arrives in blocks of any size into a new WAV file; bytes
 // of a frame not yet complete wait for the next block. The header is
-// finished by close().
+// finished by close(). Messages name the file as File::openWrite does.
 class Writer {
 public:
-    Writer(const QString& path, const PcmFormat& format) : file_(File::openWrite(path, format)), format_(format) {}
+    Writer(const QString& path, const PcmFormat& format, const QString& shownAs = {})
+        : file_(File::openWrite(path, format, shownAs)), format_(format) {}
     void write(const QByteArray& pcm);
     void close() { file_.close(); }
     qint64 frames() const { return frames_; }
@@ -89,7 +95,7 @@ private:
 
 // Writes a silent WAV file of `seconds` length (the blank recording
 // template) through a temporary file. Raises AppError 70 when it cannot be
-// written.
+// written, 61 when the disk is full; either names `path`.
 void writeSilence(const QString& path, double seconds, int sampleRate = 22050, int channels = 1);
 
 }  // namespace orv::wav

@@ -73,10 +73,38 @@ void EnglishCandidates::lookUp(QStringView stretch) {
     }
 }
 
+// Every stretch between two blanks (at most `limit` blanks inside) that
+// touches the text from `from` to `to`.
+void EnglishCandidates::lookUpAround(QStringView workText, const QList<qsizetype>& blanks, qsizetype limit,
+                                     qsizetype from, qsizetype to) {
+    // The first closing blank at or after the change.
+    const qsizetype firstClosing = std::lower_bound(blanks.begin(), blanks.end(), from) - blanks.begin();
+    for (qsizetype a = std::max<qsizetype>(0, firstClosing - limit - 1); a < blanks.size(); ++a) {
+        if (blanks[a] >= to) break;
+        for (qsizetype b = std::max(a + 1, firstClosing); b < blanks.size() && b - a - 1 <= limit; ++b)
+            lookUp(workText.mid(blanks[a] + 1, blanks[b] - blanks[a] - 1));
+    }
+}
+
 // Every stretch between two blanks that was in an earlier text has been
-// looked up already; those lying wholly in the part the last change left
-// alone at either end are skipped.
+// looked up already. After a replacement the finder was told of, only the
+// stretches touching a place of the replacement are new; otherwise those
+// lying wholly in the part the last change left alone at either end are
+// skipped.
 void EnglishCandidates::lookUpStretches(QStringView workText) {
+    const db::ReadTransaction snapshot(connection_);
+    QList<qsizetype> blanks;
+    for (qsizetype i = 0; i < workText.size(); ++i)
+        if (workText[i] == u' ') blanks << i;
+    const qsizetype limit = blankLimit(blanks.size());
+    if (!replacedBy_.isEmpty() && !previousText_.isNull()) {
+        for (qsizetype at = workText.indexOf(replacedBy_); at >= 0; at = workText.indexOf(replacedBy_, at + 1))
+            lookUpAround(workText, blanks, limit, at, at + replacedBy_.size());
+        replacedBy_.clear();
+        previousText_ = workText.toString();
+        return;
+    }
+    replacedBy_.clear();
     const QStringView previous(previousText_);
     const qsizetype shorter = std::min(previous.size(), workText.size());
     qsizetype same = 0;
@@ -86,19 +114,13 @@ void EnglishCandidates::lookUpStretches(QStringView workText) {
         ++sameEnd;
     const qsizetype changedEnd = workText.size() - sameEnd;
     previousText_ = workText.toString();
+    lookUpAround(workText, blanks, limit, same, changedEnd);
+}
 
-    const db::ReadTransaction snapshot(connection_);
-    QList<qsizetype> blanks;
-    for (qsizetype i = 0; i < workText.size(); ++i)
-        if (workText[i] == u' ') blanks << i;
-    const qsizetype limit = blankLimit(blanks.size());
-    // The first closing blank at or after the change.
-    const qsizetype firstClosing = std::lower_bound(blanks.begin(), blanks.end(), same) - blanks.begin();
-    for (qsizetype a = std::max<qsizetype>(0, firstClosing - limit - 1); a < blanks.size(); ++a) {
-        if (blanks[a] >= changedEnd) break;
-        for (qsizetype b = std::max(a + 1, firstClosing); b < blanks.size() && b - a - 1 <= limit; ++b)
-            lookUp(workText.mid(blanks[a] + 1, blanks[b] - blanks[a] - 1));
-    }
+void EnglishCandidates::replacedBy(QStringView with) {
+    while (with.startsWith(u' ')) with = with.mid(1);
+    while (with.endsWith(u' ')) with.chop(1);
+    replacedBy_ = with.toString();
 }
 
 std::optional<EnglishCandidate> EnglishCandidates::next(QStringView workText) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,12 @@ public:
     // nothing when none is left.
     std::optional<EnglishCandidate> next(QStringView workText);
 
+    // Says that the text the next call gets differs from the last one only
+    // in that the last candidate's places now hold `with` (with its blanks):
+    // that call then looks up only the stretches that touch a place of
+    // `with`, instead of every stretch between the first and the last change.
+    void replacedBy(QStringView with);
+
     // True when the search key holds one of the sentence's words.
     bool tagged(QStringView englishSearch) const;
 
@@ -70,6 +77,8 @@ private:
     };
 
     void lookUpStretches(QStringView workText);
+    void lookUpAround(QStringView workText, const QList<qsizetype>& blanks, qsizetype limit, qsizetype from,
+                      qsizetype to);
     void lookUp(QStringView stretch);
     qsizetype blankLimit(qsizetype blanksInText);
 
@@ -80,6 +89,7 @@ private:
     std::unordered_set<QString, ViewHash, ViewEqual> lookedUp_;
     std::optional<qsizetype> entryBlanks_;  // most blanks any English holds, once read
     QString previousText_;                  // the text of the last look-up
+    QString replacedBy_;                    // what the last change put in, blanks trimmed
     QSet<qint64> known_;
     std::map<Key, EnglishCandidate> pending_;
     std::optional<Key> last_;

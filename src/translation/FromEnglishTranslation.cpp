@@ -7,9 +7,9 @@
 #include "platform/VbText.h"
 #include "translation/EnglishCandidates.h"
 #include "translation/FromEnglishWording.h"
+#include "translation/IndexedSentence.h"
 #include "translation/PhraseText.h"
 #include "translation/PunctuationMarkerWords.h"
-#include "translation/WholeWords.h"
 #include "translation/PunctuationTokens.h"
 #include "translation/TranslationAudio.h"
 
@@ -18,6 +18,22 @@ namespace orv::translation {
 namespace {
 
 const QString kChoiceTitle = QStringLiteral("Translated Word/Phrase");
+
+// Thrown where a run stops because the user asked to end.
+struct RunEnded {};
+
+QStringView trimmed(QStringView text) {
+    while (text.startsWith(u' ')) text = text.mid(1);
+    while (text.endsWith(u' ')) text.chop(1);
+    return text;
+}
+
+// The words of a text between blanks.
+QSet<QString> wordsOf(QStringView text) {
+    QSet<QString> out;
+    for (const QStringView w : text.split(u' ', Qt::SkipEmptyParts)) out.insert(w.toString());
+    return out;
+}
 
 }  // namespace
 
@@ -51,8 +67,8 @@ struct FromEnglishTranslation::Run {
 };
 
 FromEnglishTranslation::FromEnglishTranslation(DataEnvironment& data, TranslationPrompts& prompts, Ui& ui,
-                                               BusyCounter& busy, TranslationAudio& audio)
-    : data_(data), prompts_(prompts), ui_(ui), busy_(busy), audio_(audio) {}
+                                               BusyCounter& busy, TranslationAudio& audio, GoOn goOn)
+    : data_(data), prompts_(prompts), ui_(ui), busy_(busy), audio_(audio), goOn_(std::move(goOn)) {}
 
 FromEnglishTranslation::~FromEnglishTranslation() = default;
 
@@ -75,6 +91,8 @@ std::optional<QString> FromEnglishTranslation::translate(Lang target, Method met
         }
         r.endWord = kSentenceEndMarker.toString();
         return run(r, vb::Trim(encoded + u' ' + r.endWord));
+    } catch (const RunEnded&) {
+        // Asked to end: nothing is written and nothing is said.
     } catch (const AppError& e) {
         report(r, e.number(), e.description());
     } catch (const std::exception& e) {
@@ -107,31 +125,42 @@ QString FromEnglishTranslation::run(Run& r, const QString& encoded) {
         markWords(r);
     }
 
-    QString out = PunctuationTokens::decode(vb::LCase(vb::Trim(r.workText)));
+    return PunctuationTokens::decode(vb::LCase(vb::Trim(r.workText)));
+}
+
+std::optional<QString> FromEnglishTranslation::withoutEndWord(QStringView shown) {
     // Only the end word goes: four full stops of a translation stay.
-    const qsizetype end = out.lastIndexOf(kSentenceEndWord);
-    if (end >= 0) out.remove(end, kSentenceEndWord.size());
+    const qsizetype end = shown.lastIndexOf(kSentenceEndWord);
+    if (end < 0) return std::nullopt;
+    QString out = shown.toString();
+    out.remove(end, kSentenceEndWord.size());
     return out;
 }
 
+void FromEnglishTranslation::goOn() {
+    if (goOn_ && !goOn_()) throw RunEnded{};
+}
+
 void FromEnglishTranslation::tagWords(Run& r, const QString& encoded) {
-    QString rest = encoded;
+    QStringView rest = trimmed(encoded);
     while (!rest.isEmpty()) {
+        goOn();
         const qsizetype blank = rest.indexOf(u' ');
         if (blank < 0) {
-            r.endWord = rest;
+            r.endWord = rest.toString();
             break;
         }
-        const QString word = rest.left(blank);
+        const QString word = rest.left(blank).toString();
         r.words << word;
         if (r.interactive() && r.myLang() && !isExemptWord(word) && !r.isEntry(word))
             inform(QStringLiteral("Word :  ") + word + QStringLiteral("  : Not Found in Database"));
-        rest = vb::Trim(QStringView(rest).mid(blank + 1));
+        rest = trimmed(rest.mid(blank + 1));
     }
 }
 
 void FromEnglishTranslation::replaceAutomatically(Run& r) {
     while (auto c = r.candidates->next(r.workText)) {
+        goOn();
         QString with;
         if (c->translation.isEmpty())
             with = noTranslationMark(c->english);
@@ -140,6 +169,7 @@ void FromEnglishTranslation::replaceAutomatically(Run& r) {
         else
             with = vb::UCase(firstTranslationChoice(c->translation));
         r.workText = replaceOccurrences(r.workText, c->english, with);
+        r.candidates->replacedBy(with);
     }
     if (!r.myLang()) r.workText = vb::LCase(vb::Trim(collapseBlankPairs(r.workText)));
 }
@@ -147,6 +177,7 @@ void FromEnglishTranslation::replaceAutomatically(Run& r) {
 void FromEnglishTranslation::replaceInteractively(Run& r) {
     const FromEnglishWording& w = r.wording;
     while (auto c = r.candidates->next(r.workText)) {
+        goOn();
         const QString& e = c->english;
         const QString& d = c->description;
         const QString& x = c->translation;
@@ -225,19 +256,25 @@ QString FromEnglishTranslation::chooseAlternative(const Run& r, const EnglishCan
 void FromEnglishTranslation::replaceMyLangInteractively(Run& r) {
     const FromEnglishWording& w = r.wording;
     while (auto c = r.candidates->next(r.workText)) {
+        goOn();
         const QString& e = c->english;
         const QString& x = c->translation;
         const QString padded = u' ' + x + u' ';
+        QString with;
         if (x.isEmpty()) {
-            r.workText = replaceOccurrences(r.workText, e, noTranslationMark(e));
+            with = noTranslationMark(e);
+            r.workText = replaceOccurrences(r.workText, e, with);
             inform(w.noTranslationBefore + e + w.noTranslationAfter + x);
         } else if (!x.contains(u'<')) {
             inform(QStringLiteral("ENGLISH LANGUAGE   ") + e + QStringLiteral("   WITH DESCRIPTION OF   ") +
                    c->description + QStringLiteral("   TRANSLATED TO   (") + x + u')');
-            r.workText = replaceOccurrences(r.workText, e, vb::UCase(padded));
+            with = vb::UCase(padded);
+            r.workText = replaceOccurrences(r.workText, e, with);
         } else {
-            r.workText = replaceOccurrences(r.workText, e, vb::UCase(withBlanks(myLangNumberChoice(r, *c, padded))));
+            with = vb::UCase(withBlanks(myLangNumberChoice(r, *c, padded)));
+            r.workText = replaceOccurrences(r.workText, e, with);
         }
+        r.candidates->replacedBy(with);
     }
 }
 
@@ -266,24 +303,44 @@ QString FromEnglishTranslation::myLangNumberChoice(const Run& r, const EnglishCa
     }
 }
 
+// One visit per word of the sentence as the replacement left it, in order
+// (the last word, the end word, is not visited), each marking every place
+// of its word at once. The sentence and the input are held as indexed words,
+// so that a visit costs what its word costs, not what the sentence does;
+// the marks, the announcements and their order are those of rewriting the
+// whole text at every word.
 void FromEnglishTranslation::markWords(Run& r) {
-    QString walk = r.workText;
-    QString& work = r.workText;
-    QString& raw = r.rawInput;
+    IndexedSentence work(r.workText);
+    // The input as typed, and in lower case: the first visit looks for its
+    // word in the former, every later look in the latter.
+    const QSet<QString> typed = wordsOf(r.rawInput);
+    const QSet<QString> typedLower = wordsOf(vb::LCase(r.rawInput));
+    bool lowered = false;
+    QHash<QString, bool> entries;  // automatic runs: each word looked up once
+    const auto isEntry = [&](const QString& word) {
+        if (r.interactive()) return r.isEntry(word);
+        const auto known = entries.constFind(word);
+        if (known != entries.cend()) return *known;
+        return *entries.insert(word, r.isEntry(word));
+    };
+    QStringView walk(r.workText);
     while (!walk.isEmpty()) {
         const qsizetype blank = walk.indexOf(u' ');
         // The last word is the end word (in an interactive run perhaps with
         // a restored sign joined to it); it is neither looked up nor marked.
         if (blank < 0) break;
-        QString word = walk.left(blank);
+        goOn();
+        QString word = walk.left(blank).toString();
         const bool markerWord = PunctuationMarkerWords::isMarkerWord(word);
-        if (!markerWord && !PunctuationTokens::isNonWordToken(word) && !r.isEntry(word)) {
-            if (word == u")*" || word == u"(") word = QStringLiteral("NO_IGBO_DATA");
-            raw = u' ' + raw + u' ';
-            if (standsIn(raw, word)) {
-                work = u' ' + vb::LCase(work) + u' ';
+        if (!markerWord && !PunctuationTokens::isNonWordToken(word)) {
+            const bool bracket = word == u")*" || word == u"(";
+            const QSet<QString>& input = lowered ? typedLower : typed;
+            // Only a typed word (or a bracket of a mark) can be marked
+            // here, so only such a word is looked up.
+            if ((bracket || input.contains(word)) && !isEntry(word)) {
+                if (bracket) word = QStringLiteral("NO_IGBO_DATA");
                 const QString lower = vb::LCase(word);
-                if (standsIn(work, lower)) {
+                if (input.contains(word) && work.holds(lower)) {
                     if (r.interactive()) {
                         PromptAudio none;
                         none.audioAvailable = false;
@@ -294,20 +351,19 @@ void FromEnglishTranslation::markWords(Run& r) {
                                                   "indicate name of a place or person."),
                                none);
                     }
-                    work = replaceOccurrences(work, lower, QStringLiteral(" *") + word + u' ');
+                    work.rewrite(lower, u'*' + lower);
                 }
             }
-            work = vb::Trim(work);
         }
-        walk = vb::Trim(QStringView(walk).mid(blank));
-        work = u' ' + vb::LCase(vb::Trim(work)) + u' ';
-        raw = u' ' + vb::LCase(raw) + u' ';
+        walk = trimmed(walk.mid(blank));
+        lowered = true;
         const QString lower = vb::LCase(word);
-        if (!markerWord && standsIn(work, lower) && standsIn(raw, lower)) {
+        if (!markerWord && work.holds(lower) && typedLower.contains(lower)) {
             if (r.interactive()) inform(QStringLiteral("WORD :     ") + word + r.wording.untranslatedWord);
-            work = replaceOccurrences(work, lower, QStringLiteral(" **") + word + u' ');
+            work.rewrite(lower, QStringLiteral("**") + lower);
         }
     }
+    r.workText = work.text();
 }
 
 void FromEnglishTranslation::inform(const QString& message, const PromptAudio& audio) {

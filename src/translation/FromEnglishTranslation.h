@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,19 +35,30 @@ struct EnglishCandidate;
 // no typed or stored text changes what a statement or a match does.
 class FromEnglishTranslation {
 public:
+    // Asked between steps of a run whether to go on; false ends the run at
+    // once, without its output and without a message (the user asked the
+    // program to end). The window's answer also lets its events through.
+    using GoOn = std::function<bool()>;
+
     // `busy` is the main window's busy counter; the prompts show the
     // information and choice windows; `ui` asks the message and input boxes;
     // `audio` looks up the recordings of a phrase shown interactively.
     FromEnglishTranslation(DataEnvironment& data, TranslationPrompts& prompts, Ui& ui, BusyCounter& busy,
-                           TranslationAudio& audio);
+                           TranslationAudio& audio, GoOn goOn = {});
     ~FromEnglishTranslation();
 
     // One run over `input`, the translation field's text as the run reads
-    // it. Returns the output for `Text2` when the run writes it (not after
-    // an empty input or a failure). Every failure is reported to the user
-    // here and never reaches the caller; the busy counter ends where it
-    // started.
+    // it. Returns the output when the run writes one (not after an empty
+    // input, a failure or a request to end): the decoded sentence with its
+    // end word, which `Text2` shows first. Every failure is reported to the
+    // user here and never reaches the caller; the busy counter ends where
+    // it started.
     std::optional<QString> translate(Lang target, Method method, const QString& input);
+
+    // What `Text2` shows next when `shown`, its text after the first
+    // write, holds the end word: the same without it. Nothing when it
+    // holds none.
+    static std::optional<QString> withoutEndWord(QStringView shown);
 
     // Punctuation_Marker_Words and Non_Word_Tokens: words that are never
     // marked or reported as missing.
@@ -63,6 +76,7 @@ private:
     QString chooseAlternative(const Run& r, const EnglishCandidate& c, const QString& padded);
     QString myLangNumberChoice(const Run& r, const EnglishCandidate& c, const QString& padded);
     void markWords(Run& r);
+    void goOn();
     void inform(const QString& message, const PromptAudio& audio = {});
     void report(const Run& r, long number, const QString& description);
 
@@ -71,6 +85,7 @@ private:
     Ui& ui_;
     BusyCounter& busy_;
     TranslationAudio& audio_;
+    GoOn goOn_;
 };
 
 }  // namespace translation

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "platform/RegExp.h"
 #include "platform/VbText.h"
 
 namespace orv::translation {
@@ -55,14 +54,25 @@ constexpr std::array<Rule, 15> kToSigns{{
     {u"% ", u"percentagechar"},
 }};
 
-const std::array<RegExp, 15>& toSignPatterns() {
-    static const std::array<RegExp, 15> patterns = [] {
-        std::array<RegExp, 15> out;
-        for (size_t i = 0; i < kToSigns.size(); ++i)
-            out[i] = RegExp(QStringLiteral(" *") + RegExp::escape(kToSigns[i].word) + QStringLiteral(" "));
-        return out;
-    }();
-    return patterns;
+// One rule over the whole text: each place where its word is followed by a
+// blank, with the blanks before the word, becomes its sign and a blank. A
+// blank right after another marker word stays with that word, whose own
+// rule needs it. Places are taken left to right without overlaps.
+QString applyRule(QStringView text, const Rule& rule) {
+    const QString find = rule.word.toString() + u' ';
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(find); at >= 0; at = text.indexOf(find, from)) {
+        qsizetype start = at;
+        while (start > from && text[start - 1] == u' ') --start;
+        out += text.mid(from, start - from);
+        if (start < at && PunctuationMarkerWords::endsWithMarkerWord(out)) out += u' ';
+        out += rule.sign;
+        from = at + find.size();
+    }
+    out += text.mid(from);
+    return out;
 }
 
 // One application of the lowest-numbered rule that matches; false when none does.
@@ -71,13 +81,10 @@ bool applyFirstMatchingRule(QString& text) {
         text.replace(QStringLiteral("  "), QStringLiteral(" "));
         return true;
     }
-    const auto& patterns = toSignPatterns();
-    for (size_t i = 0; i < kToSigns.size(); ++i) {
-        if (!text.contains(kToSigns[i].word)) continue;  // cheap pre-check
-        if (patterns[i].Test(text)) {
-            text = patterns[i].Replace(text, kToSigns[i].sign);
-            return true;
-        }
+    for (const Rule& rule : kToSigns) {
+        if (!text.contains(rule.word.toString() + u' ')) continue;
+        text = applyRule(text, rule);
+        return true;
     }
     return false;
 }
@@ -99,6 +106,10 @@ PunctuationMarkerWords::Restored PunctuationMarkerWords::toSigns(QStringView tex
 
 bool PunctuationMarkerWords::isMarkerWord(QStringView word) {
     return std::any_of(kToSigns.begin(), kToSigns.end(), [&](const Rule& r) { return r.word == word; });
+}
+
+bool PunctuationMarkerWords::endsWithMarkerWord(QStringView text) {
+    return std::any_of(kToSigns.begin(), kToSigns.end(), [&](const Rule& r) { return text.endsWith(r.word); });
 }
 
 SearchBoxText leaveSearchBox(QStringView text) {

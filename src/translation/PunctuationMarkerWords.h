@@ -27,6 +27,9 @@ public:
 
     // Whether `word` is one of the fifteen marker words (exact).
     static bool isMarkerWord(QStringView word);
+    // Whether `text` ends with one of them (where the output field's rules
+    // would take it if a blank came next).
+    static bool endsWithMarkerWord(QStringView text);
 };
 
 // The search box when it loses the focus: trimmed of blanks, and one leading

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "translation/PunctuationMarkerWords.h"
+
 namespace orv::translation {
 
 namespace {
@@ -60,12 +62,31 @@ constexpr std::array<Step, 30> kDecoder{{
     {u"dfrt56", u"+"},    {u"235fgh", u"="},  {u"9s87dhj", u"|"},  {u"99iu8", u"\\"}, {u"98rhtyfd", u"/"},
 }};
 
-constexpr QStringView kBarToken = u"9s87dhj";
-
 // Every occurrence, left to right, without overlaps; the replacement is not
 // scanned again.
 void replaceAll(QString& text, QStringView find, QStringView with) {
     if (text.contains(find)) text.replace(find.toString(), with.toString(), Qt::CaseSensitive);
+}
+
+// One form of a token, every occurrence left to right without overlaps.
+// A form that would take the blank right after a marker word leaves it
+// there: the output field turns a marker word back into its sign only where
+// a blank follows it.
+void decodeForm(QString& text, const QString& form, QStringView sign) {
+    qsizetype at = text.indexOf(form);
+    if (at < 0) return;
+    const bool takesBlankBefore = form.startsWith(u' ') && !sign.startsWith(u' ');
+    QString out;
+    out.reserve(text.size());
+    qsizetype from = 0;
+    for (; at >= 0; at = text.indexOf(form, from)) {
+        out += QStringView(text).mid(from, at - from);
+        if (takesBlankBefore && PunctuationMarkerWords::endsWithMarkerWord(out)) out += u' ';
+        out += sign;
+        from = at + form.size();
+    }
+    out += QStringView(text).mid(from);
+    text = std::move(out);
 }
 
 }  // namespace
@@ -85,14 +106,20 @@ QString PunctuationTokens::encode(QStringView text) {
     return out;
 }
 
+
+// Each token in turn: between blanks, after a blank, before a blank, with
+// the blanks it stands with. A token that the signs decoded before it left
+// with no blank beside it (as in "()[]", where the brackets take each
+// other's blanks) is decoded where it stands; the signs that are their own
+// token need not be.
 QString PunctuationTokens::decode(QStringView text) {
     QString out = text.toString();
     for (const Step& s : kDecoder) {
         const QString token = s.find.toString();
-        replaceAll(out, QString(u' ' + token + u' '), s.with);
-        replaceAll(out, QString(u' ' + token), s.with);
-        replaceAll(out, QString(token + u' '), s.with);
-        if (s.find == kBarToken) replaceAll(out, token, s.with);
+        decodeForm(out, u' ' + token + u' ', s.with);
+        decodeForm(out, u' ' + token, s.with);
+        decodeForm(out, token + u' ', s.with);
+        if (s.find != s.with) decodeForm(out, token, s.with);
     }
     return out;
 }

@@ -77,6 +77,78 @@ QByteArray buildUrl(const FtpRequest& r, QString* error) {
 
 }  // namespace
 
+void FtpStop::stop() {
+    stopped_ = true;
+    const std::lock_guard<std::mutex> lock(mutex_);
+    // Wakes the fetch from its wait for the network.
+    if (waiting_) curl_multi_wakeup(static_cast<CURLM*>(waiting_));
+}
+
+// Makes a fetch's wait one that its stop can end, for the time it runs.
+class FtpStopWatch {
+public:
+    FtpStopWatch(FtpStop* stop, CURLM* multi) : stop_(stop) {
+        if (!stop_) return;
+        const std::lock_guard<std::mutex> lock(stop_->mutex_);
+        stop_->waiting_ = multi;
+    }
+    ~FtpStopWatch() {
+        if (!stop_) return;
+        const std::lock_guard<std::mutex> lock(stop_->mutex_);
+        stop_->waiting_ = nullptr;
+    }
+    FtpStopWatch(const FtpStopWatch&) = delete;
+    FtpStopWatch& operator=(const FtpStopWatch&) = delete;
+    bool stopped() const { return stop_ && stop_->stopped(); }
+
+private:
+    FtpStop* stop_;
+};
+
+namespace {
+
+struct MultiDeleter {
+    void operator()(CURLM* m) const { curl_multi_cleanup(m); }
+};
+
+// Runs the transfer on a multi handle, so that the wait for the network is
+// one a stop from another thread ends at once. CURLE_ABORTED_BY_CALLBACK
+// when it was stopped.
+CURLcode perform(CURL* c, FtpStop* stop) {
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), c) != CURLM_OK) return CURLE_OUT_OF_MEMORY;
+    CURLcode rc = CURLE_ABORTED_BY_CALLBACK;
+    {
+        const FtpStopWatch watch(stop, multi.get());
+        for (;;) {
+            if (watch.stopped()) break;
+            int running = 0;
+            if (curl_multi_perform(multi.get(), &running) != CURLM_OK) {
+                rc = CURLE_RECV_ERROR;
+                break;
+            }
+            if (running == 0) {
+                int left = 0;
+                rc = CURLE_RECV_ERROR;
+                while (CURLMsg* m = curl_multi_info_read(multi.get(), &left))
+                    if (m->msg == CURLMSG_DONE && m->easy_handle == c) rc = m->data.result;
+                break;
+            }
+            // The transfer's own time-outs bound this wait as they bound the
+            // transfer; a stop ends it at once.
+            if (watch.stopped()) break;
+            if (curl_multi_poll(multi.get(), nullptr, 0, 1000, nullptr) != CURLM_OK) {
+                rc = CURLE_RECV_ERROR;
+                break;
+            }
+        }
+    }
+    curl_multi_remove_handle(multi.get(), c);
+    return rc;
+}
+
+}  // namespace
+
 FtpResult ftpDownload(const FtpRequest& r) {
     FtpResult result;
     initCurlOnce();
@@ -109,9 +181,14 @@ FtpResult ftpDownload(const FtpRequest& r) {
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, curlError);
 
-    const CURLcode rc = curl_easy_perform(c);
+    const CURLcode rc = perform(c, r.stop.get());
     // curl keeps its own copies of the login; drop them with the handle now.
     curl.reset();
+    if (r.stop && r.stop->stopped()) {
+        result.abandoned = true;
+        result.error = QStringLiteral("The download was abandoned.");
+        return result;
+    }
     if (rc == CURLE_OK && !sink.overflow) {
         result.ok = true;
         result.data = std::move(sink.data);

@@ -2,8 +2,27 @@
 
 #include <QByteArray>
 #include <QString>
+#include <atomic>
+#include <memory>
+#include <mutex>
 
 namespace orv::update {
+
+// Ends a fetch from another thread at once: the fetch stops waiting for the
+// network, however the server behaves, and returns abandoned. Made before the
+// fetch and handed to it with the request; stopping first makes the fetch
+// end before it connects.
+class FtpStop {
+public:
+    void stop();
+    bool stopped() const { return stopped_.load(); }
+
+private:
+    friend class FtpStopWatch;
+    std::atomic<bool> stopped_{false};
+    std::mutex mutex_;
+    void* waiting_ = nullptr;  // the fetch's libcurl multi handle while it runs
+};
 
 // One file fetched from an FTP server with libcurl. The login goes to curl in
 // memory only: it is never part of the address, a script, a file or a
@@ -18,10 +37,12 @@ struct FtpRequest {
     long connectTimeoutMs = 3000;  // name look-up and connection
     long totalTimeoutMs = 5000;    // the whole transfer
     qsizetype maxBytes = 4096;     // a larger file is refused
+    std::shared_ptr<FtpStop> stop;  // ends the fetch from another thread; may be empty
 };
 
 struct FtpResult {
     bool ok = false;
+    bool abandoned = false;  // ended by the request's stop, with nothing kept
     QByteArray data;
     // Why the fetch failed, for the user or a log; never holds the login.
     QString error;

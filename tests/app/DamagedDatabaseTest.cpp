@@ -3,25 +3,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/FileBytes.h"
 #include "app/ProgramFolder.h"
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
 
 using namespace orv;
+using test::readAll;
+using test::writeAll;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& data) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(data);
-}
 
 // A dictionary the program made, in one file (no write-ahead log beside it),
 // damaged in one way per case. Starting on it must refuse the file with a

@@ -8,6 +8,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include "app/FileBytes.h"
 #include "app/ProgramFolder.h"
 #include "dictionary/DataEnvironment.h"
 #include "platform/AppError.h"
@@ -15,13 +16,9 @@
 #include "platform/PageCheck.h"
 
 using namespace orv;
+using test::readAll;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool sideFiles(const QString& path) {
     return QFileInfo::exists(path + QStringLiteral("-wal")) || QFileInfo::exists(path + QStringLiteral("-shm")) ||

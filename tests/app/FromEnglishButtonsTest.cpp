@@ -3,7 +3,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <signal.h>
+
+#include "app/Termination.h"
 #include "dictionary/WindowServices.h"
+#include "platform/TerminationWatcher.h"
 #include "mainwindow/frmDataEnv.h"
 #include "support/AppFixture.h"
 #include "support/ScriptedPrompts.h"
@@ -142,6 +146,54 @@ TEST_F(FromEnglishButtons, OtherLangAsksAndRunsWithoutEmptyingTheOutput) {
     EXPECT_EQ(prompts.messages().first(), u"Word :  xyz  : Not Found in Database");
     ui->verifyDone();
     EXPECT_EQ(w->busy().value(), busyBefore);
+}
+
+// In quiz mode "Other_Lang" still translates. The output is written twice,
+// with its end word and then without it, and the output field's notice comes
+// with each write, as into English.
+TEST_F(FromEnglishButtons, OtherLangInQuizModeNoticesBothWritesOfTheOutput) {
+    type(QStringLiteral("child water"));
+    v().Quiz_mode = QStringLiteral("YES");
+    ui->msg(kMethod, mb::No).msg(kQuiz).msg(kQuiz);
+    control<QPushButton>(w, "Command15")->click();
+    ui->verifyDone();
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"enfant eau ");
+}
+
+// A long text, and a request to end that arrives while it is translated:
+// the run stops at its next step, writes no output, and the program quits.
+class EndDuringALongTranslation : public FromEnglishButtons {
+protected:
+    void typeALongText() {
+        QStringList words;
+        for (int i = 0; words.size() < 3000; ++i)
+            words << QStringLiteral("good morning my child, the water") << QStringLiteral("xyz%1.").arg(i % 97);
+        type(words.join(u' '));
+        ui->msg(kMethod, mb::No);
+    }
+    void expectEndedWithoutOutput() {
+        ui->verifyDone();
+        EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"");
+        EXPECT_EQ(processes->quits, 1);
+        EXPECT_EQ(w->busy().value(), busyBefore);
+    }
+};
+
+TEST_F(EndDuringALongTranslation, AnotherCopysShutDown) {
+    const TerminationWatcher watcher(endOnRequest);
+    typeALongText();
+    ASSERT_EQ(::raise(SIGTERM), 0);  // heard once the run lets events through
+    control<QPushButton>(w, "Command3")->click();
+    expectEndedWithoutOutput();
+    EXPECT_EQ(processes->terminated, 0);
+}
+
+TEST_F(EndDuringALongTranslation, TheCloseBox) {
+    typeALongText();
+    QMetaObject::invokeMethod(w, &QWidget::close, Qt::QueuedConnection);
+    control<QPushButton>(w, "Command3")->click();
+    expectEndedWithoutOutput();
+    EXPECT_FALSE(w->isVisible());
 }
 
 TEST_F(FromEnglishButtons, RecordingLookUpsFollowTheLanguageIndicator) {

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -6,6 +7,7 @@
 #include "dictionary/WindowServices.h"
 #include "editing/EditFixture.h"
 #include "editing/EntrySave.h"
+#include "editing/ShownBoxes.h"
 #include "support/ReverseTableRows.h"
 #include "support/ScriptedPrompts.h"
 #include "text/QStringPrinting.h"
@@ -123,6 +125,9 @@ TEST_F(SampleSaveTest, NoToTheQuestionDropsTheTranslationsAndNothingElse) {
         EXPECT_EQ(stored(id, QStringLiteral("English_desc")), desc);
         for (const char* column : {"Yoruba", "Ibo", "Hausa"})
             EXPECT_EQ(stored(id, QString::fromLatin1(column)), u"") << column;
+        // So do their search keys: a search by a removed word no longer finds the entry.
+        for (const char* key : {"Yoruba_search", "Ibo_search", "Hausa_search"})
+            EXPECT_EQ(stored(id, QString::fromLatin1(key)).trimmed(), u"") << key;
         // The first Yoruba word no longer means the entry.
         const QString word = yoruba.section(u'>', 1).section(u'<', 0, 0).trimmed();
         for (const QString& row : reverseRows(app().data().connection(), Lang::Yoruba))
@@ -138,6 +143,33 @@ TEST_F(SampleSaveTest, OpeningAnEntryWithTwoApostrophesShowsItAsStored) {
     show(u8("sister"));
     open(EntryEditMode::Update, [&] { EXPECT_EQ(f().text(editing::Ctl::txtHausa), u8("<1.1> 'yar'uwa")); });
     ui->verifyDone();  // no notice
+}
+
+// Hausa writes its hooked letters with apostrophes: typing a second sense
+// beside the stored 'yar'uwa keeps the word as it is, without a notice.
+TEST_F(SampleSaveTest, TypingASenseBesideAStoredWordKeepsIt) {
+    show(u8("sister"));
+    const qint64 id = current();
+    const ShownBox question{QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez "
+                                           "Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data will "
+                                           "be removed"),
+                            QStringLiteral("Data Maintenance"), mb::YesNo | mb::Question};
+    ui->modal(QStringLiteral("Update"), [&](QDialog& d) {
+        d.activateWindow();
+        QApplication::setActiveWindow(&d);
+        auto* box = d.findChild<QLineEdit*>(QStringLiteral("txtHausa"));
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, QStringLiteral(" <1.2> kanwa"));
+        EXPECT_EQ(box->text(), u8("<1.1> 'yar'uwa <1.2> kanwa"));
+        ui->msg(question.text, mb::Yes);
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        return 0;
+    });
+    openEntryEditor(EntryEditMode::Update);
+    ui->verifyDone();
+    EXPECT_EQ(boxesShown(*ui), std::vector<ShownBox>{question});
+    EXPECT_EQ(stored(id, QStringLiteral("Hausa")), u8("<1.1> 'yar'uwa <1.2> kanwa"));
 }
 
 // An entry without a description gets its first one, numbered.

@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include "app/FileBytes.h"
 #include "app/ProgramFolder.h"
 #include "app/SampleDictionary.h"
 #include "platform/Database.h"
@@ -14,13 +15,9 @@
 #include "platform/WavFile.h"
 
 using namespace orv;
+using test::readAll;
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 TEST(ProgramFolderTest, FirstRunCreatesAndSeedsTheFolder) {
     QTemporaryDir dir;

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 
 #include "dictionary/DataEnvironment.h"
 #include "entryview/ShownEntryCopy.h"
@@ -12,8 +15,15 @@
 #include "platform/Database.h"
 #include "platform/Recordset.h"
 #include "support/AppFixture.h"
+#include "ShownBoxes.h"
 
 namespace orv::test {
+
+// The question of every save that begins with a translation.
+inline const ShownBox kSaveQuestion{
+    QStringLiteral("Select YES for Language Translation Data Update or NO for VovuRerez Information, CAUTION: NO "
+                   "implies all Yoruba, Igbo and Hausa data will be removed"),
+    QStringLiteral("Data Maintenance"), mb::YesNo | mb::Question};
 
 // The maintenance window over a test dictionary (`Base` makes it): opening
 // it in a layout, the entry list's current row, and what is stored.
@@ -63,6 +73,26 @@ protected:
     ShownEntryCopy& main() { return app().state<ShownEntryCopy>(); }
     Update& window() { return *form<Update>().loaded(); }
     editing::UpdateForm& f() { return window().model(); }
+
+    // The user clicks into a box, goes to the end of its text and types
+    // `text` key by key (Latin-1 keys only).
+    void typeAtEnd(editing::Ctl c, const QString& text) {
+        auto* box = static_cast<QLineEdit*>(window().widget(c));
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_End);
+        QTest::keyClicks(box, text);
+    }
+    // The user selects a box's whole text and types `text` over it.
+    void typeOver(editing::Ctl c, const QString& text) {
+        auto* box = static_cast<QLineEdit*>(window().widget(c));
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    // A click on one of the window's buttons.
+    void clickOn(editing::Ctl c) {
+        QTest::mouseClick(static_cast<QAbstractButton*>(window().widget(c)), Qt::LeftButton);
+    }
 
     // Opens the maintenance window in `mode` over the current entry; `act`
     // runs while it is shown modally (Copy/Add: right after it opened).

@@ -228,6 +228,39 @@ TEST_F(AddTest, RefusalsWriteNothingAndKeepTheAddLayout) {
     for (const QString& row : before) EXPECT_TRUE(dump().contains(row)) << row.toStdString();
 }
 
+// The question after the add, whole. "No" keeps the entry without
+// translations: the Yoruba, Igbo and Hausa boxes take no input, MyLang does.
+TEST_F(AddTest, TheQuestionAfterTheAddDecidesWhetherTranslationsCanBeTyped) {
+    const ShownBox question{
+        QStringLiteral("Data Loaded Successfully, Select YES for Language Translation Data Format or NO for "
+                       "VovuRerez Information, CAUTION: NO implies all Yoruba, Igbo and Hausa data entry will not be "
+                       "allowed. Multi-Media Data entry e.g. food recipe in word file or pictures and Video data are "
+                       "always allowed either way."),
+        QStringLiteral("Data Maintenance"), mb::YesNo | mb::Question};
+    const struct {
+        int answer;
+        const char* english;
+    } cases[] = {{mb::Yes, "stone"}, {mb::No, "pebble"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
+        show(QStringLiteral("child"));
+        const size_t from = ui->asked().size();
+        open(EntryEditMode::Add, [&] {
+            typeAtEnd(Ctl::English_dummy, QString::fromLatin1(c.english));
+            ui->msg(question.text, c.answer);
+            clickOn(Ctl::Command2);
+            EXPECT_FALSE(f().enabled(Ctl::Command2));
+            for (Ctl box : {Ctl::txtYoruba, Ctl::txtIbo, Ctl::txtHausa}) {
+                EXPECT_EQ(window().widget(box)->isEnabled(), c.answer == mb::Yes) << editing::ctlName(box).toStdString();
+            }
+            EXPECT_TRUE(window().widget(Ctl::txtMylang)->isEnabled());
+        });
+        ui->verifyDone();
+        EXPECT_EQ(boxesShown(*ui, from), std::vector<ShownBox>{question});
+        EXPECT_EQ(st().Lifestyle_info, c.answer == mb::Yes ? u"NO" : u"YES");
+    }
+}
+
 // An add left without its save does not make the next opening treat its
 // entry as new.
 TEST_F(AddTest, AnUnsavedAddLeavesNoStaleFlags) {

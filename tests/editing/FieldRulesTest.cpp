@@ -4,6 +4,7 @@
 #include "editing/UpdateForm.h"
 #include "editing/UpdateState.h"
 #include "support/ScriptedUi.h"
+#include "ShownBoxes.h"
 
 using namespace orv;
 
@@ -44,6 +45,75 @@ TEST(FieldRules, TidyIsAFixedPoint) {
         const editing::TidiedText again = editing::tidyTranslation(t.text, 2);
         EXPECT_EQ(again.text, t.text) << c.in;
         EXPECT_EQ(again.apostropheNotices, 0) << c.in;
+    }
+}
+
+// A change is judged by what it brought to the text the box held: a phrase
+// (a tag and its words) the box did not hold, or the blanks the change
+// touched. Stored phrases and those accepted earlier stay as they are.
+struct Typed {
+    const char* before;
+    const char* in;
+    const char* out;
+    int notices;
+};
+const Typed kTyped[] = {
+    {"<1.1> 'yar'uwa", "<1.1> 'yar'uwa ", "<1.1> 'yar'uwa ", 0},  // a blank after a stored word
+    {"<1.1> 'yar'uwa <1.2> kanw", "<1.1> 'yar'uwa <1.2> kanwa", "<1.1> 'yar'uwa <1.2> kanwa", 0},
+    {"<1.1> 'yar'uwa ", "<1.1> 'yar'uwa", "<1.1> 'yar'uwa", 0},  // the blank taken back
+    {"'yar'uwa", "'yar'uwa ", " <1.1> 'yar'uwa ", 0},            // the tag goes in front, the word stays
+    {"<1.1> n'ile", "<1.1> n'il'e", "<1.1> nile", 2},            // a second apostrophe typed into a phrase
+    {"<1.1> 'yar'uwa <1.2> d'a", "<1.1> 'yar'uwa <1.2> d'a'", "<1.1> 'yar'uwa <1.2> da", 2},  // only that phrase
+    {"", "<1.1> 'yar'uwa <1.2> d'a'", "<1.1> yaruwa <1.2> da", 4},  // pasted: every phrase is new
+    {"<1.1> a  b", "<1.1> a  b <", "<1.1> a  b <", 0},             // a stored double blank stays
+    {"<1.1> ade ", "<1.1> ade  ", "<1.1> ade ", 0},                // a typed one goes
+    {"<1.1> a b", "<1.1> a  b", "<1.1> a b", 0},                   // also inside a phrase
+    {"<1.1> ade <", "<1.1> ade < ", "<1.1> ade <", 0},             // a blank after "<"
+    {"<1.1> ade <1.2", "<1.1> ade <1.2 >", "<1.1> ade <1.2>", 0},  // a ">" after a blank
+    {"<1.1> a'b'c", "<1.1> a'b'c", "<1.1> a'b'c", 0},              // nothing typed
+};
+
+TEST(FieldRules, TypingJudgesOnlyWhatItChanged) {
+    for (const Typed& c : kTyped) {
+        const editing::TidiedText t =
+            editing::tidyTranslation(QString::fromUtf8(c.in), 2, QString::fromUtf8(c.before));
+        EXPECT_EQ(t.text, QString::fromUtf8(c.out)) << c.before << " -> " << c.in;
+        EXPECT_EQ(t.apostropheNotices, c.notices) << c.before << " -> " << c.in;
+    }
+}
+
+// The notices of the boxes, whole: the two-apostrophe notice (twice in the
+// Yoruba and Igbo boxes, once in the Hausa box) and the English box's
+// refusal of an apostrophe in the Update layout. Plain boxes, OK only, under
+// the program's own title.
+TEST(FieldRules, NoticesAreShownWhole) {
+    const QString twoApostrophes = QStringLiteral(
+        "The system does not currently support two apostrophe in a phrase; please RE-INSERT one of them");
+    const QString englishApostrophe =
+        QStringLiteral(" Please DELETE and then ADD DATA to update English word/phrases with APOSTROPHE");
+    const struct {
+        editing::Ctl box;
+        const char* typed;
+        const char* kept;
+        QString notice;
+        int times;
+    } cases[] = {
+        {editing::Ctl::txtYoruba, "<1.1> o'm'o", "<1.1> omo", twoApostrophes, 2},
+        {editing::Ctl::txtIbo, "<1.1> n'w'a", "<1.1> nwa", twoApostrophes, 2},
+        {editing::Ctl::txtHausa, "<1.1> ya'r'o", "<1.1> yaro", twoApostrophes, 1},
+        {editing::Ctl::English_dummy, "don't", "dont", englishApostrophe, 1},
+    };
+    for (const auto& c : cases) {
+        test::ScopedScriptedUi ui;
+        for (int i = 0; i < c.times; ++i) (*ui).msg(c.notice);
+        UpdateState state;
+        state.UPENG_TRIM = QStringLiteral("dont");
+        editing::UpdateForm f(state, *ui);
+        f.setText(c.box, QString::fromUtf8(c.typed));
+        EXPECT_EQ(f.text(c.box), QString::fromUtf8(c.kept)) << c.typed;
+        EXPECT_EQ(test::boxesShown(*ui), std::vector<test::ShownBox>(size_t(c.times), {c.notice, {}, mb::OKOnly}))
+            << c.typed;
+        ui->verifyDone();
     }
 }
 

@@ -19,12 +19,16 @@ protected:
     void SetUp() override {
         EditFixture::SetUp();
         db::Connection& c = app().data().connection();
-        putReverseRows(c, Lang::Yoruba, {QStringLiteral("ọmọ|#1# child")});
-        putReverseRows(c, Lang::Ibo, {QStringLiteral("nwa|#1# child")});
-        putReverseRows(c, Lang::Hausa, {QStringLiteral("yaro|#1# child")});
+        putFixtureRows();
         app().services().translationPrompts = &prompts;
         // Another copy's lock is given up on quickly here.
         c.exec(QStringLiteral("PRAGMA busy_timeout = 50"));
+    }
+    void putFixtureRows() {
+        db::Connection& c = app().data().connection();
+        putReverseRows(c, Lang::Yoruba, {QStringLiteral("ọmọ|#1# child")});
+        putReverseRows(c, Lang::Ibo, {QStringLiteral("nwa|#1# child")});
+        putReverseRows(c, Lang::Hausa, {QStringLiteral("yaro|#1# child")});
     }
     QString path() const { return folder() + QStringLiteral("/Divi_2000.mdb"); }
     editing::EntrySave::Outcome save() {
@@ -146,6 +150,132 @@ TEST_F(SaveFailureTest, AnEntryChangedByAnotherCopyIsNotOverwritten) {
     const QStringList rows = reverseRows(app().data().connection(), Lang::Yoruba);
     EXPECT_TRUE(rows.filter(QStringLiteral("ọmọkùnrin|")).isEmpty()) << rows.join(u'\n').toStdString();
     EXPECT_FALSE(rows.filter(QStringLiteral("ọmọdé|")).isEmpty()) << rows.join(u'\n').toStdString();
+}
+
+// The boxes of the window and the columns they show.
+const std::pair<editing::Ctl, const char*> kBoxColumns[] = {
+    {editing::Ctl::English_dummy, "English"},   {editing::Ctl::txtYoruba, "Yoruba"},
+    {editing::Ctl::txtIbo, "Ibo"},              {editing::Ctl::txtHausa, "Hausa"},
+    {editing::Ctl::txtMylang, "MyLang"},        {editing::Ctl::txtLession_Category, "Lession_Category"},
+    {editing::Ctl::txtEnglish_desc, "English_desc"}, {editing::Ctl::txtCat_order, "Cat_order"},
+};
+editing::Ctl boxOf(const QString& column) {
+    for (const auto& [box, c] : kBoxColumns)
+        if (column == QLatin1String(c)) return box;
+    return editing::Ctl::Count;
+}
+QString columnOf(editing::Ctl box) {
+    for (const auto& [b, c] : kBoxColumns)
+        if (b == box) return QString::fromLatin1(c);
+    return {};
+}
+
+// Another copy changes one column of the entry between the opening of the
+// window and Update; the user typed into another box. The save is refused
+// and shows the entry as stored; the boxes the user left take the stored
+// texts and the user's box keeps its text, so that a second Update stores
+// the user's change and keeps the other copy's. Every column the save
+// writes is checked, on both answers to the question.
+TEST_F(SaveFailureTest, ASecondUpdateKeepsTheOtherCopysChange) {
+    using editing::Ctl;
+    struct Case {
+        const char* column;  // the other copy's change
+        const char* theirs;
+        Ctl box;  // the user's: typed at the end of its text
+        const char* typed;
+        const char* ours;  // the user's column as stored
+        int answer;
+    };
+    const Case cases[] = {
+        {"English", "kid", Ctl::txtYoruba, " <1.2> omode", "<1.1> ọmọ <1.2> omode", mb::Yes},
+        {"Yoruba", "<1.1> omokunrin", Ctl::txtHausa, " <1.2> dan", "<1.1> yaro <1.2> dan", mb::Yes},
+        {"Ibo", "<1.1> nwata", Ctl::txtYoruba, " <1.2> omode", "<1.1> ọmọ <1.2> omode", mb::Yes},
+        {"Hausa", "<1.1> dan", Ctl::txtIbo, " <1.2> nwata", "<1.1> nwa <1.2> nwata", mb::Yes},
+        {"MyLang", "kiddo", Ctl::txtHausa, " <1.2> dan", "<1.1> yaro <1.2> dan", mb::Yes},
+        {"Lession_Category", "people", Ctl::txtEnglish_desc, " #2# offspring", "#1# a young person #2# offspring",
+         mb::Yes},
+        {"English_desc", "#1# a young person #2# offspring", Ctl::txtCat_order, "0", "30", mb::Yes},
+        {"Cat_order", "9", Ctl::txtYoruba, " <1.2> omode", "<1.1> ọmọ <1.2> omode", mb::Yes},
+        // "No" drops the translations and writes the rest from the boxes.
+        {"Cat_order", "9", Ctl::txtEnglish_desc, " #2# offspring", "#1# a young person #2# offspring", mb::No},
+        {"MyLang", "kiddo", Ctl::txtCat_order, "0", "30", mb::No},
+    };
+    for (const Case& c : cases) {
+        const QString column = QString::fromLatin1(c.column);
+        const QString theirs = QString::fromUtf8(c.theirs);
+        const QString ours = QString::fromUtf8(c.ours);
+        SCOPED_TRACE(column.toStdString() + (c.answer == mb::Yes ? " yes" : " no"));
+        // The entry and the reverse rows as the fixture made them (its MyLang
+        // as a save stores it), for each case.
+        db::Connection& c0 = app().data().connection();
+        for (const char* table : {"Yoruba_reverse", "Ibo_reverse", "Hausa_reverse", "Mylang_reverse"})
+            c0.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String(table)));
+        putFixtureRows();
+        c0.exec(
+            QStringLiteral("UPDATE ENGYOR SET English = 'child', Yoruba = '<1.1> ọmọ', Ibo = '<1.1> nwa', "
+                           "Hausa = '<1.1> yaro', MyLang = 'kid', Lession_Category = 'family', Cat_order = 3, "
+                           "English_desc = '#1# a young person' WHERE EngID = ?"),
+            {child});
+        app().data().rsCommand1().Requery();
+        show(QStringLiteral("child"));
+        open(EntryEditMode::Update, [&] {
+            db::Connection other = db::Connection::open(path());
+            other.exec(QStringLiteral("UPDATE ENGYOR SET %1 = ? WHERE EngID = ?").arg(column), {theirs, child});
+            const QStringList before = dump();
+            typeAtEnd(c.box, QString::fromLatin1(c.typed));
+            const QString typed = f().text(c.box);
+            // The refusal, whole: it names the entry as stored now.
+            QString refusalText = QStringLiteral(
+                "This entry was changed by another copy of the program after this window read it, so it was not "
+                "saved. The entry as stored now:\n\nEnglish: %1\nYoruba: %2\nIgbo: %3\nHausa: %4\nMyLang: %5\n"
+                "Eng_Desc/Comments: %6\n\nThe boxes you did not change now show the stored entry; your changes are "
+                "still in the window. Compare them with it and press Update again.");
+            for (const char* shown : {"English", "Yoruba", "Ibo", "Hausa", "MyLang", "English_desc"})
+                refusalText = refusalText.arg(stored(child, QString::fromLatin1(shown)));
+            const ShownBox refusal{refusalText, QStringLiteral("Orvanti Teaching Tool"), mb::Exclamation};
+            const size_t from = ui->asked().size();
+            ui->msg(kSaveQuestion.text, c.answer);
+            ui->msg(refusal.text);
+            clickOn(Ctl::Command1);
+            ASSERT_TRUE(form<Update>().isLoaded());
+            EXPECT_EQ(dump(), before);
+            db::Recordset& rs = app().data().rsCommand1();
+            EXPECT_EQ(boxesShown(*ui, from), (std::vector<ShownBox>{kSaveQuestion, refusal}));
+            EXPECT_EQ(rs.text(QStringView(column)), theirs);
+            EXPECT_EQ(f().text(boxOf(column)), theirs);
+            EXPECT_EQ(f().text(c.box).toLower(), typed.toLower());
+
+            ui->msg(kSaveQuestion.text, c.answer);
+            clickOn(Ctl::Command1);
+            EXPECT_FALSE(form<Update>().isLoaded());
+        });
+        ui->verifyDone();
+        EXPECT_EQ(stored(child, column), theirs);
+        EXPECT_EQ(stored(child, columnOf(c.box)), ours);
+        if (c.answer == mb::No) {
+            for (const char* t : {"Yoruba", "Ibo", "Hausa"}) EXPECT_EQ(stored(child, QString::fromLatin1(t)), u"") << t;
+        }
+    }
+}
+
+// The entry was deleted by another copy meanwhile: the save says so, whole,
+// and the window closes.
+TEST_F(SaveFailureTest, AnEntryDeletedByAnotherCopyIsToldWhole) {
+    const ShownBox deleted{
+        QStringLiteral("Data already DELETED and will NOT be displayed next time you Reload the database "),
+        QStringLiteral("Orvanti Teaching Tool"), mb::Exclamation};
+    show(QStringLiteral("child"));
+    open(EntryEditMode::Update, [&] {
+        db::Connection::open(path()).exec(QStringLiteral("DELETE FROM ENGYOR WHERE EngID = ?"), {child});
+        typeAtEnd(editing::Ctl::txtYoruba, QStringLiteral(" <1.2> omode"));
+        ui->msg(kSaveQuestion.text, mb::Yes);
+        ui->msg(deleted.text);
+        clickOn(editing::Ctl::Command1);
+        EXPECT_FALSE(form<Update>().isLoaded());
+    });
+    ui->verifyDone();
+    EXPECT_EQ(boxesShown(*ui), (std::vector<ShownBox>{kSaveQuestion, deleted}));
+    EXPECT_EQ(entries(), 2);
 }
 
 TEST_F(SaveFailureTest, AnEntryChangedByAnotherCopyIsNotDeleted) {

@@ -298,6 +298,57 @@ TEST_F(SaveTest, EnglishAndTranslationsTogetherAreRefusedAndNothingIsWritten) {
     ui->verifyDone();
 }
 
+// The English and any one translation changed together: the rule's message,
+// whole, and neither change is stored.
+TEST_F(SaveTest, EnglishWithAnyOneTranslationIsRefused) {
+    const ShownBox oneAfterTheOther{
+        QStringLiteral("You CAN NOT change ENGLISH DATA and the other part of the database at the SAME time please "
+                       "CHANGE ONE AFTER THE OTHER"),
+        QStringLiteral("Data Maintenance"), mb::Exclamation};
+    const struct {
+        Ctl box;
+        const char* column;
+    } cases[] = {{Ctl::txtYoruba, "Yoruba"}, {Ctl::txtIbo, "Ibo"}, {Ctl::txtHausa, "Hausa"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        show(QStringLiteral("child"));
+        const QString before = stored(child, QString::fromLatin1(c.column));
+        const size_t from = ui->asked().size();
+        open(EntryEditMode::Update, [&] {
+            typeAtEnd(Ctl::English_dummy, QStringLiteral("hood"));
+            typeAtEnd(c.box, QStringLiteral(" <1.2> abc"));
+            ui->msg(kSaveQuestion.text, mb::Yes);
+            ui->msg(oneAfterTheOther.text);
+            clickOn(Ctl::Command1);
+            EXPECT_FALSE(form<Update>().isLoaded());
+        });
+        ui->verifyDone();
+        EXPECT_EQ(boxesShown(*ui, from), (std::vector<ShownBox>{kSaveQuestion, oneAfterTheOther}));
+        EXPECT_EQ(stored(child, QStringLiteral("English")), u"child");
+        EXPECT_EQ(stored(child, QString::fromLatin1(c.column)), before);
+    }
+}
+
+// Every save withdraws the Load Copy permission: one that stores the
+// translations and one that drops them ("No" to the question).
+TEST_F(SaveTest, EverySaveEmptiesTheCopyPermission) {
+    for (const int answer : {mb::Yes, mb::No}) {
+        SCOPED_TRACE(answer);
+        main().GV_CopyADD = QStringLiteral("YES");
+        show(QStringLiteral("child"));
+        open(EntryEditMode::Update, [&] {
+            typeAtEnd(Ctl::txtHausa, QStringLiteral(" <1.2> dan"));
+            ui->msg(kSaveQuestion.text, answer);
+            clickOn(Ctl::Command1);
+            EXPECT_FALSE(form<Update>().isLoaded());
+        });
+        ui->verifyDone();
+        EXPECT_EQ(stored(child, QStringLiteral("Hausa")),
+                  answer == mb::Yes ? QStringLiteral("<1.1> yaro <1.2> dan") : QString());
+        EXPECT_EQ(main().GV_CopyADD, u"");
+    }
+}
+
 // Delete: the entry and its meanings go, another entry's meaning stays, and
 // the row is never rewritten with emptied texts first.
 TEST_F(SaveTest, DeleteRemovesTheEntryAndItsMeanings) {

@@ -506,18 +506,48 @@ TEST_F(MediaButtonsTest, AnImportThatCannotCompleteClaimsNothing) {
     EXPECT_TRUE(QDir(folder() + QStringLiteral("/Video/Yoruba")).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(MediaButtonsTest, AStoredPathNamingAFolderIsReportedNotImportedOver) {
-    set({{"Yorubavideo", QStringLiteral("\\Video\\Yoruba")},
-         {"Ibovideo", QStringLiteral("\\..\\..\\etc\\hosts")},
-         {"Englishvideo", QStringLiteral("\\Video\\English")}});
+// A folder is no file: a Yoruba, Igbo or Hausa path that names an existing
+// folder leads to the import question, as a missing file does.
+TEST_F(MediaButtonsTest, AStoredPathNamingAFolderOffersTheImport) {
+    const QString source = writeFile(QStringLiteral("outside/b.png"), "png");
+    const struct {
+        const char* button;
+        const char* column;
+        const char* flag;
+        const char* storedFolder;  // what the row holds: a folder
+        const char* importFolder;
+    } cases[] = {{"Option10", "Yorubavideo", "mYoruba_Multi_Ind", "\\Video\\Yoruba", "\\Video\\Yoruba\\"},
+                 {"Option11", "Ibovideo", "mIbo_Multi_Ind", "\\video\\ibo\\", "\\Video\\Ibo\\"},
+                 {"Option12", "Hausavideo", "mHausa_Multi_Ind", "\\Video", "\\Video\\Hausa\\"}};
+    for (const auto& c : cases) set({{QString::fromLatin1(c.column), QString::fromLatin1(c.storedFolder)}});
     open();
-    ui->msg(QStringLiteral("names a folder"), mb::OK);
-    control<QToolButton>(main, "Option10")->click();
-    ui->verifyDone();
-    EXPECT_EQ(ui->asked()[0].title, u"Error Message");
-    ui->msg(QStringLiteral("outside the program folder"), mb::OK);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        const std::size_t before = ui->asked().size();
+        ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes);
+        ui->open(FileChoice{source, QStringLiteral("b.png")});
+        QTest::mouseClick(control<QToolButton>(main, c.button), Qt::LeftButton);
+        ui->verifyDone();
+        ASSERT_EQ(ui->asked().size(), before + 2);  // the question and the file dialog
+        EXPECT_EQ(ui->asked()[before].title, u"Play Multimedia or Any File");
+        const QString imported = QString::fromLatin1(c.importFolder) + n + QStringLiteral("_b.png");
+        EXPECT_EQ(stored(QString::fromLatin1(c.column)), imported);
+        EXPECT_EQ(stored(QString::fromLatin1(c.flag)), u"YES");
+        EXPECT_TRUE(fs::PathResolver(folder()).existing(imported));
+        EXPECT_TRUE(focusOnSink());
+    }
+    EXPECT_TRUE(shell->documents.isEmpty());
+}
+
+TEST_F(MediaButtonsTest, AStoredPathOutsideTheProgramFolderIsReportedNotImportedOver) {
+    set({{"Ibovideo", QStringLiteral("\\..\\..\\etc\\hosts")}, {"Englishvideo", QStringLiteral("\\Video\\English")}});
+    open();
+    ui->msg(QStringLiteral("Media-->75 Error Desc The stored path \"\\..\\..\\etc\\hosts\" names a place outside the "
+                           "program folder; it is not opened."),
+            mb::OK);
     control<QToolButton>(main, "Option11")->click();  // a path that leaves the program folder is never opened
     ui->verifyDone();
+    EXPECT_EQ(ui->asked()[0].title, u"Error Message");
     EXPECT_TRUE(shell->documents.isEmpty());
 
     // The English button offers the import after any failed look-up, with
@@ -527,7 +557,7 @@ TEST_F(MediaButtonsTest, AStoredPathNamingAFolderIsReportedNotImportedOver) {
     ui->open(FileChoice{writeFile(QStringLiteral("outside/b.png"), "png"), QStringLiteral("b.png")});
     control<QToolButton>(main, "Option14")->click();
     ui->verifyDone();
-    EXPECT_EQ(ui->asked()[2].title, u"Play Audio");
+    EXPECT_EQ(ui->asked()[1].title, u"Play Audio");
     EXPECT_EQ(stored(QStringLiteral("Englishvideo")), u"\\Video\\English");
 }
 

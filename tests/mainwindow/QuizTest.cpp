@@ -5,6 +5,7 @@
 #include "mainwindow/KeyboardFixture.h"
 #include "keyboards/QUIZ_FORM.h"
 #include "keyboards/Quiz.h"
+#include "platform/Ui.h"
 #include "support/Controls.h"
 
 using namespace orv;
@@ -123,6 +124,18 @@ TEST_F(QuizWindowTest, WrongAttemptsKeepTheWindowOpenARightAnswerEndsIt) {
     ui->msg(keyboards::kQuizQuestion, mb::No);
     ui->msg(QStringLiteral("The number of items spelt correctly is: 1.  The number of wrong attempts made is: 2."));
     control<QPushButton>(main, "Command31")->click();
+    ui->verifyDone();
+}
+
+// The title is the question: the window shows it whole, and the user cannot
+// narrow it to cut it.
+TEST_F(QuizWindowTest, TheTitleShowsWhole) {
+    vars().Quiz_mode_Yoruba = QStringLiteral("<1.1> ade");
+    onQuiz([](QUIZ_FORM& q) {
+        EXPECT_GE(q.width(), titleBarWidth(q, q.windowTitle()));
+        EXPECT_GE(q.minimumWidth(), titleBarWidth(q, q.windowTitle()));
+    });
+    app().services().showQuizForm();
     ui->verifyDone();
 }
 

@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include "media/PictureBox.h"
@@ -165,6 +166,45 @@ TEST_F(ResultsTest, ImportCopiesTheChosenFileAndRecordsIt) {
     EXPECT_TRUE(QFileInfo::exists(folder() + QStringLiteral("/Video/Ibo/") + apple + QStringLiteral("_photo.jpg")));
     EXPECT_EQ(vars().English_Vfile, u"");
     EXPECT_EQ(vars().English_Vpath_name, u"");
+}
+
+// A folder is no file: a Yoruba, Igbo or Hausa path that names an existing
+// folder leads to the import question, as a missing file does.
+TEST_F(ResultsTest, AStoredPathNamingAFolderOffersTheImport) {
+    QTemporaryDir elsewhere;
+    const QString source = elsewhere.path() + QStringLiteral("/photo.jpg");
+    QImage(10, 10, QImage::Format_RGB32).save(source, "JPG");
+    const QString dance = QString::number(ids["dance"]);
+    const struct {
+        int option;
+        const char* column;
+        const char* flag;
+        const char* storedFolder;
+        const char* importFolder;
+    } cases[] = {{16, "Yorubavideo", "mYoruba_Multi_Ind", "\\Video\\Yoruba", "\\Video\\Yoruba\\"},
+                 {11, "Ibovideo", "mIbo_Multi_Ind", "\\video\\ibo\\", "\\Video\\Ibo\\"},
+                 {12, "Hausavideo", "mHausa_Multi_Ind", "\\Video", "\\Video\\Hausa\\"}};
+    moveTo("dance");
+    for (const auto& c : cases) rs().setValue(QString::fromLatin1(c.column), QString::fromLatin1(c.storedFolder));
+    rs().Update();
+
+    expectResult([&](play_all_searches& w) {
+        for (const auto& c : cases) QTest::mouseClick(option(w, c.option), Qt::LeftButton);
+        control<QPushButton>(w, "Command7")->click();
+    });
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        ui->msg(QStringLiteral("No Multimedia File Found, IMPORT Multimedia or Any File?"), mb::Yes)
+            .open(FileChoice{source, QStringLiteral("photo.jpg")});
+    runResult();
+    ui->verifyDone();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        const QString imported = QString::fromLatin1(c.importFolder) + dance + QStringLiteral("_photo.jpg");
+        EXPECT_EQ(stored(c.column), imported);
+        EXPECT_EQ(stored(c.flag), u"YES");
+        EXPECT_TRUE(fs::PathResolver(folder()).existing(imported));
+    }
+    EXPECT_EQ(ui->asked()[1].title, u"Play Multimedia or Any File");
 }
 
 TEST_F(ResultsTest, ImportCancelledOrFailingLeavesTheRowAsItWas) {

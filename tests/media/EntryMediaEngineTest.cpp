@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "dictionary/Availability.h"
 #include "dictionary/PictureHandover.h"
@@ -276,8 +281,11 @@ TEST(EntryMediaEngineTest, PlayOrImportShowsOpensRefusesOrImports) {
          media::MediaResult::Opened, "Video/Yoruba/%1_notes.doc"},
         {"script", QStringLiteral("\\Video\\Yoruba\\1_run.sh"), "Video/Yoruba/%1_run.sh", "is a program or script",
          media::MediaResult::Failed, nullptr},
-        {"folder", QStringLiteral("\\Video\\Yoruba"), nullptr, "names a folder", media::MediaResult::Failed, nullptr},
-        {"leaves the program folder", QStringLiteral("\\..\\x.doc"), nullptr, "outside the program folder",
+        {"folder, no file: the import is offered", QStringLiteral("\\Video\\Yoruba"), nullptr,
+         "No Multimedia File Found, IMPORT Multimedia or Any File?", media::MediaResult::Declined, nullptr},
+        {"leaves the program folder", QStringLiteral("\\..\\x.doc"), nullptr,
+         "Media-->75 Error Desc The stored path \"\\..\\x.doc\" names a place outside the program folder; it is not "
+         "opened.",
          media::MediaResult::Failed, nullptr},
     };
     for (const auto& c : cases) {
@@ -326,6 +334,65 @@ TEST(EntryMediaEngineTest, AMissingFileIsImportedUnderTheEntryNumber) {
     rig.ui.verifyDone();
     EXPECT_FALSE(QFile::exists(rig.real("Video/Yoruba/%1_other.png")));
     EXPECT_FALSE(rig.rs->editPending());
+}
+
+// Names a Linux disk holds that the import once refused for the wrong
+// reason: a colon is only a letter of a name; a name too long once the entry
+// number is put in front of it, and one that is no text, are refused for what
+// they are, with nothing written.
+TEST(EntryMediaEngineTest, ImportedNamesAreKeptOrRefusedForWhatTheyAre) {
+    const auto whole = [](const QString& name, const char* why) {
+        return QStringLiteral("The file name \"%1\" %2 Please rename the file and import it again.")
+            .arg(name, QString::fromLatin1(why));
+    };
+    const QByteArray longName = QByteArray(251, 'a') + ".avi";  // the longest a name may be, before the number
+    const struct {
+        const char* name;
+        QByteArray onDisk;  // the name's bytes in the chosen folder
+        QString message;    // "" when it is imported
+    } cases[] = {
+        {"a colon", "Lesson 10:30.avi", {}},
+        {"too long with the number", longName,
+         whole(QString::fromLatin1(longName),
+               "is too long to be kept with the entry once the entry number is put in front of it.")},
+        {"not UTF-8", "Lesson \xff.avi",
+         whole(u"Lesson ?.avi"_qs, "cannot be read as text and cannot be kept with the entry.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rig rig({{QStringLiteral("Yorubavideo"), QStringLiteral("\\Video\\Yoruba\\9_gone.png")}});
+        QDir().mkpath(rig.dict.folder() + QStringLiteral("/Video/Yoruba"));
+        const QString chosenFolder = QFileInfo(rig.dict.writeFile(QStringLiteral("outside/.keep"))).absolutePath();
+        {
+            // Written by its bytes: Qt could not name the file that is no text.
+            const int fd = ::open((QFile::encodeName(chosenFolder) + '/' + c.onDisk).constData(),
+                                  O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, "avi bytes", 9), 9);
+            ::close(fd);
+        }
+        // The name as a file dialog hands it over: its bytes read as UTF-8,
+        // each byte that is none as the replacement character.
+        const QString chosen = QFile::decodeName(c.onDisk);
+        rig.ui.open(FileChoice{chosenFolder + u'/' + chosen, chosen});
+        if (!c.message.isEmpty()) rig.ui.msg(c.message, mb::OK);
+
+        const media::MediaResult result = rig.engine().importFile(yorubaVideo(), rig.window());
+        rig.ui.verifyDone();
+        const QStringList copies = QDir(rig.dict.folder() + QStringLiteral("/Video/Yoruba")).entryList(QDir::Files);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(result, media::MediaResult::Imported);
+            EXPECT_EQ(rig.column("Yorubavideo"), QStringLiteral("\\Video\\Yoruba\\%1_%2").arg(rig.id).arg(chosen));
+            EXPECT_EQ(copies, QStringList{QStringLiteral("%1_%2").arg(rig.id).arg(chosen)});
+        } else {
+            EXPECT_EQ(result, media::MediaResult::Failed);
+            EXPECT_EQ(rig.ui.messages(), QStringList{c.message});
+            EXPECT_EQ(rig.column("Yorubavideo"), u"\\Video\\Yoruba\\9_gone.png");
+            EXPECT_TRUE(copies.isEmpty()) << copies.join(u' ').toStdString();
+        }
+        // Qt cannot remove the file that is no text with its folder.
+        ::unlink((QFile::encodeName(chosenFolder) + '/' + c.onDisk).constData());
+    }
 }
 
 // ---- pictures ----------------------------------------------------------------------------

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
+#include "support/SmallDisk.h"
 
 using namespace orv;
 using namespace orv::db;
@@ -124,6 +126,38 @@ TEST_F(DatabaseTest, RefusesForeignAndNewerDatabasesWithoutChangingThem) {
     } catch (const AppError& e) {
         EXPECT_TRUE(e.description().contains(u"newer")) << e.description().toStdString();
     }
+}
+
+// A dictionary in write-ahead-log mode opened on a disk that is already
+// full: the first read cannot make the shared-memory file beside it, and the
+// user is told that the disk is full, in the words a save uses.
+TEST_F(DatabaseTest, ADictionaryOpenedOnAFullDiskSaysTheDiskIsFull) {
+    QString why;
+    const auto got = test::SmallDisk::run(
+        1024 * 1024,
+        [](const test::SmallDisk& disk) {
+            const QString file = disk.folder() + QStringLiteral("/Divi_2000.mdb");
+            {
+                Connection c = Connection::open(file, Connection::Mode::ReadWriteCreate);
+                ensureSchema(c);
+                c.exec(QStringLiteral("INSERT INTO ENGYOR (English) VALUES ('child')"));
+                c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            }
+            QStringList out{QFileInfo::exists(file + QStringLiteral("-shm")) ? u"-shm left"_qs : u"no -shm"_qs};
+            disk.fill();
+            try {
+                const Connection c = Connection::open(file);
+                out << c.scalar(QStringLiteral("SELECT English FROM ENGYOR")).toString();
+            } catch (const AppError& e) {
+                out << QString::number(e.number()) << e.description();
+            }
+            return out;
+        },
+        &why);
+    if (!got) GTEST_SKIP() << why.toStdString();
+    EXPECT_EQ(test::SmallDisk::text(*got),
+              test::SmallDisk::text({u"no -shm"_qs, QString::number(err::DiskFull),
+                                     u"The disk that holds the dictionary is full; please free some space on it."_qs}));
 }
 
 }  // namespace

@@ -47,11 +47,15 @@ TEST_F(PathsTest, PrefersTheExactSpellingThenTheFirstInOrder) {
 TEST_F(PathsTest, RefusesPathsThatLeaveTheProgramFolder) {
     const PathResolver r(dir.path());
     for (const QString& bad : {u"\\..\\etc\\passwd"_qs, u"\\Sound\\..\\..\\x"_qs, u"C:\\photos\\a.jpg"_qs, u""_qs,
-                               u"\\Sound\\a\nb.wav"_qs}) {
+                               u"\\Sound\\a\nb.wav"_qs, u"\\d:notes.txt"_qs}) {
         EXPECT_FALSE(PathResolver::isSafe(bad)) << bad.toStdString();
         EXPECT_FALSE(r.existing(bad).has_value());
         EXPECT_FALSE(r.forWrite(bad).has_value());
     }
+    // A colon inside a name leaves nothing: it is a letter of the name.
+    const QString colon = u"\\Sound\\Yoruba\\12_Lesson 10:30.wav"_qs;
+    EXPECT_TRUE(PathResolver::isSafe(colon));
+    EXPECT_EQ(r.forWrite(colon).value_or(QString()), dir.path() + QStringLiteral("/Sound/Yoruba/12_Lesson 10:30.wav"));
 }
 
 TEST_F(PathsTest, NewFilesGoIntoExistingFoldersWhateverTheirCase) {

@@ -67,8 +67,12 @@ protected:
     QString databasePath() const { return folder() + QStringLiteral("/Divi_2000.mdb"); }
     qint64 yoruba(const QString& english, const QString& translation) { return entry(english, translation); }
 
+    // The output as the finish leaves it, after its second write (the end
+    // word gone), without the output field's own handling.
     std::optional<QString> translate(Lang target, translation::Method method, const QString& input) {
-        return engine->translate(target, method, input);
+        const auto written = engine->translate(target, method, input);
+        if (!written) return written;
+        return translation::FromEnglishTranslation::withoutEndWord(*written).value_or(*written);
     }
     std::optional<QString> automatic(Lang target, const QString& input) {
         return translate(target, translation::Method::Automatic, input);

@@ -253,3 +253,139 @@ TEST_F(FromEnglishInteractiveTest, ARefusedLoginIsReportedByItsDescription) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the marks pass, recorded ----------------------------------------------
+
+// Interactive runs over texts with marked words: every window shown (its
+// kind, the availability boxes it was given, the phrase whose recordings
+// were looked up, its text) and the output, in order, as the word-by-word
+// marks pass gave them. The pass may work however it likes, as long as the
+// user sees exactly this.
+struct RecordedRun {
+    Lang target;
+    const char16_t* input;
+    std::vector<const char*> answers;
+    std::vector<const char16_t*> shown;
+    const char16_t* output;
+};
+
+QString describe(const test::ScriptedPrompts::Shown& s) {
+    const auto flag = [](const std::optional<bool>& b) { return b ? (*b ? u'1' : u'0') : u'-'; };
+    return s.kind + u' ' + flag(s.audio.audioAvailable) + flag(s.audio.dialogueAvailable) + u' ' +
+           s.audio.englishPhrase.value_or(QStringLiteral("-")) + QStringLiteral(" | ") + s.message;
+}
+
+class RecordedMarks : public FromEnglishInteractiveTest, public ::testing::WithParamInterface<RecordedRun> {};
+
+TEST_P(RecordedMarks, ShowTheSameWindowsInTheSameOrder) {
+    const RecordedRun& c = GetParam();
+    for (const char* a : c.answers) prompts.answer(QString::fromUtf8(a));
+    const auto out = interactive(c.target, QString::fromUtf16(c.input));
+    ASSERT_TRUE(out.has_value());
+    QStringList shown;
+    for (const auto& s : prompts.shown()) shown << describe(s);
+    QStringList expected;
+    for (const char16_t* s : c.shown) expected << QString::fromUtf16(s);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(*out, QString::fromUtf16(c.output));
+    ui->verifyDone();
+    expectBalancedBusy();
+}
+
+// The announcement of a word without an entry, as the table below writes it.
+#define NOT_FOUND \
+    u"     : NOT FOUND IN THIS ENGLISH Database.  This word is now prefixed with * in Translated Data to alert you.  " \
+    u"Note: this may indicate name of a place or person."
+#define NO_MEANING(lang) \
+    u"     : HAS NO TRANSLATED meaning in this " lang " Database.  This word is now prefixed with ** in Translated " \
+    u"Data to alert you."
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RecordedMarks,
+    ::testing::Values(
+        // A word without an entry, typed twice: marked at both places,
+        // announced once.
+        RecordedRun{Lang::Yoruba,
+                    u"Xyz cat xyz",
+                    {},
+                    {u"info -- - | ENGLISH LANGUAGE :  cat  : WITH DESCRIPTION OF   #1# animal   TRANSLATED TO :  ológbò",
+                     u"info 00 - | WORD :     xyz" NOT_FOUND},
+                    u"*xyz ológbò *xyz "},
+        // The first word is looked for in the input as typed, later ones
+        // in lower case: typed with a capital, it is left untranslated.
+        RecordedRun{Lang::Yoruba,
+                    u"Xyz cat",
+                    {},
+                    {u"info -- - | ENGLISH LANGUAGE :  cat  : WITH DESCRIPTION OF   #1# animal   TRANSLATED TO :  ológbò",
+                     u"info -- - | WORD :     xyz" NO_MEANING(u"Yoruba")},
+                    u"**xyz ológbò "},
+        // Signs restored before the pass join their words, which then
+        // stand in the input no more.
+        RecordedRun{Lang::Yoruba,
+                    u"good day, xyz (house) \"cat\" xyz?",
+                    {},
+                    {u"info -- - | Word/Phrase :   good day   : HAS NO TRANSLATED DATA   ",
+                     u"info 00 good | ENGLISH LANGUAGE:       good      :WITH DESCRIPTION OF:            :TRANSLATED TO "
+                     u"YORUBA LANGUAGE:      <1.1> dára ",
+                     u"info -- - | ENGLISH LANGUAGE :  cat  : WITH DESCRIPTION OF   #1# animal   TRANSLATED TO :  ológbò"},
+                    u"( dára day )*,xyz(house)\"ológbò\"xyz?"},
+        // A translation that is also typed is marked with the typed word.
+        RecordedRun{Lang::Yoruba,
+                    u"gan very nothing nothing xyz xyz gan",
+                    {},
+                    {u"info -- - | Word/Phrase :   nothing   : HAS NO TRANSLATED DATA   ",
+                     u"info 00 very | ENGLISH LANGUAGE:       very      :WITH DESCRIPTION OF:      #1# much      "
+                     u":TRANSLATED TO YORUBA LANGUAGE:      <1.1> gan ",
+                     u"info 00 - | WORD :     gan" NOT_FOUND, u"info -- - | WORD :     nothing" NO_MEANING(u"Yoruba"),
+                     u"info 00 - | WORD :     xyz" NOT_FOUND},
+                    u"*gan *gan ( **nothing )* ( **nothing )* *xyz *xyz *gan "},
+        RecordedRun{Lang::Ibo,
+                    u"very cat house fullstopcharacter - + xyz cat",
+                    {},
+                    {u"info 00 house | ENGLISH LANGUAGE:       house      :WITH DESCRIPTION OF:            :TRANSLATED TO "
+                     u"ibo LANGUAGE:      <1.1> ụlọ ",
+                     u"info 00 very | ENGLISH LANGUAGE:       very      :WITH DESCRIPTION OF:      #1# much      "
+                     u":TRANSLATED TO ibo LANGUAGE:      <1.1> gan ",
+                     u"info -- - | WORD :     cat" NO_MEANING(u"ibo")},
+                    u"gan **cat ụlọ fullstopcharacter -+xyz **cat "},
+        RecordedRun{Lang::Hausa,
+                    u"good morning zz zz commachar  good day nothing",
+                    {"1.2"},
+                    {u"choice 00 good morning | SELECT PREFERRED CHOICE BY ENTERING THE NUMBER BETWEEN the < > IN PROMPT "
+                     u"FOR ENGLISH_WORDS/PHRASE:    good morning      :WITH DESCRIPTION OF:      #1# greeting      "
+                     u":TRANSLATED TO HAUSA LANGUAGE:      <1.1> ẹ kú àárọ̀ <1.2> káàárọ̀ ",
+                     u"info -- - | Word/Phrase :  good day  : HAS NO TRANSLATED DATA :  ",
+                     u"info -- - | Word/Phrase :  nothing  : HAS NO TRANSLATED DATA :  ",
+                     u"info 00 - | WORD :     zz" NOT_FOUND, u"info -- - | WORD :     good" NO_MEANING(u"Hausa"),
+                     u"info 00 - | WORD :     day" NOT_FOUND, u"info -- - | WORD :     nothing" NO_MEANING(u"Hausa")},
+                    u"káàárọ̀ *zz *zz commachar ( **good *day )* ( **nothing )* "},
+        // "(" and ")*" of a mark are never marked, typed or not.
+        RecordedRun{Lang::Yoruba,
+                    u"good day ( xyz ) day",
+                    {},
+                    {u"info -- - | Word/Phrase :   good day   : HAS NO TRANSLATED DATA   ",
+                     u"info 00 good | ENGLISH LANGUAGE:       good      :WITH DESCRIPTION OF:            :TRANSLATED TO "
+                     u"YORUBA LANGUAGE:      <1.1> dára ",
+                     u"info 00 - | WORD :     day" NOT_FOUND},
+                    u"( dára *day )*(xyz)day "},
+        // A restored sign at the very start leaves a blank before the first
+        // word.
+        RecordedRun{Lang::Yoruba,
+                    u"& Xyz xyz",
+                    {},
+                    {u"info 00 - | WORD :     &" NOT_FOUND, u"info 00 - | WORD :     xyz" NOT_FOUND},
+                    u"*&  *xyz *xyz "},
+        RecordedRun{Lang::Hausa,
+                    u"House xyz hOUSE cat's cat don't",
+                    {},
+                    {u"info -- - | ENGLISH LANGUAGE :  cat  : WITH DESCRIPTION OF :  #1# animal  : TRANSLATED TO :  kyanwa",
+                     u"info -- - | WORD :     house" NO_MEANING(u"Hausa"), u"info 00 - | WORD :     xyz" NOT_FOUND,
+                     u"info 00 - | WORD :     cat's" NOT_FOUND, u"info 00 - | WORD :     don't" NOT_FOUND},
+                    u"**house *xyz **house *cat's kyanwa *don't "}));
+
+#undef NOT_FOUND
+#undef NO_MEANING
+
+}  // namespace

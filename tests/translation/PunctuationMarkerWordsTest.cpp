@@ -58,10 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // a marker word needs a blank after it, and lower case
                       SignsCase{u"end fullstopcharacter", u"end fullstopcharacter", 0},
                       SignsCase{u"END FULLSTOPCHARACTER ", u"END FULLSTOPCHARACTER ", 0},
-                      // neighbours: an earlier rule takes the blank a later word needed
+                      // neighbours: a rule leaves the blank the word before needs
                       SignsCase{u" artcharacter  ashcharater ", u"@# ", 3},
-                      SignsCase{u" ashcharater  artcharacter ", u" ashcharater@ ", 2},
-                      SignsCase{u"a coloncharacter  dbfowrdcharacter b", u"a coloncharacter// b", 2},
+                      SignsCase{u" ashcharater  artcharacter ", u"# @ ", 3},
+                      SignsCase{u"a coloncharacter  dbfowrdcharacter b", u"a: // b", 3},
                       SignsCase{u"x dbfowrdcharacter  onefowrdcharacter y", u"x/// y", 3}, SignsCase{u"", u"", 0}));
 
 TEST(PunctuationMarkerWords, TheOutputRulesUndoTheInputRules) {

@@ -49,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenCase{u"a://b", u"a :  98rhtyfd  98rhtyfd b", u"a://b"},
                       TokenCase{u"awwwb", u"a www b", u"awwwb"}, TokenCase{u"WWW Http", u"WWW Http", u"wwwhttp"},
                       TokenCase{u"don't", u"don't", u"don't"}, TokenCase{u"a zzzz999 b", u"a  zzzz999  b", u"a ' b"},
-                      // a token squeezed between padded signs keeps its letters
-                      TokenCase{u"x,/,y", u"x ,  98rhtyfd  , y", u"x,98rhtyfd,y"},
+                      // a token whose blanks the signs beside it took still
+                      // comes back as its sign
+                      TokenCase{u"x,/,y", u"x ,  98rhtyfd  , y", u"x,/,y"}, TokenCase{u"()[]", nullptr, u"()[]"},
+                      TokenCase{u"a.*+?^$()[]{}b", nullptr, u"a.*+?^$()[]{}b"},
                       TokenCase{u"a;b|c\\d", u"a 99idgf9 b 9s87dhj c 99iu8 d", u"a;b|c\\d"},
                       TokenCase{u"<[{x}]>", nullptr, u"<[{x}]>"}, TokenCase{u"ọ̀nà-ilé", u"ọ̀nà-ilé", u"ọ̀nà-ilé"}));
 
@@ -61,10 +63,18 @@ TEST(PunctuationTokens, FirstPassDropsApostrophesSecondKeepsThem) {
     EXPECT_EQ(PunctuationTokens::Pre_Encode_Punctuation(u"\"a'.?\"", true), u"YYYYYYY9a98kjc3389wjd776YYYYYYY9");
 }
 
-TEST(PunctuationTokens, DecoderLeavesWhatItCannotPlace) {
-    // A token with no blank beside it stays, except the vertical bar's.
-    EXPECT_EQ(PunctuationTokens::decode(u"98kjc33"), u"98kjc33");
+TEST(PunctuationTokens, DecoderPlacesEveryTokenOfItsOwn) {
+    // A token with no blank beside it becomes its sign all the same.
+    EXPECT_EQ(PunctuationTokens::decode(u"98kjc33"), u".");
     EXPECT_EQ(PunctuationTokens::decode(u"a9s87dhjb"), u"a|b");
+    EXPECT_EQ(PunctuationTokens::decode(u"hye445 gpt68 9ut9y9 7854huf ...."), u"()[]....");
+    // Signs that are their own token are left where they stand.
+    EXPECT_EQ(PunctuationTokens::decode(u"a,b%c"), u"a,b%c");
+    // The blank after a marker word stays, so that the output field still
+    // turns the word into its sign; other blanks go with the token.
+    EXPECT_EQ(PunctuationTokens::decode(u"a asteriskchar dfrt56 questionmarkchar hye445 b"),
+              u"a asteriskchar +questionmarkchar (b");
+    EXPECT_EQ(PunctuationTokens::decode(u"a commachar 4658ghg b"), u"a commachar & b");
     // Upper-case tokens are never decoded.
     EXPECT_EQ(PunctuationTokens::decode(u"a YYYYYYY9 b 98KJC33 c"), u"a YYYYYYY9 b 98KJC33 c");
     // The end marker survives both directions.

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <sys/types.h>
+#include <vector>
+
+class QSocketNotifier;
+class QTemporaryDir;
+struct _XDisplay;
+
+namespace orv::test {
+
+// A screen of its own with a real window manager, for what the offscreen
+// platform cannot show: how the window manager stacks the program's windows,
+// its title-bar close box, and clicks that go through the X server to
+// whichever window lies on top. Starts Xvfb on a free display and a small
+// window manager (openbox) on it, waits until the manager has taken the
+// screen, and stops both again. Tests of a program run on it through its
+// own main (XDesktopMain.cpp), which points the Qt program at this display.
+class XDesktop {
+public:
+    XDesktop();
+    ~XDesktop();
+    XDesktop(const XDesktop&) = delete;
+    XDesktop& operator=(const XDesktop&) = delete;
+
+    // The one desktop of the test program.
+    static XDesktop& current();
+
+    // The display name, e.g. ":3".
+    const QByteArray& display() const { return display_; }
+
+    // The managed windows as the window manager stacks them, bottom to top.
+    std::vector<unsigned long> stacking() const;
+    // True when every one of `windows` is managed and they are stacked in
+    // this order, bottom to top (others may lie between them).
+    bool stackedInOrder(const std::vector<const QWidget*>& windows) const;
+    // True while the window manager manages `window` (an X window id): a
+    // window closed by the program is off the screen once this is false.
+    bool manages(unsigned long window) const;
+    // The stacking as names (a window's object name, else its id), for
+    // failure messages.
+    QString describeStacking() const;
+
+    // Runs the program's events until `done` holds, at most `ms`
+    // milliseconds; false when the time ran out. It wakes for the program's
+    // own events and for every change the window manager announces on the
+    // root window (the stacking), never on a clock, and leaves the windows
+    // that were closed to be deleted when the event loop that closed them
+    // goes on.
+    bool waitUntil(const std::function<bool()>& done, int ms = 5000) const;
+
+    // The window manager's close request for `window`, as its title-bar close
+    // box sends it.
+    void requestClose(const QWidget& window) const;
+    // A left click through the X server at the middle of `target`: it lands
+    // on whatever window lies on top there.
+    void click(const QWidget& target) const;
+    // A key pressed and let go through the X server (an X key name such as
+    // "Return"), to the window that has the keyboard.
+    void key(const char* name) const;
+
+private:
+    void startServer();
+    void startWindowManager();
+    void waitForWindowManager();
+    void xdotool(const QStringList& args) const;
+
+    QByteArray display_;
+    pid_t server_ = -1;
+    pid_t manager_ = -1;
+    _XDisplay* x_ = nullptr;
+    mutable QPointer<QSocketNotifier> changes_;  // the root window's, while the program runs
+    std::unique_ptr<QTemporaryDir> configHome_;  // the manager's own, empty
+};
+
+}  // namespace orv::test

@@ -1,0 +1,201 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <ostream>
+
+#include "mainwindow/TranslationWindowFixture.h"
+#include "media/SoundRecorderWindow.h"
+#include "support/XDesktop.h"
+
+using namespace orv;
+using namespace orv::test;
+
+namespace orv {
+// The window kind as the test names show it.
+void PrintTo(TranslationWindow::Kind kind, std::ostream* os) {
+    *os << (kind == TranslationWindow::Kind::Choice ? "choice window" : "information window");
+}
+}  // namespace orv
+
+namespace {
+
+// Our own recorder opened by the replay button of a translation window, on
+// a real screen with a window manager: where the manager stacks it, whether
+// a click through the X server reaches it while the replay question waits,
+// and whether the translation window works on however the recorder closed.
+// Every prompt here is the program's real one; the user answers it with the
+// mouse, through the server.
+class RecorderWindowTest : public TranslationWindowTest, public ::testing::WithParamInterface<TranslationWindow::Kind> {
+protected:
+    void SetUp() override {
+        TranslationWindowTest::SetUp();
+        writeWav(QStringLiteral("Sound/Yoruba/aYoruba.wav"), 0.1);
+        add("apple", {{"Yoruba", "<1.1> apu"}, {"Yorubasound", "\\Sound\\Yoruba\\aYoruba.wav"}});
+        ctx->settings().Sound_Recorder_Program.clear();  // our own recorder
+        previous = Ui::install(std::make_unique<QtUi>());
+        main = &openMain();
+        moveTo("apple");
+        ASSERT_TRUE(x().waitUntil([this] { return x().stackedInOrder({main}); }))
+            << x().describeStacking().toStdString();
+    }
+
+    void TearDown() override {
+        Ui::install(std::move(previous));
+        TranslationWindowTest::TearDown();
+    }
+
+    static XDesktop& x() { return XDesktop::current(); }
+    bool choice() const { return GetParam() == TranslationWindow::Kind::Choice; }
+
+    // The translation window of the test's kind, once it is up.
+    TranslationWindow* translationWindow() const {
+        if (choice()) return form<Language_Translation_Option>().loaded();
+        return form<Language_Translation_info_only>().loaded();
+    }
+
+    // Shows the translation window and runs `act` while it is up.
+    void whileTranslationWindowIsUp(std::function<void(TranslationWindow&)> act) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            TranslationWindow* w = translationWindow();
+            ASSERT_NE(w, nullptr);
+            ASSERT_TRUE(x().waitUntil([&] {
+                return x().stackedInOrder({main, w});
+            })) << x().describeStacking().toStdString();
+            ran = true;
+            act(*w);
+        });
+        if (choice())
+            prompts->choice(QStringLiteral("<1> apu"));
+        else
+            prompts->info(QStringLiteral("apu"));
+        EXPECT_TRUE(ran);
+    }
+
+    // The question box that is up, once the window manager has put it on
+    // the screen and given it the keyboard.
+    QMessageBox* question() const {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return nullptr;
+        const bool up = x().waitUntil([&] { return !box || (x().stackedInOrder({box}) && box->isActiveWindow()); });
+        EXPECT_TRUE(up) << x().describeStacking().toStdString();
+        return box;
+    }
+
+    // A window the user closes: gone() waits until the program has closed
+    // it and the window manager has taken it off the screen, so that the
+    // next click cannot land on it.
+    struct Closing {
+        explicit Closing(QWidget& w) : window(&w), id(w.winId()) {}
+        bool gone() const {
+            return x().waitUntil([this] { return (!window || !window->isVisible()) && !x().manages(id); });
+        }
+        QPointer<QWidget> window;
+        unsigned long id;
+    };
+
+    // The user answers the question that is up with a click on `button`.
+    void answer(QMessageBox::StandardButton button) {
+        QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(x().waitUntil([&] { return !box || x().stackedInOrder({box}); }));
+        const Closing closing(*box);
+        x().click(*box->button(button));
+        EXPECT_TRUE(closing.gone());
+    }
+
+    // The user confirms the translation window with a click on OK, or with
+    // Enter; true when the window took it and closed. A window that did not
+    // is closed here, so the test goes on.
+    enum class By { Click, Enter };
+    bool confirm(TranslationWindow& w, By by = By::Click) {
+        const Closing closing(w);
+        if (by == By::Enter)
+            x().key("Return");
+        else
+            x().click(*control<QPushButton>(w, "Command2"));
+        const bool closed = closing.gone();
+        if (!closed && closing.window) closing.window->close();
+        return closed;
+    }
+
+    QString recording() const { return real(QStringLiteral("Sound/Yoruba/aYoruba.wav")); }
+
+    std::unique_ptr<Ui> previous;
+    frmDataEnv* main = nullptr;
+};
+
+// While "Do you want to replay Audio?" waits, the recorder lies above the
+// window it was opened from, and a click on its Close button closes it.
+TEST_P(RecorderWindowTest, TheRecorderLiesAboveItsWindowAndTakesAClickDuringTheQuestion) {
+    bool asked = false, confirmed = false;
+    whileTranslationWindowIsUp([&](TranslationWindow& w) {
+        QTimer::singleShot(0, [&] {  // the replay question is up
+            QPointer<QMessageBox> box = question();
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->text(), u"Do you want to replay Audio?");
+            asked = true;
+            QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recording());
+            ASSERT_TRUE(r);
+            EXPECT_TRUE(x().waitUntil([&] {
+                return x().stackedInOrder({main, &w, box}) && x().stackedInOrder({&w, r});
+            })) << x().describeStacking().toStdString();
+            const Closing closing(*r);
+            x().click(*control<QPushButton>(*r, "closeButton"));
+            EXPECT_TRUE(closing.gone()) << x().describeStacking().toStdString();
+            answer(QMessageBox::No);
+        });
+        control<QRadioButton>(w, "Option1")->click();
+        confirmed = confirm(w);
+    });
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(confirmed);
+}
+
+// Closed through the window manager (its title-bar close box), the recorder
+// leaves the translation window working: Enter confirms it.
+TEST_P(RecorderWindowTest, TheTranslationWindowWorksOnAfterTheCloseBoxClosedTheRecorder) {
+    bool confirmed = false;
+    whileTranslationWindowIsUp([&](TranslationWindow& w) {
+        QTimer::singleShot(0, [&] { answer(QMessageBox::No); });  // the replay question
+        control<QRadioButton>(w, "Option1")->click();
+        QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recording());
+        ASSERT_TRUE(r);
+        ASSERT_TRUE(x().waitUntil([&] { return x().stackedInOrder({&w, r}); })) << x().describeStacking().toStdString();
+        const Closing closing(*r);
+        x().requestClose(*r);
+        ASSERT_TRUE(closing.gone());
+        confirmed = confirm(w, By::Enter);
+    });
+    EXPECT_TRUE(confirmed);
+}
+
+// The same while the replay question waits.
+TEST_P(RecorderWindowTest, TheTranslationWindowWorksOnAfterTheCloseBoxClosedTheRecorderDuringTheQuestion) {
+    bool confirmed = false;
+    whileTranslationWindowIsUp([&](TranslationWindow& w) {
+        QTimer::singleShot(0, [&] {  // the replay question is up
+            ASSERT_TRUE(question());
+            QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recording());
+            ASSERT_TRUE(r);
+            const Closing closing(*r);
+            x().requestClose(*r);
+            EXPECT_TRUE(closing.gone());
+            answer(QMessageBox::No);
+        });
+        control<QRadioButton>(w, "Option1")->click();
+        confirmed = confirm(w);
+    });
+    EXPECT_TRUE(confirmed);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWindows, RecorderWindowTest,
+                         ::testing::Values(TranslationWindow::Kind::Information, TranslationWindow::Kind::Choice),
+                         [](const auto& param) {
+                             return param.param == TranslationWindow::Kind::Choice ? "Choice" : "Information";
+                         });
+
+}  // namespace
