@@ -4,87 +4,100 @@
 #include <sqlite3.h>
 
 #include <QByteArray>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace orv::bench {
 
-// The same rows read through the SQLite C API alone, the fastest plain way:
-// one prepared statement, every column's bytes copied straight into a
-// buffer allocated once for the whole file, with an end offset per cell
-// (Null apart from ""), in storage order as the snapshot reads them (the
-// snapshot then sorts in memory). What the recordset adds on top of this is
-// its own cost.
+namespace {
+
+// One column of every row, as the snapshot keeps it: whole numbers in a
+// vector, Null apart; texts by the end of each in the text buffer (the top
+// bit marking Null), so that a text starts where the column's text before
+// it ended.
+struct RawColumn {
+    bool integer = false;
+    std::vector<std::int64_t> ints;
+    std::vector<std::uint64_t> ends;
+};
+
+constexpr std::uint64_t kNull = std::uint64_t(1) << 63;
+constexpr std::int64_t kNullInt = INT64_MIN;
+
+}  // namespace
+
+// The same rows and columns read through the SQLite C API alone, the
+// fastest plain way: a connection opened as the program opens its own (one
+// thread, so no lock around every call); one statement prepared once and
+// stepped in storage order, as the snapshot reads the rows; each cell taken
+// with sqlite3_column_* into the columns above, a column's kind taken from
+// its declared type once, and the bytes of every text copied once into one
+// buffer (the rows' text is smaller than the file that holds them). The
+// columns and the buffer are kept from call to call, as a program reading
+// the rows again would keep them, so that what is timed is the read. What
+// the snapshot adds to this (its count, its column names, its memory taken
+// anew, its sort in the case-blind order) is its own cost.
 long readEntriesRaw(const QString& databasePath) {
     sqlite3* db = nullptr;
     const QByteArray path = databasePath.toUtf8();
-    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return -1;
     }
     sqlite3_stmt* st = nullptr;
-    long rows = 0;
-    if (sqlite3_prepare_v2(db, "SELECT count(*) FROM ENGYOR NOT INDEXED", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        rows = long(sqlite3_column_int64(st, 0));
-    sqlite3_finalize(st);
     if (sqlite3_prepare_v2(db, "SELECT * FROM ENGYOR", -1, &st, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         return -1;
     }
-    const int columns = sqlite3_column_count(st);
-    // The text of the rows is smaller than the file that holds them with
-    // their indexes. The buffers are allocated once for the run and kept.
-    const size_t fileBytes = size_t(std::filesystem::file_size(path.toStdString()));
-    static std::unique_ptr<char[]> bytes;
-    static size_t bytesSize = 0;
-    static std::unique_ptr<qint64[]> ends;
-    static size_t endsSize = 0;
-    if (bytesSize < fileBytes) {
-        bytes.reset(new char[fileBytes]);
-        bytesSize = fileBytes;
+    const int n = sqlite3_column_count(st);
+    static std::vector<RawColumn> columns;
+    columns.resize(static_cast<size_t>(n));
+    for (int c = 0; c < n; ++c) {
+        RawColumn& col = columns[size_t(c)];
+        const char* type = sqlite3_column_decltype(st, c);
+        col.integer = type && std::strstr(type, "INT");
+        col.ints.clear();
+        col.ends.clear();
     }
-    const size_t cells = size_t(rows) * size_t(columns);
-    if (endsSize < cells) {
-        ends.reset(new qint64[cells]);
-        endsSize = cells;
+    static std::unique_ptr<char[]> text;
+    static size_t room = 0;
+    if (const size_t fileBytes = size_t(std::filesystem::file_size(path.toStdString())); room < fileBytes) {
+        text.reset(new char[fileBytes]);
+        room = fileBytes;
     }
-    char* out = bytes.get();
-    qint64* cell = ends.get();
-    long read = 0;
-    // Integers are kept as numbers (in place of the end offset), texts as
-    // their bytes, Null as -1.
-    while (read < rows && sqlite3_step(st) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            switch (sqlite3_column_type(st, c)) {
-                case SQLITE_NULL:
-                    *cell++ = -1;
-                    break;
-                case SQLITE_INTEGER:
-                    *cell++ = sqlite3_column_int64(st, c);
-                    break;
-                default: {
-                    const unsigned char* text = sqlite3_column_text(st, c);
-                    const int n = sqlite3_column_bytes(st, c);
-                    if (out + n > bytes.get() + bytesSize) {
-                        read = -1;  // cannot happen: the text is in the file
-                        goto done;
-                    }
-                    std::memcpy(out, text, size_t(n));
-                    out += n;
-                    *cell++ = out - bytes.get();
-                }
+    size_t used = 0;
+    long rows = 0;
+    while (rows >= 0 && sqlite3_step(st) == SQLITE_ROW) {
+        for (int c = 0; c < n; ++c) {
+            RawColumn& col = columns[size_t(c)];
+            if (col.integer) {
+                col.ints.push_back(sqlite3_column_type(st, c) == SQLITE_NULL ? kNullInt : sqlite3_column_int64(st, c));
+                continue;
             }
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            if (!bytes) {
+                col.ends.push_back(used | kNull);
+                continue;
+            }
+            const size_t size = size_t(sqlite3_column_bytes(st, c));
+            if (used + size > room) {
+                rows = -2;  // cannot happen: the text is in the file
+                break;
+            }
+            std::memcpy(text.get() + used, bytes, size);
+            used += size;
+            col.ends.push_back(used);
         }
-        ++read;
+        ++rows;
     }
-done:
     sqlite3_finalize(st);
     sqlite3_close(db);
-    benchmark::DoNotOptimize(bytes.get());
-    benchmark::DoNotOptimize(ends.get());
-    return read;
+    benchmark::DoNotOptimize(text.get());
+    benchmark::DoNotOptimize(columns.data());
+    return rows;
 }
 
 }  // namespace orv::bench

@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 
 #include "dictionary/AppContext.h"
@@ -55,7 +56,9 @@ public:
 
 // The program's run over the generated folder, prompts answered silently.
 struct Run {
-    Run() : ctx(bench::sharedDictionary()), previousUi(Ui::install(std::make_unique<test::UnattendedUi>(mb::No, mb::No))) {
+    Run()
+        : ctx(bench::sharedDictionary()),
+          previousUi(Ui::install(std::make_unique<test::UnattendedUi>(mb::No, mb::No))) {
         app().data().rsCommand1();
     }
     ~Run() { Ui::install(std::move(previousUi)); }
@@ -63,24 +66,55 @@ struct Run {
     std::unique_ptr<Ui> previousUi;
 };
 
-void searchEveryHit(benchmark::State& state, bool availability) {
-    Run run;
-    db::Recordset& rs = app().data().rsCommand1();
-    StepEveryHit view;
-    view.availability = availability;
-    MainState& main = app().state<MainState>();
-    search::SearchEngine engine(
-        view, {rs, main, main, main, app().state<UpdateState>().catedata, app().state<AvailabilityModel>(),
-               app().services(), ui(), app().audio(), app().programFolder()});
-    long hitsPerSearch = 0;
-    for (auto _ : state) {
+// The Yoruba search button's engine over the run's entries and the view.
+struct EverySearch {
+    explicit EverySearch(StepEveryHit& v)
+        : rs(app().data().rsCommand1()),
+          main(app().state<MainState>()),
+          engine(v, {rs, main, main, main, app().state<UpdateState>().catedata, app().state<AvailabilityModel>(),
+                     app().services(), ui(), app().audio(), app().programFolder()}),
+          view(v) {}
+
+    // One search from the first entry, every hit stepped through; the hits.
+    long once() {
         rs.MoveFirst();
         view.box = kTyped;
         view.hits = 0;
         engine.runSearch(search::SearchButton::Yoruba);
-        hitsPerSearch = view.hits;
+        return view.hits;
     }
-    state.counters["rows"] = double(rs.recordCount());
+
+    db::Recordset& rs;
+    MainState& main;
+    search::SearchEngine engine;
+    StepEveryHit& view;
+};
+
+// One plain SQLite scan of the column with the search's pattern, every hit
+// read, on the program's own connection (its case-blind LIKE); the hits.
+long likeScan(const db::Connection& c) {
+    db::Statement st = c.prepare(QStringLiteral("SELECT EngID FROM ENGYOR WHERE Yoruba_search LIKE ?"));
+    st.bindAll({QStringLiteral("%") + kTyped + QStringLiteral("%")});
+    long hits = 0;
+    while (st.step()) {
+        benchmark::DoNotOptimize(st.value(0));
+        ++hits;
+    }
+    return hits;
+}
+
+db::Connection openDictionary() {
+    return db::Connection::open(bench::sharedDictionary() + QStringLiteral("/Divi_2000.mdb"));
+}
+
+void searchEveryHit(benchmark::State& state, bool availability) {
+    Run run;
+    StepEveryHit view;
+    view.availability = availability;
+    EverySearch search(view);
+    long hitsPerSearch = 0;
+    for (auto _ : state) hitsPerSearch = search.once();
+    state.counters["rows"] = double(search.rs.recordCount());
     state.counters["hits"] = double(hitsPerSearch);
     // Time of one step from a hit to the next, the result window aside.
     state.counters["s_per_step"] = benchmark::Counter(
@@ -117,22 +151,43 @@ void BM_SearchStepToNextHit(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchStepToNextHit)->Unit(benchmark::kMicrosecond);
 
-// A plain SQLite scan of the same column with the same pattern, every hit
-// read, on the program's own connection (its case-blind LIKE).
+// A plain SQLite scan of the same column with the same pattern.
 void BM_SqliteLikeScan(benchmark::State& state) {
-    const db::Connection c = db::Connection::open(bench::sharedDictionary() + QStringLiteral("/Divi_2000.mdb"));
+    const db::Connection c = openDictionary();
     long hits = 0;
-    for (auto _ : state) {
-        db::Statement st = c.prepare(QStringLiteral("SELECT EngID FROM ENGYOR WHERE Yoruba_search LIKE ?"));
-        st.bindAll({QStringLiteral("%") + kTyped + QStringLiteral("%")});
-        hits = 0;
-        while (st.step()) {
-            benchmark::DoNotOptimize(st.value(0));
-            ++hits;
-        }
-    }
+    for (auto _ : state) hits = likeScan(c);
     state.counters["hits"] = double(hits);
 }
 BENCHMARK(BM_SqliteLikeScan)->Unit(benchmark::kMillisecond);
+
+// The whole search, every hit stepped through, beside one plain scan of the
+// column in the same iteration: `ratio` is the search's time over the
+// scan's, which the goal holds within 0.5.
+void BM_SearchEveryHitVsLikeScan(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    Run run;
+    StepEveryHit view;
+    EverySearch search(view);
+    const db::Connection c = openDictionary();
+    double scanSeconds = 0, searchSeconds = 0;
+    long hits = 0, scanHits = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        scanHits = likeScan(c);
+        const auto t1 = Clock::now();
+        hits = search.once();
+        const auto t2 = Clock::now();
+        scanSeconds += std::chrono::duration<double>(t1 - t0).count();
+        searchSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+    }
+    const double n = double(state.iterations());
+    state.counters["hits"] = double(hits);
+    state.counters["scan_hits"] = double(scanHits);
+    state.counters["scan_ms"] = scanSeconds / n * 1000.0;
+    state.counters["search_ms"] = searchSeconds / n * 1000.0;
+    state.counters["ratio"] = scanSeconds > 0 ? searchSeconds / scanSeconds : 0.0;
+}
+BENCHMARK(BM_SearchEveryHitVsLikeScan)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

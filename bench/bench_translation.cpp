@@ -6,6 +6,8 @@
 #include <chrono>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "DictionaryGenerator.h"
 #include "ReverseTableGenerator.h"
@@ -31,10 +33,11 @@
 // and what BM_TranslateSentenceAcrossSizes holds side by side at the three
 // sizes in the same iterations, with the ratios of the goal (each size's time
 // over the time at benchEntries() rows). The first sentence after the
-// program opened its dictionary opens the connection, reads every page cold
-// and reads the whole table once for marks an older version may have left
-// (once per table and run of the program): BM_TranslateSentenceFirstRun
-// gives that figure.
+// program opened its dictionary opens the connection, reads its pages cold
+// and looks for marks an older version may have left, through their index:
+// BM_TranslateSentenceFirstRun gives that figure, and
+// BM_FirstAndInteractiveAcrossSizes holds it and an interactive run beside a
+// later automatic sentence at each size.
 
 using namespace orv;
 
@@ -49,7 +52,10 @@ struct ReverseDictionary {
         path = dir.path() + QStringLiteral("/Divi_2000.mdb");
         db::Connection c = db::Connection::open(path, db::Connection::Mode::ReadWriteCreate);
         db::ensureSchema(c);
+        // In write-ahead mode, as the program keeps its dictionary.
+        c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         bench::generateReverseTables(c, rows, Lang::Yoruba);
+        c.scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
         // Thirty words of two or three syllables, some held by the table as
         // words and phrases, all held inside longer ones: the same sentence
         // at every size.
@@ -89,12 +95,24 @@ public:
     BusyCounter& busy() override { return counter; }
 };
 
+// The interactive run's questions answered by script: every notice read at
+// once, the first meaning chosen wherever meanings are offered.
+class ScriptedPrompts : public TranslationPrompts {
+public:
+    void info(const QString&, const PromptAudio&) override { ++notices; }
+    std::optional<QString> choice(const QString&, const PromptAudio&) override {
+        ++choices;
+        return QStringLiteral("1");
+    }
+    long notices = 0, choices = 0;
+};
+
 // One window's engine over the dictionary of `rows` rows, with its fields,
-// and the program's prompts answered unattended.
+// and the program's prompts answered by script.
 struct SentenceRun {
     const ReverseDictionary& d;
     Fields fields;
-    test::UnattendedPrompts prompts;
+    ScriptedPrompts prompts;
     translation::IntoEnglishEngine engine;
 
     explicit SentenceRun(int rows, translation::CandidateSourceFactory candidates = {})
@@ -102,9 +120,9 @@ struct SentenceRun {
           engine([path = d.path] { return std::make_shared<db::Connection>(db::Connection::open(path)); }, fields, ui(),
                  prompts, std::move(candidates)) {}
 
-    void once() {
+    void once(translation::Method method = translation::Method::Automatic) {
         fields.t1 = d.sentence;
-        engine.translate(Lang::Yoruba, translation::Method::Automatic);
+        engine.translate(Lang::Yoruba, method);
         benchmark::DoNotOptimize(fields.t2);
     }
 };
@@ -168,6 +186,61 @@ void BM_TranslateSentenceAcrossSizes(benchmark::State& state) {
     Ui::install(std::move(previous));
 }
 BENCHMARK(BM_TranslateSentenceAcrossSizes)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+// At each of the three sizes, in the same iterations: a later automatic
+// sentence of a window's engine; the first sentence of a new engine (a new
+// connection with nothing in its cache, the marks looked for); and an
+// interactive run of the same sentence on a window's engine, every word
+// checked and every question answered by script. The goal holds the first
+// sentence and the interactive run within 1.5x the later automatic sentence
+// (`first_*` and `interactive_*`, each over `auto_*` of its size). The time
+// shown is the largest dictionary's first sentence.
+void BM_FirstAndInteractiveAcrossSizes(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    using translation::Method;
+    const int n = bench::benchEntries();
+    const int sizes[3] = {n / 10, n, n * 10};
+    const char* names[3] = {"tenth", "same", "tenfold"};
+    auto previous = Ui::install(std::make_unique<test::UnattendedUi>(mb::OK));
+    std::unique_ptr<SentenceRun> automatic[3], interactive[3];
+    for (int i = 0; i < 3; ++i) {
+        automatic[i] = std::make_unique<SentenceRun>(sizes[i]);
+        interactive[i] = std::make_unique<SentenceRun>(sizes[i]);
+        automatic[i]->once();
+        interactive[i]->once(Method::Interactive);
+    }
+    auto timed = [](auto&& work) {
+        const auto t0 = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - t0).count();
+    };
+    double autoSeconds[3] = {}, firstSeconds[3] = {}, interactiveSeconds[3] = {};
+    for (auto _ : state) {
+        double last = 0;
+        for (int i = 0; i < 3; ++i) {
+            autoSeconds[i] += timed([&] { automatic[i]->once(); });
+            // The window's engine is made, and later closed, apart from
+            // its first sentence.
+            std::optional<SentenceRun> fresh(std::in_place, sizes[i]);
+            last = timed([&] { fresh->once(); });
+            fresh.reset();
+            firstSeconds[i] += last;
+            interactiveSeconds[i] += timed([&] { interactive[i]->once(Method::Interactive); });
+        }
+        state.SetIterationTime(last);
+    }
+    const double it = double(state.iterations());
+    for (int i = 0; i < 3; ++i) {
+        const std::string size = names[i];
+        state.counters["auto_ms_" + size] = autoSeconds[i] / it * 1000.0;
+        state.counters["first_" + size] = firstSeconds[i] / autoSeconds[i];
+        state.counters["interactive_" + size] = interactiveSeconds[i] / autoSeconds[i];
+    }
+    state.counters["notices"] = double(interactive[1]->prompts.notices / long(it + 1));
+    state.counters["choices"] = double(interactive[1]->prompts.choices / long(it + 1));
+    Ui::install(std::move(previous));
+}
+BENCHMARK(BM_FirstAndInteractiveAcrossSizes)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_TranslateSentenceOverWholeTableRead(benchmark::State& state) {
     translateSentence(state, [](const db::Connection& c, const LanguageInfo& l, const QStringList& words) {

@@ -96,6 +96,10 @@ void createReverseTables(const Connection& c) {
         c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_reverse_tagged ON %1_reverse(%1_original) "
                               "WHERE %1_original LIKE '%<%'")
                    .arg(l));
+        // Marks an older version left behind are cleared by the next
+        // translation, which finds them here instead of in the whole table.
+        c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS %1_reverse_marked ON %1_reverse(searchtag) WHERE %2")
+                   .arg(l, QLatin1StringView(kMarkedReverseRow)));
     }
 }
 

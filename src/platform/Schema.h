@@ -13,7 +13,14 @@ class Connection;
 //    dotted e, s and n and drop combining marks.
 // 4: no table or index names the program's own collation UNOCASE (text
 //    columns use SQLite's NOCASE), so any SQLite tool opens the file.
-inline constexpr int kSchemaVersion = 4;
+// 5: each reverse table has a small index of the rows left marked.
+inline constexpr int kSchemaVersion = 5;
+
+// A reverse row that a translation of an older version left marked (at rest
+// its `searchtag` holds one blank). Each reverse table's index
+// `<table>_marked` holds these rows alone; a statement reaches them through
+// it when its WHERE names this very term.
+inline constexpr char kMarkedReverseRow[] = "searchtag IS NOT ' ' COLLATE BINARY";
 
 // The entry table's columns in their stored order.
 const QStringList& entryColumns();

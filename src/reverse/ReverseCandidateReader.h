@@ -35,8 +35,11 @@ public:
     Lookup byWordOrKey(const QString& text);
     // Rows whose key equals `text`.
     Lookup byKey(const QString& text);
+    // The rows of byWordOrKey(), without looking for longer ones.
+    std::vector<ReverseRow> rowsEqualTo(const QString& text);
 
-    // Whether some row's `searchtag` is not a single blank.
+    // Whether some row's `searchtag` is not a single blank. Through the
+    // index of marked rows where the file has it.
     bool marksLeft();
 
     // Every row's `searchtag` back to a single blank; rows already at rest
@@ -46,6 +49,7 @@ public:
 private:
     struct Statements;
     Lookup lookUp(const QString& text, bool withWord);
+    std::vector<ReverseRow> rows(const QString& text, bool withWord);
 
     const db::Connection& c_;
     const LanguageInfo& lang_;

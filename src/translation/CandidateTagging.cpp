@@ -1,12 +1,50 @@
 #include "translation/CandidateTagging.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/Database.h"
+#include "platform/TextMatch.h"
+#include "platform/VbText.h"
 #include "reverse/ReverseCandidateReader.h"
 #include "reverse/ReverseTableScan.h"
 #include "translation/SentenceWordIndex.h"
 
 namespace orv::translation {
+
+namespace {
+
+// Whether the first row in storage order whose word or key equals `word`
+// case-blind has neither an empty word nor an empty key (a missing one is
+// not empty); false when there is no such row.
+bool firstRowCounts(reverse::ReverseCandidateReader& reader, const QString& word) {
+    const QString folded = match::folded(word);
+    // The forms differ beyond A-Z, which the index's collation folds anyway.
+    auto beyondAsciiCase = [](QString s) {
+        for (QChar& c : s)
+            if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + 32);
+        return s;
+    };
+    QStringList forms = {word};
+    QStringList seen = {beyondAsciiCase(word)};
+    for (const QString& f : {vb::LCase(word), vb::UCase(word)}) {
+        if (seen.contains(beyondAsciiCase(f))) continue;
+        forms << f;
+        seen << beyondAsciiCase(f);
+    }
+    std::optional<ReverseRow> first;
+    for (const QString& form : forms) {
+        for (ReverseRow& row : reader.rowsEqualTo(form)) {
+            if (first && first->rowid <= row.rowid) continue;
+            if (match::folded(row.word) != folded && match::folded(row.key) != folded) continue;
+            first = std::move(row);
+        }
+    }
+    auto empty = [](const QString& t) { return !t.isNull() && t.isEmpty(); };
+    return first && !empty(first->word) && !empty(first->key);
+}
+
+}  // namespace
 
 CandidateTagging::CandidateTagging(const db::Connection& connection, const LanguageInfo& language)
     : c_(connection), lang_(language) {}
@@ -44,8 +82,27 @@ CandidateTagging::Result CandidateTagging::scan(const QStringList& words) const 
     return r;
 }
 
-void CandidateTagging::reset() const {
-    reverse::ReverseCandidateReader(c_, lang_).clearMarks();
+std::vector<bool> CandidateTagging::found(const QStringList& words) const {
+    const SentenceWordIndex index(words);
+    reverse::ReverseCandidateReader reader(c_, lang_);
+    // The look-ups share one read of the file.
+    const db::ReadTransaction snapshot(c_);
+    // Per distinct word: -1 not looked up yet, else whether it is found.
+    std::vector<int> known(size_t(index.distinctCount()), -1);
+    std::vector<bool> r;
+    r.reserve(size_t(words.size()));
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const int w = index.slotOfWord(i);
+        if (w < 0) {
+            r.push_back(false);
+            continue;
+        }
+        if (known[size_t(w)] < 0) known[size_t(w)] = firstRowCounts(reader, words[i]) ? 1 : 0;
+        r.push_back(known[size_t(w)] == 1);
+    }
+    return r;
 }
+
+void CandidateTagging::reset() const { reverse::ReverseCandidateReader(c_, lang_).clearMarks(); }
 
 }  // namespace orv::translation

@@ -23,13 +23,15 @@ using reverse::ReverseRow;
 // (case-blind) and the first such row has neither an empty word nor an empty
 // key.
 //
-// The table is read once (reverse::ReverseTableScan) for all words of a run
+// scan() reads the table once (reverse::ReverseTableScan) for all words
 // instead of marking rows in `searchtag` one word at a time: the result is
-// the same set in the same order, and nothing is left marked if the run fails. A run needs the whole
-// read only for the words' check of the interactive runs; its candidates come
-// through the indexes (StretchCandidates), which hand over the rows of this
-// set that have any part in the run, in this order. A mark that another
-// program or an older version left behind is no candidate; reset() clears it.
+// the same set in the same order, and nothing is left marked if the run
+// fails. It is the measure the runs are held against: a run finds its
+// candidates through the indexes (StretchCandidates), which hand over the
+// rows of this set that have any part in the run, in this order, and the
+// interactive runs check their words through the indexes too (found()). A
+// mark that another program or an older version left behind is no
+// candidate; reset() clears it.
 class CandidateTagging {
 public:
     CandidateTagging(const db::Connection& connection, const LanguageInfo& language);
@@ -40,6 +42,14 @@ public:
         bool marksLeft = false;   // some row's searchtag is not at rest
     };
     Result scan(const QStringList& words) const;
+
+    // Per word, in the order given, whether it is found, as scan() tells,
+    // through the word and key indexes: the rows whose word or key equals
+    // the word as typed, lower-cased or upper-cased (the columns' collation
+    // folds A-Z only). The program stores its words lower-cased; a row
+    // written elsewhere with capitals beyond A-Z in a mix of cases counts
+    // only when typed in its own case.
+    std::vector<bool> found(const QStringList& words) const;
 
     // Every row's `searchtag` back to a single blank; rows already at rest
     // are not written.

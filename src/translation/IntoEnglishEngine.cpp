@@ -154,17 +154,13 @@ void Run::work(const db::Connection& c) {
     QStringList words = walk.split(u' ', Qt::SkipEmptyParts);
     // The information window can change the dictionary while it is open:
     // the candidates are read after the last notice, as the run needs them.
-    if (interactive()) {
-        const CandidateTagging::Result check = CandidateTagging(c, lang_).scan(words);
-        marksLeft_ = check.marksLeft;
-        reportMissingWords(words, check.found);
-    } else {
-        // Runs no longer mark rows, so marks are only ever left by another
-        // program or an older version: they are looked for (a read of the
-        // whole table) once per file and table, not at every run.
-        marksChecked_ = c.path() + u'|' + lang_.reverseTable;
-        marksLeft_ = !marksCleared_.contains(marksChecked_) && reverse::ReverseCandidateReader(c, lang_).marksLeft();
-    }
+    if (interactive()) reportMissingWords(words, CandidateTagging(c, lang_).found(words));
+    // Runs no longer mark rows, so marks are only ever left by another
+    // program or an older version: they are looked for once per file and
+    // table, through the index of marked rows (a file that could not be
+    // brought up to date has none, and is read whole that once).
+    marksChecked_ = c.path() + u'|' + lang_.reverseTable;
+    marksLeft_ = !marksCleared_.contains(marksChecked_) && reverse::ReverseCandidateReader(c, lang_).marksLeft();
     working_ = u' ' + vb::Trim(vb::LCase(PunctuationTokens::workingPass(typed_))) + kSentenceEndMarker.toString();
     typedWords_ = working_;
     const std::unique_ptr<CandidateSource> candidates = candidates_(c, lang_, words);

@@ -118,7 +118,7 @@ protected:
         for (Lang lang : kReverseLanguages) {
             const LanguageInfo& l = language(lang);
             c.exec(QStringLiteral("DELETE FROM %1").arg(l.reverseTable));
-            for (const char* index : {"original", "no_ascent", "empty", "tagged"})
+            for (const char* index : {"original", "no_ascent", "empty", "tagged", "marked"})
                 c.exec(QStringLiteral("DROP INDEX %1_%2").arg(l.reverseTable, QString::fromLatin1(index)));
         }
         test::putReverseRow(c, Lang::Hausa, QStringLiteral("kept"), QStringLiteral("#1# own row"));
@@ -135,7 +135,7 @@ TEST_F(Migration, AnEarlierDictionaryIsBroughtUpToDateWhenOpened) {
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='index' AND name LIKE "
                                       "'%reverse%'"))
                   .toInt(),
-              16);
+              20);
     // The table that held a row is left as it was; the others are filled.
     EXPECT_EQ(test::reverseRows(c, Lang::Hausa), QStringList{QStringLiteral("kept|kept|#1# own row|1| |4")});
     EXPECT_GT(ReverseTable(c, Lang::Yoruba).rowCount(), 50);

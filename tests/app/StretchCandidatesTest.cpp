@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QHash>
-
+#include "app/TranslationTranscript.h"
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
-#include "dictionary/TranslationPrompts.h"
 #include "platform/Database.h"
 #include "support/AppFixture.h"
 #include "support/ReverseTableRows.h"
@@ -21,47 +19,6 @@ namespace orv::test {
 namespace {
 
 using translation::Method;
-
-// Every run's exchange with the user, written down; the first question of a
-// kind is answered "1", a repeat of it gives up, so no refusal loops.
-class Transcript : public Ui, public TranslationPrompts {
-public:
-    QStringList lines;
-
-    int MsgBox(const QString& message, int, const QString& title) override {
-        lines << QStringLiteral("box ") + title + u':' + message;
-        return mb::OK;
-    }
-    QString InputBox(const QString& prompt, const QString&, const QString&) override {
-        lines << QStringLiteral("input ") + prompt;
-        return firstTime(prompt) ? QStringLiteral("1") : QString();
-    }
-    FileChoice ShowOpen(const QString&, const QString&) override { return {}; }
-    int showModal(QDialog&) override { return 0; }
-    void setBusyPointer(bool) override {}
-    void info(const QString& message, const PromptAudio&) override { lines << QStringLiteral("info ") + message; }
-    std::optional<QString> choice(const QString& message, const PromptAudio&) override {
-        lines << QStringLiteral("choice ") + message;
-        if (firstTime(message)) return QStringLiteral("1");
-        return std::nullopt;
-    }
-
-private:
-    bool firstTime(const QString& prompt) { return asked_[prompt]++ == 0; }
-    QHash<QString, int> asked_;
-};
-
-class Fields : public translation::TranslationView {
-public:
-    QString t1, t2, capture;
-    BusyCounter counter;
-    QString text1() const override { return t1; }
-    void setText1(const QString& text) override { t1 = text; }
-    QString text2() const override { return t2; }
-    void setText2(const QString& text) override { t2 = text; }
-    QString engcapture() const override { return capture; }
-    BusyCounter& busy() override { return counter; }
-};
 
 class StretchCandidates : public SampleAppFixture {
 protected:
@@ -122,7 +79,7 @@ protected:
 
     QStringList run(Lang lang, Method method, const QString& typed, translation::CandidateSourceFactory candidates) {
         Transcript transcript;
-        Fields fields;
+        TranscriptFields fields;
         translation::IntoEnglishEngine engine([] { return app().data().openConnection(); }, fields, transcript,
                                               transcript, std::move(candidates));
         fields.capture = typed;
@@ -174,7 +131,7 @@ TEST_F(StretchCandidates, StaleMarksAreClearedByTheFirstAutomaticRun) {
     addTrickyRows(Lang::Hausa);
     connection->exec(QStringLiteral("UPDATE Hausa_reverse SET searchtag = 'tagged' WHERE rowid % 2 = 0"));
     Transcript transcript;
-    Fields fields;
+    TranscriptFields fields;
     translation::IntoEnglishEngine engine([] { return app().data().openConnection(); }, fields, transcript, transcript);
     fields.t1 = QStringLiteral("ile iwe ọkọ");
     engine.translate(Lang::Hausa, Method::Automatic);

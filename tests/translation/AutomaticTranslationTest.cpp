@@ -157,4 +157,22 @@ TEST_F(AutomaticYoruba, AWordWhoseFirstRowHasAnEmptyWordIsNotFound) {
     EXPECT_EQ(tagging.scan({QStringLiteral("ofo"), QStringLiteral("iru")}).found, (std::vector<bool>{false, true}));
 }
 
+// The interactive runs check their words through the indexes, with the
+// answer the whole table gives: whatever the case of the word or the row.
+TEST_F(AutomaticYoruba, WordsAreFoundThroughTheIndexesAsInTheWholeTable) {
+    addReverse(Lang::Yoruba, QString(), QStringLiteral("ofo"), QStringLiteral("#1# x"), 1, 0);
+    addReverse(Lang::Yoruba, QStringLiteral("ofo"), QStringLiteral("ofo"), QStringLiteral("#1# y"), 1, 3);
+    addReverse(Lang::Yoruba, QStringLiteral("iru"), null(), QStringLiteral("#1# z"), 1, 3);
+    addReverse(Lang::Yoruba, QStringLiteral("ẸKỌ"), QStringLiteral("EKO"), QStringLiteral("#1# lesson"), 1, 3);
+    addReverse(Lang::Yoruba, QStringLiteral("ẹja"), QStringLiteral("eja"), QStringLiteral("#1# fish"), 1, 3);
+    addReverse(Lang::Yoruba, QStringLiteral("nulo"), QStringLiteral(""), QStringLiteral("#1# home"), 1, 4);
+    addReverse(Lang::Yoruba, QStringLiteral("ile"), QStringLiteral("ile"), QStringLiteral("#1# house"), 1, 3);
+    const QStringList words = {u"ofo"_qs, u"iru"_qs, u"ẹkọ"_qs,  u"ẸKỌ"_qs, u"eko"_qs, u"ẸJA"_qs,
+                               u"Ẹja"_qs, u"EJA"_qs, u"nulo"_qs, u"ILE"_qs, u"zzz"_qs, u"ile"_qs};
+    const translation::CandidateTagging tagging(*connection, language(Lang::Yoruba));
+    const std::vector<bool> expected = {false, true, true, true, true, true, true, true, false, true, false, true};
+    EXPECT_EQ(tagging.scan(words).found, expected);
+    EXPECT_EQ(tagging.found(words), expected);
+}
+
 }  // namespace
