@@ -23,6 +23,7 @@
 #include "dictionary/EntryListModel.h"
 #include "media/EntryMedia.h"
 #include "media/EntryPicture.h"
+#include "media/MediaButtonTable.h"
 #include "media/PictureBox.h"
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
@@ -162,23 +163,24 @@ QHBoxLayout* play_all_searches::buildMediaArea(QWidget* main) {
     auto* grid = new QGridLayout();
     QStyle* st = style();
     const Lang rowLangs[4] = {Lang::English, Lang::Yoruba, Lang::Ibo, Lang::Hausa};
+    // The pictures are this window's own; the tips are the shared table's.
     const struct Cell {
         int option;
         QStyle::StandardPixmap icon;
-        const char* tip;
+        MediaKind kind;
     } rows[4][3] = {
-        {{13, QStyle::SP_MediaPlay, "Play/Record English Audio File"},
-         {15, QStyle::SP_MediaVolume, "Play/Record English Dialogue File"},
-         {14, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for English"}},
-        {{22, QStyle::SP_MediaPlay, "Play/Record Yoruba Translated Audio File"},
-         {19, QStyle::SP_MediaVolume, "Play/Record Yoruba Translated Dialogue File"},
-         {16, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Yoruba"}},
-        {{21, QStyle::SP_MediaPlay, "Play/Record Ibo Translated Audio File"},
-         {18, QStyle::SP_MediaVolume, "Play/Record Ibo Translated Dialogue File"},
-         {11, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Ibo"}},
-        {{20, QStyle::SP_MediaPlay, "Play/Record Hausa Translated Audio File"},
-         {17, QStyle::SP_MediaVolume, "Play/Record Hausa Translated Dialogue File"},
-         {12, QStyle::SP_FileDialogContentsView, "Play/Import Multimedia File for Hausa"}},
+        {{13, QStyle::SP_MediaPlay, MediaKind::Audio},
+         {15, QStyle::SP_MediaVolume, MediaKind::Dialogue},
+         {14, QStyle::SP_FileDialogContentsView, MediaKind::Multimedia}},
+        {{22, QStyle::SP_MediaPlay, MediaKind::Audio},
+         {19, QStyle::SP_MediaVolume, MediaKind::Dialogue},
+         {16, QStyle::SP_FileDialogContentsView, MediaKind::Multimedia}},
+        {{21, QStyle::SP_MediaPlay, MediaKind::Audio},
+         {18, QStyle::SP_MediaVolume, MediaKind::Dialogue},
+         {11, QStyle::SP_FileDialogContentsView, MediaKind::Multimedia}},
+        {{20, QStyle::SP_MediaPlay, MediaKind::Audio},
+         {17, QStyle::SP_MediaVolume, MediaKind::Dialogue},
+         {12, QStyle::SP_FileDialogContentsView, MediaKind::Multimedia}},
     };
     for (int r = 0; r < 4; ++r) {
         grid->addWidget(new QLabel(language(rowLangs[r]).caption, main), 2 * r, 0);
@@ -187,7 +189,7 @@ QHBoxLayout* play_all_searches::buildMediaArea(QWidget* main) {
             auto* b = new QToolButton(main);
             b->setObjectName(QStringLiteral("Option%1").arg(cell.option));
             b->setIcon(st->standardIcon(cell.icon));
-            b->setToolTip(QString::fromLatin1(cell.tip));
+            b->setToolTip(media::mediaButtonToolTip(media::MediaButtonWindow::Result, rowLangs[r], cell.kind));
             b->setAutoRaise(true);
             c_->Option[cell.option] = b;
             grid->addWidget(b, 2 * r, c + 1, Qt::AlignCenter);

@@ -217,6 +217,23 @@ TEST_F(ResultsTest, TheWindowShowsTheEntryAndTheSameAvailabilityAsTheMainWindow)
         EXPECT_FALSE(checkBox(w, 3)->isChecked());  // English path names a folder
         EXPECT_TRUE(checkBox(w, 15)->isChecked());  // Hausa picture
         EXPECT_EQ(checkBox(w, 7)->toolTip(), u"Indicates Availability of audio File for Yoruba");
+        const std::pair<int, const char*> tips[] = {
+            {13, "Play/Record English Audio File"},
+            {15, "Play/Record English Dialogue File"},
+            {14, "Play/Import Multimedia File for English"},
+            {22, "Play/Record Yoruba Translated Audio File"},
+            {19, "Play/Record Yoruba Translated Dialogue File"},
+            {16, "Play/Import Multimedia File for Yoruba"},
+            {21, "Play/Record Ibo Translated Audio File"},
+            {18, "Play/Record Ibo Translated Dialogue File"},
+            {11, "Play/Import Multimedia File for Ibo"},
+            {20, "Play/Record Hausa Translated Audio File"},
+            {17, "Play/Record Hausa Translated Dialogue File"},
+            {12, "Play/Import Multimedia File for Hausa"},
+        };
+        for (const auto& [option, tip] : tips)
+            EXPECT_EQ(control<QToolButton>(w, QStringLiteral("Option%1").arg(option))->toolTip(), QString::fromUtf8(tip))
+                << "Option" << option;
 
         // A change of the model shows on both windows at once.
         app().state<AvailabilityModel>().set(1, true);
