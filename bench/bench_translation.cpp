@@ -18,6 +18,7 @@
 #include "translation/CandidateSource.h"
 #include "translation/CandidateTagging.h"
 #include "translation/IntoEnglishEngine.h"
+#include "app/TranslationTranscript.h"
 #include "support/UnattendedUi.h"
 
 // An automatic translation of a 30-word Yoruba sentence over a reverse
@@ -83,18 +84,6 @@ void tableSizes(benchmark::internal::Benchmark* b) {
     b->Arg(n / 10)->Arg(n)->Arg(n * 10);
 }
 
-class Fields : public translation::TranslationView {
-public:
-    QString t1, t2;
-    BusyCounter counter;
-    QString text1() const override { return t1; }
-    void setText1(const QString& text) override { t1 = text; }
-    QString text2() const override { return t2; }
-    void setText2(const QString& text) override { t2 = text; }
-    QString engcapture() const override { return t1; }
-    BusyCounter& busy() override { return counter; }
-};
-
 // The interactive run's questions answered by script: every notice read at
 // once, the first meaning chosen wherever meanings are offered.
 class ScriptedPrompts : public TranslationPrompts {
@@ -111,7 +100,7 @@ public:
 // and the program's prompts answered by script.
 struct SentenceRun {
     const ReverseDictionary& d;
-    Fields fields;
+    test::TranscriptFields fields;
     ScriptedPrompts prompts;
     translation::IntoEnglishEngine engine;
 
@@ -121,7 +110,7 @@ struct SentenceRun {
                  prompts, std::move(candidates)) {}
 
     void once(translation::Method method = translation::Method::Automatic) {
-        fields.t1 = d.sentence;
+        fields.t1 = fields.capture = d.sentence;
         engine.translate(Lang::Yoruba, method);
         benchmark::DoNotOptimize(fields.t2);
     }
