@@ -36,9 +36,11 @@
 // over the time at benchEntries() rows). The first sentence after the
 // program opened its dictionary opens the connection, reads its pages cold
 // and looks for marks an older version may have left, through their index:
-// BM_TranslateSentenceFirstRun gives that figure, and
-// BM_FirstAndInteractiveAcrossSizes holds it and an interactive run beside a
-// later automatic sentence at each size.
+// BM_TranslateSentenceFirstRun gives that figure with the opening in it. The
+// main window opens that connection, and reads the schema on it, while its
+// method question waits for the user (IntoEnglishEngine::openAhead);
+// BM_FirstAndInteractiveAcrossSizes holds the first sentence so, and an
+// interactive run, beside a later automatic sentence at each size.
 
 using namespace orv;
 
@@ -178,12 +180,15 @@ BENCHMARK(BM_TranslateSentenceAcrossSizes)->Unit(benchmark::kMillisecond)->UseMa
 
 // At each of the three sizes, in the same iterations: a later automatic
 // sentence of a window's engine; the first sentence of a new engine (a new
-// connection with nothing in its cache, the marks looked for); and an
+// connection with nothing in its cache, the marks looked for), its opening
+// done ahead as the window does it while its question waits; and an
 // interactive run of the same sentence on a window's engine, every word
 // checked and every question answered by script. The goal holds the first
 // sentence and the interactive run within 1.5x the later automatic sentence
-// (`first_*` and `interactive_*`, each over `auto_*` of its size). The time
-// shown is the largest dictionary's first sentence.
+// (`first_*` and `interactive_*`, each over `auto_*` of its size). The
+// opening ahead is timed apart (`ahead_ms_*`), and `opened_first_*` is the
+// first sentence with its opening, over the same `auto_*`. The time shown is
+// the largest dictionary's first sentence.
 void BM_FirstAndInteractiveAcrossSizes(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     using translation::Method;
@@ -203,7 +208,7 @@ void BM_FirstAndInteractiveAcrossSizes(benchmark::State& state) {
         work();
         return std::chrono::duration<double>(Clock::now() - t0).count();
     };
-    double autoSeconds[3] = {}, firstSeconds[3] = {}, interactiveSeconds[3] = {};
+    double autoSeconds[3] = {}, aheadSeconds[3] = {}, firstSeconds[3] = {}, interactiveSeconds[3] = {};
     for (auto _ : state) {
         double last = 0;
         for (int i = 0; i < 3; ++i) {
@@ -211,6 +216,7 @@ void BM_FirstAndInteractiveAcrossSizes(benchmark::State& state) {
             // The window's engine is made, and later closed, apart from
             // its first sentence.
             std::optional<SentenceRun> fresh(std::in_place, sizes[i]);
+            aheadSeconds[i] += timed([&] { fresh->engine.openAhead(); });
             last = timed([&] { fresh->once(); });
             fresh.reset();
             firstSeconds[i] += last;
@@ -222,7 +228,9 @@ void BM_FirstAndInteractiveAcrossSizes(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
         const std::string size = names[i];
         state.counters["auto_ms_" + size] = autoSeconds[i] / it * 1000.0;
+        state.counters["ahead_ms_" + size] = aheadSeconds[i] / it * 1000.0;
         state.counters["first_" + size] = firstSeconds[i] / autoSeconds[i];
+        state.counters["opened_first_" + size] = (aheadSeconds[i] + firstSeconds[i]) / autoSeconds[i];
         state.counters["interactive_" + size] = interactiveSeconds[i] / autoSeconds[i];
     }
     state.counters["notices"] = double(interactive[1]->prompts.notices / long(it + 1));

@@ -274,9 +274,15 @@ private:
     QuizTexts quizTexts();
 
     // The steps the translation buttons of both directions share.
-    void translationButton(const std::function<void()>& interactive, const std::function<void()>& automatic);
-    void otherLangTranslationButton(const std::function<void()>& interactive, const std::function<void()>& automatic);
-    void runChosenMethod(const std::function<void()>& interactive, const std::function<void()>& automatic);
+    // `beforeQuestion`, when given, runs right before the method question
+    // is asked: work the run needs whichever method is chosen, done while
+    // the user reads the question.
+    void translationButton(const std::function<void()>& interactive, const std::function<void()>& automatic,
+                           const std::function<void()>& beforeQuestion = {});
+    void otherLangTranslationButton(const std::function<void()>& interactive, const std::function<void()>& automatic,
+                                    const std::function<void()>& beforeQuestion = {});
+    void runChosenMethod(const std::function<void()>& interactive, const std::function<void()>& automatic,
+                         const std::function<void()>& beforeQuestion);
     void fromEnglishButton(Lang target);
     TranslationPrompts& translationPrompts();
 

@@ -276,7 +276,8 @@ void frmDataEnv::Text3_LostFocus() {
 // The language buttons of both directions: refused in quiz mode; otherwise
 // the output emptied, the method question and the run, with the sentence as
 // typed back in the field.
-void frmDataEnv::translationButton(const std::function<void()>& interactive, const std::function<void()>& automatic) {
+void frmDataEnv::translationButton(const std::function<void()>& interactive, const std::function<void()>& automatic,
+                                   const std::function<void()>& beforeQuestion) {
     form_->Text1->setFocus(Qt::OtherFocusReason);
     Text1_GotFocus();
     MainState& v = vars();
@@ -285,7 +286,7 @@ void frmDataEnv::translationButton(const std::function<void()>& interactive, con
     } else {
         BusyScope busyOn(busy());
         setText2(QString());
-        runChosenMethod(interactive, automatic);
+        runChosenMethod(interactive, automatic, beforeQuestion);
     }
     form_->Text1->setText(v.Store_Translation_Data);
 }
@@ -295,33 +296,42 @@ void frmDataEnv::translationButton(const std::function<void()>& interactive, con
 // as typed goes back into the field like after the other buttons, so that
 // its marker words never stay on show.
 void frmDataEnv::otherLangTranslationButton(const std::function<void()>& interactive,
-                                            const std::function<void()>& automatic) {
-    runChosenMethod(interactive, automatic);
+                                            const std::function<void()>& automatic,
+                                            const std::function<void()>& beforeQuestion) {
+    runChosenMethod(interactive, automatic, beforeQuestion);
     form_->Text1->setText(vars().Store_Translation_Data);
 }
 
-void frmDataEnv::runChosenMethod(const std::function<void()>& interactive, const std::function<void()>& automatic) {
+void frmDataEnv::runChosenMethod(const std::function<void()>& interactive, const std::function<void()>& automatic,
+                                 const std::function<void()>& beforeQuestion) {
+    if (beforeQuestion) beforeQuestion();
     const int answer = ui().MsgBox(QStringLiteral("Use Interactive (more accurate) Translation Method?"),
                                    mb::YesNoCancel | mb::Question, QStringLiteral("Translation Method"));
     if (answer == mb::Yes) interactive();
     if (answer == mb::No) automatic();
 }
 
+// The buttons into English open the run's connection while the method
+// question waits, so that the first sentence after the start costs about
+// what a later one does.
 void frmDataEnv::Command26_Click() {
-    translationButton([this] { Reverse_Translate_Yoruba_Interactive(); }, [this] { Reverse_Translate_Yoruba(); });
+    translationButton([this] { Reverse_Translate_Yoruba_Interactive(); }, [this] { Reverse_Translate_Yoruba(); },
+                      [this] { intoEnglish().openAhead(); });
 }
 
 void frmDataEnv::Command23_Click() {
-    translationButton([this] { Reverse_Translate_Ibo_Interactive(); }, [this] { Reverse_Translate_Ibo(); });
+    translationButton([this] { Reverse_Translate_Ibo_Interactive(); }, [this] { Reverse_Translate_Ibo(); },
+                      [this] { intoEnglish().openAhead(); });
 }
 
 void frmDataEnv::Command24_Click() {
-    translationButton([this] { Reverse_Translate_Hausa_Interactive(); }, [this] { Reverse_Translate_Hausa(); });
+    translationButton([this] { Reverse_Translate_Hausa_Interactive(); }, [this] { Reverse_Translate_Hausa(); },
+                      [this] { intoEnglish().openAhead(); });
 }
 
 void frmDataEnv::Command25_Click() {
     otherLangTranslationButton([this] { Reverse_Translate_MyLang_Interactive(); },
-                               [this] { Reverse_Translate_MyLang(); });
+                               [this] { Reverse_Translate_MyLang(); }, [this] { intoEnglish().openAhead(); });
 }
 
 // The information and choice windows the program installed, or plain

@@ -9,6 +9,7 @@
 #include "platform/AppError.h"
 #include "platform/DiskSpace.h"
 #include "platform/SchemaCheck.h"
+#include "platform/SqliteLibrary.h"
 #include "platform/TextMatch.h"
 
 namespace orv::db {
@@ -166,6 +167,7 @@ bool interruptedWriteBeside(const QString& path) {
 
 int rollBackInterruptedWrite(const QString& path) {
     if (!interruptedWriteBeside(path)) return SQLITE_OK;
+    setUpSqlite();
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
@@ -181,10 +183,7 @@ int rollBackInterruptedWrite(const QString& path) {
 // ---- Connection -------------------------------------------------------------
 
 Connection Connection::open(const QString& path, Mode mode) {
-    // Memory statistics cost a process-wide lock on every allocation and
-    // nothing here reads them.
-    static const bool configured = (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0), true);
-    (void)configured;
+    setUpSqlite();
     // Each connection is used by one thread at a time.
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {

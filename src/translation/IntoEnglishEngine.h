@@ -61,6 +61,10 @@ public:
     // and reports its own errors; the window's busy counter ends where it
     // started and no row is left marked, whichever way the run ends.
     void translate(Lang lang, Method method);
+    // Opens the connection of the next run now (KeptConnection::openAhead),
+    // for a window to call while the user still has a question to answer
+    // before the run: the run then starts on its first look-up.
+    void openAhead() { connection_.openAhead(); }
 
 private:
     KeptConnection connection_;

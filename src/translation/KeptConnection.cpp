@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "platform/AppError.h"
 #include "platform/Database.h"
 
 namespace orv::translation {
@@ -23,6 +24,14 @@ std::shared_ptr<db::Connection> KeptConnection::get() {
     kept_ = c;
     id_ = fileAt(c);
     return c;
+}
+
+void KeptConnection::openAhead() {
+    try {
+        get()->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    } catch (const AppError&) {
+        drop();
+    }
 }
 
 void KeptConnection::drop() {

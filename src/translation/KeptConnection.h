@@ -30,6 +30,11 @@ public:
     // The kept connection, or a new one from `open` when none is kept or its
     // file is no longer at its path.
     std::shared_ptr<db::Connection> get();
+    // Opens the connection now and reads the dictionary's schema on it, the
+    // work of a new connection's first statement, so that the next get()
+    // finds both done. A failure keeps nothing and says nothing: the get()
+    // of the run opens again and the run tells what went wrong.
+    void openAhead();
     // The next get() opens anew: after a failure, nothing is kept that the
     // failure may have left in a doubtful state.
     void drop();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -239,6 +241,35 @@ TEST_F(ClicksAfterFocusMessages, AQuizModeTranslationButtonShowsTheWholeSequence
         control<QLineEdit>(w, "Text1")->clear();
         real->reset();
     }
+}
+
+// The descriptors this process holds open on the dictionary file: one for
+// each connection to it.
+int openOnDictionary() {
+    const QString file = QFileInfo(app().data().databasePath()).canonicalFilePath();
+    int n = 0;
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System | QDir::Files))
+        if (fd.symLinkTarget() == file) ++n;
+    return n;
+}
+
+// A button into English opens its run's connection while the method question
+// is on the screen, so that the answer starts the run itself; the run then
+// translates on that connection and opens no other.
+TEST_F(ClicksAfterFocusMessages, TheRunsConnectionIsOpenedWhileTheMethodQuestionWaits) {
+    addWord(Lang::Yoruba, QStringLiteral("ọmọ"), QStringLiteral("#1# child"));
+    typeInto(control<QLineEdit>(w, "Text1"), QStringLiteral("omo"));
+    const int before = openOnDictionary();
+    int whileAsked = -1;
+    real->answer(mb::No);
+    real->whileNextShown([&] { whileAsked = openOnDictionary(); });
+    QTest::mouseClick(control<QPushButton>(w, "Command26"), Qt::LeftButton);
+    ASSERT_EQ(real->asked().size(), 1u);
+    EXPECT_EQ(real->asked()[0].text, kMethod);
+    EXPECT_EQ(real->asked()[0].title, u"Translation Method");
+    EXPECT_EQ(whileAsked, before + 1);
+    EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"child ");
+    EXPECT_EQ(openOnDictionary(), before + 1);
 }
 
 // In quiz mode, a click into the translation field refuses and empties it.

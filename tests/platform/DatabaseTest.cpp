@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <sqlite3.h>
+
 #include "platform/AppError.h"
 #include "platform/Database.h"
 #include "platform/Schema.h"
@@ -158,6 +160,35 @@ TEST_F(DatabaseTest, ADictionaryOpenedOnAFullDiskSaysTheDiskIsFull) {
     EXPECT_EQ(test::SmallDisk::text(*got),
               test::SmallDisk::text({u"no -shm"_qs, QString::number(err::DiskFull),
                                      u"The disk that holds the dictionary is full; please free some space on it."_qs}));
+}
+
+// The pages every connection reads are kept in one pool set aside at the
+// first open, and a connection that closes gives its lines back for the
+// next one, which reads into lines already in use by the process.
+TEST_F(DatabaseTest, CachedPagesOfEveryConnectionComeFromOnePool) {
+    const auto pooled = [] {
+        int now = 0, highest = 0;
+        sqlite3_status(SQLITE_STATUS_PAGECACHE_USED, &now, &highest, 0);
+        return now;
+    };
+    {
+        Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);
+        ensureSchema(c);
+        Transaction t(c);
+        for (int i = 0; i < 2000; ++i)
+            c.exec(QStringLiteral("INSERT INTO ENGYOR (English) VALUES (?)"), {QStringLiteral("word %1").arg(i)});
+        t.commit();
+    }
+    const int atRest = pooled();
+    int reading = 0;
+    for (int round = 0; round < 2; ++round) {
+        const Connection c = Connection::open(path());
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR WHERE English LIKE 'word%'")).toInt(), 2000);
+        if (round == 0) reading = pooled() - atRest;
+        EXPECT_EQ(pooled() - atRest, reading);
+    }
+    EXPECT_GT(reading, 10);
+    EXPECT_EQ(pooled(), atRest);
 }
 
 }  // namespace

@@ -94,6 +94,7 @@ protected:
                     if (const long number = std::exchange(openFails, 0))
                         throw AppError(number, QStringLiteral("Database"),
                                        QStringLiteral("The database cannot be opened"));
+                    ++opened;
                     return app().data().openConnection();
                 },
                 fields, *ui, prompts);
@@ -104,6 +105,7 @@ protected:
     FieldsDouble fields;
     ScriptedPrompts prompts;
     long openFails = 0;  // error number the next connection fails with (once); 0: none
+    int opened = 0;      // connections the engine opened
 
 private:
     std::unique_ptr<translation::IntoEnglishEngine> engine_;

@@ -62,4 +62,29 @@ TEST_F(KeptConnectionRuns, ALaterSentenceReadsWhatWasSavedMeanwhile) {
     EXPECT_TRUE(ui->asked().empty());
 }
 
+// The window opens the run's connection while its question waits: the run
+// takes that one. An opening that fails then says nothing; the run opens
+// again and tells its own failure, whole, as before.
+TEST_F(KeptConnectionRuns, ARunTakesTheConnectionOpenedAheadAndTellsItsOwnFailure) {
+    addWord(Lang::Yoruba, QStringLiteral("ile"), QStringLiteral("#1# house"));
+    openFails = err::DatabaseDamaged;
+    engine().openAhead();
+    EXPECT_TRUE(ui->asked().empty());
+    EXPECT_EQ(opened, 0);
+
+    openFails = err::DatabaseDamaged;
+    ui->msg(QStringLiteral("The database cannot be opened"), mb::OK, QStringLiteral("Error"),
+            mb::OKOnly | mb::Exclamation);
+    EXPECT_EQ(translate(Lang::Yoruba, Method::Automatic, QStringLiteral("ile")), u"");
+    ui->verifyDone();
+
+    const int before = opened;
+    engine().openAhead();
+    EXPECT_EQ(opened, before + 1);
+    EXPECT_EQ(translate(Lang::Yoruba, Method::Automatic, QStringLiteral("ile")), u"house ");
+    EXPECT_EQ(translate(Lang::Yoruba, Method::Automatic, QStringLiteral("ile")), u"house ");
+    EXPECT_EQ(opened, before + 1);
+    EXPECT_TRUE(ui->done());
+}
+
 }  // namespace
