@@ -118,40 +118,54 @@ int longestEntry(const db::Connection& c) {
            c.scalar(QStringLiteral("SELECT max(length(English) - length(replace(English, ' ', ''))) FROM ENGYOR")).toInt();
 }
 
+// The main window's engine from English, and one automatic run of it into
+// Yoruba timed, with how far the process's resident memory rose over it.
+struct Translator {
+    BusyCounter busy;
+    test::UnattendedPrompts prompts;
+    translation::TranslationAudio audio{app().data(), app().programFolder(), app().state<MainState>()};
+    translation::FromEnglishTranslation engine{app().data(), prompts, ui(), busy, audio};
+    QString out;             // the last run's output
+    double peakGrowth = 0;  // MiB, the most over all runs
+
+    double timedRun(const QString& input) {
+        bench::resetPeakResident();
+        const double before = bench::residentMiB();
+        const auto t0 = std::chrono::steady_clock::now();
+        out = engine.translate(Lang::Yoruba, translation::Method::Automatic, input).value_or(QString());
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        peakGrowth = std::max(peakGrowth, bench::peakResidentMiB() - before);
+        benchmark::DoNotOptimize(out);
+        return seconds;
+    }
+    // Words the output marks as not in the dictionary.
+    double marked() const { return double(out.count(QStringLiteral(" *")) + (out.startsWith(u'*') ? 1 : 0)); }
+};
+
 void BM_FromEnglishAutomatic(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int n = int(state.range(0));
     Run run;
     const QString input = sentence(n);
-    BusyCounter busy;
-    test::UnattendedPrompts prompts;
-    translation::TranslationAudio audio(app().data(), app().programFolder(), app().state<MainState>());
-    translation::FromEnglishTranslation engine(app().data(), prompts, ui(), busy, audio);
+    Translator translator;
     const db::Connection raw = db::Connection::open(databasePath());
     const int longest = longestEntry(raw);
-    QString out;
-    double rawSeconds = 0, runSeconds = 0, growth = 0;
+    double rawSeconds = 0, runSeconds = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(lookUpStretchesRaw(raw, input, longest));
-        const auto t1 = Clock::now();
-        bench::resetPeakResident();
-        const double before = bench::residentMiB();
-        out = engine.translate(Lang::Yoruba, translation::Method::Automatic, input).value_or(QString());
-        const auto t2 = Clock::now();
-        growth = std::max(growth, bench::peakResidentMiB() - before);
-        benchmark::DoNotOptimize(out);
-        rawSeconds += std::chrono::duration<double>(t1 - t0).count();
-        runSeconds += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        rawSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+        const double seconds = translator.timedRun(input);
+        runSeconds += seconds;
+        state.SetIterationTime(seconds);
     }
     const double iterations = double(state.iterations());
     state.counters["words"] = n;
-    state.counters["missing"] = double(out.count(QStringLiteral(" *")) + (out.startsWith(u'*') ? 1 : 0));
+    state.counters["missing"] = translator.marked();
     state.counters["raw_ms"] = rawSeconds / iterations * 1000.0;
     state.counters["translate_ms"] = runSeconds / iterations * 1000.0;
     state.counters["ratio"] = rawSeconds > 0 ? runSeconds / rawSeconds : 0.0;
-    state.counters["peak_growth_MiB"] = growth;
+    state.counters["peak_growth_MiB"] = translator.peakGrowth;
 }
 BENCHMARK(BM_FromEnglishAutomatic)
     ->Unit(benchmark::kMillisecond)
@@ -238,10 +252,7 @@ void BM_FromEnglishOrdinaryText(benchmark::State& state) {
     const QString folder = ordinaryDictionary(which);
     Run run(folder);
     const QString input = ordinaryText(n);
-    BusyCounter busy;
-    test::UnattendedPrompts prompts;
-    translation::TranslationAudio audio(app().data(), app().programFolder(), app().state<MainState>());
-    translation::FromEnglishTranslation engine(app().data(), prompts, ui(), busy, audio);
+    Translator translator;
     const db::Connection raw = db::Connection::open(databasePath(folder));
     const int longest = longestEntry(raw);
     QSet<QString> english;
@@ -249,34 +260,28 @@ void BM_FromEnglishOrdinaryText(benchmark::State& state) {
         db::Statement all = raw.prepare(QStringLiteral("SELECT English FROM ENGYOR"));
         while (all.step()) english.insert(all.text(0));
     }
-    QString out;
-    double markSeconds = 0, lookUpSeconds = 0, runSeconds = 0, growth = 0;
+    double markSeconds = 0, lookUpSeconds = 0, runSeconds = 0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(markRaw(english, input));
         const auto t1 = Clock::now();
         benchmark::DoNotOptimize(lookUpStretchesRaw(raw, input, longest));
         const auto t2 = Clock::now();
-        bench::resetPeakResident();
-        const double before = bench::residentMiB();
-        out = engine.translate(Lang::Yoruba, translation::Method::Automatic, input).value_or(QString());
-        const auto t3 = Clock::now();
-        growth = std::max(growth, bench::peakResidentMiB() - before);
-        benchmark::DoNotOptimize(out);
         markSeconds += std::chrono::duration<double>(t1 - t0).count();
         lookUpSeconds += std::chrono::duration<double>(t2 - t1).count();
-        runSeconds += std::chrono::duration<double>(t3 - t2).count();
-        state.SetIterationTime(std::chrono::duration<double>(t3 - t2).count());
+        const double seconds = translator.timedRun(input);
+        runSeconds += seconds;
+        state.SetIterationTime(seconds);
     }
     const double iterations = double(state.iterations());
     state.counters["entries"] = double(english.size());
     state.counters["words"] = n;
-    state.counters["marked"] = double(out.count(QStringLiteral(" *")) + (out.startsWith(u'*') ? 1 : 0));
+    state.counters["marked"] = translator.marked();
     state.counters["mark_floor_ms"] = markSeconds / iterations * 1000.0;
     state.counters["lookup_floor_ms"] = lookUpSeconds / iterations * 1000.0;
     state.counters["translate_ms"] = runSeconds / iterations * 1000.0;
     state.counters["ratio"] = markSeconds + lookUpSeconds > 0 ? runSeconds / (markSeconds + lookUpSeconds) : 0.0;
-    state.counters["peak_growth_MiB"] = growth;
+    state.counters["peak_growth_MiB"] = translator.peakGrowth;
 }
 BENCHMARK(BM_FromEnglishOrdinaryText)
     ->Unit(benchmark::kMillisecond)
