@@ -609,7 +609,7 @@ TEST_F(SaveTest, TheUserLanguageTableFollowsRenamesAndDeletes) {
     // The entry stores the English trimmed and lower-cased, its phrase
     // length counted without the blanks around it.
     EXPECT_EQ(stored(child, QStringLiteral("English")), u"good morning");
-    EXPECT_EQ(stored(child, QStringLiteral("ptag")), u"12");
+    EXPECT_EQ(stored(child, QStringLiteral("ptag")), QStringLiteral("12"));
     const QStringList renamed = reverseRows(c, Lang::MyLang);
     ASSERT_EQ(renamed.size(), 1);
     EXPECT_TRUE(renamed.first().contains(u"good morning")) << renamed.first().toStdString();
