@@ -93,6 +93,7 @@ TEST_P(PastedPage, IsTranslatedWhole) {
     auto* text1 = control<QLineEdit>(w, "Text1");
     QApplication::clipboard()->setText(page());
     QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(text1->text().size(), page().size());
     ASSERT_EQ(text1->text(), page());
     userFocusOut(text1);
     // The field holds the page with its signs as marker words, longer than
