@@ -6,16 +6,14 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/TranslationAnswers.h"
 #include "mainwindow/TranslationButtonTexts.h"
-#include "support/AppFixture.h"
 #include "support/Controls.h"
-#include "support/OpenMainWindow.h"
-#include "support/ScriptedPrompts.h"
 #include "text/QStringPrinting.h"
-#include "translation/PunctuationTokens.h"
 
 using namespace orv;
 using orv::test::control;
+using orv::test::ownWords;
 using orv::test::userFocusOut;
 
 namespace {
@@ -40,27 +38,9 @@ const QString& page() {
     return text;
 }
 
-// The words the program writes in place of signs while it works, of which
-// no piece may reach the answer.
-const QStringList& ownWords() {
-    static const QStringList words = [] {
-        QStringList w{QStringLiteral("ashcharater"),       QStringLiteral("artcharacter"),
-                      QStringLiteral("andcharacter"),      QStringLiteral("exclamcharacter"),
-                      QStringLiteral("wigglecharacter"),   QStringLiteral("dbfowrdcharacter"),
-                      QStringLiteral("onefowrdcharacter"), QStringLiteral("coloncharacter"),
-                      QStringLiteral("equalcharacter"),    QStringLiteral("fullstopcharacter"),
-                      QStringLiteral("semicolcharacter"),  QStringLiteral("questionmarkchar"),
-                      QStringLiteral("asteriskchar"),      QStringLiteral("percentagechar"),
-                      QStringLiteral("commachar")};
-        for (const QString& t : translation::PunctuationTokens::Non_Word_Tokens())
-            if (t.size() > 4 && t != u"http") w << t.toLower();
-        return w;
-    }();
-    return words;
-}
-
 // The first word of `text` that is a piece (four letters or more) of one of
-// the program's own words, or an empty text.
+// the program's own words, of which no piece may reach an answer, or an
+// empty text.
 QString pieceOfAnOwnWord(const QString& text) {
     for (QString word : text.split(u' ', Qt::SkipEmptyParts)) {
         while (!word.isEmpty() && !word.front().isLetterOrNumber()) word.remove(0, 1);
@@ -77,15 +57,7 @@ struct Button {
     const char16_t* end;  // how the answer ends
 };
 
-class PastedPage : public test::SampleAppFixture, public ::testing::WithParamInterface<Button> {
-protected:
-    void SetUp() override {
-        SampleAppFixture::SetUp();
-        w = test::openMainWindow(prompts);
-    }
-    test::ScriptedPrompts prompts;
-    frmDataEnv* w = nullptr;
-};
+class PastedPage : public test::MainWindowTranslation, public ::testing::WithParamInterface<Button> {};
 
 // The page goes into the field with the user's paste and comes out whole,
 // from English into every language and into English from every language.

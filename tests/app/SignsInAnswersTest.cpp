@@ -3,38 +3,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/TranslationAnswers.h"
 #include "mainwindow/TranslationButtonTexts.h"
-#include "support/AppFixture.h"
 #include "support/Controls.h"
-#include "support/OpenMainWindow.h"
-#include "support/ScriptedPrompts.h"
 #include "text/QStringPrinting.h"
-#include "translation/PunctuationTokens.h"
 
 using namespace orv;
 using orv::test::control;
+using orv::test::ownWords;
 using orv::test::userFocusOut;
 
 namespace {
-
-// The words the program writes in place of signs while it works: the
-// translation field's marker words and the tokens of both directions.
-const QStringList& ownWords() {
-    static const QStringList words = [] {
-        QStringList w{QStringLiteral("ashcharater"),      QStringLiteral("artcharacter"),
-                      QStringLiteral("andcharacter"),     QStringLiteral("exclamcharacter"),
-                      QStringLiteral("wigglecharacter"),  QStringLiteral("dbfowrdcharacter"),
-                      QStringLiteral("onefowrdcharacter"), QStringLiteral("coloncharacter"),
-                      QStringLiteral("equalcharacter"),   QStringLiteral("fullstopcharacter"),
-                      QStringLiteral("semicolcharacter"), QStringLiteral("questionmarkchar"),
-                      QStringLiteral("asteriskchar"),     QStringLiteral("percentagechar"),
-                      QStringLiteral("commachar")};
-        for (const QString& t : translation::PunctuationTokens::Non_Word_Tokens())
-            if (t.size() > 4 && t != u"http") w << t.toLower();  // the tokens, not the signs
-        return w;
-    }();
-    return words;
-}
 
 struct Button {
     const char* name;
@@ -53,15 +32,7 @@ struct SignsCase {
     const char16_t* markedAsked;  // the same, interactively
 };
 
-class SignsInAnswers : public test::SampleAppFixture, public ::testing::WithParamInterface<SignsCase> {
-protected:
-    void SetUp() override {
-        SampleAppFixture::SetUp();
-        w = test::openMainWindow(prompts);
-    }
-    test::ScriptedPrompts prompts;
-    frmDataEnv* w = nullptr;
-};
+class SignsInAnswers : public test::MainWindowTranslation, public ::testing::WithParamInterface<SignsCase> {};
 
 // Signs come back as they were typed, in both directions, into every
 // language, automatically and interactively; no word of the program's own
@@ -109,15 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A word typed with a token's letters in it is looked up, reported and
 // marked as the word it is, in every interactive run.
-class TypedTokenLetters : public test::SampleAppFixture {
-protected:
-    void SetUp() override {
-        SampleAppFixture::SetUp();
-        w = test::openMainWindow(prompts);
-    }
-    test::ScriptedPrompts prompts;
-    frmDataEnv* w = nullptr;
-};
+using TypedTokenLetters = test::MainWindowTranslation;
 
 TEST_F(TypedTokenLetters, AreReportedAsTyped) {
     const QString typed = QStringLiteral("abgpt68cd ab98kjc33cd");
