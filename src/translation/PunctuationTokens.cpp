@@ -183,7 +183,6 @@ QString PunctuationTokens::encode(QStringView text) {
     return out;
 }
 
-
 // Only the tokens the encoding wrote become signs: typed words come back as
 // typed, whatever letters they hold.
 QString PunctuationTokens::decode(QStringView text) { return Decoding(text.toString()).decoded(); }

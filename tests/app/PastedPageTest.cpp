@@ -83,11 +83,12 @@ TEST_P(PastedPage, IsTranslatedWhole) {
     EXPECT_EQ(pieceOfAnOwnWord(answer), QString()) << answer.right(80).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguageButton, PastedPage,
-                         ::testing::Values(Button{"Command3", u"*the odò *zanzibar. "}, Button{"Command5", u"*the osimiri *zanzibar. "},
-                                           Button{"Command6", u"*the kogi *zanzibar. "}, Button{"Command15", u"the ( river )* zanzibar. "},
-                                           Button{"Command26", u"the river zanzibar. "}, Button{"Command23", u"the river zanzibar. "},
-                                           Button{"Command24", u"the river zanzibar. "}, Button{"Command25", u"the river zanzibar. "}),
-                         [](const ::testing::TestParamInfo<Button>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    EveryLanguageButton, PastedPage,
+    ::testing::Values(Button{"Command3", u"*the odò *zanzibar. "}, Button{"Command5", u"*the osimiri *zanzibar. "},
+                      Button{"Command6", u"*the kogi *zanzibar. "}, Button{"Command15", u"the ( river )* zanzibar. "},
+                      Button{"Command26", u"the river zanzibar. "}, Button{"Command23", u"the river zanzibar. "},
+                      Button{"Command24", u"the river zanzibar. "}, Button{"Command25", u"the river zanzibar. "}),
+    [](const ::testing::TestParamInfo<Button>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -27,14 +27,12 @@ protected:
 // translation field's marker words and the tokens of both directions.
 inline const QStringList& ownWords() {
     static const QStringList words = [] {
-        QStringList w{QStringLiteral("ashcharater"),       QStringLiteral("artcharacter"),
-                      QStringLiteral("andcharacter"),      QStringLiteral("exclamcharacter"),
-                      QStringLiteral("wigglecharacter"),   QStringLiteral("dbfowrdcharacter"),
-                      QStringLiteral("onefowrdcharacter"), QStringLiteral("coloncharacter"),
-                      QStringLiteral("equalcharacter"),    QStringLiteral("fullstopcharacter"),
-                      QStringLiteral("semicolcharacter"),  QStringLiteral("questionmarkchar"),
-                      QStringLiteral("asteriskchar"),      QStringLiteral("percentagechar"),
-                      QStringLiteral("commachar")};
+        QStringList w{
+            QStringLiteral("ashcharater"),       QStringLiteral("artcharacter"),     QStringLiteral("andcharacter"),
+            QStringLiteral("exclamcharacter"),   QStringLiteral("wigglecharacter"),  QStringLiteral("dbfowrdcharacter"),
+            QStringLiteral("onefowrdcharacter"), QStringLiteral("coloncharacter"),   QStringLiteral("equalcharacter"),
+            QStringLiteral("fullstopcharacter"), QStringLiteral("semicolcharacter"), QStringLiteral("questionmarkchar"),
+            QStringLiteral("asteriskchar"),      QStringLiteral("percentagechar"),   QStringLiteral("commachar")};
         for (const QString& t : translation::PunctuationTokens::Non_Word_Tokens())
             if (t.size() > 4 && t != u"http") w << t.toLower();  // the tokens, not the signs
         return w;

@@ -61,14 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
 // they become the sign, like the tokens the encoder writes.
 INSTANTIATE_TEST_SUITE_P(
     TypedWords, TokenRoundTrip,
-    ::testing::Values(TokenCase{u"abgpt68cd e4658ghgf", u"abgpt68cd e4658ghgf", u"abgpt68cd e4658ghgf"},
-                      TokenCase{u"x9s87dhjy 99iu8s hye445", u"x9s87dhjy 99iu8s hye445", u"x9s87dhjy 99iu8s("},
-                      TokenCase{u"ab98kjc33cd zzzz999x yYYYYYYY9 89wjd776z", u"ab98kjc33cd zzzz999x yYYYYYYY9 89wjd776z",
-                                u"ab98kjc33cd zzzz999x yyyyyyyy9 89wjd776z"},
-                      TokenCase{u"ABGPT68CD 4658GHG.", u"ABGPT68CD 4658GHG 98kjc33 ", u"abgpt68cd & ."},
-                      TokenCase{u"(xhye445) a.b gpt68z,", u" hye445 xhye445 gpt68  a 98kjc33 b gpt68z , ",
-                                u"(xhye445) a.b gpt68z,"},
-                      TokenCase{u"a 98kjc33 b, c98kjc33", u"a  98kjc33  b ,  c98kjc33", u"a . b,c98kjc33"}));
+    ::testing::Values(
+        TokenCase{u"abgpt68cd e4658ghgf", u"abgpt68cd e4658ghgf", u"abgpt68cd e4658ghgf"},
+        TokenCase{u"x9s87dhjy 99iu8s hye445", u"x9s87dhjy 99iu8s hye445", u"x9s87dhjy 99iu8s("},
+        TokenCase{u"ab98kjc33cd zzzz999x yYYYYYYY9 89wjd776z", u"ab98kjc33cd zzzz999x yYYYYYYY9 89wjd776z",
+                  u"ab98kjc33cd zzzz999x yyyyyyyy9 89wjd776z"},
+        TokenCase{u"ABGPT68CD 4658GHG.", u"ABGPT68CD 4658GHG 98kjc33 ", u"abgpt68cd & ."},
+        TokenCase{u"(xhye445) a.b gpt68z,", u" hye445 xhye445 gpt68  a 98kjc33 b gpt68z , ", u"(xhye445) a.b gpt68z,"},
+        TokenCase{u"a 98kjc33 b, c98kjc33", u"a  98kjc33  b ,  c98kjc33", u"a . b,c98kjc33"}));
 
 TEST(PunctuationTokens, FirstPassDropsApostrophesSecondKeepsThem) {
     EXPECT_EQ(PunctuationTokens::walkPass(u"don't."), u"dont 98kjc33 ");
