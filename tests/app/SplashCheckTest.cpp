@@ -9,6 +9,7 @@
 #include "dictionary/DataEnvironment.h"
 #include "mainwindow/frmDataEnv.h"
 #include "mainwindow/frmSplash.h"
+#include "platform/Database.h"
 #include "platform/PageCheck.h"
 #include "support/Controls.h"
 #include "support/AppFixture.h"
@@ -48,6 +49,34 @@ TEST_F(SplashCheckTest, ADamagedFileEndsTheRunBeforeTheMainWindow) {
     QTest::mouseClick(control<QPushButton>(form<frmSplash>().loaded(), "Command1"), Qt::LeftButton);
     EXPECT_FALSE(form<frmDataEnv>().isLoaded());
     EXPECT_EQ(processes->quits, 1);
+    EXPECT_TRUE(processes->startFailed());
+    ui->verifyDone();
+}
+
+// Another copy that takes the dictionary for itself after the page check
+// passed, and before the run's first open for writing, keeps the entries
+// from being read: the start says so in its own words and ends, as it does
+// for a damaged file, and does not build the main window on nothing.
+TEST_F(SplashCheckTest, ADictionaryHeldByAnotherCopyEndsTheRunBeforeTheMainWindow) {
+    const FolderCheck c = prepareProgramFolder(folder());
+    ASSERT_TRUE(c.ok) << c.message.toStdString();
+    ASSERT_NE(c.pages, nullptr);  // the road of a current dictionary
+    app().data().awaitPageCheck(c.pages);
+    ASSERT_EQ(app().data().fileProblem(), u"");
+
+    db::Connection holder = db::Connection::open(app().databasePath());
+    holder.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    holder.exec(QStringLiteral("COMMIT"));  // the file stays locked until it closes
+
+    ui->msg(QStringLiteral("The dictionary is in use by another copy of the program, which is writing to it; please "
+                           "try again in a moment."),
+            mb::OK, QStringLiteral("Orvanti Tutor and Translator"), 16);
+    form<frmSplash>().show();
+    QTest::mouseClick(control<QPushButton>(form<frmSplash>().loaded(), "Command1"), Qt::LeftButton);
+    EXPECT_FALSE(form<frmDataEnv>().isLoaded());
+    EXPECT_EQ(processes->quits, 1);
+    EXPECT_TRUE(processes->startFailed());
     ui->verifyDone();
 }
 
