@@ -41,11 +41,16 @@ int main(int argc, char** argv) {
 
     const QString folder = cli.isSet(dataOpt) ? QDir(cli.value(dataOpt)).absolutePath() : orv::defaultProgramFolder();
     const orv::FolderCheck check = orv::prepareProgramFolder(folder);
+    // A request that came while the folder was made ready (an upgrade's
+    // progress window lets it in) is not kept waiting behind a message.
+    const auto tell = [&ends](const QString& text, int style) {
+        if (!ends.endedAtStart()) orv::startupMessage(text, style);
+    };
     if (!check.ok) {
-        orv::startupMessage(check.message, orv::mb::Critical);
+        tell(check.message, orv::mb::Critical);
         return ends.endedAtStart() ? 0 : 1;
     }
-    if (!check.notice.isEmpty()) orv::startupMessage(check.notice, orv::mb::Information);
+    if (!check.notice.isEmpty()) tell(check.notice, orv::mb::Information);
     if (ends.endedAtStart()) return 0;
 
     orv::AppContext context(folder, orv::Settings::load(orv::Settings::defaultPath()));
