@@ -14,6 +14,7 @@
 #include "platform/AudioDevice.h"
 #include "app/Termination.h"
 #include "platform/GuardedApplication.h"
+#include "platform/Processes.h"
 #include "platform/TerminationWatcher.h"
 #include "platform/Ui.h"
 #include "translation/DESC_SELECTOR.h"
@@ -33,14 +34,24 @@ int main(int argc, char** argv) {
     cli.addOption(dataOpt);
     cli.process(qapp);
 
+    // Another copy's shut-down ends this one: during the start's messages
+    // the start ends there, later the way the user's Exit does.
+    orv::TerminationRequests ends;
+    const orv::TerminationWatcher onTerm([&ends] { ends.requested(); });
+
     const QString folder = cli.isSet(dataOpt) ? QDir(cli.value(dataOpt)).absolutePath() : orv::defaultProgramFolder();
     const orv::FolderCheck check = orv::prepareProgramFolder(folder);
+    // A request that came while the folder was made ready (an upgrade's
+    // progress window lets it in) is not kept waiting behind a message.
+    const auto tell = [&ends](const QString& text, int style) {
+        if (!ends.endedAtStart()) orv::startupMessage(text, style);
+    };
     if (!check.ok) {
-        orv::ui().MsgBox(check.message, orv::mb::Critical, orv::applicationTitle());
-        return 1;
+        tell(check.message, orv::mb::Critical);
+        return ends.endedAtStart() ? 0 : 1;
     }
-
-    if (!check.notice.isEmpty()) orv::ui().MsgBox(check.notice, orv::mb::Information, orv::applicationTitle());
+    if (!check.notice.isEmpty()) tell(check.notice, orv::mb::Information);
+    if (ends.endedAtStart()) return 0;
 
     orv::AppContext context(folder, orv::Settings::load(orv::Settings::defaultPath()));
     context.data().awaitPageCheck(check.pages);
@@ -57,8 +68,8 @@ int main(int argc, char** argv) {
     orv::keyboards::installKeyboardServices(services, main, main);
     orv::installFileSelectionWindow(main, context.programFolder());
     orv::installDescriptionSelector(main, context.data());
-    // Another copy's shut-down ends this one the way the user's Exit does.
-    const orv::TerminationWatcher onTerm(orv::endOnRequest);
+    ends.runBegun();
     orv::form<orv::frmSplash>().show();
-    return qapp.exec();
+    const int status = qapp.exec();
+    return context.processes().startFailed() ? 1 : status;
 }

@@ -1,6 +1,7 @@
 #include "app/Termination.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QWidget>
 
 #include "dictionary/AppContext.h"
@@ -22,6 +23,18 @@ void endOnRequest() {
         }
     }
     app().processes().quit();
+}
+
+void TerminationRequests::requested() {
+    if (runBegun_) {
+        endOnRequest();
+        return;
+    }
+    endedAtStart_ = true;
+    // The start waits in its message's own loop: closing the message hands
+    // control back to the start, which sees the request and ends.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) box->done(0);
 }
 
 }  // namespace orv

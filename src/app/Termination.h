@@ -8,4 +8,22 @@ namespace orv {
 // user's Exit, without asking anything.
 void endOnRequest();
 
+// A request to end through the whole run, from before the first window:
+// while the start still shows its messages (no run yet, no event loop but
+// the message's own), the message closes and the start is to end there,
+// with status 0 and writing nothing more, as a run ended later does; once
+// the run has begun, endOnRequest().
+class TerminationRequests {
+public:
+    void requested();
+    // From here a request ends the run through endOnRequest().
+    void runBegun() { runBegun_ = true; }
+    // A request came before the run began: the start ends now.
+    bool endedAtStart() const { return endedAtStart_; }
+
+private:
+    bool runBegun_ = false;
+    bool endedAtStart_ = false;
+};
+
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "dictionary/DataEnvironment.h"
 
+#include <new>
 #include <system_error>
 #include <utility>
 
@@ -83,6 +84,19 @@ void DataEnvironment::reopenCategories() {
 void DataEnvironment::awaitPageCheck(std::shared_ptr<db::PageCheck> check) { pageCheck_ = std::move(check); }
 
 QString DataEnvironment::fileProblem() const { return pageCheck_ ? pageCheck_->verdict() : QString(); }
+
+QString DataEnvironment::openProblem() {
+    if (QString problem = fileProblem(); !problem.isEmpty()) return problem;
+    try {
+        rsCommand1();
+    } catch (const AppError& e) {
+        return e.description().isEmpty() ? QStringLiteral("The dictionary cannot be opened (error %1).").arg(e.number())
+                                         : e.description();
+    } catch (const std::bad_alloc&) {
+        return db::storageProblem(err::OutOfMemory);
+    }
+    return {};
+}
 
 std::shared_ptr<db::Connection> DataEnvironment::openConnection() const { return openChecked(path_, pageCheck_.get()); }
 

@@ -70,6 +70,11 @@ public:
     // Waits for that verdict: the refusal message, "" when the file is sound
     // or no check is pending.
     QString fileProblem() const;
+    // What keeps the start from using the dictionary, in plain words: the
+    // page check's refusal, else the failure of opening or reading the
+    // entries (the read ahead taken over, or the first use); "" once they
+    // are open.
+    QString openProblem();
 
 private:
     QString path_;

@@ -18,11 +18,15 @@
 
 namespace orv {
 
-namespace {
-
-// Off unless asked for (QT_LOGGING_RULES="orvanti.startup.info=true"): the
-// start check of CI waits for this line to know the main window is up.
+// Off unless asked for (QT_LOGGING_RULES="orvanti.startup.info=true").
 Q_LOGGING_CATEGORY(startupLog, "orvanti.startup", QtWarningMsg)
+
+int startupMessage(const QString& text, int style) {
+    qCInfo(startupLog).noquote() << "start-up message:" << text;
+    return ui().MsgBox(text, style, applicationTitle());
+}
+
+namespace {
 
 QPixmap productPicture() {
     QPixmap pm(360, 120);
@@ -108,12 +112,15 @@ void frmSplash::Command1_Click() { showMainWindow(); }
 void frmSplash::showMainWindow() {
     Timer1->stop();
     Hourglass(true);
-    // The dictionary's pages were read while this window showed; a damaged
-    // file ends the run before anything uses it.
-    if (const QString problem = app().data().fileProblem(); !problem.isEmpty()) {
+    // The dictionary's pages were read while this window showed, and its
+    // entries with them: a damaged file, or one that cannot be opened or
+    // read (a full disk, another copy holding it), ends the run as the
+    // start's other refusals do, before the main window is built on it.
+    if (const QString problem = app().data().openProblem(); !problem.isEmpty()) {
         Hourglass(false);
-        ui().MsgBox(problem, mb::Critical, applicationTitle());
-        app().processes().quit();
+        startupMessage(problem, mb::Critical);
+        // A request to end that closed the message ends the run as usual.
+        if (!app().processes().endRequested()) app().processes().endFailedStart();
         return;
     }
     form<frmDataEnv>().show();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QLoggingCategory>
 
 #include "dictionary/Forms.h"
 
@@ -10,6 +11,16 @@ class QTimer;
 class QFrame;
 
 namespace orv {
+
+// The start's course for whoever watches it, off unless asked for
+// (QT_LOGGING_RULES="orvanti.startup.info=true"): "main window shown" once
+// the main window is up (CI's start check waits for it), and each message
+// the start shows, before it shows it.
+Q_DECLARE_LOGGING_CATEGORY(startupLog)
+
+// A message of the start (a refusal or a notice), under the program's
+// title, noted in the start's log first.
+int startupMessage(const QString& text, int style);
 
 // The first window: shows the product while the dictionary loads, then opens
 // the main window after one second or at once on its button.

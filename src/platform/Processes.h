@@ -17,8 +17,17 @@ public:
     void requestEnd() { endRequested_ = true; }
     bool endRequested() const { return endRequested_; }
 
+    // The start could not go on and has told the user why: the run quits
+    // and ends with status 1, as a start refused before the first window does.
+    void endFailedStart() {
+        startFailed_ = true;
+        quit();
+    }
+    bool startFailed() const { return startFailed_; }
+
 private:
     bool endRequested_ = false;
+    bool startFailed_ = false;
 };
 
 class SystemProcessControl : public ProcessControl {

@@ -5,14 +5,13 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <unistd.h>
-
 #include "app/FileBytes.h"
 #include "app/ProgramFolder.h"
 #include "app/SampleDictionary.h"
 #include "platform/Database.h"
 #include "platform/Paths.h"
 #include "platform/WavFile.h"
+#include "support/ChildProcess.h"
 
 using namespace orv;
 using test::readAll;
@@ -112,15 +111,32 @@ TEST(ProgramFolderTest, AFolderNobodyMayWriteIsRefused) {
     EXPECT_TRUE(c.message.contains(u"cannot be written")) << c.message.toStdString();
 }
 
+// Checked as a user who may not write the folder: the tests' own, or
+// "nobody" when they run as root (root may write any folder).
 TEST(ProgramFolderTest, AReadOnlyFolderIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any folder";
     QTemporaryDir dir;
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const FolderCheck c = prepareProgramFolder(dir.path());
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_FALSE(c.ok);
-    EXPECT_TRUE(c.message.contains(u"cannot be written"));
-    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    const QString folder = dir.path() + QStringLiteral("/program");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QFile::Permissions reachable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                         QFile::ReadOther | QFile::ExeOther;
+    QFile::setPermissions(dir.path(), reachable | QFile::WriteOwner);
+    QFile::setPermissions(folder, reachable);
+    QString why;
+    const auto got = test::runInChild(
+        test::dropRootSetUp,
+        [&] {
+            const FolderCheck c = prepareProgramFolder(folder);
+            return QStringList{c.ok ? u"ready"_qs : u"refused"_qs, c.message};
+        },
+        &why);
+    QFile::setPermissions(folder, reachable | QFile::WriteOwner);
+    ASSERT_TRUE(got) << why.toStdString();
+    EXPECT_EQ(got->join(u'\n').toStdString(),
+              QStringLiteral("refused\nThe program folder \"%1\" cannot be written. The dictionary keeps its database, "
+                             "recordings and media there; please choose a folder you may write to (--data DIR).")
+                  .arg(folder)
+                  .toStdString());
+    EXPECT_TRUE(QDir(folder).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
 }
 
 }  // namespace

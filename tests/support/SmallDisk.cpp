@@ -6,14 +6,12 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <exception>
 
-#include "platform/AppError.h"
+#include "support/ChildProcess.h"
 
 namespace orv::test {
 
@@ -50,16 +48,6 @@ QByteArray mountSmallDisk(const QByteArray& folder, qint64 bytes) {
     return {};
 }
 
-void writeAll(int fd, const QByteArray& data) {
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        done += n;
-    }
-}
-
 }  // namespace
 
 void SmallDisk::fill(qint64 leave) const {
@@ -87,58 +75,12 @@ std::optional<QStringList> SmallDisk::run(qint64 bytes, const std::function<QStr
         *why = QStringLiteral("no temporary folder");
         return std::nullopt;
     }
-    int pipeFds[2];
-    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
-        *why = QStringLiteral("no pipe");
-        return std::nullopt;
-    }
     const QByteArray folder = QFile::encodeName(dir.path());
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeFds[0]);
-        const QByteArray problem = mountSmallDisk(folder, bytes);
-        if (!problem.isEmpty()) {
-            writeAll(pipeFds[1], "!" + problem);
-            ::_exit(0);
-        }
-        QStringList lines;
-        try {
-            lines = work(SmallDisk(dir.path()));
-        } catch (const AppError& e) {
-            lines << QStringLiteral("AppError %1: %2").arg(e.number()).arg(e.description());
-        } catch (const std::exception& e) {
-            lines << QStringLiteral("exception: %1").arg(QString::fromLocal8Bit(e.what()));
-        }
-        writeAll(pipeFds[1], "=" + lines.join(u'\n').toUtf8());
-        // The child leaves without the parent's exit handlers.
-        ::_exit(0);
-    }
-    ::close(pipeFds[1]);
-    if (child < 0) {
-        ::close(pipeFds[0]);
-        *why = QStringLiteral("fork failed");
-        return std::nullopt;
-    }
-    QByteArray out;
-    char buf[4096];
-    for (;;) {
-        const ssize_t n = ::read(pipeFds[0], buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        out.append(buf, n);
-    }
-    ::close(pipeFds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (out.startsWith('!')) {
-        *why = QStringLiteral("a small disk cannot be mounted here (%1)").arg(QString::fromUtf8(out.mid(1)));
-        return std::nullopt;
-    }
-    if (!out.startsWith('=')) {
-        *why = QStringLiteral("the child ended without an answer (status %1)").arg(status);
-        return QStringList{*why};
-    }
-    return QString::fromUtf8(out.mid(1)).split(u'\n');
+    const auto lines = runInChild([&] { return mountSmallDisk(folder, bytes); },
+                                  [&] { return work(SmallDisk(dir.path())); }, why);
+    if (!lines && !why->isEmpty())
+        *why = QStringLiteral("a small disk cannot be mounted here (%1)").arg(*why);
+    return lines;
 }
 
 }  // namespace orv::test
