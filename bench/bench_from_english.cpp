@@ -16,6 +16,7 @@
 
 #include "BenchMemory.h"
 #include "DictionaryGenerator.h"
+#include "OrdinaryText.h"
 #include "app/SampleDictionary.h"
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
@@ -288,5 +289,68 @@ BENCHMARK(BM_FromEnglishOrdinaryText)
     ->UseManualTime()
     ->ArgNames({"large", "words"})
     ->ArgsProduct({{0, 1}, {3000, 10000}});
+
+// ---- prose over a dictionary built from prose ------------------------------
+
+// Pasted prose of 1,000 to 30,000 words (names, numbers, quotes, brackets,
+// words no dictionary holds) translated automatically into Yoruba over the
+// sample and ORVANTI_BENCH_ENTRIES (else 100,000) entries made of the words,
+// pairs and triples of other prose: the text meets thousands of entries, and
+// every replacement brings in text the next look-ups meet. Beside it the
+// same two floors as above: the marks in one pass with a hash set, and every
+// distinct stretch up to the longest entry looked up once.
+const QString& proseDictionary() {
+    static QTemporaryDir dir;
+    static const bool made = (bench::generateProseDictionary(dir.path(), bench::benchEntries()), true);
+    (void)made;
+    static const QString folder = dir.path();
+    return folder;
+}
+
+void BM_FromEnglishProse(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const int n = int(state.range(0));
+    const QString folder = proseDictionary();
+    Run run(folder);
+    const QString input = vb::LCase(translation::PunctuationMarkerWords::toWords(bench::ordinaryProse(n)));
+    Translator translator;
+    const db::Connection raw = db::Connection::open(databasePath(folder));
+    const int longest = longestEntry(raw);
+    QSet<QString> english;
+    {
+        db::Statement all = raw.prepare(QStringLiteral("SELECT English FROM ENGYOR"));
+        while (all.step()) english.insert(all.text(0));
+    }
+    double markSeconds = 0, lookUpSeconds = 0, runSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(markRaw(english, input));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(lookUpStretchesRaw(raw, input, longest));
+        const auto t2 = Clock::now();
+        markSeconds += std::chrono::duration<double>(t1 - t0).count();
+        lookUpSeconds += std::chrono::duration<double>(t2 - t1).count();
+        const double seconds = translator.timedRun(input);
+        runSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const double iterations = double(state.iterations());
+    state.counters["entries"] = double(english.size());
+    state.counters["words"] = n;
+    state.counters["marked"] = translator.marked();
+    state.counters["floor_ms"] = (markSeconds + lookUpSeconds) / iterations * 1000.0;
+    state.counters["translate_ms"] = runSeconds / iterations * 1000.0;
+    state.counters["us_per_word"] = runSeconds / iterations / n * 1e6;
+    state.counters["ratio"] = markSeconds + lookUpSeconds > 0 ? runSeconds / (markSeconds + lookUpSeconds) : 0.0;
+    state.counters["peak_growth_MiB"] = translator.peakGrowth;
+}
+BENCHMARK(BM_FromEnglishProse)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->ArgName("words")
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000);
 
 }  // namespace

@@ -149,7 +149,7 @@ TEST(StockSqliteTool, OpensADictionaryUpgradedFromTheFormerFormat) {
     EXPECT_EQ(allRows(file), before);
     {
         db::Connection c = db::Connection::open(file);
-        EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")).toInt(), 21);
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")).toInt(), 22);
     }
     expectTheToolWorks(file);
     expectCaseBlindInsideTheProgram(file);
