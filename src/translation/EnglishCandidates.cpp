@@ -14,18 +14,12 @@ EnglishCandidates::EnglishCandidates(const db::Connection& connection, const QSt
       byEnglish_(connection.prepare(
           QStringLiteral("SELECT EngID, English, English_search, %1, English_desc, ptag FROM ENGYOR WHERE English = ?")
               .arg(translationColumn))),
-      requireTranslation_(requireTranslation) {
-    for (const QString& w : words)
-        if (!w.isEmpty()) foldedWords_ << match::folded(w);
-    foldedWords_.removeDuplicates();
-}
+      requireTranslation_(requireTranslation),
+      words_(words) {}
 
 bool EnglishCandidates::tagged(QStringView englishSearch) const {
     if (englishSearch.isEmpty()) return false;
-    const QString key = match::folded(englishSearch);
-    for (const QString& w : foldedWords_)
-        if (key.contains(w)) return true;
-    return false;
+    return words_.anyWithin(match::folded(englishSearch));
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "platform/Database.h"
+#include "translation/SentenceWordIndex.h"
 #include "translation/WorkingText.h"
 
 namespace orv::translation {
@@ -81,7 +82,7 @@ private:
     const db::Connection& connection_;
     db::Statement byEnglish_;
     bool requireTranslation_;
-    QStringList foldedWords_;
+    SentenceWordIndex words_;  // the sentence's words, folded
     std::unordered_set<QString, ViewHash, ViewEqual> lookedUp_;
     std::optional<qsizetype> entryBlanks_;  // most blanks any English holds, once read
     QSet<qint64> known_;
