@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <QFile>
@@ -130,6 +131,9 @@ struct Translator {
     double peakGrowth = 0;  // MiB, the most over all runs
 
     double timedRun(const QString& input) {
+        // Memory freed before the run goes back to the system, so that what
+        // the run takes shows as growth instead of reusing it unseen.
+        malloc_trim(0);
         bench::resetPeakResident();
         const double before = bench::residentMiB();
         const auto t0 = std::chrono::steady_clock::now();

@@ -126,6 +126,10 @@ TEST(WorkingText, HandsOverWhatChangedWithTheBlanksAroundIt) {
     // their neighbours.
     work.replace(u"five six"_qs, u" "_qs);
     EXPECT_EQ(changes(1), QStringList{u"three [4 ]7 "_qs});
+    // One that widens the gap before it changes the word before too: "a "
+    // with two blanks after it is a new stretch.
+    work.replace(u"three"_qs, u"  3 "_qs);
+    EXPECT_EQ(changes(1), QStringList{u"1 [two  3 ]4 "_qs});
 }
 
 }  // namespace
