@@ -99,6 +99,9 @@ void expectCaseBlindInsideTheProgram(const QString& file) {
 void makeItTheFormerFormat(const QString& file) {
     test::withTheFormerCollation(file);
     db::Connection c = db::Connection::open(file);
+    // Nor had it the index of the blanks in each English, which needs no
+    // collation.
+    c.exec(QStringLiteral("DROP INDEX ENGYOR_blanks"));
     c.exec(QStringLiteral("PRAGMA user_version = 3"));
 }
 
