@@ -1,6 +1,5 @@
 #include "OrdinaryText.h"
 
-#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
@@ -8,10 +7,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/ProgramFolder.h"
+#include "DictionaryGenerator.h"
 #include "app/SampleDictionary.h"
-#include "platform/Database.h"
-#include "platform/Schema.h"
 
 namespace orv::bench {
 
@@ -185,12 +182,7 @@ QStringList proseEntries(int n) {
 }
 
 void generateProseDictionary(const QString& folder, int n) {
-    QDir().mkpath(folder);
-    db::Connection c =
-        db::Connection::open(folder + QStringLiteral("/Divi_2000.mdb"), db::Connection::Mode::ReadWriteCreate);
-    db::ensureSchema(c);
-    c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
-    c.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+    const db::Connection c = newDictionary(folder);
     ensureSeedResources();
     QFile f(QStringLiteral(":/seed/sample_dictionary.tsv"));
     f.open(QIODevice::ReadOnly);
@@ -214,7 +206,6 @@ void generateProseDictionary(const QString& folder, int n) {
     // An empty text is stored as Null above; one in fifty gets an empty
     // Yoruba, which a translation marks as having none.
     c.exec(QStringLiteral("UPDATE ENGYOR SET Yoruba = '' WHERE EngID % 50 = 7 AND EngID > 200"));
-    for (const QString& d : mediaFolders()) QDir(folder).mkpath(d);
 }
 
 }  // namespace orv::bench

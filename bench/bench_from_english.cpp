@@ -250,13 +250,11 @@ QString markRaw(const QSet<QString>& english, const QString& text) {
     return out;
 }
 
-void BM_FromEnglishOrdinaryText(benchmark::State& state) {
+// `input` translated over the dictionary of the program folder `folder`,
+// beside the marks floor and the stretch look-ups floor, in each iteration.
+void translateBesideFloors(benchmark::State& state, const QString& folder, const QString& input, int n) {
     using Clock = std::chrono::steady_clock;
-    const int which = int(state.range(0));
-    const int n = int(state.range(1));
-    const QString folder = ordinaryDictionary(which);
     Run run(folder);
-    const QString input = ordinaryText(n);
     Translator translator;
     const db::Connection raw = db::Connection::open(databasePath(folder));
     const int longest = longestEntry(raw);
@@ -285,8 +283,14 @@ void BM_FromEnglishOrdinaryText(benchmark::State& state) {
     state.counters["mark_floor_ms"] = markSeconds / iterations * 1000.0;
     state.counters["lookup_floor_ms"] = lookUpSeconds / iterations * 1000.0;
     state.counters["translate_ms"] = runSeconds / iterations * 1000.0;
+    state.counters["us_per_word"] = runSeconds / iterations / n * 1e6;
     state.counters["ratio"] = markSeconds + lookUpSeconds > 0 ? runSeconds / (markSeconds + lookUpSeconds) : 0.0;
     state.counters["peak_growth_MiB"] = translator.peakGrowth;
+}
+
+void BM_FromEnglishOrdinaryText(benchmark::State& state) {
+    const int n = int(state.range(1));
+    translateBesideFloors(state, ordinaryDictionary(int(state.range(0))), ordinaryText(n), n);
 }
 BENCHMARK(BM_FromEnglishOrdinaryText)
     ->Unit(benchmark::kMillisecond)
@@ -312,41 +316,9 @@ const QString& proseDictionary() {
 }
 
 void BM_FromEnglishProse(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
     const int n = int(state.range(0));
-    const QString folder = proseDictionary();
-    Run run(folder);
-    const QString input = vb::LCase(translation::PunctuationMarkerWords::toWords(bench::ordinaryProse(n)));
-    Translator translator;
-    const db::Connection raw = db::Connection::open(databasePath(folder));
-    const int longest = longestEntry(raw);
-    QSet<QString> english;
-    {
-        db::Statement all = raw.prepare(QStringLiteral("SELECT English FROM ENGYOR"));
-        while (all.step()) english.insert(all.text(0));
-    }
-    double markSeconds = 0, lookUpSeconds = 0, runSeconds = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        benchmark::DoNotOptimize(markRaw(english, input));
-        const auto t1 = Clock::now();
-        benchmark::DoNotOptimize(lookUpStretchesRaw(raw, input, longest));
-        const auto t2 = Clock::now();
-        markSeconds += std::chrono::duration<double>(t1 - t0).count();
-        lookUpSeconds += std::chrono::duration<double>(t2 - t1).count();
-        const double seconds = translator.timedRun(input);
-        runSeconds += seconds;
-        state.SetIterationTime(seconds);
-    }
-    const double iterations = double(state.iterations());
-    state.counters["entries"] = double(english.size());
-    state.counters["words"] = n;
-    state.counters["marked"] = translator.marked();
-    state.counters["floor_ms"] = (markSeconds + lookUpSeconds) / iterations * 1000.0;
-    state.counters["translate_ms"] = runSeconds / iterations * 1000.0;
-    state.counters["us_per_word"] = runSeconds / iterations / n * 1e6;
-    state.counters["ratio"] = markSeconds + lookUpSeconds > 0 ? runSeconds / (markSeconds + lookUpSeconds) : 0.0;
-    state.counters["peak_growth_MiB"] = translator.peakGrowth;
+    translateBesideFloors(state, proseDictionary(),
+                          vb::LCase(translation::PunctuationMarkerWords::toWords(bench::ordinaryProse(n))), n);
 }
 BENCHMARK(BM_FromEnglishProse)
     ->Unit(benchmark::kMillisecond)

@@ -12,6 +12,7 @@
 
 #include "platform/Database.h"
 #include "translation/SentenceWordIndex.h"
+#include "translation/StringViewKeys.h"
 #include "translation/WorkingText.h"
 
 namespace orv::translation {
@@ -64,15 +65,6 @@ public:
 private:
     // ptag descending with Null last, then entry number.
     using Key = std::tuple<bool, qint64, qint64>;
-
-    struct ViewHash {
-        using is_transparent = void;
-        size_t operator()(QStringView s) const noexcept { return qHash(s); }
-    };
-    struct ViewEqual {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-    };
 
     void lookUpStretches(WorkingText& work);
     void lookUpAround(QStringView text, qsizetype limit, qsizetype from, qsizetype to);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <functional>
 #include <unordered_map>
 #include <vector>
+
+#include "translation/StringViewKeys.h"
 
 namespace orv::translation {
 
@@ -61,14 +62,6 @@ private:
         bool alive = false;
         bool changed = false;  // listed in changed_
         bool wide = false;     // listed in wide_
-    };
-    struct ViewHash {
-        using is_transparent = void;
-        size_t operator()(QStringView s) const noexcept { return qHash(s); }
-    };
-    struct ViewEqual {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
     };
     // A phrase of whole words: the words and the blanks between them.
     struct Shape {

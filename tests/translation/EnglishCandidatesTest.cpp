@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <QSet>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -86,6 +87,38 @@ private:
     std::map<Key, QString> pending_;
     std::optional<Key> last_;
 };
+
+// The English handed out over `work`, and the text left, each phrase
+// replaced by `withOf` its English: by the finder over the chain of words,
+// and by looking up every stretch of the whole text at every step.
+struct Walked {
+    QStringList english;
+    QString text;
+};
+using WithOf = std::function<QString(const QString&)>;
+
+Walked walkByFinder(const db::Connection& c, const QStringList& words, const QString& work, const WithOf& withOf) {
+    Walked out;
+    EnglishCandidates finder(c, QStringLiteral("Yoruba"), true, words);
+    WorkingText text(work);
+    while (auto next = finder.next(text)) {
+        out.english << next->english;
+        text.replace(next->english, withOf(next->english));
+    }
+    out.text = text.text();
+    return out;
+}
+
+Walked walkEveryStretch(const db::Connection& c, const QStringList& words, const QString& work,
+                        const WithOf& withOf) {
+    Walked out{{}, work};
+    AllStretches reference(c, words);
+    while (auto english = reference.next(out.text)) {
+        out.english << *english;
+        out.text = replaceOccurrences(out.text, *english, withOf(*english));
+    }
+    return out;
+}
 
 struct TagCase {
     const char16_t* word;
@@ -190,25 +223,15 @@ TEST_F(EnglishCandidatesTest, LongTextsGiveWhatLookingUpEveryStretchGives) {
         QStringList words = text.join(u' ').split(u' ', Qt::SkipEmptyParts);
         words.removeDuplicates();
 
+        const WithOf withOf = [&](const QString& english) {
+            return u' ' + translations[entries.indexOf(english)] + u' ';
+        };
         auto c = ctx->data().openConnection();
-        AllStretches reference(*c, words);
-        QStringList expected;
-        QString referenceWork = work;
-        while (auto english = reference.next(referenceWork)) {
-            expected << *english;
-            const qsizetype at = entries.indexOf(*english);
-            referenceWork = replaceOccurrences(referenceWork, *english, u' ' + translations[at] + u' ');
-        }
-        QStringList handedOut;
-        EnglishCandidates finder(*c, QStringLiteral("Yoruba"), true, words);
-        WorkingText finderWork(work);
-        while (auto next = finder.next(finderWork)) {
-            handedOut << next->english;
-            finderWork.replace(next->english, u' ' + next->translation + u' ');
-        }
-        EXPECT_GT(expected.size(), 8) << seed;
-        EXPECT_EQ(handedOut, expected) << seed;
-        EXPECT_EQ(finderWork.text(), referenceWork) << seed;
+        const Walked expected = walkEveryStretch(*c, words, work, withOf);
+        const Walked handedOut = walkByFinder(*c, words, work, withOf);
+        EXPECT_GT(expected.english.size(), 8) << seed;
+        EXPECT_EQ(handedOut.english, expected.english) << seed;
+        EXPECT_EQ(handedOut.text, expected.text) << seed;
     }
 }
 
@@ -232,30 +255,17 @@ TEST_F(EnglishCandidatesTest, LongTextsWithUnevenBlanksGiveWhatLookingUpEveryStr
         QStringList words = work.split(u' ', Qt::SkipEmptyParts);
         words.removeLast();
         words.removeDuplicates();
-        const auto withOf = [&](const QString& english) {
+        const WithOf withOf = [&](const QString& english) {
             for (const auto& [e, with] : entries)
                 if (e == english) return with;
             return QString();
         };
-
         auto c = ctx->data().openConnection();
-        AllStretches reference(*c, words);
-        QStringList expected;
-        QString referenceWork = work;
-        while (auto english = reference.next(referenceWork)) {
-            expected << *english;
-            referenceWork = replaceOccurrences(referenceWork, *english, withOf(*english));
-        }
-        QStringList handedOut;
-        EnglishCandidates finder(*c, QStringLiteral("Yoruba"), true, words);
-        WorkingText finderWork(work);
-        while (auto next = finder.next(finderWork)) {
-            handedOut << next->english;
-            finderWork.replace(next->english, withOf(next->english));
-        }
-        EXPECT_GT(expected.size(), 5) << round;
-        EXPECT_EQ(handedOut, expected) << round << work.toStdString();
-        EXPECT_EQ(finderWork.text(), referenceWork) << round;
+        const Walked expected = walkEveryStretch(*c, words, work, withOf);
+        const Walked handedOut = walkByFinder(*c, words, work, withOf);
+        EXPECT_GT(expected.english.size(), 5) << round;
+        EXPECT_EQ(handedOut.english, expected.english) << round << work.toStdString();
+        EXPECT_EQ(handedOut.text, expected.text) << round;
     }
 }
 
