@@ -109,8 +109,11 @@ QString longText(quint32 seed, int words) {
 TEST_F(FromEnglishDifferentialTest, EveryButtonGivesWhatTheEngineGaveBefore) {
     for (const Lang target : {Lang::Yoruba, Lang::Ibo, Lang::Hausa, Lang::MyLang}) {
         for (const auto method : {translation::Method::Automatic, translation::Method::Interactive}) {
-            for (const quint32 seed : {1u, 2u}) {
-                const QString input = longText(seed, seed == 1 ? 30 : 140);
+            for (const quint32 seed : {1u, 2u, 3u}) {
+                // A page of text, automatically only: its windows would be
+                // hundreds.
+                if (seed == 3 && method == translation::Method::Interactive) continue;
+                const QString input = longText(seed, seed == 1 ? 30 : seed == 2 ? 140 : 900);
                 const Outcome now = runOn<translation::FromEnglishTranslation>(target, method, input);
                 const Outcome before = runOn<translation::reference::FromEnglishTranslation>(target, method, input);
                 const std::string what = QStringLiteral("%1 %2 %3").arg(int(target)).arg(int(method)).arg(seed).toStdString();
