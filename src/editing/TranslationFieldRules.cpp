@@ -30,6 +30,8 @@ struct Piece {
     bool phrase = false;
     qsizetype start = 0;
     bool judged = false;
+    // The change put an apostrophe into this phrase.
+    bool apostropheBrought = false;
 };
 
 std::vector<Piece> pieces(const QString& t) {
@@ -52,8 +54,11 @@ std::vector<Piece> pieces(const QString& t) {
 }
 
 // Marks what the change from `before` to `t` brought: a phrase `before`
-// did not hold (each phrase of `before` answers for one alike), and the
-// blanks between phrases where the text differs from `before`.
+// did not hold (each phrase of `before` answers for one alike), the blanks
+// between phrases where the text differs from `before`, and the phrases
+// whose changed stretch holds an apostrophe. The changed stretch is what
+// lies between the longest common start and end of the two texts; for an
+// insertion it holds the same characters as the text inserted.
 void judge(std::vector<Piece>& ps, const QString& t, const QString& before) {
     QStringList held;
     for (const Piece& p : pieces(before))
@@ -67,10 +72,14 @@ void judge(std::vector<Piece>& ps, const QString& t, const QString& before) {
     const qsizetype changedEnd = t.size() - tail;
     for (Piece& p : ps) {
         const qsizetype end = p.start + p.text.size();
-        if (p.phrase)
+        if (p.phrase) {
             p.judged = !held.removeOne(p.text);
-        else
+            const qsizetype from = std::max(p.start, head);
+            const qsizetype to = std::min(end, changedEnd);
+            p.apostropheBrought = from < to && QStringView(t).mid(from, to - from).contains(u'\'');
+        } else {
             p.judged = head < changedEnd ? p.start < changedEnd && end > head : p.start <= head && head <= end;
+        }
     }
 }
 
@@ -81,7 +90,9 @@ QString runOnce(const QString& t, const QString& before, int noticesPerPair, int
     int blanks = 0;
     for (Piece& p : ps) {
         if (!p.judged) continue;
-        if (p.phrase && p.text.count(u'\'') == 2) {
+        // Hausa writes its hooked letters with apostrophes: a letter typed
+        // beside a stored 'yar'uwa leaves its two apostrophes alone.
+        if (p.phrase && p.apostropheBrought && p.text.count(u'\'') == 2) {
             notices += noticesPerPair;
             p.text.remove(u'\'');
         }

@@ -19,7 +19,9 @@ namespace editing {
 // sense beside it. A phrase is a sense tag with its words (from a "<" to its
 // last non-blank before the next "<"); a phrase is judged when the text
 // before the change held no phrase like it, and the blanks between phrases
-// when the change touched them. Only the leading tag looks at the whole box.
+// when the change touched them. Its two apostrophes are judged only when the
+// change put an apostrophe into it: a letter typed inside 'yar'uwa keeps
+// both. Only the leading tag looks at the whole box.
 struct TidiedText {
     QString text;
     // How often the two-apostrophe notice is due.

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "dictionary/DataEnvironment.h"
@@ -142,6 +143,11 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
+// A pasted page goes in whole, and its translation comes out whole: the
+// field's own limit would cut them without a word, and the marker words and
+// tokens written during a run make the text longer than what was pasted.
+void holdsAnyLength(QLineEdit* field) { field->setMaxLength(std::numeric_limits<int>::max()); }
+
 }  // namespace
 
 // The translation fields and the buttons that work on them.
@@ -153,6 +159,7 @@ void frmDataEnv::buildTranslationControls() {
     auto* row = new QHBoxLayout();
     form_->Text1 = new QLineEdit(box);
     form_->Text1->setObjectName(QStringLiteral("Text1"));
+    holdsAnyLength(form_->Text1);
     form_->Text1->setToolTip(QStringLiteral("Enter english words/Phrases or sentence(s) to translate in this field"));
     form_->Command28 = new QPushButton(QStringLiteral("Remove Accents"), box);
     form_->Command28->setObjectName(QStringLiteral("Command28"));
@@ -181,6 +188,7 @@ void frmDataEnv::buildTranslationControls() {
 
     form_->Text2 = new QLineEdit(box);
     form_->Text2->setObjectName(QStringLiteral("Text2"));
+    holdsAnyLength(form_->Text2);
     form_->Text2->setToolTip(
         QStringLiteral("Translated data displayed here. * indicates words that does not exist in the database. ** "
                        "indicates English word that has no translated data."));

@@ -49,6 +49,8 @@ constexpr std::array<Step, 30> kEncoder{{
     {u"+", u" dfrt56 "},
     {u"=", u" 235fgh "},
 }};
+// The steps that pad the pre-encoding's tokens.
+constexpr std::ptrdiff_t kPaddedTokenSteps = 4;
 
 // The decoder, token (as the lower-cased text holds it) to sign, in order.
 // The order matters: a padded sign's entry takes the blanks a later token
@@ -68,26 +70,101 @@ void replaceAll(QString& text, QStringView find, QStringView with) {
     if (text.contains(find)) text.replace(find.toString(), with.toString(), Qt::CaseSensitive);
 }
 
-// One form of a token, every occurrence left to right without overlaps.
-// A form that would take the blank right after a marker word leaves it
-// there: the output field turns a marker word back into its sign only where
-// a blank follows it.
-void decodeForm(QString& text, const QString& form, QStringView sign) {
-    qsizetype at = text.indexOf(form);
-    if (at < 0) return;
-    const bool takesBlankBefore = form.startsWith(u' ') && !sign.startsWith(u' ');
-    QString out;
-    out.reserve(text.size());
-    qsizetype from = 0;
-    for (; at >= 0; at = text.indexOf(form, from)) {
-        out += QStringView(text).mid(from, at - from);
-        if (takesBlankBefore && PunctuationMarkerWords::endsWithMarkerWord(out)) out += u' ';
-        out += sign;
-        from = at + form.size();
+// A text being decoded, with the places of the tokens the encoding wrote.
+// The encoder writes every token as a word of its own, so a token's letters
+// inside a longer word were typed (or came from the dictionary) and are no
+// sign; those places are kept while the signs decoded before a token take
+// its blanks, so that it is still known where it stands.
+class Decoding {
+public:
+    explicit Decoding(QString text) : text_(std::move(text)) {
+        qsizetype start = 0;
+        for (const QStringView word : QStringView(text_).split(u' ')) {
+            for (size_t entry = 0; entry < kDecoder.size(); ++entry)
+                if (isLetterToken(entry) && word == kDecoder[entry].find) places_.push_back({start, entry});
+            start += word.size() + 1;
+        }
     }
-    out += QStringView(text).mid(from);
-    text = std::move(out);
-}
+
+    // Each entry in turn: between blanks, after a blank, before a blank,
+    // with the blanks it stands with. A token that the signs decoded before
+    // it left with no blank beside it (as in "()[]", where the brackets take
+    // each other's blanks) is decoded where it stands; the signs that are
+    // their own token need not be.
+    QString decoded() && {
+        for (size_t entry = 0; entry < kDecoder.size(); ++entry) {
+            const Step& s = kDecoder[entry];
+            const QString token = s.find.toString();
+            decodeForm(u' ' + token + u' ', entry);
+            decodeForm(u' ' + token, entry);
+            decodeForm(token + u' ', entry);
+            if (isLetterToken(entry)) decodeForm(token, entry);
+        }
+        return std::move(text_);
+    }
+
+private:
+    struct Place {
+        qsizetype at;
+        size_t entry;
+    };
+
+    // A token written in place of a sign, as opposed to a padded sign that
+    // is decoded wherever it stands.
+    static bool isLetterToken(size_t entry) { return kDecoder[entry].find != kDecoder[entry].with; }
+
+    // Whether the token of `entry` the form found at `at` is one the
+    // encoding wrote.
+    bool ownTokenAt(qsizetype at, size_t entry) const {
+        const auto p = std::lower_bound(places_.begin(), places_.end(), at,
+                                        [](const Place& place, qsizetype a) { return place.at < a; });
+        return p != places_.end() && p->at == at && p->entry == entry;
+    }
+
+    // One form of an entry, every occurrence left to right without
+    // overlaps. A form that would take the blank right after a marker word
+    // leaves it there: the output field turns a marker word back into its
+    // sign only where a blank follows it.
+    void decodeForm(const QString& form, size_t entry) {
+        qsizetype at = text_.indexOf(form);
+        if (at < 0) return;
+        const QStringView sign = kDecoder[entry].with;
+        const bool letters = isLetterToken(entry);
+        const qsizetype lead = form.startsWith(u' ') ? 1 : 0;
+        const bool takesBlankBefore = lead == 1 && !sign.startsWith(u' ');
+        QString out;
+        out.reserve(text_.size());
+        std::vector<Place> moved;
+        moved.reserve(places_.size());
+        size_t next = 0;
+        qsizetype from = 0;
+        // Copies the text up to `end`, with the places in it.
+        const auto copyUpTo = [&](qsizetype end) {
+            const qsizetype shift = out.size() - from;
+            for (; next < places_.size() && places_[next].at < end; ++next)
+                moved.push_back({places_[next].at + shift, places_[next].entry});
+            out += QStringView(text_).mid(from, end - from);
+        };
+        while (at >= 0) {
+            if (letters && !ownTokenAt(at + lead, entry)) {
+                at = text_.indexOf(form, at + 1);
+                continue;
+            }
+            copyUpTo(at);
+            if (letters) ++next;  // the token decoded here
+            if (takesBlankBefore && PunctuationMarkerWords::endsWithMarkerWord(out)) out += u' ';
+            out += sign;
+            from = at + form.size();
+            at = text_.indexOf(form, from);
+        }
+        copyUpTo(text_.size());
+        text_ = std::move(out);
+        places_ = std::move(moved);
+    }
+
+    QString text_;
+    std::vector<Place> places_;  // ascending
+};
 
 }  // namespace
 
@@ -106,23 +183,9 @@ QString PunctuationTokens::encode(QStringView text) {
     return out;
 }
 
-
-// Each token in turn: between blanks, after a blank, before a blank, with
-// the blanks it stands with. A token that the signs decoded before it left
-// with no blank beside it (as in "()[]", where the brackets take each
-// other's blanks) is decoded where it stands; the signs that are their own
-// token need not be.
-QString PunctuationTokens::decode(QStringView text) {
-    QString out = text.toString();
-    for (const Step& s : kDecoder) {
-        const QString token = s.find.toString();
-        decodeForm(out, u' ' + token + u' ', s.with);
-        decodeForm(out, u' ' + token, s.with);
-        decodeForm(out, token + u' ', s.with);
-        if (s.find != s.with) decodeForm(out, token, s.with);
-    }
-    return out;
-}
+// Only the tokens the encoding wrote become signs: typed words come back as
+// typed, whatever letters they hold.
+QString PunctuationTokens::decode(QStringView text) { return Decoding(text.toString()).decoded(); }
 
 QString PunctuationTokens::Encode_Punctuation_Markers(QString& text) {
     QString out = encode(text);
@@ -136,11 +199,38 @@ QString PunctuationTokens::Decode_Punctuation_Markers(QString& text) {
     return out;
 }
 
+// The encoder's first steps pad the pre-encoding's tokens wherever their
+// letters stand. The same letters typed inside a word are the user's: the
+// text is encoded piece by piece around them, and they stay in their word
+// (no step's pattern reaches across them). Typed as a word of their own, they
+// are padded and decoded like the pre-encoding's.
 QString PunctuationTokens::walkPass(QStringView typed, bool removeApostrophes) {
-    return encode(Pre_Encode_Punctuation(typed, removeApostrophes));
+    QString text = typed.toString();
+    if (removeApostrophes) replaceAll(text, u"'", u"");
+    const QStringView view(text);
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at < view.size();) {
+        const auto token = std::find_if(kEncoder.begin(), kEncoder.begin() + kPaddedTokenSteps,
+                                        [&](const Step& s) { return view.mid(at).startsWith(s.find); });
+        if (token == kEncoder.begin() + kPaddedTokenSteps) {
+            ++at;
+            continue;
+        }
+        const qsizetype end = at + token->find.size();
+        const bool insideAWord = (at > 0 && view[at - 1] != u' ') || (end < view.size() && view[end] != u' ');
+        if (insideAWord) {
+            out += encode(Pre_Encode_Punctuation(view.mid(from, at - from), false));
+            out += token->find;
+            from = end;
+        }
+        at = end;
+    }
+    out += encode(Pre_Encode_Punctuation(view.mid(from), false));
+    return out;
 }
 
-QString PunctuationTokens::workingPass(QStringView typed) { return encode(Pre_Encode_Punctuation(typed, false)); }
+QString PunctuationTokens::workingPass(QStringView typed) { return walkPass(typed, false); }
 
 const QStringList& PunctuationTokens::Non_Word_Tokens() {
     static const QStringList tokens{

@@ -23,15 +23,17 @@ public:
     // Returns the encoded text and leaves the argument empty.
     static QString Encode_Punctuation_Markers(QString& text);
     // Turns the tokens of a lower-cased text back into signs, taking the
-    // blanks beside them. Returns the decoded text and leaves the argument
-    // empty.
+    // blanks beside them; only a token that stands as a word of its own, as
+    // the encoder writes it, is one. Returns the decoded text and leaves the
+    // argument empty.
     static QString Decode_Punctuation_Markers(QString& text);
 
     // Value forms of the two routines above.
     static QString encode(QStringView text);
     static QString decode(QStringView text);
 
-    // First pass of a translation: the text whose words are looked up.
+    // First pass of a translation: the text whose words are looked up. The
+    // pre-encoding's tokens typed inside a word stay there unpadded.
     static QString walkPass(QStringView typed, bool removeApostrophes = true);
     // Second pass: apostrophes kept, the text in which phrases are replaced.
     static QString workingPass(QStringView typed);

@@ -139,8 +139,12 @@ TEST_F(DictionaryFileTest, AFileThatCannotBeWrittenIsSaidAtTheStart) {
     const FolderCheck c = start();
     EXPECT_TRUE(c.ok) << c.message.toStdString();
     EXPECT_TRUE(c.readOnly);
-    EXPECT_TRUE(c.notice.contains(u"cannot be written")) << c.notice.toStdString();
-    EXPECT_TRUE(c.notice.contains(dbPath())) << c.notice.toStdString();
+    EXPECT_EQ(c.notice.toStdString(),
+              QStringLiteral("The dictionary \"%1\" cannot be written: the file is read-only, or you may not change "
+                             "it. You can look words up, translate and listen, but changes to entries cannot be "
+                             "saved. To save changes, make the file writable and start the program again.")
+                  .arg(dbPath())
+                  .toStdString());
     EXPECT_EQ(readAll(dbPath()), before);
     // Looking up works.
     DataEnvironment data(dbPath());

@@ -179,15 +179,21 @@ protected:
         QStringList words;
         for (int i = 0; words.size() < 3000; ++i)
             words << QStringLiteral("good morning my child, the water") << QStringLiteral("xyz%1.").arg(i % 97);
-        type(words.join(u' '));
+        words << QStringLiteral("the end.");
+        longText = words.join(u' ');
+        type(longText);
+        // The run reads the whole text, its last word too.
+        ASSERT_TRUE(control<QLineEdit>(w, "Text1")->text().endsWith(u" the end fullstopcharacter "));
         ui->msg(kMethod, mb::No, QStringLiteral("Translation Method"), 35);
     }
     void expectEndedWithoutOutput() {
         ui->verifyDone();
         EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), u"");
+        EXPECT_EQ(control<QLineEdit>(w, "Text1")->text(), longText);
         EXPECT_EQ(processes->quits, 1);
         EXPECT_EQ(w->busy().value(), busyBefore);
     }
+    QString longText;
 };
 
 TEST_F(EndDuringALongTranslation, AnotherCopysShutDown) {

@@ -3,38 +3,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/TranslationAnswers.h"
 #include "mainwindow/TranslationButtonTexts.h"
-#include "support/AppFixture.h"
 #include "support/Controls.h"
-#include "support/OpenMainWindow.h"
-#include "support/ScriptedPrompts.h"
 #include "text/QStringPrinting.h"
-#include "translation/PunctuationTokens.h"
 
 using namespace orv;
 using orv::test::control;
+using orv::test::ownWords;
 using orv::test::userFocusOut;
 
 namespace {
-
-// The words the program writes in place of signs while it works: the
-// translation field's marker words and the tokens of both directions.
-const QStringList& ownWords() {
-    static const QStringList words = [] {
-        QStringList w{QStringLiteral("ashcharater"),      QStringLiteral("artcharacter"),
-                      QStringLiteral("andcharacter"),     QStringLiteral("exclamcharacter"),
-                      QStringLiteral("wigglecharacter"),  QStringLiteral("dbfowrdcharacter"),
-                      QStringLiteral("onefowrdcharacter"), QStringLiteral("coloncharacter"),
-                      QStringLiteral("equalcharacter"),   QStringLiteral("fullstopcharacter"),
-                      QStringLiteral("semicolcharacter"), QStringLiteral("questionmarkchar"),
-                      QStringLiteral("asteriskchar"),     QStringLiteral("percentagechar"),
-                      QStringLiteral("commachar")};
-        for (const QString& t : translation::PunctuationTokens::Non_Word_Tokens())
-            if (t.size() > 4 && t != u"http") w << t.toLower();  // the tokens, not the signs
-        return w;
-    }();
-    return words;
-}
 
 struct Button {
     const char* name;
@@ -53,32 +32,27 @@ struct SignsCase {
     const char16_t* markedAsked;  // the same, interactively
 };
 
-class SignsInAnswers : public test::SampleAppFixture, public ::testing::WithParamInterface<SignsCase> {
-protected:
-    void SetUp() override {
-        SampleAppFixture::SetUp();
-        w = test::openMainWindow(prompts);
-    }
-    test::ScriptedPrompts prompts;
-    frmDataEnv* w = nullptr;
-};
+class SignsInAnswers : public test::MainWindowTranslation, public ::testing::WithParamInterface<SignsCase> {};
 
 // Signs come back as they were typed, in both directions, into every
 // language, automatically and interactively; no word of the program's own
 // shows in an answer.
 TEST_P(SignsInAnswers, ComeBackAsTyped) {
     const SignsCase& c = GetParam();
+    const QString typed = QString::fromUtf16(c.typed);
     for (const Button& b : kButtons) {
         for (const int method : {mb::No, mb::Yes}) {
             SCOPED_TRACE(std::string(b.name) + (method == mb::Yes ? " interactive" : " automatic"));
-            control<QLineEdit>(w, "Text1")->setText(QString::fromUtf16(c.typed));
+            control<QLineEdit>(w, "Text1")->setText(typed);
             userFocusOut(control<QLineEdit>(w, "Text1"));
             ui->msg(test::kMethod, method, QStringLiteral("Translation Method"), 35);
             control<QPushButton>(w, b.name)->click();
             const QString answer = control<QLineEdit>(w, "Text2")->text();
             const char16_t* expected = !b.marks ? c.plain : method == mb::Yes ? c.markedAsked : c.marked;
             EXPECT_EQ(answer, QString::fromUtf16(expected));
-            for (const QString& own : ownWords()) EXPECT_FALSE(answer.contains(own)) << own.toStdString();
+            // Only where the user typed them.
+            for (const QString& own : ownWords())
+                EXPECT_LE(answer.count(own), typed.toLower().count(own)) << own.toStdString();
         }
     }
     ui->verifyDone();
@@ -94,6 +68,57 @@ INSTANTIATE_TEST_SUITE_P(
                       SignsCase{u"qq, (zz) & \"xx\"; 50% #1 @vv kk|jj ww\\yy e/f ~g =h: qz!",
                                 u"qq, (zz)& \"xx\"; 50% # 1@ vv kk|jj ww\\yy e/ f~ g= h: qz! ",
                                 u"*qq, (zz)& \"xx\"; *50% # *1@ *vv kk|jj ww\\yy *e/ *f~ *g= *h: *qz! ",
-                                u"*qq, *(zz)& *\"xx\"; *50% # *1@ *vv *kk|jj *ww\\yy *e/ *f~ *g= *h: *qz! "}));
+                                u"*qq, *(zz)& *\"xx\"; *50% # *1@ *vv *kk|jj *ww\\yy *e/ *f~ *g= *h: *qz! "},
+                      // A token's letters inside a typed word are the user's.
+                      SignsCase{u"abgpt68cd e4658ghgf x9s87dhjy ab98kjc33cd, QHYE445 zzzz999q.",
+                                u"abgpt68cd e4658ghgf x9s87dhjy ab98kjc33cd, qhye445 zzzz999q. ",
+                                u"*abgpt68cd *e4658ghgf *x9s87dhjy *ab98kjc33cd, *qhye445 *zzzz999q. ",
+                                u"*abgpt68cd *e4658ghgf *x9s87dhjy *ab98kjc33cd, *qhye445 *zzzz999q. "},
+                      // A marker word typed as a word of its own becomes its
+                      // sign, as the program's own do.
+                      SignsCase{u"qq commachar zz", u"qq, zz ", u"*qq, *zz ", u"*qq, *zz "}));
+
+// A word typed with a token's letters in it is looked up, reported and
+// marked as the word it is, in every interactive run.
+using TypedTokenLetters = test::MainWindowTranslation;
+
+TEST_F(TypedTokenLetters, AreReportedAsTyped) {
+    const QString typed = QStringLiteral("abgpt68cd ab98kjc33cd");
+    const QStringList words = typed.split(u' ');
+    const auto each = [&](const QString& before, const QString& after) {
+        QStringList out;
+        for (const QString& word : words) out << before + word + after;
+        return out;
+    };
+    const QStringList notFound = each(QStringLiteral("WORD :     "),
+                                      QStringLiteral("     : NOT FOUND IN THIS ENGLISH Database.  This word is now "
+                                                     "prefixed with * in Translated Data to alert you.  Note: this "
+                                                     "may indicate name of a place or person."));
+    const struct {
+        const char* button;
+        QStringList notices;
+        QString answer;
+    } runs[] = {
+        {"Command3", notFound, QStringLiteral("*abgpt68cd *ab98kjc33cd ")},
+        {"Command5", notFound, QStringLiteral("*abgpt68cd *ab98kjc33cd ")},
+        {"Command6", notFound, QStringLiteral("*abgpt68cd *ab98kjc33cd ")},
+        {"Command15", each(QStringLiteral("Word :  "), QStringLiteral("  : Not Found in Database")), typed + u' '},
+        {"Command26", each(QStringLiteral("Word/Phrase ("), QStringLiteral(") Not Found in Database")), typed + u' '},
+        {"Command23", each(QStringLiteral("Word/Phrase ("), QStringLiteral(") Not Found in Database")), typed + u' '},
+        {"Command24", each(QStringLiteral("Word/Phrase ("), QStringLiteral(") Not Found in Database")), typed + u' '},
+        {"Command25", each(QStringLiteral("Word ("), QStringLiteral(") Not Found in Database")), typed + u' '},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.button);
+        const size_t before = prompts.shown().size();
+        control<QLineEdit>(w, "Text1")->setText(typed);
+        userFocusOut(control<QLineEdit>(w, "Text1"));
+        ui->msg(test::kMethod, mb::Yes, QStringLiteral("Translation Method"), 35);
+        control<QPushButton>(w, run.button)->click();
+        EXPECT_EQ(prompts.messages().mid(qsizetype(before)), run.notices);
+        EXPECT_EQ(control<QLineEdit>(w, "Text2")->text(), run.answer);
+    }
+    ui->verifyDone();
+}
 
 }  // namespace

@@ -71,6 +71,9 @@ const Typed kTyped[] = {
     {"<1.1> ade <", "<1.1> ade < ", "<1.1> ade <", 0},             // a blank after "<"
     {"<1.1> ade <1.2", "<1.1> ade <1.2 >", "<1.1> ade <1.2>", 0},  // a ">" after a blank
     {"<1.1> a'b'c", "<1.1> a'b'c", "<1.1> a'b'c", 0},              // nothing typed
+    // A letter typed inside a stored phrase brings no apostrophe: both stay.
+    {"<1.1> 'yar'uwa", "<1.1> 'yar'uwxa", "<1.1> 'yar'uwxa", 0},
+    {"<1.1> a'b'c'd", "<1.1> a'bc'd", "<1.1> a'bc'd", 0},  // nor does taking one away
 };
 
 TEST(FieldRules, TypingJudgesOnlyWhatItChanged) {

@@ -212,6 +212,9 @@ TEST_F(SaveFailureTest, ASecondUpdateKeepsTheOtherCopysChange) {
          mb::Yes},
         {"English_desc", "#1# a young person #2# offspring", Ctl::txtCat_order, "0", "30", mb::Yes},
         {"Cat_order", "9", Ctl::txtYoruba, " <1.2> omode", "<1.1> ọmọ <1.2> omode", mb::Yes},
+        // Only the English is the user's: the translations the window now
+        // counts as unchanged are the stored ones, the other copy's Yoruba too.
+        {"Yoruba", "<1.1> omokunrin", Ctl::English_dummy, "ren", "children", mb::Yes},
         // "No" drops the translations and writes the rest from the boxes.
         {"Cat_order", "9", Ctl::txtEnglish_desc, " #2# offspring", "#1# a young person #2# offspring", mb::No},
         {"MyLang", "kiddo", Ctl::txtCat_order, "0", "30", mb::No},

@@ -541,17 +541,30 @@ TEST_F(SaveTest, EnterInABoxMovesTheFocusToUpdate) {
     ui->verifyDone();
 }
 
+// A description gets the first mark: an empty one becomes the mark and the
+// English, one without it at its start gets it in front. Each notice whole,
+// the second with its two trailing blanks.
 TEST_F(SaveTest, AnEmptyDescriptionGetsTheFirstMark) {
-    show(QStringLiteral("book"));
-    open(EntryEditMode::Update, [&] {
-        ui->msg(
-            QStringLiteral("#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the SYSTEM"),
-            mb::OK, QStringLiteral("UPDATE/ADD Data"), 48);
-        EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
-    });
-    EXPECT_EQ(stored(book, QStringLiteral("English_desc")), u"#1# book");
-    EXPECT_EQ(stored(book, QStringLiteral("eng_desc_count")), u"1");
-    ui->verifyDone();
+    const struct {
+        const char* typed;  // nullptr: the box left as the entry has it (empty)
+        const char* notice;
+        const char* stored;
+    } cases[] = {
+        {nullptr, "#1# APPENDED to English data and Inserted into Eng_Desc DATA as required by the SYSTEM", "#1# book"},
+        {"  A bound work ", "#1# APPENDED to Eng_Desc DATA as required by the SYSTEM  ", "#1# a bound work"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notice);
+        show(QStringLiteral("book"));
+        open(EntryEditMode::Update, [&] {
+            if (c.typed) f().setText(Ctl::txtEnglish_desc, QString::fromLatin1(c.typed));
+            ui->msg(QString::fromLatin1(c.notice), mb::OK, QStringLiteral("UPDATE/ADD Data"), 48);
+            EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
+        });
+        EXPECT_EQ(stored(book, QStringLiteral("English_desc")), QString::fromLatin1(c.stored));
+        EXPECT_EQ(stored(book, QStringLiteral("eng_desc_count")), u"1");
+        ui->verifyDone();
+    }
 }
 
 // A delete withdraws the Load Copy permission, as every save does.
@@ -589,15 +602,19 @@ TEST_F(SaveTest, TheUserLanguageTableFollowsRenamesAndDeletes) {
     putReverseRows(c, Lang::MyLang, {QStringLiteral("kid|#1# child")});
     show(QStringLiteral("child"));
     open(EntryEditMode::Update, [&] {
-        f().setText(Ctl::English_dummy, QStringLiteral("youngster"));
+        f().setText(Ctl::English_dummy, QStringLiteral("  Good Morning "));
         ui->msg(kSaveQuestion.text, mb::Yes, kSaveQuestion.title, kSaveQuestion.style);
         EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed);
     });
+    // The entry stores the English trimmed and lower-cased, its phrase
+    // length counted without the blanks around it.
+    EXPECT_EQ(stored(child, QStringLiteral("English")), u"good morning");
+    EXPECT_EQ(stored(child, QStringLiteral("ptag")), QStringLiteral("12"));
     const QStringList renamed = reverseRows(c, Lang::MyLang);
     ASSERT_EQ(renamed.size(), 1);
-    EXPECT_TRUE(renamed.first().contains(u"youngster")) << renamed.first().toStdString();
+    EXPECT_TRUE(renamed.first().contains(u"good morning")) << renamed.first().toStdString();
     EXPECT_FALSE(renamed.first().contains(u"child")) << renamed.first().toStdString();
-    show(QStringLiteral("youngster"));
+    show(QStringLiteral("good morning"));
     ui->msg(QStringLiteral("Press YES to Delete Record or NO to Exit"), mb::Yes, QStringLiteral("DELETE Word/Phrase"),
             36);
     open(EntryEditMode::Delete, [&] { EXPECT_EQ(save(), editing::EntrySave::Outcome::Closed); });

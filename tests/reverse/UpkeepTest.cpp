@@ -185,6 +185,15 @@ const UpkeepCase kCases[] = {
      {"lo|lo|#1# a #5# b #6# to run|6| |2"},
      "ENGLISH DATA:     to run     :APPENDED to English Translation of the EXISTING Yoruba DATA:     lo    :Current "
      "English Translated Data for the Existing Yoruba Data is:     #1# a #5# b"},
+    {"a count above the list's numbers, as removals leave it, is where numbering goes on",
+     "",
+     " <1.1> lo",
+     "",
+     "to run",
+     {"lo|#1# a|4"},
+     {"lo|lo|#1# a #5# to run|5| |2"},
+     "ENGLISH DATA:     to run     :APPENDED to English Translation of the EXISTING Yoruba DATA:     lo    :Current "
+     "English Translated Data for the Existing Yoruba Data is:     #1# a"},
     {"an unchanged entry changes nothing",
      " <1.1> ile <1.2> oko",
      " <1.1> ile <1.2> oko",

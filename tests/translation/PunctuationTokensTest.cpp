@@ -56,6 +56,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TokenCase{u"a;b|c\\d", u"a 99idgf9 b 9s87dhj c 99iu8 d", u"a;b|c\\d"},
                       TokenCase{u"<[{x}]>", nullptr, u"<[{x}]>"}, TokenCase{u"ọ̀nà-ilé", u"ọ̀nà-ilé", u"ọ̀nà-ilé"}));
 
+// A token's letters inside a typed word are the user's: the word stays whole
+// and comes back as typed, beside signs too. Typed as a word of their own
+// they become the sign, like the tokens the encoder writes.
+INSTANTIATE_TEST_SUITE_P(
+    TypedWords, TokenRoundTrip,
+    ::testing::Values(
+        TokenCase{u"abgpt68cd e4658ghgf", u"abgpt68cd e4658ghgf", u"abgpt68cd e4658ghgf"},
+        TokenCase{u"x9s87dhjy 99iu8s hye445", u"x9s87dhjy 99iu8s hye445", u"x9s87dhjy 99iu8s("},
+        TokenCase{u"ab98kjc33cd zzzz999x yYYYYYYY9 89wjd776z", u"ab98kjc33cd zzzz999x yYYYYYYY9 89wjd776z",
+                  u"ab98kjc33cd zzzz999x yyyyyyyy9 89wjd776z"},
+        TokenCase{u"ABGPT68CD 4658GHG.", u"ABGPT68CD 4658GHG 98kjc33 ", u"abgpt68cd & ."},
+        TokenCase{u"(xhye445) a.b gpt68z,", u" hye445 xhye445 gpt68  a 98kjc33 b gpt68z , ", u"(xhye445) a.b gpt68z,"},
+        TokenCase{u"a 98kjc33 b, c98kjc33", u"a  98kjc33  b ,  c98kjc33", u"a . b,c98kjc33"}));
+
 TEST(PunctuationTokens, FirstPassDropsApostrophesSecondKeepsThem) {
     EXPECT_EQ(PunctuationTokens::walkPass(u"don't."), u"dont 98kjc33 ");
     EXPECT_EQ(PunctuationTokens::workingPass(u"don't."), u"don't 98kjc33 ");
@@ -66,7 +80,9 @@ TEST(PunctuationTokens, FirstPassDropsApostrophesSecondKeepsThem) {
 TEST(PunctuationTokens, DecoderPlacesEveryTokenOfItsOwn) {
     // A token with no blank beside it becomes its sign all the same.
     EXPECT_EQ(PunctuationTokens::decode(u"98kjc33"), u".");
-    EXPECT_EQ(PunctuationTokens::decode(u"a9s87dhjb"), u"a|b");
+    EXPECT_EQ(PunctuationTokens::decode(u"x , 98rhtyfd , 9s87dhj"), u"x,/,|");
+    // A token's letters inside a word are not a token.
+    EXPECT_EQ(PunctuationTokens::decode(u"a9s87dhjb 98kjc33x yhye445"), u"a9s87dhjb 98kjc33x yhye445");
     EXPECT_EQ(PunctuationTokens::decode(u"hye445 gpt68 9ut9y9 7854huf ...."), u"()[]....");
     // Signs that are their own token are left where they stand.
     EXPECT_EQ(PunctuationTokens::decode(u"a,b%c"), u"a,b%c");
