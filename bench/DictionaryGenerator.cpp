@@ -50,13 +50,19 @@ QString alternatives(QRandomGenerator& r, const QStringList& words, const QStrin
 
 }  // namespace
 
-void generateDictionary(const QString& folder, int n) {
+db::Connection newDictionary(const QString& folder) {
     QDir().mkpath(folder);
+    for (const QString& f : mediaFolders()) QDir(folder).mkpath(f);
     db::Connection c =
         db::Connection::open(folder + QStringLiteral("/Divi_2000.mdb"), db::Connection::Mode::ReadWriteCreate);
     db::ensureSchema(c);
     c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     c.exec(QStringLiteral("PRAGMA synchronous=OFF"));
+    return c;
+}
+
+void generateDictionary(const QString& folder, int n) {
+    const db::Connection c = newDictionary(folder);
     QRandomGenerator r(20261217);
     QList<SampleEntry> entries;
     entries.reserve(n);
@@ -72,9 +78,6 @@ void generateDictionary(const QString& folder, int n) {
         entries << e;
     }
     insertEntries(c, entries);
-    entries.clear();
-    entries.squeeze();
-    for (const QString& f : mediaFolders()) QDir(folder).mkpath(f);
 }
 
 const QString& sharedDictionary() {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "platform/Database.h"
+
 namespace orv::bench {
 
 // Number of entries the benchmarks use: ORVANTI_BENCH_ENTRIES, else 100000.
@@ -13,6 +15,10 @@ int benchEntries();
 // alternatives each, categories, descriptions, keys and default recording
 // paths. About one entry in fifty has a Yoruba alternative holding "ọmọ".
 void generateDictionary(const QString& folder, int n);
+
+// A program folder at `folder` with its media folders and an empty
+// dictionary, open for filling without waiting for the disk at every write.
+db::Connection newDictionary(const QString& folder);
 
 // One dictionary of benchEntries() entries for the whole benchmark run, made
 // on first use in a temporary folder; returns that program folder.

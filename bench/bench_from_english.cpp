@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <sqlite3.h>
 
 #include <QFile>
@@ -16,6 +17,7 @@
 
 #include "BenchMemory.h"
 #include "DictionaryGenerator.h"
+#include "OrdinaryText.h"
 #include "app/SampleDictionary.h"
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
@@ -129,6 +131,9 @@ struct Translator {
     double peakGrowth = 0;  // MiB, the most over all runs
 
     double timedRun(const QString& input) {
+        // Memory freed before the run goes back to the system, so that what
+        // the run takes shows as growth instead of reusing it unseen.
+        malloc_trim(0);
         bench::resetPeakResident();
         const double before = bench::residentMiB();
         const auto t0 = std::chrono::steady_clock::now();
@@ -245,13 +250,11 @@ QString markRaw(const QSet<QString>& english, const QString& text) {
     return out;
 }
 
-void BM_FromEnglishOrdinaryText(benchmark::State& state) {
+// `input` translated over the dictionary of the program folder `folder`,
+// beside the marks floor and the stretch look-ups floor, in each iteration.
+void translateBesideFloors(benchmark::State& state, const QString& folder, const QString& input, int n) {
     using Clock = std::chrono::steady_clock;
-    const int which = int(state.range(0));
-    const int n = int(state.range(1));
-    const QString folder = ordinaryDictionary(which);
     Run run(folder);
-    const QString input = ordinaryText(n);
     Translator translator;
     const db::Connection raw = db::Connection::open(databasePath(folder));
     const int longest = longestEntry(raw);
@@ -280,13 +283,50 @@ void BM_FromEnglishOrdinaryText(benchmark::State& state) {
     state.counters["mark_floor_ms"] = markSeconds / iterations * 1000.0;
     state.counters["lookup_floor_ms"] = lookUpSeconds / iterations * 1000.0;
     state.counters["translate_ms"] = runSeconds / iterations * 1000.0;
+    state.counters["us_per_word"] = runSeconds / iterations / n * 1e6;
     state.counters["ratio"] = markSeconds + lookUpSeconds > 0 ? runSeconds / (markSeconds + lookUpSeconds) : 0.0;
     state.counters["peak_growth_MiB"] = translator.peakGrowth;
+}
+
+void BM_FromEnglishOrdinaryText(benchmark::State& state) {
+    const int n = int(state.range(1));
+    translateBesideFloors(state, ordinaryDictionary(int(state.range(0))), ordinaryText(n), n);
 }
 BENCHMARK(BM_FromEnglishOrdinaryText)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->ArgNames({"large", "words"})
     ->ArgsProduct({{0, 1}, {3000, 10000}});
+
+// ---- prose over a dictionary built from prose ------------------------------
+
+// Pasted prose of 1,000 to 30,000 words (names, numbers, quotes, brackets,
+// words no dictionary holds) translated automatically into Yoruba over the
+// sample and ORVANTI_BENCH_ENTRIES (else 100,000) entries made of the words,
+// pairs and triples of other prose: the text meets thousands of entries, and
+// every replacement brings in text the next look-ups meet. Beside it the
+// same two floors as above: the marks in one pass with a hash set, and every
+// distinct stretch up to the longest entry looked up once.
+const QString& proseDictionary() {
+    static QTemporaryDir dir;
+    static const bool made = (bench::generateProseDictionary(dir.path(), bench::benchEntries()), true);
+    (void)made;
+    static const QString folder = dir.path();
+    return folder;
+}
+
+void BM_FromEnglishProse(benchmark::State& state) {
+    const int n = int(state.range(0));
+    translateBesideFloors(state, proseDictionary(),
+                          vb::LCase(translation::PunctuationMarkerWords::toWords(bench::ordinaryProse(n))), n);
+}
+BENCHMARK(BM_FromEnglishProse)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->ArgName("words")
+    ->Arg(1000)
+    ->Arg(3000)
+    ->Arg(10000)
+    ->Arg(30000);
 
 }  // namespace

@@ -103,6 +103,13 @@ void createReverseTables(const Connection& c) {
     }
 }
 
+// The translation from English asks how many blanks the longest English
+// holds before it looks up the stretches of a long text.
+void createEntryIndexes(const Connection& c) {
+    c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ENGYOR_blanks ON ENGYOR(%1)")
+               .arg(QLatin1StringView(kEnglishBlanks)));
+}
+
 // ---- the program's collation out of the schema ------------------------------
 
 const QRegularExpression& ownCollation() {
@@ -215,6 +222,7 @@ SchemaState ensureSchema(const Connection& c, const UpgradeStep& upgrade) {
         if (version == kSchemaVersion) return SchemaState::Current;
         Transaction tx(c);
         takeOwnCollationOutOfTheSchema(c);
+        createEntryIndexes(c);
         createReverseTables(c);
         if (upgrade) upgrade(c);
         c.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
@@ -232,6 +240,7 @@ SchemaState ensureSchema(const Connection& c, const UpgradeStep& upgrade) {
 
     Transaction tx(c);
     c.exec(QString::fromUtf8(kEntryTable));
+    createEntryIndexes(c);
     createReverseTables(c);
     c.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
     tx.commit();

@@ -14,13 +14,19 @@ class Connection;
 // 4: no table or index names the program's own collation UNOCASE (text
 //    columns use SQLite's NOCASE), so any SQLite tool opens the file.
 // 5: each reverse table has a small index of the rows left marked.
-inline constexpr int kSchemaVersion = 5;
+// 6: the entry table has an index of how many blanks each English holds.
+inline constexpr int kSchemaVersion = 6;
 
 // A reverse row that a translation of an older version left marked (at rest
 // its `searchtag` holds one blank). Each reverse table's index
 // `<table>_marked` holds these rows alone; a statement reaches them through
 // it when its WHERE names this very term.
 inline constexpr char kMarkedReverseRow[] = "searchtag IS NOT ' ' COLLATE BINARY";
+
+// How many blanks an entry's English holds, as the entry table's index
+// `ENGYOR_blanks` holds it: a statement whose max() names this very
+// expression takes one step down the index instead of reading the table.
+inline constexpr char kEnglishBlanks[] = "length(English) - length(replace(English, ' ', ''))";
 
 // The entry table's columns in their stored order.
 const QStringList& entryColumns();

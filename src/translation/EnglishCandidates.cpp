@@ -3,9 +3,8 @@
 #include <QList>
 #include <algorithm>
 
+#include "platform/Schema.h"
 #include "platform/TextMatch.h"
-#include "translation/PhraseText.h"
-#include "translation/WholeWords.h"
 
 namespace orv::translation {
 
@@ -15,24 +14,21 @@ EnglishCandidates::EnglishCandidates(const db::Connection& connection, const QSt
       byEnglish_(connection.prepare(
           QStringLiteral("SELECT EngID, English, English_search, %1, English_desc, ptag FROM ENGYOR WHERE English = ?")
               .arg(translationColumn))),
-      requireTranslation_(requireTranslation) {
-    for (const QString& w : words)
-        if (!w.isEmpty()) foldedWords_ << match::folded(w);
-    foldedWords_.removeDuplicates();
-}
+      requireTranslation_(requireTranslation),
+      words_(words) {}
 
 bool EnglishCandidates::tagged(QStringView englishSearch) const {
     if (englishSearch.isEmpty()) return false;
-    const QString key = match::folded(englishSearch);
-    for (const QString& w : foldedWords_)
-        if (key.contains(w)) return true;
-    return false;
+    return words_.anyWithin(match::folded(englishSearch));
 }
 
 namespace {
 
 // Up to this many blanks a text's every stretch is looked up without
-// reading how long the longest English entry is (a scan of the table).
+// reading how long the longest English entry is. The statement below names
+// the expression of the entry table's index `ENGYOR_blanks` letter for
+// letter, so that its max() is one step down that index; a file opened
+// read-only before the index was made reads the whole table instead.
 constexpr qsizetype kUnboundedBlanks = 64;
 
 }  // namespace
@@ -40,10 +36,10 @@ constexpr qsizetype kUnboundedBlanks = 64;
 qsizetype EnglishCandidates::blankLimit(qsizetype blanksInText) {
     if (entryBlanks_) return *entryBlanks_;
     if (blanksInText <= kUnboundedBlanks) return blanksInText;
-    entryBlanks_ = connection_
-                       .scalar(QStringLiteral(
-                           "SELECT coalesce(max(length(English) - length(replace(English, ' ', ''))), 0) FROM ENGYOR"))
-                       .toLongLong();
+    entryBlanks_ =
+        connection_
+            .scalar(QStringLiteral("SELECT coalesce(max(%1), 0) FROM ENGYOR").arg(QLatin1StringView(db::kEnglishBlanks)))
+            .toLongLong();
     return *entryBlanks_;
 }
 
@@ -73,64 +69,40 @@ void EnglishCandidates::lookUp(QStringView stretch) {
     }
 }
 
-// Every stretch between two blanks (at most `limit` blanks inside) that
-// touches the text from `from` to `to`.
-void EnglishCandidates::lookUpAround(QStringView workText, const QList<qsizetype>& blanks, qsizetype limit,
-                                     qsizetype from, qsizetype to) {
-    // The first closing blank at or after the change.
+// Every stretch between two blanks of `text` (at most `limit` blanks
+// inside) that touches the part from `from` to `to`.
+void EnglishCandidates::lookUpAround(QStringView text, qsizetype limit, qsizetype from, qsizetype to) {
+    QList<qsizetype> blanks;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u' ') blanks << i;
+    // The first closing blank at or after the change; a stretch that ends
+    // there may begin `limit` blanks before it.
     const qsizetype firstClosing = std::lower_bound(blanks.begin(), blanks.end(), from) - blanks.begin();
     for (qsizetype a = std::max<qsizetype>(0, firstClosing - limit - 1); a < blanks.size(); ++a) {
         if (blanks[a] >= to) break;
         for (qsizetype b = std::max(a + 1, firstClosing); b < blanks.size() && b - a - 1 <= limit; ++b)
-            lookUp(workText.mid(blanks[a] + 1, blanks[b] - blanks[a] - 1));
+            lookUp(text.mid(blanks[a] + 1, blanks[b] - blanks[a] - 1));
     }
 }
 
 // Every stretch between two blanks that was in an earlier text has been
-// looked up already. After a replacement the finder was told of, only the
-// stretches touching a place of the replacement are new; otherwise those
-// lying wholly in the part the last change left alone at either end are
-// skipped.
-void EnglishCandidates::lookUpStretches(QStringView workText) {
+// looked up already: only those touching what changed since are new. The
+// parts the text hands over reach `limit` + 1 blanks beyond the change on
+// each side, as far as a stretch that touches it can begin or end.
+void EnglishCandidates::lookUpStretches(WorkingText& work) {
     const db::ReadTransaction snapshot(connection_);
-    QList<qsizetype> blanks;
-    for (qsizetype i = 0; i < workText.size(); ++i)
-        if (workText[i] == u' ') blanks << i;
-    const qsizetype limit = blankLimit(blanks.size());
-    if (!replacedBy_.isEmpty() && !previousText_.isNull()) {
-        for (qsizetype at = workText.indexOf(replacedBy_); at >= 0; at = workText.indexOf(replacedBy_, at + 1))
-            lookUpAround(workText, blanks, limit, at, at + replacedBy_.size());
-        replacedBy_.clear();
-        previousText_ = workText.toString();
-        return;
-    }
-    replacedBy_.clear();
-    const QStringView previous(previousText_);
-    const qsizetype shorter = std::min(previous.size(), workText.size());
-    qsizetype same = 0;
-    while (same < shorter && previous[same] == workText[same]) ++same;
-    qsizetype sameEnd = 0;
-    while (sameEnd < shorter - same && previous[previous.size() - 1 - sameEnd] == workText[workText.size() - 1 - sameEnd])
-        ++sameEnd;
-    const qsizetype changedEnd = workText.size() - sameEnd;
-    previousText_ = workText.toString();
-    lookUpAround(workText, blanks, limit, same, changedEnd);
+    const qsizetype limit = blankLimit(work.blanks());
+    work.takeChanges(limit + 1, [&](const WorkingText::Change& c) { lookUpAround(c.text, limit, c.from, c.to); });
 }
 
-void EnglishCandidates::replacedBy(QStringView with) {
-    while (with.startsWith(u' ')) with = with.mid(1);
-    while (with.endsWith(u' ')) with.chop(1);
-    replacedBy_ = with.toString();
-}
-
-std::optional<EnglishCandidate> EnglishCandidates::next(QStringView workText) {
-    lookUpStretches(workText);
+std::optional<EnglishCandidate> EnglishCandidates::next(WorkingText& work) {
+    lookUpStretches(work);
     while (!pending_.empty()) {
         auto first = pending_.begin();
         last_ = first->first;
         EnglishCandidate c = std::move(first->second);
         pending_.erase(first);
-        if (standsIn(workText, c.english)) return c;
+        if (work.holds(c.english)) return c;
     }
     return std::nullopt;
 }

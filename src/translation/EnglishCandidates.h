@@ -11,6 +11,9 @@
 #include <unordered_set>
 
 #include "platform/Database.h"
+#include "translation/SentenceWordIndex.h"
+#include "translation/StringViewKeys.h"
+#include "translation/WorkingText.h"
 
 namespace orv::translation {
 
@@ -41,7 +44,8 @@ struct EnglishCandidate {
 // The cost follows the sentence: a stretch can equal an English entry only
 // when it holds no more blanks than the longest entry does, so on a long
 // text only those stretches are looked up, and after a replacement only the
-// stretches that touch the changed part of the text are new.
+// stretches that touch the words it put in are new. How many blanks the
+// longest entry holds is read through the entry table's index of it.
 class EnglishCandidates {
 public:
     // `translationColumn`: the column that must not be Null, or "" for
@@ -50,15 +54,10 @@ public:
                       const QStringList& words);
 
     // The next candidate after the last one handed out whose English occurs
-    // in `workText` now (a blank, the English and a blank, case-sensitive);
-    // nothing when none is left.
-    std::optional<EnglishCandidate> next(QStringView workText);
-
-    // Says that the text the next call gets differs from the last one only
-    // in that the last candidate's places now hold `with` (with its blanks):
-    // that call then looks up only the stretches that touch a place of
-    // `with`, instead of every stretch between the first and the last change.
-    void replacedBy(QStringView with);
+    // in `work` now (a blank, the English and a blank, case-sensitive);
+    // nothing when none is left. Looks up the stretches that touch the
+    // changes `work` noted since the last call.
+    std::optional<EnglishCandidate> next(WorkingText& work);
 
     // True when the search key holds one of the sentence's words.
     bool tagged(QStringView englishSearch) const;
@@ -67,29 +66,17 @@ private:
     // ptag descending with Null last, then entry number.
     using Key = std::tuple<bool, qint64, qint64>;
 
-    struct ViewHash {
-        using is_transparent = void;
-        size_t operator()(QStringView s) const noexcept { return qHash(s); }
-    };
-    struct ViewEqual {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-    };
-
-    void lookUpStretches(QStringView workText);
-    void lookUpAround(QStringView workText, const QList<qsizetype>& blanks, qsizetype limit, qsizetype from,
-                      qsizetype to);
+    void lookUpStretches(WorkingText& work);
+    void lookUpAround(QStringView text, qsizetype limit, qsizetype from, qsizetype to);
     void lookUp(QStringView stretch);
     qsizetype blankLimit(qsizetype blanksInText);
 
     const db::Connection& connection_;
     db::Statement byEnglish_;
     bool requireTranslation_;
-    QStringList foldedWords_;
+    SentenceWordIndex words_;  // the sentence's words, folded
     std::unordered_set<QString, ViewHash, ViewEqual> lookedUp_;
     std::optional<qsizetype> entryBlanks_;  // most blanks any English holds, once read
-    QString previousText_;                  // the text of the last look-up
-    QString replacedBy_;                    // what the last change put in, blanks trimmed
     QSet<qint64> known_;
     std::map<Key, EnglishCandidate> pending_;
     std::optional<Key> last_;

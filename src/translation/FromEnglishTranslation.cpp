@@ -12,6 +12,7 @@
 #include "translation/PunctuationMarkerWords.h"
 #include "translation/PunctuationTokens.h"
 #include "translation/TranslationAudio.h"
+#include "translation/WorkingText.h"
 
 namespace orv::translation {
 
@@ -159,7 +160,8 @@ void FromEnglishTranslation::tagWords(Run& r, const QString& encoded) {
 }
 
 void FromEnglishTranslation::replaceAutomatically(Run& r) {
-    while (auto c = r.candidates->next(r.workText)) {
+    WorkingText work(r.workText);
+    while (auto c = r.candidates->next(work)) {
         goOn();
         QString with;
         if (c->translation.isEmpty())
@@ -168,21 +170,22 @@ void FromEnglishTranslation::replaceAutomatically(Run& r) {
             with = vb::UCase(u' ' + c->translation + u' ');
         else
             with = vb::UCase(firstTranslationChoice(c->translation));
-        r.workText = replaceOccurrences(r.workText, c->english, with);
-        r.candidates->replacedBy(with);
+        work.replace(c->english, with);
     }
+    r.workText = work.text();
     if (!r.myLang()) r.workText = vb::LCase(vb::Trim(collapseBlankPairs(r.workText)));
 }
 
 void FromEnglishTranslation::replaceInteractively(Run& r) {
     const FromEnglishWording& w = r.wording;
-    while (auto c = r.candidates->next(r.workText)) {
+    WorkingText work(r.workText);
+    while (auto c = r.candidates->next(work)) {
         goOn();
         const QString& e = c->english;
         const QString& d = c->description;
         const QString& x = c->translation;
         if (x.isEmpty()) {
-            r.workText = replaceOccurrences(r.workText, e, noTranslationMark(e));
+            work.replace(e, noTranslationMark(e));
             inform(w.noTranslationBefore + e + w.noTranslationAfter + x);
             continue;
         }
@@ -206,9 +209,10 @@ void FromEnglishTranslation::replaceInteractively(Run& r) {
         } else {
             chosen = chooseAlternative(r, *c, padded);
         }
-        r.workText = collapseBlankPairs(replaceOccurrences(r.workText, e, u' ' + vb::UCase(chosen)));
+        work.replace(e, u' ' + vb::UCase(chosen));
+        work.collapseBlankPairs();
     }
-    r.workText = PunctuationTokens::decode(vb::LCase(vb::Trim(r.workText)));
+    r.workText = PunctuationTokens::decode(vb::LCase(vb::Trim(work.text())));
 }
 
 QString FromEnglishTranslation::singleAlternative(const QString& translation, const QString& padded) {
@@ -255,27 +259,24 @@ QString FromEnglishTranslation::chooseAlternative(const Run& r, const EnglishCan
 
 void FromEnglishTranslation::replaceMyLangInteractively(Run& r) {
     const FromEnglishWording& w = r.wording;
-    while (auto c = r.candidates->next(r.workText)) {
+    WorkingText work(r.workText);
+    while (auto c = r.candidates->next(work)) {
         goOn();
         const QString& e = c->english;
         const QString& x = c->translation;
         const QString padded = u' ' + x + u' ';
-        QString with;
         if (x.isEmpty()) {
-            with = noTranslationMark(e);
-            r.workText = replaceOccurrences(r.workText, e, with);
+            work.replace(e, noTranslationMark(e));
             inform(w.noTranslationBefore + e + w.noTranslationAfter + x);
         } else if (!x.contains(u'<')) {
             inform(QStringLiteral("ENGLISH LANGUAGE   ") + e + QStringLiteral("   WITH DESCRIPTION OF   ") +
                    c->description + QStringLiteral("   TRANSLATED TO   (") + x + u')');
-            with = vb::UCase(padded);
-            r.workText = replaceOccurrences(r.workText, e, with);
+            work.replace(e, vb::UCase(padded));
         } else {
-            with = vb::UCase(withBlanks(myLangNumberChoice(r, *c, padded)));
-            r.workText = replaceOccurrences(r.workText, e, with);
+            work.replace(e, vb::UCase(withBlanks(myLangNumberChoice(r, *c, padded))));
         }
-        r.candidates->replacedBy(with);
     }
+    r.workText = work.text();
 }
 
 QString FromEnglishTranslation::myLangNumberChoice(const Run& r, const EnglishCandidate& c, const QString& padded) {

@@ -99,6 +99,9 @@ void expectCaseBlindInsideTheProgram(const QString& file) {
 void makeItTheFormerFormat(const QString& file) {
     test::withTheFormerCollation(file);
     db::Connection c = db::Connection::open(file);
+    // Nor had it the index of the blanks in each English, which needs no
+    // collation.
+    c.exec(QStringLiteral("DROP INDEX ENGYOR_blanks"));
     c.exec(QStringLiteral("PRAGMA user_version = 3"));
 }
 
@@ -149,7 +152,7 @@ TEST(StockSqliteTool, OpensADictionaryUpgradedFromTheFormerFormat) {
     EXPECT_EQ(allRows(file), before);
     {
         db::Connection c = db::Connection::open(file);
-        EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")).toInt(), 21);
+        EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'")).toInt(), 22);
     }
     expectTheToolWorks(file);
     expectCaseBlindInsideTheProgram(file);

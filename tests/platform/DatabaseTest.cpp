@@ -32,6 +32,32 @@ TEST_F(DatabaseTest, SchemaHasEveryEntryColumnAndTheReverseTables) {
     EXPECT_EQ(ensureSchema(c), SchemaState::Current);
 }
 
+// The most blanks an English holds is one step down an index, in a new
+// dictionary and in one of the format before the index.
+TEST_F(DatabaseTest, TheLongestEnglishIsReadThroughItsIndexInNewAndUpgradedFiles) {
+    const QString longest = QStringLiteral("SELECT coalesce(max(%1), 0) FROM ENGYOR").arg(QLatin1StringView(kEnglishBlanks));
+    const auto plan = [&](const Connection& c) {
+        QStringList steps;
+        Statement st = c.prepare(QStringLiteral("EXPLAIN QUERY PLAN ") + longest);
+        while (st.step()) steps << st.text(3);
+        return steps.join(u';');
+    };
+    {
+        Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);
+        ASSERT_EQ(ensureSchema(c), SchemaState::Created);
+        EXPECT_EQ(plan(c), QStringLiteral("SEARCH ENGYOR USING INDEX ENGYOR_blanks"));
+        EXPECT_EQ(c.scalar(longest).toInt(), 0);
+        c.exec(QStringLiteral("INSERT INTO ENGYOR (English) VALUES ('good morning'), ('how  are you'), (NULL), ('a')"));
+        EXPECT_EQ(c.scalar(longest).toInt(), 3);
+        c.exec(QStringLiteral("DROP INDEX ENGYOR_blanks"));
+        c.exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion - 1));
+    }
+    Connection c = Connection::open(path());
+    EXPECT_EQ(ensureSchema(c), SchemaState::Upgraded);
+    EXPECT_EQ(plan(c), QStringLiteral("SEARCH ENGYOR USING INDEX ENGYOR_blanks"));
+    EXPECT_EQ(c.scalar(longest).toInt(), 3);
+}
+
 TEST_F(DatabaseTest, LikeAndCollationAreCaseBlindForEveryLetter) {
     Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);
     ensureSchema(c);

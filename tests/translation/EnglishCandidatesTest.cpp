@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
 #include <QSet>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -10,6 +12,7 @@
 #include "translation/EnglishCandidates.h"
 #include "translation/PhraseText.h"
 #include "translation/WholeWords.h"
+#include "translation/WorkingText.h"
 
 using namespace orv;
 using namespace orv::translation;
@@ -23,12 +26,12 @@ protected:
     QStringList walk(const QString& column, bool requireTranslation, const QStringList& words, QString work) {
         auto c = ctx->data().openConnection();
         EnglishCandidates finder(*c, column, requireTranslation, words);
+        WorkingText text(work);
         QStringList out;
-        while (auto next = finder.next(work)) {
+        while (auto next = finder.next(text)) {
             out << next->english;
-            work = replaceOccurrences(work, next->english,
-                                      next->translation.isEmpty() ? noTranslationMark(next->english)
-                                                                  : u' ' + next->translation.toUpper() + u' ');
+            text.replace(next->english, next->translation.isEmpty() ? noTranslationMark(next->english)
+                                                                    : u' ' + next->translation.toUpper() + u' ');
         }
         return out;
     }
@@ -84,6 +87,38 @@ private:
     std::map<Key, QString> pending_;
     std::optional<Key> last_;
 };
+
+// The English handed out over `work`, and the text left, each phrase
+// replaced by `withOf` its English: by the finder over the chain of words,
+// and by looking up every stretch of the whole text at every step.
+struct Walked {
+    QStringList english;
+    QString text;
+};
+using WithOf = std::function<QString(const QString&)>;
+
+Walked walkByFinder(const db::Connection& c, const QStringList& words, const QString& work, const WithOf& withOf) {
+    Walked out;
+    EnglishCandidates finder(c, QStringLiteral("Yoruba"), true, words);
+    WorkingText text(work);
+    while (auto next = finder.next(text)) {
+        out.english << next->english;
+        text.replace(next->english, withOf(next->english));
+    }
+    out.text = text.text();
+    return out;
+}
+
+Walked walkEveryStretch(const db::Connection& c, const QStringList& words, const QString& work,
+                        const WithOf& withOf) {
+    Walked out{{}, work};
+    AllStretches reference(c, words);
+    while (auto english = reference.next(out.text)) {
+        out.english << *english;
+        out.text = replaceOccurrences(out.text, *english, withOf(*english));
+    }
+    return out;
+}
 
 struct TagCase {
     const char16_t* word;
@@ -188,26 +223,64 @@ TEST_F(EnglishCandidatesTest, LongTextsGiveWhatLookingUpEveryStretchGives) {
         QStringList words = text.join(u' ').split(u' ', Qt::SkipEmptyParts);
         words.removeDuplicates();
 
+        const WithOf withOf = [&](const QString& english) {
+            return u' ' + translations[entries.indexOf(english)] + u' ';
+        };
         auto c = ctx->data().openConnection();
-        AllStretches reference(*c, words);
-        QStringList expected;
-        QString referenceWork = work;
-        while (auto english = reference.next(referenceWork)) {
-            expected << *english;
-            const qsizetype at = entries.indexOf(*english);
-            referenceWork = replaceOccurrences(referenceWork, *english, u' ' + translations[at] + u' ');
-        }
-        QStringList handedOut;
-        EnglishCandidates finder(*c, QStringLiteral("Yoruba"), true, words);
-        QString finderWork = work;
-        while (auto next = finder.next(finderWork)) {
-            handedOut << next->english;
-            finderWork = replaceOccurrences(finderWork, next->english, u' ' + next->translation + u' ');
-        }
-        EXPECT_GT(expected.size(), 8) << seed;
-        EXPECT_EQ(handedOut, expected) << seed;
-        EXPECT_EQ(finderWork, referenceWork) << seed;
+        const Walked expected = walkEveryStretch(*c, words, work, withOf);
+        const Walked handedOut = walkByFinder(*c, words, work, withOf);
+        EXPECT_GT(expected.english.size(), 8) << seed;
+        EXPECT_EQ(handedOut.english, expected.english) << seed;
+        EXPECT_EQ(handedOut.text, expected.text) << seed;
     }
+}
+
+TEST_F(EnglishCandidatesTest, LongTextsWithUnevenBlanksGiveWhatLookingUpEveryStretchGives) {
+    // Replacements that double blanks, join the words on either side, take
+    // words away or bring in upper case that a later entry matches; entries
+    // with doubled blanks inside and one that begins with a blank.
+    const QList<std::pair<QString, QString>> entries{
+        {u"one two three"_qs, u"  A  B  "_qs}, {u"A  B"_qs, u" ab "_qs},   {u"two"_qs, u"T"_qs},
+        {u"four five"_qs, u""_qs},              {u"c d"_qs, u" "_qs},       {u"five"_qs, u" c  d "_qs},
+        {u"g  h"_qs, u" GH "_qs},               {u" six"_qs, u" S "_qs},    {u"x"_qs, u" ( x )* "_qs},
+        {u"( x"_qs, u" PX "_qs},                {u"ab c"_qs, u" abc "_qs},  {u"d"_qs, u"  D"_qs}};
+    for (const auto& [english, with] : entries) yoruba(english, u"t"_qs);
+    const QStringList pieces{u"one two three"_qs, u"two"_qs, u"four five"_qs, u"five c"_qs, u"g  h"_qs,
+                             u"x"_qs,             u"six"_qs, u"d"_qs,         u"c d"_qs,    u"one  two"_qs};
+    QRandomGenerator r(64);
+    for (int round = 0; round < 5; ++round) {
+        QString work = u" "_qs;
+        while (work.count(u' ') < 90) work += pieces[int(r.bounded(pieces.size()))] + QString(1 + r.bounded(5) / 4, u' ');
+        work += u".... "_qs;
+        QStringList words = work.split(u' ', Qt::SkipEmptyParts);
+        words.removeLast();
+        words.removeDuplicates();
+        const WithOf withOf = [&](const QString& english) {
+            for (const auto& [e, with] : entries)
+                if (e == english) return with;
+            return QString();
+        };
+        auto c = ctx->data().openConnection();
+        const Walked expected = walkEveryStretch(*c, words, work, withOf);
+        const Walked handedOut = walkByFinder(*c, words, work, withOf);
+        EXPECT_GT(expected.english.size(), 5) << round;
+        EXPECT_EQ(handedOut.english, expected.english) << round << work.toStdString();
+        EXPECT_EQ(handedOut.text, expected.text) << round;
+    }
+}
+
+TEST_F(EnglishCandidatesTest, APhraseEndingAtTheFirstWordOfAReplacementIsFoundInALongText) {
+    // Past 64 blanks the finder looks around a change only as far as the
+    // longest entry reaches: here "p q (", two blanks, which comes up only
+    // when "xxxxxx" is put in as " ( xxxxxx )* ".
+    entry(u"xxxxxx"_qs, u""_qs);
+    yoruba(u"p q ("_qs, u"z"_qs);
+    QString work = u" "_qs;
+    for (int i = 0; i < 70; ++i) work += u'w' + QString::number(i) + u' ';
+    work += u"p q xxxxxx .... "_qs;
+    QStringList words = work.split(u' ', Qt::SkipEmptyParts);
+    words.removeLast();
+    EXPECT_EQ(walk(QStringLiteral("Yoruba"), true, words, work), (QStringList{u"xxxxxx"_qs, u"p q ("_qs}));
 }
 
 TEST_F(EnglishCandidatesTest, AStoredMarkMakesNoCandidate) {
