@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -13,6 +15,7 @@
 #include <QProgressDialog>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include "platform/AppError.h"
 
@@ -87,19 +90,98 @@ PromptPlace promptPlace() {
     return place;
 }
 
+// The frame a window manager puts around `w`: its own once the manager has
+// framed it, else that of another framed window of the program (a manager
+// frames them alike), else a title bar above it.
+QMargins frameMargins(const QWidget& w) {
+    const auto framed = [](const QWidget& t) {
+        const QRect f = t.frameGeometry(), g = t.geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    if (w.isVisible())
+        if (const QMargins m = framed(w); !m.isNull()) return m;
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        if (t != &w && t->isVisible())
+            if (const QMargins m = framed(*t); !m.isNull()) return m;
+    return QMargins(0, w.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+}
+
+// Where `w` lies on the screen with its frame. Until the manager has framed
+// it, its frame may lie around the window or start where the window was put,
+// so both are covered.
+QRect frameOnScreen(const QWidget& w) {
+    const QRect g = w.geometry();
+    if (w.frameGeometry() != g) return w.frameGeometry();
+    const QMargins m = frameMargins(w);
+    return g.marginsAdded(m).united(QRect(g.topLeft(), g.size().grownBy(m)));
+}
+
 // The window that keeps input stays above its prompts, so a prompt goes
 // below it on the screen, or above it where there is no room below.
-void placeClearOf(QWidget& prompt, const QWidget* keeping) {
-    if (!keeping || !keeping->isVisible()) return;
-    prompt.adjustSize();
-    const QRect k = keeping->frameGeometry();
-    const QRect area = keeping->screen()->availableGeometry();
-    const QSize size = prompt.size() + QSize(0, prompt.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+void placeClearOf(QWidget& prompt, const QWidget& keeping) {
+    const QRect k = frameOnScreen(keeping);
+    const QRect area = keeping.screen()->availableGeometry();
+    const QSize size = prompt.size().grownBy(frameMargins(prompt));
     int y = k.bottom() + 1;
     if (y + size.height() > area.bottom() && k.top() - size.height() >= area.top()) y = k.top() - size.height();
     const int x = std::clamp(k.center().x() - size.width() / 2, area.left(),
                              std::max(area.left(), area.right() - size.width()));
     prompt.move(x, y);
+}
+
+// A prompt of a window that keeps input: placed clear of that window, and
+// placed again whenever it moves or the window manager frames it; and once
+// both are on the screen, the prompt gets the keyboard, so that Enter
+// answers it. The window that keeps input asks for the keyboard as it comes
+// up (the sound recorder opened just before its question); the prompt asks
+// after that request has gone out, and the manager grants them in order.
+class PromptBeside : public QObject {
+public:
+    PromptBeside(QDialog& prompt, QWidget& keeping) : QObject(&prompt), prompt_(&prompt), keeping_(&keeping) {
+        prompt.adjustSize();
+        placeClearOf(prompt, keeping);
+        prompt.installEventFilter(this);
+        keeping.installEventFilter(this);
+        if (QWindow* w = keeping.windowHandle()) {
+            keepingUp_ = w->isExposed();
+            w->installEventFilter(this);
+        }
+    }
+    ~PromptBeside() override {
+        if (keeping_) {
+            keeping_->removeEventFilter(this);
+            if (QWindow* w = keeping_->windowHandle()) w->removeEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == prompt_ && event->type() == QEvent::Show) {
+            promptUp_ = true;
+            giveKeyboard();
+        } else if (keeping_ && watched == keeping_->windowHandle() && event->type() == QEvent::Expose) {
+            keepingUp_ = keeping_->windowHandle()->isExposed();
+            giveKeyboard();
+        } else if (watched == keeping_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+            if (prompt_ && prompt_->isVisible() && keeping_->isVisible()) placeClearOf(*prompt_, *keeping_);
+        }
+        return false;
+    }
+
+private:
+    void giveKeyboard() {
+        if (given_ || !promptUp_ || !keepingUp_ || !prompt_) return;
+        given_ = true;
+        prompt_->activateWindow();
+    }
+
+    QPointer<QDialog> prompt_;
+    QPointer<QWidget> keeping_;
+    bool promptUp_ = false, keepingUp_ = false, given_ = false;
+};
+
+void placeBeside(QDialog& prompt, QWidget* keeping) {
+    if (keeping && keeping->isVisible()) new PromptBeside(prompt, *keeping);
 }
 
 }  // namespace
@@ -115,10 +197,18 @@ void keepUsableDuringPrompts(QWidget& window, QWidget& beneath) {
 }
 
 int titleBarWidth(const QWidget& window, const QString& title) {
-    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    // The title, the window's icon and the three title-bar buttons.
-    const int decoration = 4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 24;
-    return metrics.horizontalAdvance(title) + decoration;
+    // Window managers write titles in a bold face, often wider than the
+    // program's own title-bar font: the title is measured in the bold of the
+    // larger of that font and the window's, with a tenth to spare.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    if (window.font().pointSizeF() > font.pointSizeF()) font.setPointSizeF(window.font().pointSizeF());
+    if (window.font().pixelSize() > font.pixelSize()) font.setPixelSize(window.font().pixelSize());
+    font.setBold(true);
+    const int text = QFontMetrics(font).horizontalAdvance(title);
+    // The window's icon and its three title-bar buttons (iconify, maximize,
+    // close), each a title bar high, and the gaps around the title.
+    const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return text + text / 10 + 5 * bar + 24;
 }
 
 void reportError(const AppError& e) { reportError(ui(), e); }
@@ -181,7 +271,7 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
             box.setEscapeButton(QMessageBox::Ok);
             break;
     }
-    placeClearOf(box, place.keeping);
+    placeBeside(box, place.keeping);
     // A busy pointer must not hide the question.
     const bool wasBusy = busyShown_;
     if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -209,7 +299,7 @@ QString QtUi::InputBox(const QString& prompt, const QString& title, const QStrin
     const int width = titleBarWidth(box, box.windowTitle());
     box.setMinimumWidth(width);
     box.resize(std::max(width, box.sizeHint().width()), box.sizeHint().height());
-    placeClearOf(box, place.keeping);
+    placeBeside(box, place.keeping);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 
