@@ -139,19 +139,14 @@ class PromptBeside : public QObject {
 public:
     PromptBeside(QDialog& prompt, QWidget& keeping) : QObject(&prompt), prompt_(&prompt), keeping_(&keeping) {
         prompt.adjustSize();
-        placeClearOf(prompt, keeping);
+        if (keeping.isVisible()) placeClearOf(prompt, keeping);
         prompt.installEventFilter(this);
         keeping.installEventFilter(this);
-        if (QWindow* w = keeping.windowHandle()) {
-            keepingUp_ = w->isExposed();
-            w->installEventFilter(this);
-        }
+        watchScreen();
     }
     ~PromptBeside() override {
-        if (keeping_) {
-            keeping_->removeEventFilter(this);
-            if (QWindow* w = keeping_->windowHandle()) w->removeEventFilter(this);
-        }
+        if (keeping_) keeping_->removeEventFilter(this);
+        if (keepingWindow_) keepingWindow_->removeEventFilter(this);
     }
 
 protected:
@@ -159,16 +154,28 @@ protected:
         if (watched == prompt_ && event->type() == QEvent::Show) {
             promptUp_ = true;
             giveKeyboard();
-        } else if (keeping_ && watched == keeping_->windowHandle() && event->type() == QEvent::Expose) {
-            keepingUp_ = keeping_->windowHandle()->isExposed();
+        } else if (watched == keepingWindow_ && event->type() == QEvent::Expose) {
+            keepingUp_ = keepingWindow_->isExposed();
             giveKeyboard();
-        } else if (watched == keeping_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-            if (prompt_ && prompt_->isVisible() && keeping_->isVisible()) placeClearOf(*prompt_, *keeping_);
+        } else if (watched == keeping_) {
+            if (event->type() == QEvent::Show) watchScreen();
+            if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+                if (prompt_ && keeping_->isVisible()) placeClearOf(*prompt_, *keeping_);
         }
         return false;
     }
 
 private:
+    // The window that keeps input is on the screen once its window is
+    // exposed; it may come up only after the prompt.
+    void watchScreen() {
+        QWindow* w = keeping_ ? keeping_->windowHandle() : nullptr;
+        if (!w || w == keepingWindow_) return;
+        keepingWindow_ = w;
+        keepingUp_ = w->isExposed();
+        w->installEventFilter(this);
+    }
+
     void giveKeyboard() {
         if (given_ || !promptUp_ || !keepingUp_ || !prompt_) return;
         given_ = true;
@@ -177,11 +184,12 @@ private:
 
     QPointer<QDialog> prompt_;
     QPointer<QWidget> keeping_;
+    QPointer<QWindow> keepingWindow_;
     bool promptUp_ = false, keepingUp_ = false, given_ = false;
 };
 
 void placeBeside(QDialog& prompt, QWidget* keeping) {
-    if (keeping && keeping->isVisible()) new PromptBeside(prompt, *keeping);
+    if (keeping) new PromptBeside(prompt, *keeping);
 }
 
 }  // namespace
@@ -233,11 +241,6 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
     box.setWindowModality(place.modality);
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     box.setText(prompt);
-    // A message box sizes itself to its text; a long title would be cut.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum,
-                                      QSizePolicy::Expanding),
-                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (style & 0x70) {
         case mb::Critical:
             box.setIcon(QMessageBox::Critical);
@@ -271,6 +274,12 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
             box.setEscapeButton(QMessageBox::Ok);
             break;
     }
+    // A message box sizes itself to its text; a long title would be cut.
+    // (After the icon and buttons: setting them lays the box out anew.)
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     placeBeside(box, place.keeping);
     // A busy pointer must not hide the question.
     const bool wasBusy = busyShown_;

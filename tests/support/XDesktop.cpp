@@ -183,9 +183,12 @@ bool XDesktop::waitUntil(const std::function<bool()>& done, int ms) const {
     }
     QElapsedTimer t;
     t.start();
+    // The deadline wakes the wait when nothing else does. A timer may fire
+    // a little early; it is started again for the rest of the time, or the
+    // wait would sleep on until some other event came.
     QTimer deadline;
     deadline.setSingleShot(true);
-    deadline.start(ms);
+    deadline.setTimerType(Qt::PreciseTimer);
     for (;;) {
         while (XPending(x_) > 0) {
             XEvent e;
@@ -193,6 +196,7 @@ bool XDesktop::waitUntil(const std::function<bool()>& done, int ms) const {
         }
         if (done()) return true;
         if (t.hasExpired(ms)) return false;
+        if (!deadline.isActive()) deadline.start(int(std::max<qint64>(1, ms - t.elapsed())));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
@@ -264,9 +268,11 @@ QFont XDesktop::titleFont() const {
     const int bar = titleBarHeight(window);
     if (!frame.isValid() || bar <= 0) return ::testing::AssertionFailure() << "the window is not framed";
     // Each of the icon and the three buttons is at most as wide as the bar
-    // is high; the title has half a bar's room on each side.
+    // is high. The manager centres the title in the whole bar, so the room
+    // of the three buttons is kept on both sides of it, with half a bar's
+    // gap on each.
     const int title = QFontMetrics(titleFont()).horizontalAdvance(window.windowTitle());
-    const int needed = title + 5 * bar;
+    const int needed = title + 7 * bar;
     if (frame.width() >= needed) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "\"" << window.windowTitle().toStdString() << "\" needs " << needed
                                          << " pixels (" << title << " for the title), the frame is " << frame.width();

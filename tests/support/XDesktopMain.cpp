@@ -16,7 +16,7 @@ namespace {
 // A failed check leaves the program's modal windows waiting for a user who
 // never comes, and the test would hang there until ctest gives up. From the
 // first failure to the end of the test, every dialog the program has up or
-// shows is closed as soon as its event loop runs, so the test unwinds in
+// shows is put away as soon as the event loop runs, so the test unwinds in
 // seconds and the next one starts on a clear screen.
 class ClosesDialogsAfterAFailure : public QObject, public ::testing::EmptyTestEventListener {
 public:
@@ -43,7 +43,13 @@ protected:
 private:
     static void closeSoon(QDialog* d) {
         QTimer::singleShot(0, d, [d = QPointer<QDialog>(d)] {
-            if (d && d->isVisible()) d->done(QDialog::Rejected);
+            // Hidden, not closed: a window closed is deleted, and the test's
+            // own code may still hold it. Hiding ends the dialog's wait all
+            // the same.
+            if (d && d->isVisible()) {
+                d->setResult(QDialog::Rejected);
+                d->hide();
+            }
         });
     }
     bool armed_ = false;
