@@ -90,30 +90,34 @@ PromptPlace promptPlace() {
     return place;
 }
 
-// The frame a window manager puts around `w`: its own once the manager has
-// framed it, else that of another framed window of the program (a manager
-// frames them alike), else a title bar above it.
+// The frame a window manager puts around `w`, side by side the widest of
+// its own as the program last heard of it and those of the program's other
+// framed windows (a manager frames them alike); a title bar above it where
+// none is framed yet. What the program hears of a frame may lag behind the
+// manager, so no one window's word is taken alone.
 QMargins frameMargins(const QWidget& w) {
     const auto framed = [](const QWidget& t) {
         const QRect f = t.frameGeometry(), g = t.geometry();
         return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
     };
-    if (w.isVisible())
-        if (const QMargins m = framed(w); !m.isNull()) return m;
+    QMargins widest(0, 0, 0, 0);
     for (const QWidget* t : QApplication::topLevelWidgets())
-        if (t != &w && t->isVisible())
-            if (const QMargins m = framed(*t); !m.isNull()) return m;
-    return QMargins(0, w.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0);
+        if (t->isVisible()) {
+            const QMargins m = framed(*t);
+            widest = QMargins(std::max(widest.left(), m.left()), std::max(widest.top(), m.top()),
+                              std::max(widest.right(), m.right()), std::max(widest.bottom(), m.bottom()));
+        }
+    if (widest.top() <= 0) widest.setTop(w.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return widest;
 }
 
-// Where `w` lies on the screen with its frame. Until the manager has framed
-// it, its frame may lie around the window or start where the window was put,
-// so both are covered.
+// Where `w` lies on the screen with its frame. Until the program has heard
+// of the manager's frame, the frame may lie around the window or start where
+// the window was put, so both are covered.
 QRect frameOnScreen(const QWidget& w) {
     const QRect g = w.geometry();
-    if (w.frameGeometry() != g) return w.frameGeometry();
     const QMargins m = frameMargins(w);
-    return g.marginsAdded(m).united(QRect(g.topLeft(), g.size().grownBy(m)));
+    return w.frameGeometry().united(g.marginsAdded(m)).united(QRect(g.topLeft(), g.size().grownBy(m)));
 }
 
 // The window that keeps input stays above its prompts, so a prompt goes

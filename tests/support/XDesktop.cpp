@@ -195,7 +195,9 @@ bool XDesktop::waitUntil(const std::function<bool()>& done, int ms) const {
             XNextEvent(x_, &e);
         }
         if (done()) return true;
-        if (t.hasExpired(ms)) return false;
+        // Once a check of the test has failed, nothing more is waited for:
+        // the test unwinds at once.
+        if (t.hasExpired(ms) || ::testing::Test::HasFailure()) return false;
         if (!deadline.isActive()) deadline.start(int(std::max<qint64>(1, ms - t.elapsed())));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }

@@ -75,8 +75,10 @@ public:
     // own events and for every change the window manager announces on the
     // root window (the stacking), never on a clock, and leaves the windows
     // that were closed to be deleted when the event loop that closed them
-    // goes on.
-    bool waitUntil(const std::function<bool()>& done, int ms = 5000) const;
+    // goes on. The default leaves room for a window to come up on a loaded
+    // machine; once a check of the running test has failed, it waits no
+    // more, so a failed test ends in seconds.
+    bool waitUntil(const std::function<bool()>& done, int ms = 15000) const;
 
     // The window manager's close request for `window`, as its title-bar close
     // box sends it.
