@@ -198,6 +198,9 @@ bool XDesktop::waitUntil(const std::function<bool()>& done, int ms) const {
         // Once a check of the test has failed, nothing more is waited for:
         // the test unwinds at once.
         if (t.hasExpired(ms) || ::testing::Test::HasFailure()) return false;
+        // Events that came in with the replies `done` asked for are read
+        // already and would not wake the wait: they are looked at first.
+        if (XEventsQueued(x_, QueuedAlready) > 0) continue;
         if (!deadline.isActive()) deadline.start(int(std::max<qint64>(1, ms - t.elapsed())));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
