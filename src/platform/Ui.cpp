@@ -146,6 +146,7 @@ public:
         if (keeping.isVisible()) placeClearOf(prompt, keeping);
         prompt.installEventFilter(this);
         keeping.installEventFilter(this);
+        qApp->installEventFilter(this);
         watchScreen();
     }
     ~PromptBeside() override {
@@ -155,7 +156,17 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == prompt_ && event->type() == QEvent::Show) {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+            userActed_ = true;
+        } else if (watched == keeping_ && event->type() == QEvent::WindowActivate) {
+            // The manager may grant the recorder's own request after the
+            // prompt's; until the user moves the keyboard there himself,
+            // the prompt asks again.
+            if (given_ && !userActed_ && asked_ < 3) {
+                ++asked_;
+                if (prompt_) prompt_->activateWindow();
+            }
+        } else if (watched == prompt_ && event->type() == QEvent::Show) {
             promptUp_ = true;
             giveKeyboard();
         } else if (watched == keepingWindow_ && event->type() == QEvent::Expose) {
@@ -189,7 +200,8 @@ private:
     QPointer<QDialog> prompt_;
     QPointer<QWidget> keeping_;
     QPointer<QWindow> keepingWindow_;
-    bool promptUp_ = false, keepingUp_ = false, given_ = false;
+    bool promptUp_ = false, keepingUp_ = false, given_ = false, userActed_ = false;
+    int asked_ = 0;
 };
 
 void placeBeside(QDialog& prompt, QWidget* keeping) {

@@ -357,8 +357,17 @@ void XDesktop::xdotool(const QStringList& args) const {
 
 void XDesktop::click(const QWidget& target) const {
     // The window must be on the screen before the pointer can meet it.
+    // The window must be on the screen before the pointer can meet it, and
+    // where the program thinks it is: the click is aimed by the program's
+    // idea of the window's place, which lags behind a move.
     const QWidget* top = target.window();
-    waitUntil([top] { return top->windowHandle() && top->windowHandle()->isExposed(); });
+    waitUntil([this, top] {
+        if (!top->windowHandle() || !top->windowHandle()->isExposed()) return false;
+        const QRect frame = frameGeometry(*top);
+        const std::vector<long> extents = frameExtents(x_, top->internalWinId());
+        return frame.isValid() && extents.size() == 4 &&
+               QPoint(int(frame.x() + extents[0]), int(frame.y() + extents[2])) == top->geometry().topLeft();
+    });
     const QPoint at = target.mapToGlobal(target.rect().center());
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
              QStringLiteral("1")});
