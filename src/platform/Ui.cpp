@@ -6,6 +6,8 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -13,6 +15,7 @@
 #include <QProgressDialog>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include "platform/AppError.h"
 
@@ -87,19 +90,122 @@ PromptPlace promptPlace() {
     return place;
 }
 
+// The frame a window manager puts around `w`, side by side the widest of
+// its own as the program last heard of it and those of the program's other
+// framed windows (a manager frames them alike); a title bar above it where
+// none is framed yet. What the program hears of a frame may lag behind the
+// manager, so no one window's word is taken alone.
+QMargins frameMargins(const QWidget& w) {
+    const auto framed = [](const QWidget& t) {
+        const QRect f = t.frameGeometry(), g = t.geometry();
+        return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+    };
+    QMargins widest(0, 0, 0, 0);
+    for (const QWidget* t : QApplication::topLevelWidgets())
+        if (t->isVisible()) {
+            const QMargins m = framed(*t);
+            widest = QMargins(std::max(widest.left(), m.left()), std::max(widest.top(), m.top()),
+                              std::max(widest.right(), m.right()), std::max(widest.bottom(), m.bottom()));
+        }
+    if (widest.top() <= 0) widest.setTop(w.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    return widest;
+}
+
+// Where `w` lies on the screen with its frame. Until the program has heard
+// of the manager's frame, the frame may lie around the window or start where
+// the window was put, so both are covered.
+QRect frameOnScreen(const QWidget& w) {
+    const QRect g = w.geometry();
+    const QMargins m = frameMargins(w);
+    return w.frameGeometry().united(g.marginsAdded(m)).united(QRect(g.topLeft(), g.size().grownBy(m)));
+}
+
 // The window that keeps input stays above its prompts, so a prompt goes
 // below it on the screen, or above it where there is no room below.
-void placeClearOf(QWidget& prompt, const QWidget* keeping) {
-    if (!keeping || !keeping->isVisible()) return;
-    prompt.adjustSize();
-    const QRect k = keeping->frameGeometry();
-    const QRect area = keeping->screen()->availableGeometry();
-    const QSize size = prompt.size() + QSize(0, prompt.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+void placeClearOf(QWidget& prompt, const QWidget& keeping) {
+    const QRect k = frameOnScreen(keeping);
+    const QRect area = keeping.screen()->availableGeometry();
+    const QSize size = prompt.size().grownBy(frameMargins(prompt));
     int y = k.bottom() + 1;
     if (y + size.height() > area.bottom() && k.top() - size.height() >= area.top()) y = k.top() - size.height();
     const int x = std::clamp(k.center().x() - size.width() / 2, area.left(),
                              std::max(area.left(), area.right() - size.width()));
     prompt.move(x, y);
+}
+
+// A prompt of a window that keeps input: placed clear of that window, and
+// placed again whenever it moves or the window manager frames it; and once
+// both are on the screen, the prompt gets the keyboard, so that Enter
+// answers it. The window that keeps input asks for the keyboard as it comes
+// up (the sound recorder opened just before its question); the prompt asks
+// after that request has gone out, and the manager grants them in order.
+class PromptBeside : public QObject {
+public:
+    PromptBeside(QDialog& prompt, QWidget& keeping) : QObject(&prompt), prompt_(&prompt), keeping_(&keeping) {
+        prompt.adjustSize();
+        if (keeping.isVisible()) placeClearOf(prompt, keeping);
+        prompt.installEventFilter(this);
+        keeping.installEventFilter(this);
+        qApp->installEventFilter(this);
+        watchScreen();
+    }
+    ~PromptBeside() override {
+        if (keeping_) keeping_->removeEventFilter(this);
+        if (keepingWindow_) keepingWindow_->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
+            userActed_ = true;
+        } else if (watched == keeping_ && event->type() == QEvent::WindowActivate) {
+            // The manager may grant the recorder's own request after the
+            // prompt's; until the user moves the keyboard there himself,
+            // the prompt asks again.
+            if (given_ && !userActed_ && asked_ < 3) {
+                ++asked_;
+                if (prompt_) prompt_->activateWindow();
+            }
+        } else if (watched == prompt_ && event->type() == QEvent::Show) {
+            promptUp_ = true;
+            giveKeyboard();
+        } else if (watched == keepingWindow_ && event->type() == QEvent::Expose) {
+            keepingUp_ = keepingWindow_->isExposed();
+            giveKeyboard();
+        } else if (watched == keeping_) {
+            if (event->type() == QEvent::Show) watchScreen();
+            if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+                if (prompt_ && keeping_->isVisible()) placeClearOf(*prompt_, *keeping_);
+        }
+        return false;
+    }
+
+private:
+    // The window that keeps input is on the screen once its window is
+    // exposed; it may come up only after the prompt.
+    void watchScreen() {
+        QWindow* w = keeping_ ? keeping_->windowHandle() : nullptr;
+        if (!w || w == keepingWindow_) return;
+        keepingWindow_ = w;
+        keepingUp_ = w->isExposed();
+        w->installEventFilter(this);
+    }
+
+    void giveKeyboard() {
+        if (given_ || !promptUp_ || !keepingUp_ || !prompt_) return;
+        given_ = true;
+        prompt_->activateWindow();
+    }
+
+    QPointer<QDialog> prompt_;
+    QPointer<QWidget> keeping_;
+    QPointer<QWindow> keepingWindow_;
+    bool promptUp_ = false, keepingUp_ = false, given_ = false, userActed_ = false;
+    int asked_ = 0;
+};
+
+void placeBeside(QDialog& prompt, QWidget* keeping) {
+    if (keeping) new PromptBeside(prompt, *keeping);
 }
 
 }  // namespace
@@ -115,10 +221,18 @@ void keepUsableDuringPrompts(QWidget& window, QWidget& beneath) {
 }
 
 int titleBarWidth(const QWidget& window, const QString& title) {
-    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
-    // The title, the window's icon and the three title-bar buttons.
-    const int decoration = 4 * window.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 24;
-    return metrics.horizontalAdvance(title) + decoration;
+    // Window managers write titles in a bold face, often wider than the
+    // program's own title-bar font: the title is measured in the bold of the
+    // larger of that font and the window's, with a tenth to spare.
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    if (window.font().pointSizeF() > font.pointSizeF()) font.setPointSizeF(window.font().pointSizeF());
+    if (window.font().pixelSize() > font.pixelSize()) font.setPixelSize(window.font().pixelSize());
+    font.setBold(true);
+    const int text = QFontMetrics(font).horizontalAdvance(title);
+    // The window's icon and its three title-bar buttons (iconify, maximize,
+    // close), each a title bar high, and the gaps around the title.
+    const int bar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    return text + text / 10 + 5 * bar + 24;
 }
 
 void reportError(const AppError& e) { reportError(ui(), e); }
@@ -143,11 +257,6 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
     box.setWindowModality(place.modality);
     box.setWindowTitle(title.isEmpty() ? applicationTitle() : title);
     box.setText(prompt);
-    // A message box sizes itself to its text; a long title would be cut.
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(titleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum,
-                                      QSizePolicy::Expanding),
-                      grid->rowCount(), 0, 1, grid->columnCount());
     switch (style & 0x70) {
         case mb::Critical:
             box.setIcon(QMessageBox::Critical);
@@ -181,7 +290,13 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
             box.setEscapeButton(QMessageBox::Ok);
             break;
     }
-    placeClearOf(box, place.keeping);
+    // A message box sizes itself to its text; a long title would be cut.
+    // (After the icon and buttons: setting them lays the box out anew.)
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(titleBarWidth(box, box.windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    placeBeside(box, place.keeping);
     // A busy pointer must not hide the question.
     const bool wasBusy = busyShown_;
     if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -209,7 +324,7 @@ QString QtUi::InputBox(const QString& prompt, const QString& title, const QStrin
     const int width = titleBarWidth(box, box.windowTitle());
     box.setMinimumWidth(width);
     box.resize(std::max(width, box.sizeHint().width()), box.sizeHint().height());
-    placeClearOf(box, place.keeping);
+    placeBeside(box, place.keeping);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

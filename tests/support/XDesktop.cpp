@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFontMetrics>
+#include <QXmlStreamReader>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWindow>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -179,18 +183,123 @@ bool XDesktop::waitUntil(const std::function<bool()>& done, int ms) const {
     }
     QElapsedTimer t;
     t.start();
+    // The deadline wakes the wait when nothing else does. A timer may fire
+    // a little early; it is started again for the rest of the time, or the
+    // wait would sleep on until some other event came.
     QTimer deadline;
     deadline.setSingleShot(true);
-    deadline.start(ms);
+    deadline.setTimerType(Qt::PreciseTimer);
     for (;;) {
         while (XPending(x_) > 0) {
             XEvent e;
             XNextEvent(x_, &e);
         }
         if (done()) return true;
-        if (t.hasExpired(ms)) return false;
+        // Once a check of the test has failed, nothing more is waited for:
+        // the test unwinds at once.
+        if (t.hasExpired(ms) || ::testing::Test::HasFailure()) return false;
+        // Events that came in with the replies `done` asked for are read
+        // already and would not wake the wait: they are looked at first.
+        if (XEventsQueued(x_, QueuedAlready) > 0) continue;
+        if (!deadline.isActive()) deadline.start(int(std::max<qint64>(1, ms - t.elapsed())));
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+unsigned long XDesktop::activeWindow() const {
+    const std::vector<unsigned long> active = rootWindows(x_, "_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : active.front();
+}
+
+namespace {
+
+// The frame the manager announces around a window: left, right, top, bottom;
+// empty while it has not framed it.
+std::vector<long> frameExtents(_XDisplay* x, unsigned long id) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> out;
+    if (XGetWindowProperty(x, id, atom(x, "_NET_FRAME_EXTENTS"), 0, 4, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32 && count == 4) {
+        const auto* values = reinterpret_cast<const long*>(data);
+        out.assign(values, values + 4);
+    }
+    if (data) XFree(data);
+    return out;
+}
+
+}  // namespace
+
+int XDesktop::titleBarHeight(const QWidget& window) const {
+    const std::vector<long> extents = window.internalWinId() ? frameExtents(x_, window.internalWinId()) : std::vector<long>{};
+    return extents.empty() ? 0 : int(extents[2]);
+}
+
+QFont XDesktop::titleFont() const {
+    QString family = QStringLiteral("sans");
+    double points = 8;
+    bool bold = true;
+    QFile config(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+    if (config.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader xml(&config);
+        bool active = false;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == u"font")
+                active = xml.attributes().value(QStringLiteral("place")) == u"ActiveWindow";
+            else if (xml.isEndElement() && xml.name() == u"font")
+                active = false;
+            else if (active && xml.isStartElement() && xml.name() == u"name")
+                family = xml.readElementText().trimmed();
+            else if (active && xml.isStartElement() && xml.name() == u"size")
+                points = xml.readElementText().toDouble();
+            else if (active && xml.isStartElement() && xml.name() == u"weight")
+                bold = xml.readElementText().trimmed() == u"bold";
+        }
+    }
+    // The manager sizes its fonts for 96 dots an inch, whatever the screen
+    // tells the program.
+    QFont font(family);
+    font.setPixelSize(qRound(points * 96.0 / 72.0));
+    font.setBold(bold);
+    return font;
+}
+
+::testing::AssertionResult XDesktop::showsTitleWhole(const QWidget& window) const {
+    const QRect frame = frameGeometry(window);
+    const int bar = titleBarHeight(window);
+    if (!frame.isValid() || bar <= 0) return ::testing::AssertionFailure() << "the window is not framed";
+    // Each of the icon and the three buttons is at most as wide as the bar
+    // is high. The manager centres the title in the whole bar, so the room
+    // of the three buttons is kept on both sides of it, with half a bar's
+    // gap on each.
+    const int title = QFontMetrics(titleFont()).horizontalAdvance(window.windowTitle());
+    const int needed = title + 7 * bar;
+    if (frame.width() >= needed) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << window.windowTitle().toStdString() << "\" needs " << needed
+                                         << " pixels (" << title << " for the title), the frame is " << frame.width();
+}
+
+std::string describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+QRect XDesktop::frameGeometry(const QWidget& window) const {
+    const Window id = window.internalWinId();
+    if (!id) return {};
+    const std::vector<long> extents = frameExtents(x_, id);
+    const bool framed = !extents.empty();
+    Window root = 0, child = 0;
+    int x = 0, y = 0, rootX = 0, rootY = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    if (!framed || !XGetGeometry(x_, id, &root, &x, &y, &width, &height, &border, &depth) ||
+        !XTranslateCoordinates(x_, id, root, 0, 0, &rootX, &rootY, &child))
+        return {};
+    return QRect(int(rootX - extents[0]), int(rootY - extents[2]), int(width + extents[0] + extents[1]),
+                 int(height + extents[2] + extents[3]));
 }
 
 std::vector<unsigned long> XDesktop::stacking() const { return rootWindows(x_, "_NET_CLIENT_LIST_STACKING"); }
@@ -213,12 +322,13 @@ bool XDesktop::manages(unsigned long window) const {
 
 QString XDesktop::describeStacking() const {
     QStringList names;
+    const unsigned long active = activeWindow();
     for (unsigned long id : stacking()) {
         QString name = QStringLiteral("0x%1").arg(id, 0, 16);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->internalWinId() == id)
                 name = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
-        names << name;
+        names << (id == active ? name + QStringLiteral(" (active)") : name);
     }
     return names.join(QStringLiteral(", "));
 }
@@ -247,8 +357,17 @@ void XDesktop::xdotool(const QStringList& args) const {
 
 void XDesktop::click(const QWidget& target) const {
     // The window must be on the screen before the pointer can meet it.
+    // The window must be on the screen before the pointer can meet it, and
+    // where the program thinks it is: the click is aimed by the program's
+    // idea of the window's place, which lags behind a move.
     const QWidget* top = target.window();
-    waitUntil([top] { return top->windowHandle() && top->windowHandle()->isExposed(); });
+    waitUntil([this, top] {
+        if (!top->windowHandle() || !top->windowHandle()->isExposed()) return false;
+        const QRect frame = frameGeometry(*top);
+        const std::vector<long> extents = frameExtents(x_, top->internalWinId());
+        return frame.isValid() && extents.size() == 4 &&
+               QPoint(int(frame.x() + extents[0]), int(frame.y() + extents[2])) == top->geometry().topLeft();
+    });
     const QPoint at = target.mapToGlobal(target.rect().center());
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
              QStringLiteral("1")});

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
+#include <QFont>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 #include <sys/types.h>
 #include <vector>
 
@@ -46,14 +51,34 @@ public:
     // The stacking as names (a window's object name, else its id), for
     // failure messages.
     QString describeStacking() const;
+    // The window that has the keyboard as the window manager says
+    // (_NET_ACTIVE_WINDOW), 0 when none.
+    unsigned long activeWindow() const;
+    // Where `window` lies on the screen with the window manager's frame
+    // around it (title bar and borders), as the X server and the manager
+    // report them; empty while the manager has not framed it yet.
+    QRect frameGeometry(const QWidget& window) const;
+    // The font the window manager writes the active window's title in, as
+    // its configuration names it (openbox's rc.xml), at the size the manager
+    // draws it.
+    QFont titleFont() const;
+    // The title bar's height as the manager draws it around `window` (the
+    // top of its frame); 0 while it is not framed.
+    int titleBarHeight(const QWidget& window) const;
+    // Whether the manager's frame around `window` is wide enough for its
+    // whole title in the manager's title font, beside the window's icon and
+    // its three title-bar buttons (iconify, maximize, close).
+    ::testing::AssertionResult showsTitleWhole(const QWidget& window) const;
 
     // Runs the program's events until `done` holds, at most `ms`
     // milliseconds; false when the time ran out. It wakes for the program's
     // own events and for every change the window manager announces on the
     // root window (the stacking), never on a clock, and leaves the windows
     // that were closed to be deleted when the event loop that closed them
-    // goes on.
-    bool waitUntil(const std::function<bool()>& done, int ms = 5000) const;
+    // goes on. The default leaves room for a window to come up on a loaded
+    // machine; once a check of the running test has failed, it waits no
+    // more, so a failed test ends in seconds.
+    bool waitUntil(const std::function<bool()>& done, int ms = 15000) const;
 
     // The window manager's close request for `window`, as its title-bar close
     // box sends it.
@@ -78,5 +103,8 @@ private:
     mutable QPointer<QSocketNotifier> changes_;  // the root window's, while the program runs
     std::unique_ptr<QTemporaryDir> configHome_;  // the manager's own, empty
 };
+
+// A rectangle as failure messages show it: "x,y widthxheight".
+std::string describe(const QRect& r);
 
 }  // namespace orv::test

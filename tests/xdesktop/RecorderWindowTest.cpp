@@ -76,11 +76,14 @@ protected:
     }
 
     // The question box that is up, once the window manager has put it on
-    // the screen and given it the keyboard.
+    // the screen and it has the keyboard, as the program asks for it after
+    // the recorder came up.
     QMessageBox* question() const {
         QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return nullptr;
-        const bool up = x().waitUntil([&] { return !box || (x().stackedInOrder({box}) && box->isActiveWindow()); });
+        const bool up = x().waitUntil([&] {
+            return !box || (x().stackedInOrder({box}) && box->isActiveWindow() && x().activeWindow() == box->winId());
+        });
         EXPECT_TRUE(up) << x().describeStacking().toStdString();
         return box;
     }
@@ -122,6 +125,16 @@ protected:
         return closed;
     }
 
+    // The user closes the recorder with its Close button, so that it no
+    // longer lies over the translation window's buttons.
+    void closeRecorder() {
+        QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recording());
+        ASSERT_TRUE(r);
+        const Closing closing(*r);
+        x().click(*control<QPushButton>(*r, "closeButton"));
+        EXPECT_TRUE(closing.gone()) << x().describeStacking().toStdString();
+    }
+
     QString recording() const { return real(QStringLiteral("Sound/Yoruba/aYoruba.wav")); }
 
     std::unique_ptr<Ui> previous;
@@ -143,9 +156,7 @@ TEST_P(RecorderWindowTest, TheRecorderLiesAboveItsWindowAndTakesAClickDuringTheQ
             EXPECT_TRUE(x().waitUntil([&] {
                 return x().stackedInOrder({main, &w, box}) && x().stackedInOrder({&w, r});
             })) << x().describeStacking().toStdString();
-            const Closing closing(*r);
-            x().click(*control<QPushButton>(*r, "closeButton"));
-            EXPECT_TRUE(closing.gone()) << x().describeStacking().toStdString();
+            closeRecorder();
             answer(QMessageBox::No);
         });
         control<QRadioButton>(w, "Option1")->click();
@@ -190,6 +201,67 @@ TEST_P(RecorderWindowTest, TheTranslationWindowWorksOnAfterTheCloseBoxClosedTheR
         confirmed = confirm(w);
     });
     EXPECT_TRUE(confirmed);
+}
+
+// The question has the keyboard while the recorder lies above it: Enter
+// answers Yes, which plays the recording again and asks again; that second
+// question has the keyboard too.
+TEST_P(RecorderWindowTest, EnterAnswersTheReplayQuestion) {
+    int asked = 0;
+    bool confirmed = false;
+    whileTranslationWindowIsUp([&](TranslationWindow& w) {
+        QTimer::singleShot(0, [&] {  // the replay question is up
+            QPointer<QMessageBox> box = question();
+            ASSERT_TRUE(box);
+            ++asked;
+            const Closing closing(*box);
+            x().key("Return");
+            ASSERT_TRUE(closing.gone()) << "Enter did not answer the question; " << x().describeStacking().toStdString();
+            QTimer::singleShot(0, [&] {  // asked again after the replay
+                QPointer<QMessageBox> again = question();
+                ASSERT_TRUE(again);
+                EXPECT_EQ(again->text(), u"Do you want to replay Audio?");
+                ++asked;
+                closeRecorder();
+                answer(QMessageBox::No);
+            });
+        });
+        control<QRadioButton>(w, "Option1")->click();
+        confirmed = confirm(w);
+    });
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(confirmed);
+}
+
+// The question lies beside the recorder, not under it, with the frames the
+// window manager draws around both; and its title bar is wide enough for
+// its whole title in the manager's title font.
+TEST_P(RecorderWindowTest, TheQuestionLiesBesideTheRecorderWithItsTitleWhole) {
+    bool asked = false;
+    whileTranslationWindowIsUp([&](TranslationWindow& w) {
+        QTimer::singleShot(0, [&] {  // the replay question is up
+            QPointer<QMessageBox> box = question();
+            ASSERT_TRUE(box);
+            asked = true;
+            EXPECT_EQ(box->windowTitle(), u"Audio Search and Play");
+            QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recording());
+            ASSERT_TRUE(r);
+            QRect question, recorder;
+            EXPECT_TRUE(x().waitUntil([&] {
+                if (!box || !r) return true;  // checked below
+                question = x().frameGeometry(*box);
+                recorder = x().frameGeometry(*r);
+                return question.isValid() && recorder.isValid() && !question.intersects(recorder);
+            })) << "question " << describe(question) << ", recorder " << describe(recorder);
+            ASSERT_TRUE(box);
+            EXPECT_TRUE(x().showsTitleWhole(*box));
+            closeRecorder();
+            answer(QMessageBox::No);
+        });
+        control<QRadioButton>(w, "Option1")->click();
+        EXPECT_TRUE(confirm(w));
+    });
+    EXPECT_TRUE(asked);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWindows, RecorderWindowTest,
