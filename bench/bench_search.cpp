@@ -239,7 +239,8 @@ void BM_SearchStepToNextHit(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchStepToNextHit)->Unit(benchmark::kMicrosecond);
 
-// A plain SQLite scan of the same column with the same pattern.
+// A scan of the same column with the same pattern on the program's own
+// connection (its case-blind like()).
 void BM_SqliteLikeScan(benchmark::State& state) {
     const db::Connection c = openDictionary();
     long hits = 0;
