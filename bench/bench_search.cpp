@@ -1,8 +1,15 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "dictionary/AppContext.h"
 #include "dictionary/Availability.h"
@@ -19,7 +26,8 @@
 
 // The Yoruba search for "omo" over a generated dictionary (about one entry in
 // fifty holds "ọmọ"), stepping from hit to hit as a user pressing Find Next
-// at every hit would, beside one plain SQLite LIKE scan of the same column.
+// at every hit would, beside plain scans of the same column: SQLite's LIKE,
+// and a substring search over the column's texts held in memory.
 
 using namespace orv;
 
@@ -107,6 +115,86 @@ db::Connection openDictionary() {
     return db::Connection::open(bench::sharedDictionary() + QStringLiteral("/Divi_2000.mdb"));
 }
 
+// A connection with nothing of the program's: SQLite's own LIKE (case-blind
+// for ASCII letters only) and no collation added.
+class PlainConnection {
+public:
+    PlainConnection() {
+        const QByteArray path = (bench::sharedDictionary() + QStringLiteral("/Divi_2000.mdb")).toUtf8();
+        if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK)
+            db_ = nullptr;
+    }
+    ~PlainConnection() { sqlite3_close(db_); }
+    PlainConnection(const PlainConnection&) = delete;
+    PlainConnection& operator=(const PlainConnection&) = delete;
+
+    // The rows whose column `Yoruba_search` is LIKE the search's pattern,
+    // every hit's key read; the hits.
+    long likeScan() const {
+        sqlite3_stmt* st = nullptr;
+        if (!db_ || sqlite3_prepare_v2(db_, "SELECT EngID FROM ENGYOR WHERE Yoruba_search LIKE ?", -1, &st, nullptr) !=
+                        SQLITE_OK)
+            return -1;
+        const std::string pattern = "%" + kTyped.toStdString() + "%";
+        sqlite3_bind_text(st, 1, pattern.data(), int(pattern.size()), SQLITE_TRANSIENT);
+        long hits = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
+            ++hits;
+        }
+        sqlite3_finalize(st);
+        return hits;
+    }
+
+    // The column's texts in storage order, packed one after another in one
+    // buffer, each followed by a line end, with the end of each (Null read
+    // as empty).
+    void readColumn(std::string& buf, std::vector<std::uint32_t>& ends) const {
+        sqlite3_stmt* st = nullptr;
+        if (!db_ || sqlite3_prepare_v2(db_, "SELECT Yoruba_search FROM ENGYOR", -1, &st, nullptr) != SQLITE_OK) return;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (t) buf.append(t, size_t(sqlite3_column_bytes(st, 0)));
+            ends.push_back(std::uint32_t(buf.size()));
+            buf.push_back('\n');
+        }
+        sqlite3_finalize(st);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// The fastest plain way to find the rows whose key holds the typed text:
+// the keys already in memory, packed one after another with a line end
+// after each, searched for the text's bytes as they stand (the stored keys
+// are folded already; capitals are not looked for) in one pass, each hit
+// taken to its row by the ends and the search going on from the next row.
+class MemoryColumn {
+public:
+    explicit MemoryColumn(const PlainConnection& c) : needle_(kTyped.toStdString()) {
+        c.readColumn(buf_, ends_);
+    }
+
+    long scan() const {
+        long hits = 0;
+        size_t from = 0;
+        while (const void* hit = ::memmem(buf_.data() + from, buf_.size() - from, needle_.data(), needle_.size())) {
+            const auto at = std::uint32_t(static_cast<const char*>(hit) - buf_.data());
+            const auto row = size_t(std::upper_bound(ends_.begin(), ends_.end(), at) - ends_.begin());
+            benchmark::DoNotOptimize(row);
+            ++hits;
+            from = ends_[row];
+        }
+        return hits;
+    }
+
+private:
+    std::string needle_;
+    std::string buf_;
+    std::vector<std::uint32_t> ends_;  // each row's line end
+};
+
 void searchEveryHit(benchmark::State& state, bool availability) {
     Run run;
     StepEveryHit view;
@@ -151,7 +239,8 @@ void BM_SearchStepToNextHit(benchmark::State& state) {
 }
 BENCHMARK(BM_SearchStepToNextHit)->Unit(benchmark::kMicrosecond);
 
-// A plain SQLite scan of the same column with the same pattern.
+// A scan of the same column with the same pattern on the program's own
+// connection (its case-blind like()).
 void BM_SqliteLikeScan(benchmark::State& state) {
     const db::Connection c = openDictionary();
     long hits = 0;
@@ -160,33 +249,52 @@ void BM_SqliteLikeScan(benchmark::State& state) {
 }
 BENCHMARK(BM_SqliteLikeScan)->Unit(benchmark::kMillisecond);
 
-// The whole search, every hit stepped through, beside one plain scan of the
-// column in the same iteration: `ratio` is the search's time over the
-// scan's, which the goal holds within 0.5.
+// The whole search, every hit stepped through, beside three scans of the
+// column in the same iteration: the program's own connection's LIKE (its
+// case-blind like() for every letter), SQLite's built-in LIKE on a plain
+// connection, and a substring search over the keys in memory. Each `vs_`
+// counter is the search's time over that scan's; the goal holds
+// `vs_memory` within 2.
 void BM_SearchEveryHitVsLikeScan(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Run run;
     StepEveryHit view;
     EverySearch search(view);
     const db::Connection c = openDictionary();
-    double scanSeconds = 0, searchSeconds = 0;
-    long hits = 0, scanHits = 0;
+    const PlainConnection plain;
+    const MemoryColumn memory(plain);
+    double ownLike = 0, sqliteLike = 0, inMemory = 0, searching = 0;
+    long hits = 0, ownHits = 0, sqliteHits = 0, memoryHits = 0;
+    auto seconds = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        scanHits = likeScan(c);
+        ownHits = likeScan(c);
         const auto t1 = Clock::now();
-        hits = search.once();
+        sqliteHits = plain.likeScan();
         const auto t2 = Clock::now();
-        scanSeconds += std::chrono::duration<double>(t1 - t0).count();
-        searchSeconds += std::chrono::duration<double>(t2 - t1).count();
-        state.SetIterationTime(std::chrono::duration<double>(t2 - t1).count());
+        memoryHits = memory.scan();
+        const auto t3 = Clock::now();
+        hits = search.once();
+        const auto t4 = Clock::now();
+        ownLike += seconds(t0, t1);
+        sqliteLike += seconds(t1, t2);
+        inMemory += seconds(t2, t3);
+        searching += seconds(t3, t4);
+        state.SetIterationTime(seconds(t3, t4));
     }
     const double n = double(state.iterations());
     state.counters["hits"] = double(hits);
-    state.counters["scan_hits"] = double(scanHits);
-    state.counters["scan_ms"] = scanSeconds / n * 1000.0;
-    state.counters["search_ms"] = searchSeconds / n * 1000.0;
-    state.counters["ratio"] = scanSeconds > 0 ? searchSeconds / scanSeconds : 0.0;
+    state.counters["own_like_hits"] = double(ownHits);
+    state.counters["sqlite_hits"] = double(sqliteHits);
+    state.counters["memory_hits"] = double(memoryHits);
+    state.counters["search_ms"] = searching / n * 1000.0;
+    state.counters["own_like_ms"] = ownLike / n * 1000.0;
+    state.counters["sqlite_ms"] = sqliteLike / n * 1000.0;
+    state.counters["memory_ms"] = inMemory / n * 1000.0;
+    auto ratio = [&](double floor) { return floor > 0 ? searching / floor : 0.0; };
+    state.counters["vs_own_like"] = ratio(ownLike);
+    state.counters["vs_sqlite"] = ratio(sqliteLike);
+    state.counters["vs_memory"] = ratio(inMemory);
 }
 BENCHMARK(BM_SearchEveryHitVsLikeScan)->Unit(benchmark::kMillisecond)->UseManualTime();
 

@@ -25,6 +25,29 @@ constexpr qint64 kNullInt = std::numeric_limits<qint64>::min();
                                   "Requested operation requires a current record."));
 }
 
+// A text column's values as a LIKE find compares them (see
+// match::appendFoldedUnitBytes), one after another in the recordset's order,
+// each followed by a byte no folded text holds, a Null by nothing at all. A
+// find of a text anywhere is then one byte search from the first position on,
+// reading memory front to back wherever the order put the rows.
+struct FoldedKeys {
+    static constexpr char kEnd = '\xFF';
+    quint64 orderStamp = 0;  // the order the texts are laid out in
+    std::string bytes;
+    std::vector<quint32> start;  // by position, then the end of the last
+
+    // The first position from `from` on whose text holds `needle` (not
+    // empty); `positions` when none does.
+    qsizetype find(qsizetype from, qsizetype positions, std::string_view needle) const {
+        const size_t at = size_t(start[size_t(from)]);
+        const void* hit = ::memmem(bytes.data() + at, bytes.size() - at, needle.data(), needle.size());
+        if (!hit) return positions;
+        const auto offset = quint32(static_cast<const char*>(hit) - bytes.data());
+        return qsizetype(std::upper_bound(start.begin(), start.end(), offset) - start.begin()) - 1;
+    }
+    bool isNull(qsizetype position) const { return start[size_t(position)] == start[size_t(position) + 1]; }
+};
+
 }  // namespace
 
 // One column of the snapshot. Whole numbers sit in a vector; texts are kept
@@ -42,6 +65,9 @@ struct Recordset::Column {
     std::string buf;
     std::vector<quint32> end;                           // end offset | kNullBit for Null
     QHash<quint32, std::pair<quint32, quint32>> moved;  // row -> (start, length | kNullBit)
+
+    // Made by a find and dropped at any change (see foldedKeys).
+    mutable std::unique_ptr<FoldedKeys> folded;
 
     qsizetype rows() const { return integer ? qsizetype(ints.size()) : qsizetype(end.size()); }
 
@@ -80,9 +106,13 @@ struct Recordset::Column {
         }
     }
 
-    void appendNull() { end.push_back(quint32(buf.size()) | kNullBit); }
+    void appendNull() {
+        folded.reset();
+        end.push_back(quint32(buf.size()) | kNullBit);
+    }
 
     void appendUtf8(QByteArrayView u) {
+        folded.reset();
         buf.append(u.data(), size_t(u.size()));
         end.push_back(quint32(buf.size()));
     }
@@ -105,6 +135,7 @@ struct Recordset::Column {
     }
 
     void popBack() {
+        folded.reset();
         if (integer) {
             ints.pop_back();
         } else {
@@ -116,6 +147,7 @@ struct Recordset::Column {
     }
 
     void set(quint32 row, const QVariant& v) {
+        folded.reset();
         const bool null = !v.isValid() || v.isNull();
         if (integer) {
             bool ok = true;
@@ -173,6 +205,27 @@ struct Recordset::Column {
         quint32 f, n;
         if (!span(row, &f, &n)) return QString();
         return n == 0 ? QStringLiteral("") : QString::fromUtf8(buf.data() + f, n);
+    }
+
+    // The texts laid out in the order of `order` (a text column's only),
+    // kept until the column or the order changes.
+    const FoldedKeys& foldedKeys(const std::vector<quint32>& order, quint64 orderStamp) const {
+        if (folded && folded->orderStamp == orderStamp) return *folded;
+        auto f = std::make_unique<FoldedKeys>();
+        f->orderStamp = orderStamp;
+        f->bytes.reserve(buf.size() + order.size());
+        f->start.reserve(order.size() + 1);
+        for (quint32 row : order) {
+            f->start.push_back(quint32(f->bytes.size()));
+            quint32 from, length;
+            if (!span(row, &from, &length)) continue;
+            if (!match::appendFoldedUnitBytes({buf.data() + from, qsizetype(length)}, f->bytes))
+                f->bytes.append(buf.data() + from, length);
+            f->bytes.push_back(FoldedKeys::kEnd);
+        }
+        f->start.push_back(quint32(f->bytes.size()));
+        folded = std::move(f);
+        return *folded;
     }
 
     // Calls f(QStringView) for a whole number and f(match::Utf8View) for a
@@ -544,6 +597,7 @@ void Recordset::Delete() {
     conn_->exec(QStringLiteral("DELETE FROM %1 WHERE %2=?").arg(table_, keyName_), {stored(keyField_, pos_)});
     pending_.clear();
     order_.erase(order_.begin() + pos_);
+    ++orderStamp_;  // the columns stay as they are
     Q_EMIT rowsChanged();
     Q_EMIT currentChanged();
 }
@@ -559,6 +613,25 @@ void Recordset::Requery() {
 qsizetype Recordset::findFrom(qsizetype start, int field, FindOp op, const QString& value) const {
     const Column& c = col(field);
     const QString pattern = op == FindOp::Like ? match::folded(value) : value;
+    if (op == FindOp::Like && !c.integer) {
+        // The search boxes' usual "*text*": the folded text's bytes anywhere
+        // in a folded key's bytes, which is what the letter-by-letter match
+        // finds (see match::foldedUnitBytes).
+        if (const auto literal = match::containedLiteral(pattern, match::kFindLike)) {
+            const std::string needle = match::foldedUnitBytes(*literal);
+            const FoldedKeys& keys = c.foldedKeys(order_, orderStamp_);
+            for (qsizetype p = std::max<qsizetype>(start, 0); p < recordCount(); ++p) {
+                if (needle.empty()) {
+                    if (keys.isNull(p)) continue;
+                } else {
+                    p = keys.find(p, recordCount(), needle);
+                    if (p == recordCount()) break;
+                }
+                if (!(adding_ && p == pos_)) return p;
+            }
+            return recordCount();
+        }
+    }
     for (qsizetype p = std::max<qsizetype>(start, 0); p < recordCount(); ++p) {
         if (adding_ && p == pos_) continue;
         const quint32 row = order_[size_t(p)];

@@ -116,6 +116,7 @@ private:
     std::vector<std::unique_ptr<Column>> columns_;
     QHash<QString, int> byName_;  // folded name -> index
     std::vector<quint32> order_;  // position -> storage row
+    quint64 orderStamp_ = 0;      // changes when rows leave order_ (see findFrom)
     quint32 storedRows_ = 0;
     qsizetype pos_ = -1;
 

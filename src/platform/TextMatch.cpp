@@ -1,6 +1,7 @@
 #include "platform/TextMatch.h"
 
 #include <QChar>
+#include <cstring>
 
 namespace orv::match {
 
@@ -137,6 +138,30 @@ bool likeImpl(Cursor t, QStringView pat, const LikeSyntax& sx) {
     return p == pn;
 }
 
+// One unit in UTF-8, a surrogate on its own in three bytes; the length.
+int encodeUnit(char16_t u, char* out) {
+    if (u < 0x80) {
+        out[0] = char(u);
+        return 1;
+    }
+    if (u < 0x800) {
+        out[0] = char(0xC0 | (u >> 6));
+        out[1] = char(0x80 | (u & 0x3F));
+        return 2;
+    }
+    out[0] = char(0xE0 | (u >> 12));
+    out[1] = char(0x80 | ((u >> 6) & 0x3F));
+    out[2] = char(0x80 | (u & 0x3F));
+    return 3;
+}
+
+void putUnit(std::string& out, char16_t u) {
+    char b[3];
+    out.append(b, size_t(encodeUnit(u, b)));
+}
+
+bool isAsciiCapital(uchar b) { return b >= 'A' && b <= 'Z'; }
+
 Utf16Cursor cursor(QStringView s) { return {s.data(), s.data() + s.size()}; }
 Latin1Cursor cursor(QLatin1StringView s) { return {s.data(), s.data() + s.size()}; }
 Utf8Cursor cursor(Utf8View s) {
@@ -155,5 +180,52 @@ bool likeFolded(QLatin1StringView text, QStringView pat, const LikeSyntax& sx) {
     return likeImpl(cursor(text), pat, sx);
 }
 bool likeFolded(Utf8View text, QStringView pat, const LikeSyntax& sx) { return likeImpl(cursor(text), pat, sx); }
+
+std::optional<QStringView> containedLiteral(QStringView pat, const LikeSyntax& sx) {
+    auto anyRun = [&](QChar c) { return c == QChar(sx.anyRun1) || c == QChar(sx.anyRun2); };
+    qsizetype from = 0;
+    qsizetype to = pat.size();
+    while (from < to && anyRun(pat[from])) ++from;
+    if (from == 0) return std::nullopt;
+    if (from == to) return pat.first(0);
+    while (anyRun(pat[to - 1])) --to;
+    if (to == pat.size()) return std::nullopt;
+    const QStringView literal = pat.sliced(from, to - from);
+    for (QChar c : literal)
+        if (anyRun(c) || (sx.anyOne && c == QChar(sx.anyOne)) || (sx.escape && c == QChar(sx.escape)))
+            return std::nullopt;
+    return literal;
+}
+
+std::string foldedUnitBytes(QStringView foldedText) {
+    std::string out;
+    out.reserve(size_t(foldedText.size()));
+    for (QChar c : foldedText) putUnit(out, c.unicode());
+    return out;
+}
+
+bool appendFoldedUnitBytes(Utf8View text, std::string& out) {
+    const auto* begin = reinterpret_cast<const uchar*>(text.data);
+    const uchar* end = begin + text.size;
+    // Most keys are ASCII without capitals, their own form throughout.
+    const uchar* rest = begin;
+    while (rest != end && *rest < 0x80 && !isAsciiCapital(*rest)) ++rest;
+    if (rest == end) return false;
+    // Past that, a text is its own form while each letter's folded unit
+    // is written exactly as the text writes that letter.
+    const uchar* expect = rest;
+    bool own = true;
+    for (Utf8Cursor c{rest, end}; own && !c.atEnd(); c.next()) {
+        const char16_t u = fold(c.unit());
+        char b[3];
+        const int n = encodeUnit(u, b);
+        own = end - expect >= n && std::memcmp(expect, b, size_t(n)) == 0;
+        expect += n;
+    }
+    if (own && expect == end) return false;
+    out.append(text.data, size_t(rest - begin));
+    for (Utf8Cursor c{rest, end}; !c.atEnd(); c.next()) putUnit(out, fold(c.unit()));
+    return true;
+}
 
 }  // namespace orv::match
