@@ -86,6 +86,18 @@ std::vector<unsigned long> rootWindows(_XDisplay* x, const char* name) {
     return out;
 }
 
+bool hasRootProperty(_XDisplay* x, const char* name) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const bool found = XGetWindowProperty(x, DefaultRootWindow(x), atom(x, name), 0, 0, False, AnyPropertyType, &type,
+                                          &format, &count, &after, &data) == Success &&
+                       type != None;
+    if (data) XFree(data);
+    return found;
+}
+
 }  // namespace
 
 XDesktop::XDesktop() {
@@ -156,7 +168,9 @@ void XDesktop::waitForWindowManager() {
             XEvent e;
             XNextEvent(x_, &e);
         }
-        if (!rootWindows(x_, "_NET_SUPPORTING_WM_CHECK").empty()) return;
+        // The check window comes early in its start; the theme's name once
+        // it has loaded its theme and fonts and goes on to manage windows.
+        if (!rootWindows(x_, "_NET_SUPPORTING_WM_CHECK").empty() && hasRootProperty(x_, "_OB_THEME")) return;
         int status = 0;
         if (waitpid(manager_, &status, WNOHANG) == manager_) {
             manager_ = -1;

@@ -100,11 +100,25 @@ protected:
         unsigned long id;
     };
 
+    // True when `box` and the recorder, if one is up, are framed and apart
+    // on the screen.
+    bool clearOfTheRecorder(const QWidget& box) const {
+        const QRect frame = x().frameGeometry(box);
+        const SoundRecorderWindow* r = SoundRecorderWindow::windowFor(recording());
+        if (!frame.isValid()) return false;
+        if (!r || !r->isVisible()) return true;
+        const QRect recorder = x().frameGeometry(*r);
+        return recorder.isValid() && !recorder.intersects(frame);
+    }
+
     // The user answers the question that is up with a click on `button`.
     void answer(QMessageBox::StandardButton button) {
         QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_TRUE(box);
-        ASSERT_TRUE(x().waitUntil([&] { return !box || x().stackedInOrder({box}); }));
+        // The program keeps the question clear of the recorder, which lies
+        // above it; the click waits until it is.
+        ASSERT_TRUE(x().waitUntil([&] { return !box || (x().stackedInOrder({box}) && clearOfTheRecorder(*box)); }))
+            << x().describeStacking().toStdString();
         const Closing closing(*box);
         x().click(*box->button(button));
         EXPECT_TRUE(closing.gone());
@@ -246,13 +260,8 @@ TEST_P(RecorderWindowTest, TheQuestionLiesBesideTheRecorderWithItsTitleWhole) {
             EXPECT_EQ(box->windowTitle(), u"Audio Search and Play");
             QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recording());
             ASSERT_TRUE(r);
-            QRect question, recorder;
-            EXPECT_TRUE(x().waitUntil([&] {
-                if (!box || !r) return true;  // checked below
-                question = x().frameGeometry(*box);
-                recorder = x().frameGeometry(*r);
-                return question.isValid() && recorder.isValid() && !question.intersects(recorder);
-            })) << "question " << describe(question) << ", recorder " << describe(recorder);
+            EXPECT_TRUE(x().waitUntil([&] { return !box || !r || clearOfTheRecorder(*box); }))
+                << "question " << describe(x().frameGeometry(*box)) << ", recorder " << describe(x().frameGeometry(*r));
             ASSERT_TRUE(box);
             EXPECT_TRUE(x().showsTitleWhole(*box));
             closeRecorder();
