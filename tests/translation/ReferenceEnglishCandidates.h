@@ -15,6 +15,7 @@
 #include <unordered_set>
 
 #include "platform/Database.h"
+#include "translation/StringViewKeys.h"
 
 namespace orv::translation::reference {
 
@@ -71,14 +72,6 @@ private:
     // ptag descending with Null last, then entry number.
     using Key = std::tuple<bool, qint64, qint64>;
 
-    struct ViewHash {
-        using is_transparent = void;
-        size_t operator()(QStringView s) const noexcept { return qHash(s); }
-    };
-    struct ViewEqual {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const noexcept { return a == b; }
-    };
 
     void lookUpStretches(QStringView workText);
     void lookUpAround(QStringView workText, const QList<qsizetype>& blanks, qsizetype limit, qsizetype from,
