@@ -141,7 +141,8 @@ void placeClearOf(QWidget& prompt, const QWidget& keeping) {
 // after that request has gone out, and the manager grants them in order.
 class PromptBeside : public QObject {
 public:
-    PromptBeside(QDialog& prompt, QWidget& keeping) : QObject(&prompt), prompt_(&prompt), keeping_(&keeping) {
+    PromptBeside(QDialog& prompt, QWidget& keeping)
+        : QObject(&prompt), prompt_(&prompt), keeping_(&keeping), promptId_(&prompt), keepingId_(&keeping) {
         prompt.adjustSize();
         if (keeping.isVisible()) placeClearOf(prompt, keeping);
         prompt.installEventFilter(this);
@@ -158,7 +159,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
             userActed_ = true;
-        } else if (watched == keeping_ && event->type() == QEvent::WindowActivate) {
+        } else if (watched == keepingId_ && event->type() == QEvent::WindowActivate) {
             // The manager may grant the recorder's own request after the
             // prompt's; until the user moves the keyboard there himself,
             // the prompt asks again.
@@ -166,13 +167,13 @@ protected:
                 ++asked_;
                 if (prompt_) prompt_->activateWindow();
             }
-        } else if (watched == prompt_ && event->type() == QEvent::Show) {
+        } else if (watched == promptId_ && event->type() == QEvent::Show) {
             promptUp_ = true;
             giveKeyboard();
-        } else if (watched == keepingWindow_ && event->type() == QEvent::Expose) {
+        } else if (watched == keepingWindowId_ && event->type() == QEvent::Expose) {
             keepingUp_ = keepingWindow_->isExposed();
             giveKeyboard();
-        } else if (watched == keeping_) {
+        } else if (watched == keepingId_) {
             if (event->type() == QEvent::Show) watchScreen();
             if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
                 if (prompt_ && keeping_->isVisible()) placeClearOf(*prompt_, *keeping_);
@@ -185,8 +186,9 @@ private:
     // exposed; it may come up only after the prompt.
     void watchScreen() {
         QWindow* w = keeping_ ? keeping_->windowHandle() : nullptr;
-        if (!w || w == keepingWindow_) return;
+        if (!w || w == keepingWindowId_) return;
         keepingWindow_ = w;
+        keepingWindowId_ = w;
         keepingUp_ = w->isExposed();
         w->installEventFilter(this);
     }
@@ -200,6 +202,12 @@ private:
     QPointer<QDialog> prompt_;
     QPointer<QWidget> keeping_;
     QPointer<QWindow> keepingWindow_;
+    // Who an event is for, by address only: the filter sees the events of
+    // a window being destroyed, which is no longer of its own class then,
+    // so it must not be reached through a typed pointer.
+    const QObject* promptId_;
+    const QObject* keepingId_;
+    const QObject* keepingWindowId_ = nullptr;
     bool promptUp_ = false, keepingUp_ = false, given_ = false, userActed_ = false;
     int asked_ = 0;
 };
