@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/VbText.h"
+#include "text/ChangedStretch.h"
 
 namespace orv::editing {
 
@@ -63,13 +64,9 @@ void judge(std::vector<Piece>& ps, const QString& t, const QString& before) {
     QStringList held;
     for (const Piece& p : pieces(before))
         if (p.phrase) held << p.text;
-    qsizetype head = 0;
-    while (head < t.size() && head < before.size() && t[head] == before[head]) ++head;
-    qsizetype tail = 0;
-    while (tail < t.size() - head && tail < before.size() - head &&
-           t[t.size() - 1 - tail] == before[before.size() - 1 - tail])
-        ++tail;
-    const qsizetype changedEnd = t.size() - tail;
+    const text::ChangedStretch stretch = text::changedStretch(before, t);
+    const qsizetype head = stretch.start;
+    const qsizetype changedEnd = stretch.endAfter;
     for (Piece& p : ps) {
         const qsizetype end = p.start + p.text.size();
         if (p.phrase) {

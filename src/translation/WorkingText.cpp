@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "text/ChangedStretch.h"
 #include "translation/PhraseText.h"
 #include "translation/WholeWords.h"
 
@@ -318,13 +319,9 @@ void WorkingText::replaceAsText(QStringView phrase, QStringView with) {
     const QString before = text();
     const QString after = replaceOccurrences(before, phrase, with);
     if (after == before) return;
-    const qsizetype shorter = std::min(before.size(), after.size());
-    qsizetype same = 0;
-    while (same < shorter && before[same] == after[same]) ++same;
-    qsizetype sameEnd = 0;
-    while (sameEnd < shorter - same && before[before.size() - 1 - sameEnd] == after[after.size() - 1 - sameEnd])
-        ++sameEnd;
-    const qsizetype changedEnd = after.size() - sameEnd;
+    const text::ChangedStretch stretch = text::changedStretch(before, after);
+    const qsizetype same = stretch.start;
+    const qsizetype changedEnd = stretch.endAfter;
     build(after);
     for (const int n : changed_) nodes_[n].changed = false;
     changed_.clear();
