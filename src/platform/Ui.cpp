@@ -125,12 +125,18 @@ QRect frameOnScreen(const QWidget& w) {
 void placeClearOf(QWidget& prompt, const QWidget& keeping) {
     const QRect k = frameOnScreen(keeping);
     const QRect area = keeping.screen()->availableGeometry();
-    const QSize size = prompt.size().grownBy(frameMargins(prompt));
+    const QMargins m = frameMargins(prompt);
+    const QSize size = prompt.size().grownBy(m);
     int y = k.bottom() + 1;
     if (y + size.height() > area.bottom() && k.top() - size.height() >= area.top()) y = k.top() - size.height();
     const int x = std::clamp(k.center().x() - size.width() / 2, area.left(),
                              std::max(area.left(), area.right() - size.width()));
-    prompt.move(x, y);
+    // Placed by its inside: a move by the frame's corner is taken as the
+    // inside's corner until the program has heard of the prompt's own frame,
+    // and the frame would then reach over the window it keeps clear of. The
+    // frame assumed is at least the manager's, so the real one lies within.
+    const QRect inside(QPoint(x + m.left(), y + m.top()), prompt.size());
+    if (prompt.geometry() != inside) prompt.setGeometry(inside);
 }
 
 // A prompt of a window that keeps input: placed clear of that window, and
@@ -145,14 +151,10 @@ public:
         : QObject(&prompt), prompt_(&prompt), keeping_(&keeping), promptId_(&prompt), keepingId_(&keeping) {
         prompt.adjustSize();
         if (keeping.isVisible()) placeClearOf(prompt, keeping);
-        prompt.installEventFilter(this);
-        keeping.installEventFilter(this);
+        // One filter for the whole program sees the events of both windows
+        // once each, and every press and key of the user.
         qApp->installEventFilter(this);
         watchScreen();
-    }
-    ~PromptBeside() override {
-        if (keeping_) keeping_->removeEventFilter(this);
-        if (keepingWindow_) keepingWindow_->removeEventFilter(this);
     }
 
 protected:
@@ -163,7 +165,7 @@ protected:
             // The manager may grant the recorder's own request after the
             // prompt's; until the user moves the keyboard there himself,
             // the prompt asks again.
-            if (given_ && !userActed_ && asked_ < 3) {
+            if (given_ && !userActed_ && asked_ < maxAsks) {
                 ++asked_;
                 if (prompt_) prompt_->activateWindow();
             }
@@ -172,11 +174,14 @@ protected:
             giveKeyboard();
         } else if (watched == keepingWindowId_ && event->type() == QEvent::Expose) {
             keepingUp_ = keepingWindow_->isExposed();
+            if (keepingUp_) placeSoon();
             giveKeyboard();
         } else if (watched == keepingId_) {
             if (event->type() == QEvent::Show) watchScreen();
-            if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
-                if (prompt_ && keeping_->isVisible()) placeClearOf(*prompt_, *keeping_);
+            // Until it is on the screen, the window that keeps input passes
+            // through sizes of its own as it is laid out; the prompt follows
+            // only where it ends up, or it would jump there and back.
+            if (keepingUp_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) placeSoon();
         }
         return false;
     }
@@ -190,7 +195,20 @@ private:
         keepingWindow_ = w;
         keepingWindowId_ = w;
         keepingUp_ = w->isExposed();
-        w->installEventFilter(this);
+    }
+
+    // After the events in hand, so that a move and a resize of the window
+    // that keeps input move the prompt once.
+    void placeSoon() {
+        if (placing_) return;
+        placing_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                placing_ = false;
+                if (prompt_ && keeping_ && keeping_->isVisible()) placeClearOf(*prompt_, *keeping_);
+            },
+            Qt::QueuedConnection);
     }
 
     void giveKeyboard() {
@@ -208,7 +226,12 @@ private:
     const QObject* promptId_;
     const QObject* keepingId_;
     const QObject* keepingWindowId_ = nullptr;
-    bool promptUp_ = false, keepingUp_ = false, given_ = false, userActed_ = false;
+    bool promptUp_ = false, keepingUp_ = false, given_ = false, userActed_ = false, placing_ = false;
+    // The manager grants the requests of the window that keeps input which
+    // went out before the prompt's own, one after the other; the prompt asks
+    // again after each, but gives up at last against a user who moves the
+    // keyboard there through the manager alone.
+    static constexpr int maxAsks = 8;
     int asked_ = 0;
 };
 
