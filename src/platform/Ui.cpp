@@ -140,11 +140,12 @@ void placeClearOf(QWidget& prompt, const QWidget& keeping) {
 }
 
 // A prompt of a window that keeps input: placed clear of that window, and
-// placed again whenever it moves or the window manager frames it; and once
-// both are on the screen, the prompt gets the keyboard, so that Enter
-// answers it. The window that keeps input asks for the keyboard as it comes
-// up (the sound recorder opened just before its question); the prompt asks
-// after that request has gone out, and the manager grants them in order.
+// placed again whenever it moves or resizes on the screen; and once both
+// are on the screen, the prompt gets the keyboard, so that Enter answers
+// it. The window that keeps input asks for the keyboard as it comes up
+// (the sound recorder opened just before its question), and the manager
+// may grant those requests after the prompt's: the prompt asks again each
+// time, until the user acts.
 class PromptBeside : public QObject {
 public:
     PromptBeside(QDialog& prompt, QWidget& keeping)
