@@ -24,7 +24,8 @@ protected:
 };
 
 // The words the program writes in place of signs while it works: the
-// translation field's marker words and the tokens of both directions.
+// translation field's marker words, the letters of the tokens of both
+// directions, and the mark its own tokens carry.
 inline const QStringList& ownWords() {
     static const QStringList words = [] {
         QStringList w{
@@ -33,8 +34,10 @@ inline const QStringList& ownWords() {
             QStringLiteral("onefowrdcharacter"), QStringLiteral("coloncharacter"),   QStringLiteral("equalcharacter"),
             QStringLiteral("fullstopcharacter"), QStringLiteral("semicolcharacter"), QStringLiteral("questionmarkchar"),
             QStringLiteral("asteriskchar"),      QStringLiteral("percentagechar"),   QStringLiteral("commachar")};
-        for (const QString& t : translation::PunctuationTokens::Non_Word_Tokens())
-            if (t.size() > 4 && t != u"http") w << t.toLower();  // the tokens, not the signs
+        using translation::PunctuationTokens;
+        for (const QString& t : PunctuationTokens::Non_Word_Tokens())
+            if (t.startsWith(PunctuationTokens::kOwnTokenMark)) w << t.mid(1).toLower();  // the tokens, not the signs
+        w << QString(PunctuationTokens::kOwnTokenMark);
         return w;
     }();
     return words;

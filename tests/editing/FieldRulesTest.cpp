@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+#include <QTest>
+
+#include "editing/EditFixture.h"
 #include "editing/TranslationFieldRules.h"
 #include "editing/UpdateForm.h"
 #include "editing/UpdateState.h"
 #include "support/ScriptedUi.h"
+#include "text/QStringPrinting.h"
 #include "ShownBoxes.h"
 
 using namespace orv;
@@ -157,6 +162,71 @@ TEST(FieldRules, EnglishApostropheOnlyThroughTheAdd) {
     f.setEnabled(editing::Ctl::Command1, false);
     f.setText(editing::Ctl::English_dummy, QStringLiteral("don't"));
     EXPECT_EQ(f.text(editing::Ctl::English_dummy), u"don't");
+}
+
+// A letter typed right beside a stored apostrophe, key by key into the real
+// Hausa box of the maintenance window, brings no apostrophe: the word stays
+// as stored and nothing is said; taken back with Backspace, it leaves the
+// text as stored. The texts are the sample dictionary's own: two apostrophes
+// in one word ('yar'uwa), and a word with one beside it. An apostrophe typed
+// into the word with one is the rule's own case: both go, with the notice.
+using FieldRulesWhileTyping = test::EditFixture;
+
+TEST_F(FieldRulesWhileTyping, ALetterBesideAStoredApostropheKeepsIt) {
+    const test::ShownBox notice{
+        QStringLiteral(
+            "The system does not currently support two apostrophe in a phrase; please RE-INSERT one of them"),
+        {},
+        mb::OKOnly};
+    const char* const sister = "<1.1> 'yar'uwa";
+    const char* const sibling = "<1.1> ɗan'uwa <1.2> 'yar'uwa";
+    const struct {
+        const char* english;
+        const char* stored;
+        int at;  // where the cursor is put, in characters from the start
+        char key;
+        const char* shown;  // the whole box afterwards
+        bool told;          // the two-apostrophe notice
+    } rows[] = {
+        {"sister", sister, 6, 'x', "<1.1> x'yar'uwa", false},   // before the first apostrophe
+        {"sister", sister, 7, 'x', "<1.1> 'xyar'uwa", false},   // after it
+        {"sister", sister, 10, 'x', "<1.1> 'yarx'uwa", false},  // before the second
+        {"sister", sister, 11, 'x', "<1.1> 'yar'xuwa", false},  // after it
+        {"sibling", sibling, 9, 'x', "<1.1> ɗanx'uwa <1.2> 'yar'uwa", false},
+        {"sibling", sibling, 10, 'x', "<1.1> ɗan'xuwa <1.2> 'yar'uwa", false},
+        {"sibling", sibling, 20, 'x', "<1.1> ɗan'uwa <1.2> x'yar'uwa", false},
+        {"sibling", sibling, 21, 'x', "<1.1> ɗan'uwa <1.2> 'xyar'uwa", false},
+        {"sibling", sibling, 24, 'x', "<1.1> ɗan'uwa <1.2> 'yarx'uwa", false},
+        {"sibling", sibling, 25, 'x', "<1.1> ɗan'uwa <1.2> 'yar'xuwa", false},
+        {"sibling", sibling, 8, '\'', "<1.1> ɗanuwa <1.2> 'yar'uwa", true},  // a second apostrophe in ɗan'uwa
+        {"sister", sister, 11, '\'', "<1.1> 'yar''uwa", false},              // a third stays
+    };
+    addEntry({{"English", "sister"}, {"Hausa", QString::fromUtf8(sister)}});
+    addEntry({{"English", "sibling"}, {"Hausa", QString::fromUtf8(sibling)}});
+    app().data().rsCommand1().Requery();
+    for (const auto& r : rows) {
+        const QString stored = QString::fromUtf8(r.stored);
+        SCOPED_TRACE(std::string(r.english) + ", '" + r.key + "' at " + std::to_string(r.at));
+        show(QString::fromLatin1(r.english));
+        open(EntryEditMode::Update, [&] {
+            auto* box = static_cast<QLineEdit*>(window().widget(editing::Ctl::txtHausa));
+            ASSERT_EQ(box->text(), stored);
+            box->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(box, Qt::Key_Home);
+            for (int i = 0; i < r.at; ++i) QTest::keyClick(box, Qt::Key_Right);
+            const size_t from = ui->asked().size();
+            if (r.told) ui->msg(notice.text);
+            QTest::keyClick(box, r.key);
+            EXPECT_EQ(box->text(), QString::fromUtf8(r.shown));
+            if (!r.told) {
+                QTest::keyClick(box, Qt::Key_Backspace);
+                EXPECT_EQ(box->text(), stored);
+            }
+            EXPECT_EQ(test::boxesShown(*ui, from),
+                      r.told ? std::vector<test::ShownBox>{notice} : std::vector<test::ShownBox>{});
+        });
+        ui->verifyDone();
+    }
 }
 
 }  // namespace
