@@ -115,15 +115,16 @@ FolderCheck prepareProgramFolder(const QString& folder) {
     }
     bool deferPages = false;
     const bool writable = dbInfo.exists() && fileWritable(dbPath);
-    // The log and its index that a run which could only read the file left
-    // beside it would keep this one from writing it.
-    if (writable) db::removeSideFilesLeftByAReader(dbPath);
     if (dbInfo.exists()) {
         // The pages are read beside the start's other work when nothing is
         // written before the first window; otherwise before any write.
         deferPages = db::opensWithoutWriting(dbPath, writable);
         r.message = deferPages ? db::checkDictionaryShape(dbPath) : db::checkDictionaryFile(dbPath);
         if (!r.message.isEmpty()) return r;
+        // The log and its index that a run which could only read the file
+        // left beside it would keep this one from writing it; they go while
+        // nothing else has the file open.
+        if (writable) db::removeSideFilesLeftByAReader(dbPath);
         if (deferPages) r.pages = std::make_shared<db::PageCheck>(dbPath);
     }
     // A refused start takes away what it made beside the file.

@@ -39,6 +39,9 @@ QStringList filesUnder(const QString& root) {
     return out;
 }
 
+// Any message the start shows: a test waits for the first and compares it.
+bool startMessage(const QString& line) { return line.startsWith(ProgramRun::messageLine({})); }
+
 // The names alone: which files there are.
 QStringList namesUnder(const QString& root) {
     QStringList out;
@@ -101,8 +104,7 @@ TEST(ProgramStartTest, EveryStartOnAFullDiskNamesTheFullDiskAndLeavesTheFolderAs
                 const QStringList before = files(folder);
                 for (const char* start : {"first start", "second start"}) {
                     ProgramRun run(folder, home.path());
-                    const QString message = run.waitForLine(
-                        [](const QString& line) { return line.startsWith(ProgramRun::messageLine({})); }, kStartMs);
+                    const QString message = run.waitForLine(startMessage, kStartMs);
                     const bool told = message == ProgramRun::messageLine(QStringLiteral(
                                                      "The disk that holds the dictionary is full; please free some "
                                                      "space on it."));
@@ -190,7 +192,8 @@ TEST(ProgramStartTest, ARequestToEndWhileAStartMessageWaitsEndsTheRunAndWritesNo
         const QString message = c.prepare(folder);
         ProgramRun run(folder, home.path(), c.dropRoot);
         ASSERT_TRUE(run.started());
-        ASSERT_TRUE(run.waitForLine(ProgramRun::messageLine(message), kStartMs)) << run.output().toStdString();
+        ASSERT_EQ(run.waitForLine(startMessage, kStartMs), ProgramRun::messageLine(message))
+            << run.output().toStdString();
         const QStringList before = filesUnder(dir.path()) + filesUnder(home.path());
         run.terminate();
         EXPECT_EQ(run.finish(kStartMs), 0) << run.output().toStdString();
@@ -224,9 +227,7 @@ TEST(ProgramStartTest, WhileAnotherProgramHoldsTheDictionaryTheSplashShowsAndARe
         ASSERT_TRUE(run.started());
         // The wait, or whatever the start does instead.
         ASSERT_EQ(run.waitForLine(
-                      [&waiting](const QString& line) {
-                          return line == waiting || line.startsWith(ProgramRun::messageLine({}));
-                      },
+                      [&waiting](const QString& line) { return line == waiting || startMessage(line); },
                       kStartMs),
                   waiting)
             << run.output().toStdString();
@@ -234,8 +235,7 @@ TEST(ProgramStartTest, WhileAnotherProgramHoldsTheDictionaryTheSplashShowsAndARe
         EXPECT_EQ(run.finish(kStartMs), 0) << run.output().toStdString();
         const QStringList lines = run.output().split(u'\n');
         EXPECT_TRUE(lines.contains(u"orvanti.startup: splash shown"_qs)) << run.output().toStdString();
-        for (const QString& line : lines)
-            EXPECT_FALSE(line.startsWith(ProgramRun::messageLine({}))) << line.toStdString();
+        for (const QString& line : lines) EXPECT_FALSE(startMessage(line)) << line.toStdString();
         EXPECT_EQ(filesUnder(dir.path()).join(u'\n').toStdString(), before.join(u'\n').toStdString());
         holder.close();
     }
