@@ -65,11 +65,11 @@ TEST_F(LockWaitTest, AnInterruptEndsAWaitOfAnotherThread) {
         return readOn(waiter);
     });
     waiting.get_future().wait();
-    const int atInterrupt = calls;
     waiter.interrupt();
+    const int afterInterrupt = calls;
     EXPECT_EQ(read.get(), err::DatabaseLocked);
-    // The sleep under way at the interrupt ends the wait.
-    EXPECT_LE(calls, atInterrupt + 1);
+    // A call of the hook under way may end; no sleep follows.
+    EXPECT_LE(calls, afterInterrupt + 1);
 }
 
 }  // namespace
