@@ -12,6 +12,7 @@
 #include "keyboards/KeyboardPads.h"
 #include "media/DIALOG_FORM.h"
 #include "platform/AudioDevice.h"
+#include "platform/Database.h"
 #include "app/Termination.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Processes.h"
@@ -40,7 +41,19 @@ int main(int argc, char** argv) {
     const orv::TerminationWatcher onTerm([&ends] { ends.requested(); });
 
     const QString folder = cli.isSet(dataOpt) ? QDir(cli.value(dataOpt)).absolutePath() : orv::defaultProgramFolder();
-    const orv::FolderCheck check = orv::prepareProgramFolder(folder);
+    orv::AppContext context(folder, orv::Settings::load(orv::Settings::defaultPath()));
+    orv::FolderCheck check;
+    {
+        // Another program that holds the dictionary keeps the start waiting
+        // for it (five seconds at most): the splash shows meanwhile, and a
+        // request to end ends the wait, and the start, at once.
+        const orv::db::OnLockWait whileHeld([&ends] {
+            orv::waitingForTheDictionaryBeforeTheRun();
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return !ends.endedAtStart();
+        });
+        check = orv::prepareProgramFolder(folder);
+    }
     // A request that came while the folder was made ready (an upgrade's
     // progress window lets it in) is not kept waiting behind a message.
     const auto tell = [&ends](const QString& text, int style) {
@@ -53,7 +66,6 @@ int main(int argc, char** argv) {
     if (!check.notice.isEmpty()) tell(check.notice, orv::mb::Information);
     if (ends.endedAtStart()) return 0;
 
-    orv::AppContext context(folder, orv::Settings::load(orv::Settings::defaultPath()));
     context.data().awaitPageCheck(check.pages);
     // A run without a screen has no one to listen: keep the null device there.
     if (QGuiApplication::platformName() != QStringLiteral("offscreen")) context.setAudio(orv::makeSystemAudioDevice());

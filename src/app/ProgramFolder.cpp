@@ -114,26 +114,39 @@ FolderCheck prepareProgramFolder(const QString& folder) {
         return r;
     }
     bool deferPages = false;
+    const bool writable = dbInfo.exists() && fileWritable(dbPath);
     if (dbInfo.exists()) {
         // The pages are read beside the start's other work when nothing is
         // written before the first window; otherwise before any write.
-        deferPages = db::opensWithoutWriting(dbPath);
+        deferPages = db::opensWithoutWriting(dbPath, writable);
         r.message = deferPages ? db::checkDictionaryShape(dbPath) : db::checkDictionaryFile(dbPath);
         if (!r.message.isEmpty()) return r;
+        // The log and its index that a run which could only read the file
+        // left beside it would keep this one from writing it; they go while
+        // nothing else has the file open.
+        if (writable) db::removeSideFilesLeftByAReader(dbPath);
         if (deferPages) r.pages = std::make_shared<db::PageCheck>(dbPath);
     }
+    // A refused start takes away what it made beside the file.
+    const db::SideFiles sideFilesBefore = db::SideFiles::beside(dbPath);
     try {
         if (deferPages) {
             // Nothing opens the file for writing before the page check's
             // verdict: the last connection to close writes its write-ahead
             // log into the file, damaged pages and all.
-            r.readOnly = !fileWritable(dbPath);
+            r.readOnly = !writable;
         } else {
-            const bool fresh = !dbInfo.exists();
-            db::Connection c = db::Connection::open(
-                dbPath, fresh ? db::Connection::Mode::ReadWriteCreate : db::Connection::Mode::ReadWrite);
+            // A file that cannot be written is only looked at here, so that
+            // a refusal leaves nothing beside it.
+            const db::Connection::Mode mode = !dbInfo.exists() ? db::Connection::Mode::ReadWriteCreate
+                                              : writable       ? db::Connection::Mode::ReadWrite
+                                                               : db::Connection::Mode::Inspect;
+            db::Connection c = db::Connection::open(dbPath, mode);
             r.readOnly = c.readOnly();
-            // An earlier version's dictionary gets its keys and reverse tables brought up to date.
+            // An earlier version's dictionary gets its keys and reverse
+            // tables brought up to date; on a file that cannot be written, an
+            // earlier format is read as it is where it can be, and the upgrade
+            // waits for a start that may write it.
             const db::SchemaState state = db::ensureSchema(c, upgradeDictionaryData);
             if (!r.readOnly) {
                 c.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -154,6 +167,7 @@ FolderCheck prepareProgramFolder(const QString& folder) {
             why.contains(QStringLiteral("file is encrypted"), Qt::CaseInsensitive))
             why = QStringLiteral("The file \"%1\" is not a dictionary database; it was left unchanged.").arg(dbPath);
         r.message = why;
+        db::removeSideFilesMade(dbPath, sideFilesBefore);
         return r;
     }
     r.ok = true;

@@ -15,7 +15,8 @@ const QString DataEnvironment::kCategoriesQuery = QStringLiteral(
     "SELECT Distinct(Lession_Category COLLATE UNOCASE) AS Lession_Category FROM ENGYOR where Lession_Category is not "
     "NULL order by Lession_Category COLLATE UNOCASE ASC");
 
-DataEnvironment::DataEnvironment(QString databasePath) : path_(std::move(databasePath)) {}
+DataEnvironment::DataEnvironment(QString databasePath)
+    : path_(std::move(databasePath)), sideFilesBefore_(db::SideFiles::beside(path_)) {}
 
 DataEnvironment::~DataEnvironment() = default;
 
@@ -85,7 +86,23 @@ void DataEnvironment::awaitPageCheck(std::shared_ptr<db::PageCheck> check) { pag
 
 QString DataEnvironment::fileProblem() const { return pageCheck_ ? pageCheck_->verdict() : QString(); }
 
+bool DataEnvironment::readyToOpen(std::chrono::milliseconds wait) const {
+    if (pageCheck_ && !pageCheck_->done(wait)) return false;
+    return !loading_ || loading_->done(wait);
+}
+
 QString DataEnvironment::openProblem() {
+    const QString problem = problemOpening();
+    if (!problem.isEmpty()) {
+        categories_.reset();
+        entries_.reset();
+        shared_.reset();
+        db::removeSideFilesMade(path_, sideFilesBefore_);
+    }
+    return problem;
+}
+
+QString DataEnvironment::problemOpening() {
     if (QString problem = fileProblem(); !problem.isEmpty()) return problem;
     try {
         rsCommand1();

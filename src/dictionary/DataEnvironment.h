@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <chrono>
 #include <exception>
 #include <memory>
 
@@ -70,14 +71,20 @@ public:
     // Waits for that verdict: the refusal message, "" when the file is sound
     // or no check is pending.
     QString fileProblem() const;
+    // Whether the page check's verdict and the read ahead are in, waiting
+    // `wait` at most for them: the start waits for them in such steps, so
+    // that its window stays painted and a request to end is heard.
+    bool readyToOpen(std::chrono::milliseconds wait) const;
     // What keeps the start from using the dictionary, in plain words: the
     // page check's refusal, else the failure of opening or reading the
     // entries (the read ahead taken over, or the first use); "" once they
-    // are open.
+    // are open. A start refused here closes the file and takes away the
+    // side files it made beside it.
     QString openProblem();
 
 private:
     QString path_;
+    db::SideFiles sideFilesBefore_;  // as the run found them
     std::shared_ptr<db::PageCheck> pageCheck_;
     std::shared_ptr<db::Connection> shared_;
     std::unique_ptr<db::Recordset> entries_;
@@ -87,6 +94,7 @@ private:
 
     static std::shared_ptr<db::Connection> openChecked(const QString& path, db::PageCheck* check);
     void takeLoadedEntries();
+    QString problemOpening();
 };
 
 }  // namespace orv

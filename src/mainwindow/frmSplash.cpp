@@ -1,11 +1,14 @@
 #include "mainwindow/frmSplash.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
@@ -28,6 +31,16 @@ int startupMessage(const QString& text, int style) {
 
 namespace {
 
+void logWaiting() { qCInfo(startupLog) << "waiting for the dictionary"; }
+
+// The splash shown before the run began, until the run's slot takes it over
+// (or the run ends without one).
+struct SplashBeforeTheRun {
+    QPointer<frmSplash> window;
+    bool logged = false;
+    ~SplashBeforeTheRun() { delete window.data(); }
+};
+
 QPixmap productPicture() {
     QPixmap pm(360, 120);
     QPainter p(&pm);
@@ -45,6 +58,17 @@ QPixmap productPicture() {
 }
 
 }  // namespace
+
+void waitingForTheDictionaryBeforeTheRun() {
+    SplashBeforeTheRun& before = app().state<SplashBeforeTheRun>();
+    if (!before.logged) logWaiting();
+    before.logged = true;
+    WindowSlot<frmSplash>& slot = form<frmSplash>();
+    if (before.window || slot.isLoaded()) return;
+    before.window = new frmSplash;
+    slot.setFactory([&before] { return before.window ? before.window.data() : new frmSplash; });
+    before.window->show();
+}
 
 frmSplash::frmSplash() : FormRoutines(busyOf<frmSplash>()) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
@@ -88,6 +112,12 @@ frmSplash::frmSplash() : FormRoutines(busyOf<frmSplash>()) {
     connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
 }
 
+void frmSplash::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!shown_) qCInfo(startupLog) << "splash shown";
+    shown_ = true;
+}
+
 void frmSplash::Form_Load() {
     // The entries are read while this window shows; the main window waits
     // only for what is left of that read.
@@ -109,9 +139,29 @@ void frmSplash::Timer1_Timer() {
 
 void frmSplash::Command1_Click() { showMainWindow(); }
 
+// What is left of the page check and of the read of the entries, waited for
+// in short steps: the window stays painted (another program that holds the
+// dictionary keeps the read waiting for up to five seconds), and a request
+// to end is heard at once. False when one came.
+bool frmSplash::waitForTheDictionary() {
+    bool logged = false;
+    while (!app().data().readyToOpen(std::chrono::milliseconds(25))) {
+        if (!logged) logWaiting();
+        logged = true;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (app().processes().endRequested()) return false;
+    }
+    return !app().processes().endRequested();
+}
+
 void frmSplash::showMainWindow() {
     Timer1->stop();
     Hourglass(true);
+    // A request to end while the start waited ends the run as usual.
+    if (!waitForTheDictionary()) {
+        Hourglass(false);
+        return;
+    }
     // The dictionary's pages were read while this window showed, and its
     // entries with them: a damaged file, or one that cannot be opened or
     // read (a full disk, another copy holding it), ends the run as the

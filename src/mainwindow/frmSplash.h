@@ -22,6 +22,13 @@ Q_DECLARE_LOGGING_CATEGORY(startupLog)
 // title, noted in the start's log first.
 int startupMessage(const QString& text, int style);
 
+// The start waits for a dictionary that another program holds, before its
+// run has begun: the start's log says so once, and the splash shows
+// meanwhile, as the window alone, without its load step (no timer runs and
+// nothing is read). The run's first showing of the splash takes this very
+// window over and loads it then.
+void waitingForTheDictionaryBeforeTheRun();
+
 // The first window: shows the product while the dictionary loads, then opens
 // the main window after one second or at once on its button.
 class frmSplash : public QDialog, public FormRoutines {
@@ -37,10 +44,13 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent*) override {}
+    void showEvent(QShowEvent* e) override;
 
 private:
     void showMainWindow();
+    bool waitForTheDictionary();
     qint16 budget_ = 0;
+    bool shown_ = false;  // its first showing is noted in the start's log
 
     // The controls, each with its name as its object name.
     QLabel* Image1;

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <atomic>
+
 #include "platform/AppError.h"
 #include "platform/DiskSpace.h"
 #include "platform/SchemaCheck.h"
@@ -47,12 +49,34 @@ void unicodeLike(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     sqlite3_result_int(ctx, match::likeFolded(text, match::folded(pattern), syntax) ? 1 : 0);
 }
 
-void configure(sqlite3* db) {
+// The hook of the OnLockWait that lives on this thread, if any.
+thread_local const std::function<bool()>* t_onLockWait = nullptr;
+
+// Five seconds at most, as SQLite's own busy timeout waits, but in sleeps
+// of 25 ms at most, so that a wait that is to end ends at once.
+constexpr int kLockWaitMs = 5000;
+constexpr int kSleepsMs[] = {1, 2, 5, 10, 15, 20, 25};
+
+// `arg`: the connection's stop, asked for from another thread (or null).
+int onBusy(void* arg, int count) {
+    const auto* stopped = static_cast<const std::atomic<bool>*>(arg);
+    constexpr int first = int(std::size(kSleepsMs));
+    int before = 0;
+    for (int i = 0; i < std::min(count, first); ++i) before += kSleepsMs[i];
+    if (count > first) before += (count - first) * kSleepsMs[first - 1];
+    const int sleep = std::min(count < first ? kSleepsMs[count] : kSleepsMs[first - 1], kLockWaitMs - before);
+    if (sleep <= 0 || (stopped && *stopped)) return 0;
+    sqlite3_sleep(sleep);
+    if (stopped && *stopped) return 0;
+    return t_onLockWait && !(*t_onLockWait)() ? 0 : 1;
+}
+
+void configure(sqlite3* db, std::atomic<bool>* stopped = nullptr) {
     sqlite3_create_collation16(db, u"UNOCASE", SQLITE_UTF16_ALIGNED, nullptr, unocaseCompare);
     const int flags = SQLITE_UTF16 | SQLITE_DETERMINISTIC;
     sqlite3_create_function(db, "like", 2, flags, nullptr, unicodeLike, nullptr, nullptr);
     sqlite3_create_function(db, "like", 3, flags, nullptr, unicodeLike, nullptr, nullptr);
-    sqlite3_busy_timeout(db, 5000);
+    sqlite3_busy_handler(db, onBusy, stopped);
     sqlite3_extended_result_codes(db, 1);
 }
 
@@ -66,9 +90,13 @@ QByteArray inspectUri(const QString& path) {
            (logBeside ? QByteArray("?mode=ro") : QByteArray("?immutable=1"));
 }
 
-// SQLite calls a failure to make or grow the shared-memory file beside a
-// write-ahead log (-shm) an I/O error, or a file that cannot be opened; when
-// the system's reason is a full disk, that is what the user is told.
+QString message(sqlite3* db, int rc) {
+    const char* m = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return QString::fromUtf8(m ? m : sqlite3_errstr(rc));
+}
+
+}  // namespace
+
 int withSpaceReason(sqlite3* db, int rc) {
     const int primary = rc & 0xff;
     if (!db || (primary != SQLITE_IOERR && primary != SQLITE_CANTOPEN)) return rc;
@@ -76,12 +104,11 @@ int withSpaceReason(sqlite3* db, int rc) {
     return noSpaceLeft(sqlite3_system_errno(db), file ? QString::fromUtf8(file) : QString()) ? SQLITE_FULL : rc;
 }
 
-QString message(sqlite3* db, int rc) {
-    const char* m = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    return QString::fromUtf8(m ? m : sqlite3_errstr(rc));
+OnLockWait::OnLockWait(std::function<bool()> waiting) : waiting_(std::move(waiting)), previous_(t_onLockWait) {
+    t_onLockWait = &waiting_;
 }
 
-}  // namespace
+OnLockWait::~OnLockWait() { t_onLockWait = previous_; }
 
 QString storageProblem(long number) {
     switch (number) {
@@ -174,10 +201,53 @@ int rollBackInterruptedWrite(const QString& path) {
         configure(db);
         // The first read of a file whose journal is hot plays the journal
         // back (SQLite checks that no writer still holds it).
-        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        rc = withSpaceReason(db, sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr));
     }
     sqlite3_close_v2(db);
     return rc;
+}
+
+SideFiles SideFiles::beside(const QString& path) {
+    return {QFileInfo::exists(sideFile(path, "-wal")), QFileInfo::exists(sideFile(path, "-shm"))};
+}
+
+bool removeEmptyLog(const QString& path) {
+    const QString log = sideFile(path, "-wal");
+    const QString index = sideFile(path, "-shm");
+    if (QFileInfo(log).size() != 0) return false;
+    setUpSqlite();
+    sqlite3* db = nullptr;
+    // In exclusive locking mode the first read takes the file for this
+    // connection alone, which it cannot while any other connection, of this
+    // process or another, has it open (each holds a lock on it as long as it
+    // uses the log); and it keeps the log's index in its own memory, so it
+    // neither reads nor makes the index file. No busy handler: a file in use
+    // is left at once.
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA locking_mode=EXCLUSIVE; SELECT count(*) FROM sqlite_master", nullptr, nullptr,
+                          nullptr);
+    const bool alone = rc == SQLITE_OK && QFileInfo(log).size() == 0;
+    if (alone) {
+        QFile::remove(index);
+        QFile::remove(log);
+    }
+    sqlite3_close_v2(db);
+    return alone && !QFileInfo::exists(index) && !QFileInfo::exists(log);
+}
+
+void removeSideFilesMade(const QString& path, SideFiles before) {
+    const SideFiles now = SideFiles::beside(path);
+    if (!before.log && !before.index && now.log && now.index) removeEmptyLog(path);
+}
+
+void removeSideFilesLeftByAReader(const QString& path) {
+    const SideFiles now = SideFiles::beside(path);
+    if (!now.log && !now.index) return;
+    QFile log(sideFile(path, "-wal"));
+    QFile index(sideFile(path, "-shm"));
+    const bool usable = (!now.log || log.open(QIODevice::ReadWrite)) && (!now.index || index.open(QIODevice::ReadWrite));
+    if (!usable) removeEmptyLog(path);
 }
 
 // ---- Connection -------------------------------------------------------------
@@ -210,17 +280,25 @@ Connection Connection::open(const QString& path, Mode mode) {
             err::Unspecified, kSource,
             QStringLiteral("The database \"%1\" cannot be opened: %2.").arg(path, plainDatabaseProblem(why)));
     }
-    configure(db);
-    return Connection(db, path);
+    auto stop = std::make_unique<std::atomic<bool>>(false);
+    configure(db, stop.get());
+    return Connection(db, path, std::move(stop));
 }
 
-Connection::Connection(Connection&& o) noexcept : db_(o.db_), path_(std::move(o.path_)) { o.db_ = nullptr; }
+Connection::Connection(sqlite3* db, QString path, std::unique_ptr<std::atomic<bool>> stop)
+    : db_(db), path_(std::move(path)), stop_(std::move(stop)) {}
+
+Connection::Connection(Connection&& o) noexcept
+    : db_(o.db_), path_(std::move(o.path_)), stop_(std::move(o.stop_)) {
+    o.db_ = nullptr;
+}
 
 Connection& Connection::operator=(Connection&& o) noexcept {
     if (this != &o) {
         close();
         db_ = o.db_;
         path_ = std::move(o.path_);
+        stop_ = std::move(o.stop_);
         o.db_ = nullptr;
     }
     return *this;
@@ -229,7 +307,12 @@ Connection& Connection::operator=(Connection&& o) noexcept {
 Connection::~Connection() { close(); }
 
 void Connection::close() {
-    if (db_) sqlite3_close_v2(db_);
+    if (db_) {
+        // A statement left unfinished keeps the handle alive past this
+        // object; its waits no longer look at this object's stop.
+        sqlite3_busy_handler(db_, onBusy, nullptr);
+        sqlite3_close_v2(db_);
+    }
     db_ = nullptr;
 }
 
@@ -260,6 +343,11 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params) cons
 qint64 Connection::lastInsertId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
 
 bool Connection::readOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+
+void Connection::interrupt() const {
+    if (stop_) *stop_ = true;
+    if (db_) sqlite3_interrupt(db_);
+}
 
 // ---- Statement --------------------------------------------------------------
 

@@ -4,6 +4,8 @@
 #include <QVariant>
 #include <QByteArrayView>
 #include <QVariantList>
+#include <atomic>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -48,12 +50,35 @@ public:
     // file, or one the user may not change).
     bool readOnly() const;
 
+    // From another thread: cuts short the statement running on this
+    // connection, a wait for a lock another program holds included (the
+    // statement then fails).
+    void interrupt() const;
+
     void close();
 
 private:
-    explicit Connection(sqlite3* db, QString path) : db_(db), path_(std::move(path)) {}
+    Connection(sqlite3* db, QString path, std::unique_ptr<std::atomic<bool>> stop);
     sqlite3* db_ = nullptr;
     QString path_;
+    std::unique_ptr<std::atomic<bool>> stop_;  // asked for by interrupt(), looked at by the waits
+};
+
+// A statement that meets a lock another program holds waits for it in short
+// sleeps, five seconds at most, then fails as "in use". While one of these
+// lives, a wait on its thread calls `waiting` after each sleep, and gives
+// up at once when it returns false: for a thread that must keep its window
+// painted and hear a request to end while it waits (the start).
+class OnLockWait {
+public:
+    explicit OnLockWait(std::function<bool()> waiting);
+    ~OnLockWait();
+    OnLockWait(const OnLockWait&) = delete;
+    OnLockWait& operator=(const OnLockWait&) = delete;
+
+private:
+    std::function<bool()> waiting_;
+    const std::function<bool()>* previous_;
 };
 
 // A prepared statement. Parameters are bound by position (1-based) or all at
@@ -130,6 +155,35 @@ bool interruptedWriteBeside(const QString& path);
 // that the file is again as it was before the write; SQLITE_OK (0) when
 // there was nothing to do or it was done, else the SQLite result code.
 int rollBackInterruptedWrite(const QString& path);
+
+// The write-ahead log and its index beside a database file, as a start
+// found them before it used the file.
+struct SideFiles {
+    bool log = false;
+    bool index = false;
+    static SideFiles beside(const QString& path);
+};
+// Takes away the write-ahead log beside `path` and its index when the log
+// holds no page and no connection has the file open: the file is taken for
+// this process alone, without waiting, while they go. Anything else stays.
+// True when both are gone.
+bool removeEmptyLog(const QString& path);
+// A start that is refused leaves the folder as it found it: the log and
+// its index that it made (neither was there before) go, as removeEmptyLog
+// allows.
+void removeSideFilesMade(const QString& path, SideFiles before);
+// A run that could only read the file (it was read-only, or the user may
+// not change it) leaves the log and its index beside it, made with the
+// file's permissions then; a later run that may write the file cannot use
+// them and could not write. Such files go, as removeEmptyLog allows (a
+// reader writes no page into the log).
+void removeSideFilesLeftByAReader(const QString& path);
+
+// The result code a failure is told by: SQLite calls a failure to make or
+// grow the index beside a write-ahead log (-shm) an I/O error, or a file
+// that cannot be opened; when the system's reason is a full disk, it is
+// SQLITE_FULL.
+int withSpaceReason(sqlite3* db, int rc);
 
 // Turns an SQLite result code into the program's AppError numbers: a
 // duplicate key -2147467259, a file in use, full, read-only, unreadable or

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -18,6 +19,8 @@ public:
     PageCheck(const PageCheck&) = delete;
     PageCheck& operator=(const PageCheck&) = delete;
 
+    // Whether the verdict is in, waiting `wait` at most for it.
+    bool done(std::chrono::milliseconds wait);
     // The refusal message, "" when the pages are sound.
     QString verdict();
 

@@ -3,6 +3,7 @@
 #include "platform/AppError.h"
 #include "platform/Database.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -190,6 +191,18 @@ void takeOwnCollationOutOfTheSchema(const Connection& c) {
     }
 }
 
+// A dictionary of an earlier format that must be brought up to date
+// before this program can read it, on a file it may not change.
+QString olderFormatOnAFileThatCannotBeWritten(const QString& path, int version) {
+    return QStringLiteral(
+               "The dictionary \"%1\" cannot be used: it was written by an earlier version of this program (format "
+               "%2) and must be brought up to date before this version can read it, but the file is read-only, or "
+               "you may not change it. Start the program once as a user who may change the file; after that it "
+               "can be opened read-only too. The file was left unchanged.")
+        .arg(QFileInfo(path).absoluteFilePath())
+        .arg(version);
+}
+
 }  // namespace
 
 const QStringList& entryColumns() {
@@ -220,6 +233,10 @@ SchemaState ensureSchema(const Connection& c, const UpgradeStep& upgrade) {
     }
     if (hasEntries) {
         if (version == kSchemaVersion) return SchemaState::Current;
+        if (c.readOnly()) {
+            if (version >= kOldestFormatReadAsItIs) return SchemaState::ReadAsItIs;
+            throw AppError(err::DatabaseReadOnly, kSource, olderFormatOnAFileThatCannotBeWritten(c.path(), version));
+        }
         Transaction tx(c);
         takeOwnCollationOutOfTheSchema(c);
         createEntryIndexes(c);

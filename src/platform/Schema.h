@@ -17,6 +17,17 @@ class Connection;
 // 6: the entry table has an index of how many blanks each English holds.
 inline constexpr int kSchemaVersion = 6;
 
+// The oldest format this program reads as it stands, on a file it may not
+// change: formats 4 and 5 lack only indexes that speed look-ups up (the
+// marked reverse rows, the blanks of each English), and every statement
+// gives the same answers without them. Before format 4 every text column
+// compares with the program's own collation instead of NOCASE, which the
+// look-ups are written for; before format 3 the stored keys are folded by
+// the former tables, so that plain letters miss what they should find;
+// format 1 leaves the reverse tables unfilled. Those are read only once
+// the upgrade has run.
+inline constexpr int kOldestFormatReadAsItIs = 4;
+
 // A reverse row that a translation of an older version left marked (at rest
 // its `searchtag` holds one blank). Each reverse table's index
 // `<table>_marked` holds these rows alone; a statement reaches them through
@@ -31,7 +42,10 @@ inline constexpr char kEnglishBlanks[] = "length(English) - length(replace(Engli
 // The entry table's columns in their stored order.
 const QStringList& entryColumns();
 
-enum class SchemaState { Created, Current, Upgraded };
+// ReadAsItIs: an earlier format on a connection that may not write, which
+// this program reads without its upgrade; the upgrade runs at the first
+// start that may write the file.
+enum class SchemaState { Created, Current, Upgraded, ReadAsItIs };
 
 // Work an upgrade does on the data inside the upgrade's own transaction,
 // after the tables and indexes are brought up to date.
@@ -42,7 +56,10 @@ using UpgradeStep = std::function<void(const Connection&)>;
 // is brought up to date in one transaction: tables that name the program's
 // collation are rebuilt without it (rows, rowids and indexes kept), missing
 // tables and indexes are made, `upgrade` runs, and the version rises; a failure leaves the file as
-// it was. Raises AppError with a clear message for anything else; never
+// it was. On a connection that may not write, an earlier format is read as
+// it is where it can be (kOldestFormatReadAsItIs), else refused with a
+// message that says the file must first be opened by a user who may change
+// it. Raises AppError with a clear message for anything else; never
 // changes a database it does not recognise.
 SchemaState ensureSchema(const Connection& c, const UpgradeStep& upgrade = {});
 

@@ -123,6 +123,9 @@ QString headerProblem(const QString& path) {
 namespace {
 
 QString refusal(const QString& path, const QString& why) {
+    // A full disk is no fault of the file: it is named as every other step
+    // of the program names it, whichever check met it.
+    if (why == plainDatabaseProblem(SQLITE_FULL)) return storageProblem(err::DiskFull);
     return QStringLiteral("The dictionary \"%1\" cannot be used: %2. The file was left unchanged.")
         .arg(QFileInfo(path).absoluteFilePath(), why);
 }
@@ -134,7 +137,7 @@ QString pagesProblem(sqlite3* raw) {
     const int rc = eachRow(raw, "PRAGMA quick_check", [&](const QString& line) {
         if (line != u"ok") problems << line;
     });
-    if (rc != SQLITE_OK) return plainDatabaseProblem(rc);
+    if (rc != SQLITE_OK) return plainDatabaseProblem(withSpaceReason(raw, rc));
     if (!problems.isEmpty()) return plainDatabaseProblem(SQLITE_CORRUPT);
     return {};
 }
@@ -144,7 +147,7 @@ QString pagesProblem(sqlite3* raw) {
 QString shapeProblem(sqlite3* raw) {
     int tables = 0;
     int rc = eachRow(raw, "SELECT count(*) FROM sqlite_master", [&](const QString& n) { tables = n.toInt(); });
-    if (rc != SQLITE_OK) return plainDatabaseProblem(rc);
+    if (rc != SQLITE_OK) return plainDatabaseProblem(withSpaceReason(raw, rc));
     if (tables == 0) return {};
 
     QStringList lacks;
@@ -159,7 +162,8 @@ QString shapeProblem(sqlite3* raw) {
     for (const Table& t : wanted) {
         QStringList missing;
         bool tableMissing = false;
-        if (!missingColumns(raw, t.name, t.columns, &missing, &tableMissing, &rc)) return plainDatabaseProblem(rc);
+        if (!missingColumns(raw, t.name, t.columns, &missing, &tableMissing, &rc))
+            return plainDatabaseProblem(withSpaceReason(raw, rc));
         if (tableMissing)
             lacks << QStringLiteral("the table %1").arg(t.name);
         else if (!missing.isEmpty())
@@ -260,7 +264,7 @@ QString checkDictionaryPages(const QString& path) {
     return inspect(path, Connection::Mode::ReadOnly, pagesProblem);
 }
 
-bool opensWithoutWriting(const QString& path) {
+bool opensWithoutWriting(const QString& path, bool writable) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = f.read(100);
@@ -269,8 +273,12 @@ bool opensWithoutWriting(const QString& path) {
     if (interruptedWriteBeside(path)) return false;
     const auto u8 = [&](int i) { return quint32(quint8(head[i])); };
     const qint32 version = qint32(u8(60) << 24 | u8(61) << 16 | u8(62) << 8 | u8(63));
-    // Write-ahead mode (read and write versions 2) and the current format.
-    return u8(18) == 2 && u8(19) == 2 && version == kSchemaVersion;
+    // Write-ahead mode (read and write versions 2) and the current format,
+    // or an earlier one that is read as it is when the file cannot be
+    // written (its upgrade waits for a start that may write it).
+    const bool readAsItIs = version == kSchemaVersion || (!writable && version >= kOldestFormatReadAsItIs &&
+                                                          version < kSchemaVersion);
+    return u8(18) == 2 && u8(19) == 2 && readAsItIs;
 }
 
 }  // namespace orv::db

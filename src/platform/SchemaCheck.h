@@ -25,9 +25,10 @@ QString checkDictionaryShape(const QString& path);
 QString checkDictionaryPages(const QString& path);
 
 // True when using the file needs no write first: it is in write-ahead mode
-// and in the current format (and no cut-short write waits to be undone), so
+// and in the current format, or in an earlier one read as it is when the
+// file is not `writable` (and no cut-short write waits to be undone), so
 // nothing is changed before its pages are known to be sound.
-bool opensWithoutWriting(const QString& path);
+bool opensWithoutWriting(const QString& path, bool writable = true);
 
 // What an SQLite result code means for the user, in plain words; used for
 // messages about a database that cannot be opened.

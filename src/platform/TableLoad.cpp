@@ -1,7 +1,6 @@
 #include "platform/TableLoad.h"
 
 #include <QThread>
-#include <sqlite3.h>
 
 namespace orv::db {
 
@@ -18,9 +17,13 @@ TableLoad::~TableLoad() {
         cancelled_ = true;
         // Safe from another thread while the connection stays open, which
         // it does until the reading thread has cleared reading_.
-        if (reading_) sqlite3_interrupt(reading_->handle());
+        if (reading_) reading_->interrupt();
     }
     if (running_.valid()) running_.wait();
+}
+
+bool TableLoad::done(std::chrono::milliseconds wait) const {
+    return running_.wait_for(wait) == std::future_status::ready;
 }
 
 TableLoad::Result TableLoad::take() { return running_.get(); }

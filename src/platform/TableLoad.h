@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <future>
@@ -35,6 +36,9 @@ public:
     TableLoad(const TableLoad&) = delete;
     TableLoad& operator=(const TableLoad&) = delete;
 
+    // Whether the read has ended, waiting `wait` at most for it: a thread
+    // that must stay responsive waits in such steps before it takes.
+    bool done(std::chrono::milliseconds wait) const;
     // Once only: waits, then hands everything over.
     Result take();
 

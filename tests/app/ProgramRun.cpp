@@ -111,14 +111,15 @@ bool ProgramRun::readSome(int ms) {
 }
 
 bool ProgramRun::waitForLine(const QString& line, int ms) {
+    return !waitForLine([&line](const QString& l) { return l == line; }, ms).isNull();
+}
+
+QString ProgramRun::waitForLine(const std::function<bool(const QString&)>& wanted, int ms) {
     const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
     for (;;) {
         for (; seen_ < lines_.size(); ++seen_)
-            if (lines_[seen_] == line) {
-                ++seen_;
-                return true;
-            }
-        if (msLeft(deadline) == 0 || !readSome(msLeft(deadline))) return false;
+            if (wanted(lines_[seen_])) return lines_[seen_++];
+        if (msLeft(deadline) == 0 || !readSome(msLeft(deadline))) return {};
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include <sys/types.h>
 
@@ -25,6 +26,10 @@ public:
     // Reads the output until a line that is `line` whole; false when the
     // program ended first or `ms` passed.
     bool waitForLine(const QString& line, int ms);
+    // Reads the output until a line that `wanted` takes, and gives it; a
+    // null text when the program ended first or `ms` passed. A test that
+    // waits for one of several courses fails at once on the wrong one.
+    QString waitForLine(const std::function<bool(const QString&)>& wanted, int ms);
     // Asks the program to end, as another copy's shut-down does (SIGTERM).
     void terminate();
     // Waits for the end and gives the status as a shell does (128 + the

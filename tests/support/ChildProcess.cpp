@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <exception>
+#include <vector>
 
 #include "platform/AppError.h"
 
@@ -26,10 +28,12 @@ void writeAll(int fd, const QByteArray& data) {
 
 }  // namespace
 
+// The user and group "nobody" have these numbers wherever they exist.
+constexpr uid_t kNobody = 65534;
+
 const char* dropRoot() {
     if (::geteuid() != 0) return nullptr;
-    // The user and group "nobody" have these numbers wherever they exist.
-    constexpr uid_t nobody = 65534;
+    constexpr uid_t nobody = kNobody;
     if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
         return "the user nobody cannot be taken on";
     return nullptr;
@@ -38,6 +42,27 @@ const char* dropRoot() {
 QByteArray dropRootSetUp() {
     const char* problem = dropRoot();
     return problem ? QByteArray(problem) : QByteArray();
+}
+
+unsigned anotherUserId() { return ::geteuid() == 0 ? kNobody : ::geteuid(); }
+
+AsAnotherUser::AsAnotherUser() {
+    if (::geteuid() != 0) return;
+    group_ = ::getegid();
+    const int n = ::getgroups(0, nullptr);
+    std::vector<gid_t> groups(size_t(n > 0 ? n : 0));
+    if (n > 0 && ::getgroups(n, groups.data()) != n) groups.clear();
+    for (const gid_t g : groups) groups_ << g;
+    // The groups and the group first, while the process may still change them.
+    ok_ = ::setgroups(0, nullptr) == 0 && ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+    switched_ = true;
+}
+
+AsAnotherUser::~AsAnotherUser() {
+    if (!switched_) return;
+    std::vector<gid_t> groups(groups_.begin(), groups_.end());
+    if (::seteuid(0) != 0 || ::setegid(gid_t(group_)) != 0 || ::setgroups(groups.size(), groups.data()) != 0)
+        std::abort();  // a test that cannot be root again would go on as the wrong user
 }
 
 std::optional<QStringList> runInChild(const std::function<QByteArray()>& setUp,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -22,5 +23,30 @@ std::optional<QStringList> runInChild(const std::function<QByteArray()>& setUp,
 const char* dropRoot();
 // The same as a set-up for runInChild.
 QByteArray dropRootSetUp();
+
+// The same for a test that meets the permission in its own process (a
+// window test, whose windows cannot move to a child): while this lives, the
+// process acts as the user "nobody" (its effective user, group and no
+// further groups) when it runs as root, and as root again after. Another
+// user stays as it is. Folders the test made must be open to that user.
+class AsAnotherUser {
+public:
+    AsAnotherUser();
+    ~AsAnotherUser();
+    AsAnotherUser(const AsAnotherUser&) = delete;
+    AsAnotherUser& operator=(const AsAnotherUser&) = delete;
+    // False when nobody could not be taken on.
+    bool ok() const { return ok_; }
+
+private:
+    bool switched_ = false;
+    bool ok_ = true;
+    QList<unsigned> groups_;
+    unsigned group_ = 0;
+};
+
+// The user the permission tests meet the files as: nobody when they run as
+// root, else the tests' own (for files a test hands over to that user).
+unsigned anotherUserId();
 
 }  // namespace orv::test
