@@ -125,11 +125,12 @@ bool Run::go(const IntoEnglishEngine::OpenConnection& open) {
         failed = true;
         reportError(e);
     }
-    // No mark may outlive the run, whichever way it ended.
+    // No mark may outlive the run, whichever way it ended; a file this run
+    // may only read keeps them, as they change no translation.
     try {
         if (marksLeft_) {
             if (!c) c = open();
-            CandidateTagging(*c, lang_).reset();
+            if (!c->readOnly()) CandidateTagging(*c, lang_).reset();
         }
         if (!marksChecked_.isEmpty()) marksCleared_.insert(marksChecked_);
     } catch (const AppError& e) {

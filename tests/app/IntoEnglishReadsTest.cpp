@@ -44,13 +44,13 @@ protected:
     };
 
     // One run on a new engine, as the first sentence of a new window.
-    Outcome run(Method method) {
+    Outcome run(Method method, db::Connection::Mode mode = db::Connection::Mode::ReadWrite) {
         Outcome o;
         Transcript transcript;
         TranscriptFields fields;
         translation::IntoEnglishEngine engine(
             [&] {
-                auto c = std::make_shared<db::Connection>(db::Connection::open(file()));
+                auto c = std::make_shared<db::Connection>(db::Connection::open(file(), mode));
                 sqlite3_progress_handler(c->handle(), 1, countStep, &o.steps);
                 return c;
             },
@@ -122,6 +122,22 @@ TEST_F(IntoEnglishReads, MarksAnOlderVersionLeftChangeNoTranslation) {
         ASSERT_GT(marked(), 0);
         EXPECT_EQ(run(method).transcript, atRest[method == Method::Automatic ? 0 : 1].transcript);
         EXPECT_EQ(marked(), 0);
+    }
+}
+
+// A file the run may only read (read-only, or another user's) keeps the
+// marks an older version left: the run gives its answer and no message,
+// instead of failing on the write that would clear them.
+TEST_F(IntoEnglishReads, MarksInAFileTheRunMayOnlyReadStayAndChangeNothing) {
+    const Outcome atRest[] = {run(Method::Automatic), run(Method::Interactive)};
+    db::Connection::open(file()).exec(
+        QStringLiteral("UPDATE Yoruba_reverse SET searchtag = 'tagged' WHERE rowid % 2 = 0"));
+    const int before = marked();
+    ASSERT_GT(before, 0);
+    for (const Method method : {Method::Automatic, Method::Interactive}) {
+        EXPECT_EQ(run(method, db::Connection::Mode::ReadOnly).transcript,
+                  atRest[method == Method::Automatic ? 0 : 1].transcript);
+        EXPECT_EQ(marked(), before);
     }
 }
 
