@@ -12,6 +12,7 @@
 #include <chrono>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -304,21 +305,166 @@ BENCHMARK(BM_FromEnglishOrdinaryText)
 // words no dictionary holds) translated automatically into Yoruba over the
 // sample and ORVANTI_BENCH_ENTRIES (else 100,000) entries made of the words,
 // pairs and triples of other prose: the text meets thousands of entries, and
-// every replacement brings in text the next look-ups meet. Beside it the
-// same two floors as above: the marks in one pass with a hash set, and every
-// distinct stretch up to the longest entry looked up once.
-const QString& proseDictionary() {
-    static QTemporaryDir dir;
-    static const bool made = (bench::generateProseDictionary(dir.path(), bench::benchEntries()), true);
-    (void)made;
-    static const QString folder = dir.path();
-    return folder;
+// every replacement brings in text the next look-ups meet.
+//
+// The same page goes, in the same iteration, over that dictionary with 60
+// whole sentences added (10 to 80 words, 40 of them stretches of the page's
+// own prose, so that a longer page meets more of them), as a dictionary
+// that keeps sentences and lines of dialogue does: what a long entry costs
+// shows as the ratio of the two runs' time and peak memory. Beside them two
+// floors on the dictionary with the sentences: the marks in one pass with a
+// hash set, and the stretches that can be entries (each extended word by
+// word only while some English begins with it) each looked up once.
+
+constexpr int kLongestPage = 30000;
+
+QString proseInput(int n, quint32 seed = 1) {
+    return vb::LCase(translation::PunctuationMarkerWords::toWords(bench::ordinaryProse(n, seed)));
 }
 
+// The words of a page as a translation run holds them: signs as marker
+// words or tokens, lower case.
+QStringList workingWords(const QString& input) {
+    return vb::LCase(translation::PunctuationTokens::workingPass(input)).split(u' ', Qt::SkipEmptyParts);
+}
+
+// 60 sentences of 10 to 80 words, eight of them 80 long: 40 stretches of
+// the benchmark's prose beginning ever further in (8 within its first 1,000
+// words, 13 within 3,000, 23 within 10,000), 20 of prose it never
+// translates.
+QStringList sentenceEntries() {
+    const QStringList own = workingWords(proseInput(kLongestPage));
+    const QStringList other = workingWords(proseInput(kLongestPage, 9));
+    QStringList out;
+    for (int i = 0; i < 60; ++i) {
+        const int length = i % 10 == 3 ? 80 : 10 + (i * 37) % 71;
+        const QStringList& from = i < 40 ? own : other;
+        const int start = i < 40 ? 19 * i * i : 1000 * (i - 40) + 7;
+        const QString s = from.mid(start, length).join(u' ');
+        if (!out.contains(s)) out << s;
+    }
+    return out;
+}
+
+const QString& proseDictionary(bool sentences) {
+    static QTemporaryDir dirs[2];
+    static QString folders[2];
+    const int which = sentences ? 1 : 0;
+    if (folders[which].isEmpty()) {
+        folders[which] = dirs[which].path();
+        bench::generateProseDictionary(folders[which], bench::benchEntries(),
+                                       sentences ? sentenceEntries() : QStringList());
+    }
+    return folders[which];
+}
+
+// The raw floor of the look-ups: from each word of the page, the stretch
+// grows word by word while some English begins with it and a blank (one
+// probe of the index on `English`), and each distinct stretch is looked up
+// once by equality, the columns a candidate needs read out.
+long lookUpEntryStretchesRaw(const db::Connection& c, const QStringList& words) {
+    sqlite3_stmt* equal = nullptr;
+    sqlite3_prepare_v2(c.handle(),
+                       "SELECT EngID, English, English_search, Yoruba, English_desc, ptag FROM ENGYOR WHERE English = ?",
+                       -1, &equal, nullptr);
+    sqlite3_stmt* longer = nullptr;
+    sqlite3_prepare_v2(c.handle(), "SELECT 1 FROM ENGYOR WHERE English > ?1 AND English < ?1 || '!' LIMIT 1", -1,
+                       &longer, nullptr);
+    std::vector<std::string> utf8;
+    utf8.reserve(size_t(words.size()));
+    for (const QString& w : words) utf8.push_back(w.toStdString());
+    std::unordered_map<std::string, bool> goesOn;  // every stretch looked up, and whether an English goes on
+    long hits = 0;
+    for (size_t a = 0; a < utf8.size(); ++a) {
+        std::string s;
+        for (size_t b = a; b < utf8.size(); ++b) {
+            if (b > a) s += ' ';
+            s += utf8[b];
+            auto [at, isNew] = goesOn.try_emplace(s, false);
+            if (isNew) {
+                sqlite3_bind_text(equal, 1, s.data(), int(s.size()), SQLITE_STATIC);
+                while (sqlite3_step(equal) == SQLITE_ROW) {
+                    benchmark::DoNotOptimize(sqlite3_column_text(equal, 3));
+                    ++hits;
+                }
+                sqlite3_reset(equal);
+                sqlite3_bind_text(longer, 1, s.data(), int(s.size()), SQLITE_STATIC);
+                at->second = sqlite3_step(longer) == SQLITE_ROW;
+                sqlite3_reset(longer);
+            }
+            if (!at->second) break;
+        }
+    }
+    sqlite3_finalize(equal);
+    sqlite3_finalize(longer);
+    return hits;
+}
+
+// One program context and translator per dictionary, both alive for the
+// whole benchmark; each translator keeps the data of the context it was
+// made in.
+struct ProsePair {
+    ProsePair()
+        : previousUi(Ui::install(std::make_unique<test::UnattendedUi>(mb::OK))),
+          shortCtx(proseDictionary(false)),
+          shortOnes(std::make_unique<Translator>()),
+          sentenceCtx(proseDictionary(true)),
+          withSentences(std::make_unique<Translator>()) {}
+    ~ProsePair() {
+        withSentences.reset();
+        shortOnes.reset();
+        Ui::install(std::move(previousUi));
+    }
+    std::unique_ptr<Ui> previousUi;
+    AppContext shortCtx;
+    std::unique_ptr<Translator> shortOnes;
+    AppContext sentenceCtx;  // current from here on
+    std::unique_ptr<Translator> withSentences;
+};
+
 void BM_FromEnglishProse(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     const int n = int(state.range(0));
-    translateBesideFloors(state, proseDictionary(),
-                          vb::LCase(translation::PunctuationMarkerWords::toWords(bench::ordinaryProse(n))), n);
+    const QString input = proseInput(n);
+    const QStringList words = workingWords(input);
+    ProsePair pair;
+    const db::Connection raw = db::Connection::open(databasePath(proseDictionary(true)));
+    QSet<QString> english;
+    {
+        db::Statement all = raw.prepare(QStringLiteral("SELECT English FROM ENGYOR"));
+        while (all.step()) english.insert(all.text(0));
+    }
+    double markSeconds = 0, lookUpSeconds = 0, runSeconds = 0, shortSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(markRaw(english, input));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(lookUpEntryStretchesRaw(raw, words));
+        const auto t2 = Clock::now();
+        markSeconds += std::chrono::duration<double>(t1 - t0).count();
+        lookUpSeconds += std::chrono::duration<double>(t2 - t1).count();
+        shortSeconds += pair.shortOnes->timedRun(input);
+        const double seconds = pair.withSentences->timedRun(input);
+        runSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const double iterations = double(state.iterations());
+    const Translator& t = *pair.withSentences;
+    const Translator& s = *pair.shortOnes;
+    state.counters["entries"] = double(english.size());
+    state.counters["words"] = n;
+    state.counters["marked"] = t.marked();
+    state.counters["mark_floor_ms"] = markSeconds / iterations * 1000.0;
+    state.counters["lookup_floor_ms"] = lookUpSeconds / iterations * 1000.0;
+    state.counters["translate_ms"] = runSeconds / iterations * 1000.0;
+    state.counters["us_per_word"] = runSeconds / iterations / n * 1e6;
+    state.counters["ratio"] = markSeconds + lookUpSeconds > 0 ? runSeconds / (markSeconds + lookUpSeconds) : 0.0;
+    state.counters["peak_growth_MiB"] = t.peakGrowth;
+    // The same page without the sentence entries.
+    state.counters["short_ms"] = shortSeconds / iterations * 1000.0;
+    state.counters["short_peak_growth_MiB"] = s.peakGrowth;
+    state.counters["time_vs_short"] = shortSeconds > 0 ? runSeconds / shortSeconds : 0.0;
+    state.counters["memory_vs_short"] = s.peakGrowth > 0 ? t.peakGrowth / s.peakGrowth : 0.0;
 }
 BENCHMARK(BM_FromEnglishProse)
     ->Unit(benchmark::kMillisecond)
@@ -327,6 +473,6 @@ BENCHMARK(BM_FromEnglishProse)
     ->Arg(1000)
     ->Arg(3000)
     ->Arg(10000)
-    ->Arg(30000);
+    ->Arg(kLongestPage);
 
 }  // namespace
