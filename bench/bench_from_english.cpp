@@ -87,7 +87,7 @@ QString sentence(int n) {
 
 // The raw floor: the distinct stretches of one to `longest` words, each
 // looked up once through the index on `English`, the columns a candidate
-// needs read out.
+// needs read out, all in one read transaction as the engine's look-ups are.
 long lookUpStretchesRaw(const db::Connection& c, const QString& text, int longest) {
     const QStringList words = text.toLower().split(u' ', Qt::SkipEmptyParts);
     std::set<std::string> stretches;
@@ -99,6 +99,7 @@ long lookUpStretchesRaw(const db::Connection& c, const QString& text, int longes
             stretches.insert(s);
         }
     }
+    sqlite3_exec(c.handle(), "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(c.handle(),
                        "SELECT EngID, English, English_search, Yoruba, English_desc, ptag FROM ENGYOR WHERE English = ?",
@@ -113,6 +114,7 @@ long lookUpStretchesRaw(const db::Connection& c, const QString& text, int longes
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
+    sqlite3_exec(c.handle(), "COMMIT", nullptr, nullptr, nullptr);
     return hits;
 }
 
@@ -361,8 +363,10 @@ const QString& proseDictionary(bool sentences) {
 // The raw floor of the look-ups: from each word of the page, the stretch
 // grows word by word while some English begins with it and a blank (one
 // probe of the index on `English`), and each distinct stretch is looked up
-// once by equality, the columns a candidate needs read out.
+// once by equality, the columns a candidate needs read out; all in one read
+// transaction, as the engine's look-ups are.
 long lookUpEntryStretchesRaw(const db::Connection& c, const QStringList& words) {
+    sqlite3_exec(c.handle(), "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* equal = nullptr;
     sqlite3_prepare_v2(c.handle(),
                        "SELECT EngID, English, English_search, Yoruba, English_desc, ptag FROM ENGYOR WHERE English = ?",
@@ -397,6 +401,7 @@ long lookUpEntryStretchesRaw(const db::Connection& c, const QStringList& words) 
     }
     sqlite3_finalize(equal);
     sqlite3_finalize(longer);
+    sqlite3_exec(c.handle(), "COMMIT", nullptr, nullptr, nullptr);
     return hits;
 }
 
