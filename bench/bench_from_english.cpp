@@ -253,6 +253,28 @@ QString markRaw(const QSet<QString>& english, const QString& text) {
     return out;
 }
 
+// Seconds over all iterations: the two floors and the run.
+struct Seconds {
+    double mark = 0;
+    double lookUp = 0;
+    double run = 0;
+};
+
+// A run's counters beside its two floors, each per iteration.
+void reportBesideFloors(benchmark::State& state, int n, double entries, const Translator& translator,
+                        const Seconds& s) {
+    const double iterations = double(state.iterations());
+    state.counters["entries"] = entries;
+    state.counters["words"] = n;
+    state.counters["marked"] = translator.marked();
+    state.counters["mark_floor_ms"] = s.mark / iterations * 1000.0;
+    state.counters["lookup_floor_ms"] = s.lookUp / iterations * 1000.0;
+    state.counters["translate_ms"] = s.run / iterations * 1000.0;
+    state.counters["us_per_word"] = s.run / iterations / n * 1e6;
+    state.counters["ratio"] = s.mark + s.lookUp > 0 ? s.run / (s.mark + s.lookUp) : 0.0;
+    state.counters["peak_growth_MiB"] = translator.peakGrowth;
+}
+
 // `input` translated over the dictionary of the program folder `folder`,
 // beside the marks floor and the stretch look-ups floor, in each iteration.
 void translateBesideFloors(benchmark::State& state, const QString& folder, const QString& input, int n) {
@@ -279,16 +301,7 @@ void translateBesideFloors(benchmark::State& state, const QString& folder, const
         runSeconds += seconds;
         state.SetIterationTime(seconds);
     }
-    const double iterations = double(state.iterations());
-    state.counters["entries"] = double(english.size());
-    state.counters["words"] = n;
-    state.counters["marked"] = translator.marked();
-    state.counters["mark_floor_ms"] = markSeconds / iterations * 1000.0;
-    state.counters["lookup_floor_ms"] = lookUpSeconds / iterations * 1000.0;
-    state.counters["translate_ms"] = runSeconds / iterations * 1000.0;
-    state.counters["us_per_word"] = runSeconds / iterations / n * 1e6;
-    state.counters["ratio"] = markSeconds + lookUpSeconds > 0 ? runSeconds / (markSeconds + lookUpSeconds) : 0.0;
-    state.counters["peak_growth_MiB"] = translator.peakGrowth;
+    reportBesideFloors(state, n, double(english.size()), translator, {markSeconds, lookUpSeconds, runSeconds});
 }
 
 void BM_FromEnglishOrdinaryText(benchmark::State& state) {
@@ -453,20 +466,11 @@ void BM_FromEnglishProse(benchmark::State& state) {
         runSeconds += seconds;
         state.SetIterationTime(seconds);
     }
-    const double iterations = double(state.iterations());
     const Translator& t = *pair.withSentences;
     const Translator& s = *pair.shortOnes;
-    state.counters["entries"] = double(english.size());
-    state.counters["words"] = n;
-    state.counters["marked"] = t.marked();
-    state.counters["mark_floor_ms"] = markSeconds / iterations * 1000.0;
-    state.counters["lookup_floor_ms"] = lookUpSeconds / iterations * 1000.0;
-    state.counters["translate_ms"] = runSeconds / iterations * 1000.0;
-    state.counters["us_per_word"] = runSeconds / iterations / n * 1e6;
-    state.counters["ratio"] = markSeconds + lookUpSeconds > 0 ? runSeconds / (markSeconds + lookUpSeconds) : 0.0;
-    state.counters["peak_growth_MiB"] = t.peakGrowth;
+    reportBesideFloors(state, n, double(english.size()), t, {markSeconds, lookUpSeconds, runSeconds});
     // The same page without the sentence entries.
-    state.counters["short_ms"] = shortSeconds / iterations * 1000.0;
+    state.counters["short_ms"] = shortSeconds / double(state.iterations()) * 1000.0;
     state.counters["short_peak_growth_MiB"] = s.peakGrowth;
     state.counters["time_vs_short"] = shortSeconds > 0 ? runSeconds / shortSeconds : 0.0;
     state.counters["memory_vs_short"] = s.peakGrowth > 0 ? t.peakGrowth / s.peakGrowth : 0.0;

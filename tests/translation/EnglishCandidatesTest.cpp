@@ -120,6 +120,18 @@ Walked walkEveryStretch(const db::Connection& c, const QStringList& words, const
     return out;
 }
 
+// The finder hands out what looking up every stretch of the whole text at
+// every step hands out, and leaves the same text; at least `atLeast`
+// phrases are handed out.
+void expectAsEveryStretch(const db::Connection& c, const QStringList& words, const QString& work,
+                          const WithOf& withOf, qsizetype atLeast) {
+    const Walked expected = walkEveryStretch(c, words, work, withOf);
+    const Walked handedOut = walkByFinder(c, words, work, withOf);
+    EXPECT_GE(expected.english.size(), atLeast);
+    EXPECT_EQ(handedOut.english, expected.english) << work.toStdString();
+    EXPECT_EQ(handedOut.text, expected.text);
+}
+
 struct TagCase {
     const char16_t* word;
     const char16_t* key;
@@ -226,12 +238,8 @@ TEST_F(EnglishCandidatesTest, LongTextsGiveWhatLookingUpEveryStretchGives) {
         const WithOf withOf = [&](const QString& english) {
             return u' ' + translations[entries.indexOf(english)] + u' ';
         };
-        auto c = ctx->data().openConnection();
-        const Walked expected = walkEveryStretch(*c, words, work, withOf);
-        const Walked handedOut = walkByFinder(*c, words, work, withOf);
-        EXPECT_GT(expected.english.size(), 8) << seed;
-        EXPECT_EQ(handedOut.english, expected.english) << seed;
-        EXPECT_EQ(handedOut.text, expected.text) << seed;
+        SCOPED_TRACE(seed);
+        expectAsEveryStretch(*ctx->data().openConnection(), words, work, withOf, 9);
     }
 }
 
@@ -260,12 +268,8 @@ TEST_F(EnglishCandidatesTest, LongTextsWithUnevenBlanksGiveWhatLookingUpEveryStr
                 if (e == english) return with;
             return QString();
         };
-        auto c = ctx->data().openConnection();
-        const Walked expected = walkEveryStretch(*c, words, work, withOf);
-        const Walked handedOut = walkByFinder(*c, words, work, withOf);
-        EXPECT_GT(expected.english.size(), 5) << round;
-        EXPECT_EQ(handedOut.english, expected.english) << round << work.toStdString();
-        EXPECT_EQ(handedOut.text, expected.text) << round;
+        SCOPED_TRACE(round);
+        expectAsEveryStretch(*ctx->data().openConnection(), words, work, withOf, 6);
     }
 }
 
@@ -303,12 +307,8 @@ TEST_F(EnglishCandidatesTest, LongEntriesGiveWhatLookingUpEveryStretchGives) {
                 if (e == english) return with.isEmpty() ? noTranslationMark(e) : with;
             return QString();
         };
-        auto c = ctx->data().openConnection();
-        const Walked expected = walkEveryStretch(*c, words, work, withOf);
-        const Walked handedOut = walkByFinder(*c, words, work, withOf);
-        EXPECT_GE(expected.english.size(), 4) << round;
-        EXPECT_EQ(handedOut.english, expected.english) << round << work.toStdString();
-        EXPECT_EQ(handedOut.text, expected.text) << round;
+        SCOPED_TRACE(round);
+        expectAsEveryStretch(*ctx->data().openConnection(), words, work, withOf, 4);
     }
 }
 
