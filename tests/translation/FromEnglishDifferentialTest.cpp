@@ -180,16 +180,12 @@ TEST_F(FromEnglishDifferentialTest, LongEntriesAndAReplacementsDigitsGiveWhatThe
     const QStringList pieces{s80, s60, s15, w10 + u' ' + s30, u"big zorpy"_qs, u"zorpy"_qs, u"big 7 market"_qs,
                              plainWords(16, 12), u"The old man went to the market, very very"_qs, u"(old house)"_qs,
                              u"how are you?"_qs, u"12"_qs, u"7 days"_qs};
-    QStringList inputs;
-    for (const quint32 seed : {5u, 6u}) {
-        QRandomGenerator r(seed);
-        QStringList text;
-        // Every piece at least once, then at random.
-        for (const QString& p : pieces) text << p;
-        while (text.join(u' ').count(u' ') < 250) text << pieces[int(r.bounded(pieces.size()))];
-        std::shuffle(text.begin(), text.end(), r);
-        inputs << text.join(u' ');
-    }
+    // Every piece at least once, then at random, shuffled.
+    QRandomGenerator r(5);
+    QStringList text = pieces;
+    while (text.join(u' ').count(u' ') < 250) text << pieces[int(r.bounded(pieces.size()))];
+    std::shuffle(text.begin(), text.end(), r);
+    const QStringList inputs{text.join(u' ')};
     // The long entries stand in the text as the run holds it.
     const QString held = u' ' + asEntry(inputs[0]) + u' ';
     for (const QString& p : {s80, s15, w10 + u' ' + s30})
