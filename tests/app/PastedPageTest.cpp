@@ -157,12 +157,12 @@ TEST_F(PastedPageAndAnEightyWordEntry, ReachTheAnswerWhole) {
         ended = true;
         w->close();
     });
-    bound.start(30000);
+    bound.start(15000);
     ui->msg(test::kMethod, mb::No, QStringLiteral("Translation Method"), 35);
     QTest::mouseClick(control<QPushButton>(w, "Command3"), Qt::LeftButton);
     bound.stop();
     ui->verifyDone();
-    ASSERT_FALSE(ended) << "the run was ended after 30 s";
+    ASSERT_FALSE(ended) << "the run was ended after 15 s";
 
     const QString answer = control<QLineEdit>(w, "Text2")->text();
     EXPECT_TRUE(answer.endsWith(u"*the odò *zanzibar. ")) << answer.right(80).toStdString();
