@@ -15,7 +15,7 @@ EnglishCandidates::EnglishCandidates(const db::Connection& connection, const QSt
       // Under the column's case-blind comparison every English that begins
       // with the stretch and a blank lies between the stretch and the
       // stretch followed by "!", the sign after the blank: one step down the
-      // unique index on `English`, which every dictionary has.
+      // unique index on `English`, which the entry table is made with.
       longer_(connection.prepare(
           QStringLiteral("SELECT 1 FROM ENGYOR WHERE English > ?1 AND English < ?1 || '!' LIMIT 1"))),
       requireTranslation_(requireTranslation),
