@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <set>
@@ -337,26 +338,35 @@ QString proseInput(int n, quint32 seed = 1) {
     return vb::LCase(translation::PunctuationMarkerWords::toWords(bench::ordinaryProse(n, seed)));
 }
 
-// The words of a page as a translation run holds them: signs as marker
-// words or tokens, lower case.
-QStringList workingWords(const QString& input) {
-    return vb::LCase(translation::PunctuationTokens::workingPass(input)).split(u' ', Qt::SkipEmptyParts);
+// A page as a translation run holds it: signs as marker words or tokens,
+// lower case.
+QString heldText(const QString& input) { return vb::LCase(translation::PunctuationTokens::workingPass(input)); }
+
+// The stretch of `held` that runs over `count` words from word `first`,
+// with the blanks between them as they stand; as long as there is.
+QString wordsOf(QStringView held, int first, int count) {
+    qsizetype start = -1;
+    int word = 0;
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        if (held[i] == u' ' || (i > 0 && held[i - 1] != u' ')) continue;
+        if (word == first) start = i;
+        if (word == first + count) return held.mid(start, i - start).trimmed().toString();
+        ++word;
+    }
+    return start < 0 ? QString() : held.mid(start).trimmed().toString();
 }
 
-// 60 sentences of 10 to 80 words, eight of them 80 long: 40 stretches of
-// the benchmark's prose beginning ever further in (8 within its first 1,000
-// words, 13 within 3,000, 23 within 10,000), 20 of prose it never
-// translates.
+// 60 sentences of 10 to 80 words, eight of them 80 long, as a run holds
+// them: 40 stretches of the benchmark's prose beginning ever further in (a
+// longer page meets more of them), 20 of prose it never translates.
 QStringList sentenceEntries() {
-    const QStringList own = workingWords(proseInput(kLongestPage));
-    const QStringList other = workingWords(proseInput(kLongestPage, 9));
+    const QString own = heldText(proseInput(kLongestPage));
+    const QString other = heldText(proseInput(kLongestPage, 9));
     QStringList out;
     for (int i = 0; i < 60; ++i) {
         const int length = i % 10 == 3 ? 80 : 10 + (i * 37) % 71;
-        const QStringList& from = i < 40 ? own : other;
-        const int start = i < 40 ? 19 * i * i : 1000 * (i - 40) + 7;
-        const QString s = from.mid(start, length).join(u' ');
-        if (!out.contains(s)) out << s;
+        const QString s = i < 40 ? wordsOf(own, 19 * i * i, length) : wordsOf(other, 1000 * (i - 40) + 7, length);
+        if (!s.isEmpty() && !out.contains(s)) out << s;
     }
     return out;
 }
@@ -444,8 +454,10 @@ void BM_FromEnglishProse(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     const int n = int(state.range(0));
     const QString input = proseInput(n);
-    const QStringList words = workingWords(input);
+    const QString held = heldText(input);
+    const QStringList words = held.split(u' ', Qt::SkipEmptyParts);
     ProsePair pair;
+    const QStringList sentences = sentenceEntries();
     const db::Connection raw = db::Connection::open(databasePath(proseDictionary(true)));
     QSet<QString> english;
     {
@@ -474,6 +486,11 @@ void BM_FromEnglishProse(benchmark::State& state) {
     state.counters["short_peak_growth_MiB"] = s.peakGrowth;
     state.counters["time_vs_short"] = shortSeconds > 0 ? runSeconds / shortSeconds : 0.0;
     state.counters["memory_vs_short"] = s.peakGrowth > 0 ? t.peakGrowth / s.peakGrowth : 0.0;
+    // How many of the sentence entries the page holds.
+    const QString between = u' ' + held + u' ';
+    state.counters["sentences_met"] = double(std::count_if(sentences.begin(), sentences.end(), [&](const QString& e) {
+        return between.contains(u' ' + e + u' ');
+    }));
 }
 BENCHMARK(BM_FromEnglishProse)
     ->Unit(benchmark::kMillisecond)
