@@ -181,7 +181,7 @@ QStringList proseEntries(int n) {
     return order.mid(0, n);
 }
 
-void generateProseDictionary(const QString& folder, int n) {
+void generateProseDictionary(const QString& folder, int n, const QStringList& sentences) {
     const db::Connection c = newDictionary(folder);
     ensureSeedResources();
     QFile f(QStringLiteral(":/seed/sample_dictionary.tsv"));
@@ -189,9 +189,14 @@ void generateProseDictionary(const QString& folder, int n) {
     QList<SampleEntry> entries = parseSampleDictionary(f.readAll());
     QSet<QString> taken;
     for (const SampleEntry& e : entries) taken.insert(e.English.toLower());
-    const QStringList english = proseEntries(n);
+    // Made once for the run: a second dictionary of the same size differs
+    // only in what it adds.
+    static QHash<int, QStringList> made;
+    if (!made.contains(n)) made.insert(n, proseEntries(n));
+    const QStringList english = made.value(n) + sentences;
     for (int i = 0; i < english.size(); ++i) {
         if (taken.contains(english[i])) continue;
+        taken.insert(english[i]);
         SampleEntry e;
         e.English = english[i];
         e.Yoruba = i % 50 == 1 ? QString() : translation(english[i], 1, i);

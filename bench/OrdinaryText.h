@@ -20,7 +20,9 @@ QStringList proseEntries(int n);
 // Creates a program folder at `folder` holding the sample dictionary and
 // `n` entries from proseEntries(), each with Yoruba, Igbo and Hausa made
 // from its words (one in four with a second alternative, one in fifty with
-// no Yoruba at all and one in fifty with an empty one).
-void generateProseDictionary(const QString& folder, int n);
+// no Yoruba at all and one in fifty with an empty one), and after them one
+// entry for each of `sentences` (whole sentences or lines of dialogue, kept
+// as translations of their own), translated the same way.
+void generateProseDictionary(const QString& folder, int n, const QStringList& sentences = {});
 
 }  // namespace orv::bench

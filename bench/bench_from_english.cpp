@@ -9,9 +9,11 @@
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -86,7 +88,7 @@ QString sentence(int n) {
 
 // The raw floor: the distinct stretches of one to `longest` words, each
 // looked up once through the index on `English`, the columns a candidate
-// needs read out.
+// needs read out, all in one read transaction as the engine's look-ups are.
 long lookUpStretchesRaw(const db::Connection& c, const QString& text, int longest) {
     const QStringList words = text.toLower().split(u' ', Qt::SkipEmptyParts);
     std::set<std::string> stretches;
@@ -98,6 +100,7 @@ long lookUpStretchesRaw(const db::Connection& c, const QString& text, int longes
             stretches.insert(s);
         }
     }
+    sqlite3_exec(c.handle(), "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(c.handle(),
                        "SELECT EngID, English, English_search, Yoruba, English_desc, ptag FROM ENGYOR WHERE English = ?",
@@ -112,6 +115,7 @@ long lookUpStretchesRaw(const db::Connection& c, const QString& text, int longes
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
+    sqlite3_exec(c.handle(), "COMMIT", nullptr, nullptr, nullptr);
     return hits;
 }
 
@@ -250,6 +254,28 @@ QString markRaw(const QSet<QString>& english, const QString& text) {
     return out;
 }
 
+// Seconds over all iterations: the two floors and the run.
+struct Seconds {
+    double mark = 0;
+    double lookUp = 0;
+    double run = 0;
+};
+
+// A run's counters beside its two floors, each per iteration.
+void reportBesideFloors(benchmark::State& state, int n, double entries, const Translator& translator,
+                        const Seconds& s) {
+    const double iterations = double(state.iterations());
+    state.counters["entries"] = entries;
+    state.counters["words"] = n;
+    state.counters["marked"] = translator.marked();
+    state.counters["mark_floor_ms"] = s.mark / iterations * 1000.0;
+    state.counters["lookup_floor_ms"] = s.lookUp / iterations * 1000.0;
+    state.counters["translate_ms"] = s.run / iterations * 1000.0;
+    state.counters["us_per_word"] = s.run / iterations / n * 1e6;
+    state.counters["ratio"] = s.mark + s.lookUp > 0 ? s.run / (s.mark + s.lookUp) : 0.0;
+    state.counters["peak_growth_MiB"] = translator.peakGrowth;
+}
+
 // `input` translated over the dictionary of the program folder `folder`,
 // beside the marks floor and the stretch look-ups floor, in each iteration.
 void translateBesideFloors(benchmark::State& state, const QString& folder, const QString& input, int n) {
@@ -276,16 +302,7 @@ void translateBesideFloors(benchmark::State& state, const QString& folder, const
         runSeconds += seconds;
         state.SetIterationTime(seconds);
     }
-    const double iterations = double(state.iterations());
-    state.counters["entries"] = double(english.size());
-    state.counters["words"] = n;
-    state.counters["marked"] = translator.marked();
-    state.counters["mark_floor_ms"] = markSeconds / iterations * 1000.0;
-    state.counters["lookup_floor_ms"] = lookUpSeconds / iterations * 1000.0;
-    state.counters["translate_ms"] = runSeconds / iterations * 1000.0;
-    state.counters["us_per_word"] = runSeconds / iterations / n * 1e6;
-    state.counters["ratio"] = markSeconds + lookUpSeconds > 0 ? runSeconds / (markSeconds + lookUpSeconds) : 0.0;
-    state.counters["peak_growth_MiB"] = translator.peakGrowth;
+    reportBesideFloors(state, n, double(english.size()), translator, {markSeconds, lookUpSeconds, runSeconds});
 }
 
 void BM_FromEnglishOrdinaryText(benchmark::State& state) {
@@ -304,21 +321,176 @@ BENCHMARK(BM_FromEnglishOrdinaryText)
 // words no dictionary holds) translated automatically into Yoruba over the
 // sample and ORVANTI_BENCH_ENTRIES (else 100,000) entries made of the words,
 // pairs and triples of other prose: the text meets thousands of entries, and
-// every replacement brings in text the next look-ups meet. Beside it the
-// same two floors as above: the marks in one pass with a hash set, and every
-// distinct stretch up to the longest entry looked up once.
-const QString& proseDictionary() {
-    static QTemporaryDir dir;
-    static const bool made = (bench::generateProseDictionary(dir.path(), bench::benchEntries()), true);
-    (void)made;
-    static const QString folder = dir.path();
-    return folder;
+// every replacement brings in text the next look-ups meet.
+//
+// The same page goes, in the same iteration, over that dictionary with 60
+// whole sentences added (10 to 80 words, 40 of them stretches of the page's
+// own prose, so that a longer page meets more of them), as a dictionary
+// that keeps sentences and lines of dialogue does: what a long entry costs
+// shows as the ratio of the two runs' time and peak memory. Beside them two
+// floors on the dictionary with the sentences: the marks in one pass with a
+// hash set, and the stretches that can be entries (each extended word by
+// word only while some English begins with it) each looked up once.
+
+constexpr int kLongestPage = 30000;
+
+QString proseInput(int n, quint32 seed = 1) {
+    return vb::LCase(translation::PunctuationMarkerWords::toWords(bench::ordinaryProse(n, seed)));
 }
 
+// A page as a translation run holds it: signs as marker words or tokens,
+// lower case.
+QString heldText(const QString& input) { return vb::LCase(translation::PunctuationTokens::workingPass(input)); }
+
+// The stretch of `held` that runs over `count` words from word `first`,
+// with the blanks between them as they stand; as long as there is.
+QString wordsOf(QStringView held, int first, int count) {
+    qsizetype start = -1;
+    int word = 0;
+    for (qsizetype i = 0; i < held.size(); ++i) {
+        if (held[i] == u' ' || (i > 0 && held[i - 1] != u' ')) continue;
+        if (word == first) start = i;
+        if (word == first + count) return held.mid(start, i - start).trimmed().toString();
+        ++word;
+    }
+    return start < 0 ? QString() : held.mid(start).trimmed().toString();
+}
+
+// 60 sentences of 10 to 80 words, eight of them 80 long, as a run holds
+// them: 40 stretches of the benchmark's prose beginning ever further in (a
+// longer page meets more of them), 20 of prose it never translates.
+QStringList sentenceEntries() {
+    const QString own = heldText(proseInput(kLongestPage));
+    const QString other = heldText(proseInput(kLongestPage, 9));
+    QStringList out;
+    for (int i = 0; i < 60; ++i) {
+        const int length = i % 10 == 3 ? 80 : 10 + (i * 37) % 71;
+        const QString s = i < 40 ? wordsOf(own, 19 * i * i, length) : wordsOf(other, 1000 * (i - 40) + 7, length);
+        if (!s.isEmpty() && !out.contains(s)) out << s;
+    }
+    return out;
+}
+
+const QString& proseDictionary(bool sentences) {
+    static QTemporaryDir dirs[2];
+    static QString folders[2];
+    const int which = sentences ? 1 : 0;
+    if (folders[which].isEmpty()) {
+        folders[which] = dirs[which].path();
+        bench::generateProseDictionary(folders[which], bench::benchEntries(),
+                                       sentences ? sentenceEntries() : QStringList());
+    }
+    return folders[which];
+}
+
+// The raw floor of the look-ups: from each word of the page, the stretch
+// grows word by word while some English begins with it and a blank (one
+// probe of the index on `English`), and each distinct stretch is looked up
+// once by equality, the columns a candidate needs read out; all in one read
+// transaction, as the engine's look-ups are.
+long lookUpEntryStretchesRaw(const db::Connection& c, const QStringList& words) {
+    sqlite3_exec(c.handle(), "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* equal = nullptr;
+    sqlite3_prepare_v2(c.handle(),
+                       "SELECT EngID, English, English_search, Yoruba, English_desc, ptag FROM ENGYOR WHERE English = ?",
+                       -1, &equal, nullptr);
+    sqlite3_stmt* longer = nullptr;
+    sqlite3_prepare_v2(c.handle(), "SELECT 1 FROM ENGYOR WHERE English > ?1 AND English < ?1 || '!' LIMIT 1", -1,
+                       &longer, nullptr);
+    std::vector<std::string> utf8;
+    utf8.reserve(size_t(words.size()));
+    for (const QString& w : words) utf8.push_back(w.toStdString());
+    std::unordered_map<std::string, bool> goesOn;  // every stretch looked up, and whether an English goes on
+    long hits = 0;
+    for (size_t a = 0; a < utf8.size(); ++a) {
+        std::string s;
+        for (size_t b = a; b < utf8.size(); ++b) {
+            if (b > a) s += ' ';
+            s += utf8[b];
+            auto [at, isNew] = goesOn.try_emplace(s, false);
+            if (isNew) {
+                sqlite3_bind_text(equal, 1, s.data(), int(s.size()), SQLITE_STATIC);
+                while (sqlite3_step(equal) == SQLITE_ROW) {
+                    benchmark::DoNotOptimize(sqlite3_column_text(equal, 3));
+                    ++hits;
+                }
+                sqlite3_reset(equal);
+                sqlite3_bind_text(longer, 1, s.data(), int(s.size()), SQLITE_STATIC);
+                at->second = sqlite3_step(longer) == SQLITE_ROW;
+                sqlite3_reset(longer);
+            }
+            if (!at->second) break;
+        }
+    }
+    sqlite3_finalize(equal);
+    sqlite3_finalize(longer);
+    sqlite3_exec(c.handle(), "COMMIT", nullptr, nullptr, nullptr);
+    return hits;
+}
+
+// One program context and translator per dictionary, both alive for the
+// whole benchmark; each translator keeps the data of the context it was
+// made in.
+struct ProsePair {
+    ProsePair()
+        : previousUi(Ui::install(std::make_unique<test::UnattendedUi>(mb::OK))),
+          shortCtx(proseDictionary(false)),
+          shortOnes(std::make_unique<Translator>()),
+          sentenceCtx(proseDictionary(true)),
+          withSentences(std::make_unique<Translator>()) {}
+    ~ProsePair() {
+        withSentences.reset();
+        shortOnes.reset();
+        Ui::install(std::move(previousUi));
+    }
+    std::unique_ptr<Ui> previousUi;
+    AppContext shortCtx;
+    std::unique_ptr<Translator> shortOnes;
+    AppContext sentenceCtx;  // current from here on
+    std::unique_ptr<Translator> withSentences;
+};
+
 void BM_FromEnglishProse(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     const int n = int(state.range(0));
-    translateBesideFloors(state, proseDictionary(),
-                          vb::LCase(translation::PunctuationMarkerWords::toWords(bench::ordinaryProse(n))), n);
+    const QString input = proseInput(n);
+    const QString held = heldText(input);
+    const QStringList words = held.split(u' ', Qt::SkipEmptyParts);
+    ProsePair pair;
+    const QStringList sentences = sentenceEntries();
+    const db::Connection raw = db::Connection::open(databasePath(proseDictionary(true)));
+    QSet<QString> english;
+    {
+        db::Statement all = raw.prepare(QStringLiteral("SELECT English FROM ENGYOR"));
+        while (all.step()) english.insert(all.text(0));
+    }
+    double markSeconds = 0, lookUpSeconds = 0, runSeconds = 0, shortSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(markRaw(english, input));
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(lookUpEntryStretchesRaw(raw, words));
+        const auto t2 = Clock::now();
+        markSeconds += std::chrono::duration<double>(t1 - t0).count();
+        lookUpSeconds += std::chrono::duration<double>(t2 - t1).count();
+        shortSeconds += pair.shortOnes->timedRun(input);
+        const double seconds = pair.withSentences->timedRun(input);
+        runSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const Translator& t = *pair.withSentences;
+    const Translator& s = *pair.shortOnes;
+    reportBesideFloors(state, n, double(english.size()), t, {markSeconds, lookUpSeconds, runSeconds});
+    // The same page without the sentence entries.
+    state.counters["short_ms"] = shortSeconds / double(state.iterations()) * 1000.0;
+    state.counters["short_peak_growth_MiB"] = s.peakGrowth;
+    state.counters["time_vs_short"] = shortSeconds > 0 ? runSeconds / shortSeconds : 0.0;
+    state.counters["memory_vs_short"] = s.peakGrowth > 0 ? t.peakGrowth / s.peakGrowth : 0.0;
+    // How many of the sentence entries the page holds.
+    const QString between = u' ' + held + u' ';
+    state.counters["sentences_met"] = double(std::count_if(sentences.begin(), sentences.end(), [&](const QString& e) {
+        return between.contains(u' ' + e + u' ');
+    }));
 }
 BENCHMARK(BM_FromEnglishProse)
     ->Unit(benchmark::kMillisecond)
@@ -327,6 +499,6 @@ BENCHMARK(BM_FromEnglishProse)
     ->Arg(1000)
     ->Arg(3000)
     ->Arg(10000)
-    ->Arg(30000);
+    ->Arg(kLongestPage);
 
 }  // namespace

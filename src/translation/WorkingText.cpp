@@ -314,23 +314,47 @@ void WorkingText::splice(int first, int last, const QString& with) {
 }
 
 // A phrase with a blank at an end, or none at all, is matched on the text
-// as a whole; the change is the stretch between the parts that stayed.
+// as a whole. The words from the one before the change to the one after it
+// are spelled anew, so that the others keep their numbers; where the change
+// reaches the first word or the last one without a blank after it, the
+// whole text is read anew and counts as changed.
 void WorkingText::replaceAsText(QStringView phrase, QStringView with) {
     const QString before = text();
     const QString after = replaceOccurrences(before, phrase, with);
     if (after == before) return;
     const text::ChangedStretch stretch = text::changedStretch(before, after);
-    const qsizetype same = stretch.start;
-    const qsizetype changedEnd = stretch.endAfter;
-    build(after);
-    for (const int n : changed_) nodes_[n].changed = false;
-    changed_.clear();
-    qsizetype start = 0;
+    const qsizetype grown = after.size() - before.size();
+    const qsizetype lastChanged = std::max(stretch.start, stretch.endAfter - grown - 1);
+    // The word before the one that holds the first unit changed, and the
+    // word after the one that holds the last; both lie in the parts of the
+    // text that stayed. Where each begins, and where the latter's word ends.
+    int first = -1;
+    int afterEnd = -1;
+    qsizetype firstAt = 0;
+    qsizetype lastWordEnd = 0;
+    bool started = false;
+    qsizetype at = 0;
+    qsizetype previousAt = 0;
     for (int n = kHead; n >= 0; n = nodes_[n].next) {
-        const qsizetype gapEnd = start + nodes_[n].word.size() + nodes_[n].gap;
-        if (gapEnd >= same && start <= changedEnd) markChanged(n);
-        start = gapEnd;
+        const qsizetype end = at + nodes_[n].word.size() + nodes_[n].gap;
+        if (!started && end > stretch.start) {
+            started = true;
+            first = nodes_[n].prev;
+            firstAt = previousAt;
+        }
+        if (end > lastChanged) {
+            afterEnd = nodes_[n].next;
+            if (afterEnd >= 0) lastWordEnd = end + nodes_[afterEnd].word.size();
+            break;
+        }
+        previousAt = at;
+        at = end;
     }
+    if (first <= kHead || afterEnd < 0 || nodes_[afterEnd].gap == 0) {
+        build(after);
+        return;
+    }
+    splice(first, afterEnd, u' ' + after.mid(firstAt, lastWordEnd + grown - firstAt) + u' ');
 }
 
 void WorkingText::collapseBlankPairs() {
@@ -347,7 +371,7 @@ void WorkingText::collapseBlankPairs() {
     }
 }
 
-void WorkingText::takeChanges(qsizetype reach, const std::function<void(const Change&)>& visit) {
+void WorkingText::takeChanges(const std::function<void(int first, int last)>& visit) {
     std::vector<int> changed;
     changed.swap(changed_);
     for (const int n : changed) {
@@ -360,25 +384,7 @@ void WorkingText::takeChanges(qsizetype reach, const std::function<void(const Ch
             nodes_[m].changed = false;
             if (m == last) break;
         }
-        int from = first;
-        for (qsizetype blanks = 0; blanks < reach && nodes_[from].prev >= 0;) {
-            from = nodes_[from].prev;
-            blanks += nodes_[from].gap;
-        }
-        int to = last;
-        for (qsizetype blanks = 0; blanks < reach && nodes_[to].next >= 0;) {
-            to = nodes_[to].next;
-            blanks += nodes_[to].gap;
-        }
-        Change c;
-        for (int m = from;; m = nodes_[m].next) {
-            if (m == first) c.from = c.text.size();
-            c.text += nodes_[m].word;
-            c.text += QString(nodes_[m].gap, u' ');
-            if (m == last) c.to = c.text.size();
-            if (m == to) break;
-        }
-        visit(c);
+        visit(first, last);
     }
 }
 

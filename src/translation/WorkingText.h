@@ -24,8 +24,9 @@ namespace orv::translation {
 // phrase that begins or ends with a blank, or is empty, is matched against
 // the whole text as it stands.
 //
-// The chain also notes which of its words are new since the candidate
-// finder last looked: only stretches that touch them can be new.
+// The chain also notes which of its words are new, or have other blanks
+// after them, since the candidate finder last looked, and lets the finder
+// walk its words: only stretches that take in such a word can be new.
 class WorkingText {
 public:
     explicit WorkingText(QStringView text);
@@ -40,17 +41,24 @@ public:
     // Each pair of blanks becomes one, as collapseBlankPairs() does it.
     void collapseBlankPairs();
 
-    // A part of the text that changed since the last call: `text` holds the
-    // changed words with at least `reach` blanks (or the text's end) on each
-    // side; the change lies from `from` to `to` in it.
-    struct Change {
-        QString text;
-        qsizetype from = 0;
-        qsizetype to = 0;
-    };
-    // Hands every change noted since the last call to `visit` and forgets
-    // them. The whole text counts as changed at first.
-    void takeChanges(qsizetype reach, const std::function<void(const Change&)>& visit);
+    // The words in order, each by its number. The number stays the word's
+    // while it stands; a word put in may get the number of one taken away,
+    // and is always among the changes handed over next. The chain begins
+    // with an empty word standing before the first one, whose blanks are
+    // those the text begins with.
+    static constexpr int kHead = 0;
+    int nextWord(int n) const { return nodes_[size_t(n)].next; }      // -1 after the last
+    int previousWord(int n) const { return nodes_[size_t(n)].prev; }  // -1 before kHead
+    QStringView word(int n) const { return nodes_[size_t(n)].word; }
+    qsizetype blanksAfter(int n) const { return nodes_[size_t(n)].gap; }  // 0 only at the text's end
+    // One more than the highest word number given so far.
+    int numberLimit() const { return int(nodes_.size()); }
+
+    // Hands each run of words changed since the last call to `visit`, by its
+    // first and last word in the chain's order, and forgets them. A word is
+    // changed when it was put in or the blanks after it changed. The whole
+    // text counts as changed at first.
+    void takeChanges(const std::function<void(int first, int last)>& visit);
 
 private:
     struct Node {
@@ -87,7 +95,6 @@ private:
     std::vector<int> changed_;  // nodes marked changed, perhaps since dropped
     std::vector<int> wide_;     // nodes whose gap may hold two blanks or more
     qsizetype blanks_ = 0;
-    static constexpr int kHead = 0;
 };
 
 }  // namespace orv::translation

@@ -120,6 +120,18 @@ Walked walkEveryStretch(const db::Connection& c, const QStringList& words, const
     return out;
 }
 
+// The finder hands out what looking up every stretch of the whole text at
+// every step hands out, and leaves the same text; at least `atLeast`
+// phrases are handed out.
+void expectAsEveryStretch(const db::Connection& c, const QStringList& words, const QString& work,
+                          const WithOf& withOf, qsizetype atLeast) {
+    const Walked expected = walkEveryStretch(c, words, work, withOf);
+    const Walked handedOut = walkByFinder(c, words, work, withOf);
+    EXPECT_GE(expected.english.size(), atLeast);
+    EXPECT_EQ(handedOut.english, expected.english) << work.toStdString();
+    EXPECT_EQ(handedOut.text, expected.text);
+}
+
 struct TagCase {
     const char16_t* word;
     const char16_t* key;
@@ -226,12 +238,8 @@ TEST_F(EnglishCandidatesTest, LongTextsGiveWhatLookingUpEveryStretchGives) {
         const WithOf withOf = [&](const QString& english) {
             return u' ' + translations[entries.indexOf(english)] + u' ';
         };
-        auto c = ctx->data().openConnection();
-        const Walked expected = walkEveryStretch(*c, words, work, withOf);
-        const Walked handedOut = walkByFinder(*c, words, work, withOf);
-        EXPECT_GT(expected.english.size(), 8) << seed;
-        EXPECT_EQ(handedOut.english, expected.english) << seed;
-        EXPECT_EQ(handedOut.text, expected.text) << seed;
+        SCOPED_TRACE(seed);
+        expectAsEveryStretch(*ctx->data().openConnection(), words, work, withOf, 9);
     }
 }
 
@@ -260,19 +268,54 @@ TEST_F(EnglishCandidatesTest, LongTextsWithUnevenBlanksGiveWhatLookingUpEveryStr
                 if (e == english) return with;
             return QString();
         };
-        auto c = ctx->data().openConnection();
-        const Walked expected = walkEveryStretch(*c, words, work, withOf);
-        const Walked handedOut = walkByFinder(*c, words, work, withOf);
-        EXPECT_GT(expected.english.size(), 5) << round;
-        EXPECT_EQ(handedOut.english, expected.english) << round << work.toStdString();
-        EXPECT_EQ(handedOut.text, expected.text) << round;
+        SCOPED_TRACE(round);
+        expectAsEveryStretch(*ctx->data().openConnection(), words, work, withOf, 6);
+    }
+}
+
+TEST_F(EnglishCandidatesTest, LongEntriesGiveWhatLookingUpEveryStretchGives) {
+    // Entries of up to 45 words over four words, so that most places begin
+    // some entry and many walks go far before they fail; replacements that
+    // bring in digits, which entries beginning well before them end with,
+    // or lower-case words that others go on from.
+    const auto repeat = [](const QString& words, int times) {
+        QStringList out;
+        for (int i = 0; i < times; ++i) out << words;
+        return out.join(u' ');
+    };
+    const QList<std::pair<QString, QString>> entries{
+        {repeat(u"a b c d"_qs, 11) + u" a"_qs, u" 9 "_qs},
+        {repeat(u"a b c d"_qs, 5), u" 9 a "_qs},
+        {repeat(u"b c d a"_qs, 4) + u" 9"_qs, u" X "_qs},
+        {repeat(u"c d a b"_qs, 3), u" d 9 "_qs},
+        {u"d 9 a"_qs, u" 8 8 "_qs},
+        {repeat(u"d a b c"_qs, 2) + u" 8"_qs, u" b c "_qs},
+        {u"9 a b"_qs, u" Q "_qs},
+        {u"c d a b c d a b c"_qs, u""_qs},
+        {u"b"_qs, u" B "_qs}};
+    for (const auto& [english, with] : entries) yoruba(english, u"t"_qs);
+    const QStringList pieces{u"a b c d"_qs, u"a b c d"_qs, u"a b c d"_qs, u"a b c d"_qs, u"a"_qs,
+                             u"b c"_qs,     u"d"_qs,       u"9"_qs,       repeat(u"a b c d"_qs, 6)};
+    QRandomGenerator r(42);
+    for (int round = 0; round < 6; ++round) {
+        QString work = u" "_qs;
+        while (work.count(u' ') < 150) work += pieces[int(r.bounded(pieces.size()))] + u' ';
+        work += u".... "_qs;
+        const QStringList words{u"a"_qs, u"b"_qs, u"c"_qs, u"d"_qs, u"9"_qs};
+        const WithOf withOf = [&](const QString& english) {
+            for (const auto& [e, with] : entries)
+                if (e == english) return with.isEmpty() ? noTranslationMark(e) : with;
+            return QString();
+        };
+        SCOPED_TRACE(round);
+        expectAsEveryStretch(*ctx->data().openConnection(), words, work, withOf, 4);
     }
 }
 
 TEST_F(EnglishCandidatesTest, APhraseEndingAtTheFirstWordOfAReplacementIsFoundInALongText) {
-    // Past 64 blanks the finder looks around a change only as far as the
-    // longest entry reaches: here "p q (", two blanks, which comes up only
-    // when "xxxxxx" is put in as " ( xxxxxx )* ".
+    // "p q (" comes up only when "xxxxxx" is put in as " ( xxxxxx )* ", far
+    // into a long text: the walk from the blank before "p" goes on past
+    // "p q" only then.
     entry(u"xxxxxx"_qs, u""_qs);
     yoruba(u"p q ("_qs, u"z"_qs);
     QString work = u" "_qs;

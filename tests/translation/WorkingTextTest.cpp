@@ -103,33 +103,59 @@ TEST(WorkingText, RandomReplacementsAgreeWithTheTextRules) {
     }
 }
 
+// The runs of changed words as texts, each word with the blanks after it.
+QStringList takeChanges(WorkingText& work) {
+    QStringList out;
+    work.takeChanges([&](int first, int last) {
+        QString run;
+        for (int n = first;; n = work.nextWord(n)) {
+            run += work.word(n).toString() + QString(work.blanksAfter(n), u' ');
+            if (n == last) break;
+        }
+        out << run;
+    });
+    return out;
+}
+
 // The changes handed over: at first the whole text, then the words a
-// replacement put in with the blanks around them, and nothing twice.
-TEST(WorkingText, HandsOverWhatChangedWithTheBlanksAroundIt) {
+// replacement put in, and the word before it where the blanks after that
+// word changed; nothing twice.
+TEST(WorkingText, HandsOverTheWordsThatChanged) {
     WorkingText work(u" one two three four five six seven "_qs);
-    const auto changes = [&](qsizetype reach) {
-        QStringList out;
-        work.takeChanges(reach, [&](const WorkingText::Change& c) {
-            out << c.text.left(c.from) + u'[' + c.text.mid(c.from, c.to - c.from) + u']' + c.text.mid(c.to);
-        });
-        return out;
-    };
-    EXPECT_EQ(changes(2), QStringList{u"[ one two three four five six seven ]"_qs});
-    EXPECT_TRUE(changes(2).isEmpty());
+    EXPECT_EQ(takeChanges(work), QStringList{u" one two three four five six seven "_qs});
+    EXPECT_TRUE(takeChanges(work).isEmpty());
     work.replace(u"four"_qs, u" 4 "_qs);
-    // Two blanks on each side of "4 " reach back to "two" and on to "six".
-    EXPECT_EQ(changes(2), QStringList{u"two three [4 ]five six "_qs});
+    EXPECT_EQ(takeChanges(work), QStringList{u"4 "_qs});
     work.replace(u"one"_qs, u" 1 "_qs);
     work.replace(u"seven"_qs, u" 7 "_qs);
-    EXPECT_EQ(changes(1), (QStringList{u" [1 ]two "_qs, u"six [7 ]"_qs}));
+    EXPECT_EQ(takeChanges(work), (QStringList{u"1 "_qs, u"7 "_qs}));
     // A replacement that takes words away changes the blanks left between
     // their neighbours.
     work.replace(u"five six"_qs, u" "_qs);
-    EXPECT_EQ(changes(1), QStringList{u"three [4 ]7 "_qs});
-    // One that widens the gap before it changes the word before too: "a "
+    EXPECT_EQ(takeChanges(work), QStringList{u"4 "_qs});
+    // One that widens the gap before it changes the word before too: "two "
     // with two blanks after it is a new stretch.
     work.replace(u"three"_qs, u"  3 "_qs);
-    EXPECT_EQ(changes(1), QStringList{u"1 [two  3 ]4 "_qs});
+    EXPECT_EQ(takeChanges(work), QStringList{u"two  3 "_qs});
+    // A phrase with a blank at an end is replaced on the text as a whole:
+    // the words around the change are spelled anew, the others stay.
+    work.replace(u" 3"_qs, u" X "_qs);
+    EXPECT_EQ(work.text(), u" 1 two X 4 7 "_qs);
+    EXPECT_EQ(takeChanges(work), QStringList{u"1 two X 4 "_qs});
+}
+
+// Narrowing a gap is a change too: a gap a replacement widened to four
+// blanks becomes two at the first pass and one at the second, and each
+// pass hands it over.
+TEST(WorkingText, HandsOverTheGapsACollapseNarrowed) {
+    WorkingText work(u" a b c "_qs);
+    takeChanges(work);
+    work.replace(u"b"_qs, u" B    "_qs);
+    work.collapseBlankPairs();
+    EXPECT_EQ(takeChanges(work), QStringList{u"B  "_qs});
+    work.collapseBlankPairs();
+    EXPECT_EQ(work.text(), u" a B c "_qs);
+    EXPECT_EQ(takeChanges(work), QStringList{u"B "_qs});
 }
 
 }  // namespace
