@@ -104,8 +104,11 @@ void createReverseTables(const Connection& c) {
     }
 }
 
-// The translation from English asks how many blanks the longest English
-// holds before it looks up the stretches of a long text.
+// How many blanks each English holds, the index that format 6 adds. The
+// translation from English no longer asks for the longest entry's count (it
+// probes the index on English instead), so nothing reads it now; it stays,
+// as dropping it would be a new format and an upgrade of every file for
+// the few bytes an entry's save writes into it.
 void createEntryIndexes(const Connection& c) {
     c.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS ENGYOR_blanks ON ENGYOR(%1)")
                .arg(QLatin1StringView(kEnglishBlanks)));

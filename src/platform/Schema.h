@@ -37,6 +37,7 @@ inline constexpr char kMarkedReverseRow[] = "searchtag IS NOT ' ' COLLATE BINARY
 // How many blanks an entry's English holds, as the entry table's index
 // `ENGYOR_blanks` holds it: a statement whose max() names this very
 // expression takes one step down the index instead of reading the table.
+// No statement of the program asks it now (see createEntryIndexes).
 inline constexpr char kEnglishBlanks[] = "length(English) - length(replace(English, ' ', ''))";
 
 // The entry table's columns in their stored order.
