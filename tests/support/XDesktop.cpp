@@ -1,5 +1,6 @@
 #include "support/XDesktop.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,10 +13,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
 #include <X11/Xatom.h>
+#include <xcb/xcb.h>
 #include <X11/Xlib.h>
 #include <csignal>
 #include <fcntl.h>
@@ -113,8 +116,34 @@ XDesktop::XDesktop() {
     g_current = this;
 }
 
+// The close requests the program was handed (WM_DELETE_WINDOW), counted by
+// window, as the program reads them from the X server.
+class XDesktop::CloseRequests : public QAbstractNativeEventFilter {
+public:
+    CloseRequests(unsigned long protocols, unsigned long deleteWindow)
+        : protocols_(protocols), deleteWindow_(deleteWindow) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* m = static_cast<const xcb_client_message_event_t*>(message);
+        if (m->type == protocols_ && m->format == 32 && m->data.data32[0] == deleteWindow_) ++handed_[m->window];
+        return false;
+    }
+    int handed(unsigned long window) const {
+        const auto it = handed_.find(window);
+        return it == handed_.end() ? 0 : it->second;
+    }
+
+private:
+    unsigned long protocols_, deleteWindow_;
+    std::map<unsigned long, int> handed_;
+};
+
 XDesktop::~XDesktop() {
     g_current = nullptr;
+    if (closeRequests_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(closeRequests_.get());
     if (x_) XCloseDisplay(x_);
     stop(manager_);
     stop(server_);
@@ -347,7 +376,13 @@ QString XDesktop::describeStacking() const {
     return names.join(QStringLiteral(", "));
 }
 
-void XDesktop::requestClose(const QWidget& window) const {
+bool XDesktop::requestClose(const QWidget& window) const {
+    if (!closeRequests_) {
+        closeRequests_ = std::make_unique<CloseRequests>(atom(x_, "WM_PROTOCOLS"), atom(x_, "WM_DELETE_WINDOW"));
+        QCoreApplication::instance()->installNativeEventFilter(closeRequests_.get());
+    }
+    const unsigned long id = window.winId();
+    const int before = closeRequests_->handed(id);
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = window.winId();
@@ -357,6 +392,7 @@ void XDesktop::requestClose(const QWidget& window) const {
     e.xclient.data.l[1] = 2;  // from a pager or a user's tool
     XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XFlush(x_);
+    return waitUntil([&] { return closeRequests_->handed(id) > before; });
 }
 
 void XDesktop::xdotool(const QStringList& args) const {

@@ -81,8 +81,10 @@ public:
     bool waitUntil(const std::function<bool()>& done, int ms = 15000) const;
 
     // The window manager's close request for `window`, as its title-bar close
-    // box sends it.
-    void requestClose(const QWidget& window) const;
+    // box sends it; returns once the manager has handed it to the program,
+    // so that whatever the X server sends the program after it reaches the
+    // program after it (false when the manager did not in time).
+    bool requestClose(const QWidget& window) const;
     // A left click through the X server at the middle of `target`: it lands
     // on whatever window lies on top there.
     void click(const QWidget& target) const;
@@ -101,6 +103,8 @@ private:
     pid_t manager_ = -1;
     _XDisplay* x_ = nullptr;
     mutable QPointer<QSocketNotifier> changes_;  // the root window's, while the program runs
+    class CloseRequests;
+    mutable std::unique_ptr<CloseRequests> closeRequests_;  // those the program was handed
     std::unique_ptr<QTemporaryDir> configHome_;  // the manager's own, empty
 };
 

@@ -1,9 +1,11 @@
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
 #include <ostream>
 
 #include "mainwindow/TranslationWindowFixture.h"
@@ -28,13 +30,16 @@ namespace {
 // and whether the translation window works on however the recorder closed.
 // Every prompt here is the program's real one; the user answers it with the
 // mouse, through the server.
-class RecorderWindowTest : public TranslationWindowTest, public ::testing::WithParamInterface<TranslationWindow::Kind> {
+class RecorderOnTheDesktop : public TranslationWindowTest {
 protected:
     void SetUp() override {
         TranslationWindowTest::SetUp();
         writeWav(QStringLiteral("Sound/Yoruba/aYoruba.wav"), 0.1);
         add("apple", {{"Yoruba", "<1.1> apu"}, {"Yorubasound", "\\Sound\\Yoruba\\aYoruba.wav"}});
+        // Its Igbo recording is not made yet.
+        add("bread", {{"Yoruba", "<1.1> buredi"}, {"Ibo", "<1.1> bia"}, {"Ibosound", "\\Sound\\Ibo\\bIbo.wav"}});
         ctx->settings().Sound_Recorder_Program.clear();  // our own recorder
+        recorded = recording();
         previous = Ui::install(std::make_unique<QtUi>());
         main = &openMain();
         moveTo("apple");
@@ -43,12 +48,14 @@ protected:
     }
 
     void TearDown() override {
+        delete nextBox.data();  // a box that never came
         Ui::install(std::move(previous));
         TranslationWindowTest::TearDown();
     }
 
     static XDesktop& x() { return XDesktop::current(); }
-    bool choice() const { return GetParam() == TranslationWindow::Kind::Choice; }
+    virtual TranslationWindow::Kind kind() const = 0;
+    bool choice() const { return kind() == TranslationWindow::Kind::Choice; }
 
     // The translation window of the test's kind, once it is up.
     TranslationWindow* translationWindow() const {
@@ -84,8 +91,32 @@ protected:
         const bool up = x().waitUntil([&] {
             return !box || (x().stackedInOrder({box}) && box->isActiveWindow() && x().activeWindow() == box->winId());
         });
-        EXPECT_TRUE(up) << x().describeStacking().toStdString();
+        EXPECT_TRUE(up) << x().describeStacking().toStdString() << "; "
+                        << (box ? box->text().toStdString() : std::string("gone")) << ", active in the program: "
+                        << (QApplication::activeWindow() ? QApplication::activeWindow()->metaObject()->className()
+                                                         : "none");
         return box;
+    }
+
+    // Runs `act` once the next message box the program shows is up, while
+    // it waits for its answer.
+    void onNextBox(std::function<void()> act) {
+        struct NextBox : QObject {
+            std::function<void()> act;
+            bool eventFilter(QObject* watched, QEvent* event) override {
+                if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) {
+                    qApp->removeEventFilter(this);
+                    QTimer::singleShot(0, [act = std::move(act)] { act(); });
+                    deleteLater();
+                }
+                return false;
+            }
+        };
+        auto* next = new NextBox;
+        next->act = std::move(act);
+        qApp->installEventFilter(next);
+        delete nextBox.data();
+        nextBox = next;
     }
 
     // A window the user closes: gone() waits until the program has closed
@@ -104,11 +135,18 @@ protected:
     // on the screen.
     bool clearOfTheRecorder(const QWidget& box) const {
         const QRect frame = x().frameGeometry(box);
-        const SoundRecorderWindow* r = SoundRecorderWindow::windowFor(recording());
+        const SoundRecorderWindow* r = SoundRecorderWindow::windowFor(recorded);
         if (!frame.isValid()) return false;
         if (!r || !r->isVisible()) return true;
         const QRect recorder = x().frameGeometry(*r);
         return recorder.isValid() && !recorder.intersects(frame);
+    }
+
+    // Where `box` and the recorder lie, for failure messages.
+    std::string describeFrames(const QWidget* box) const {
+        const SoundRecorderWindow* r = SoundRecorderWindow::windowFor(recorded);
+        return "box " + (box ? describe(x().frameGeometry(*box)) : std::string("gone")) + ", recorder " +
+               (r ? describe(x().frameGeometry(*r)) : std::string("gone"));
     }
 
     // The user answers the question that is up with a click on `button`.
@@ -118,7 +156,7 @@ protected:
         // The program keeps the question clear of the recorder, which lies
         // above it; the click waits until it is.
         ASSERT_TRUE(x().waitUntil([&] { return !box || (x().stackedInOrder({box}) && clearOfTheRecorder(*box)); }))
-            << x().describeStacking().toStdString();
+            << x().describeStacking().toStdString() << "; " << describeFrames(box);
         const Closing closing(*box);
         x().click(*box->button(button));
         EXPECT_TRUE(closing.gone());
@@ -142,7 +180,7 @@ protected:
     // The user closes the recorder with its Close button, so that it no
     // longer lies over the translation window's buttons.
     void closeRecorder() {
-        QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recording());
+        QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recorded);
         ASSERT_TRUE(r);
         const Closing closing(*r);
         x().click(*control<QPushButton>(*r, "closeButton"));
@@ -153,6 +191,14 @@ protected:
 
     std::unique_ptr<Ui> previous;
     frmDataEnv* main = nullptr;
+    // The file of the recorder the test works with.
+    QString recorded;
+    QPointer<QObject> nextBox;
+};
+
+class RecorderWindowTest : public RecorderOnTheDesktop, public ::testing::WithParamInterface<TranslationWindow::Kind> {
+protected:
+    TranslationWindow::Kind kind() const override { return GetParam(); }
 };
 
 // While "Do you want to replay Audio?" waits, the recorder lies above the
@@ -278,5 +324,142 @@ INSTANTIATE_TEST_SUITE_P(BothWindows, RecorderWindowTest,
                          [](const auto& param) {
                              return param.param == TranslationWindow::Kind::Choice ? "Choice" : "Information";
                          });
+
+}  // namespace
+
+namespace {
+
+// The ways a user opens our recorder from a translation window: its replay
+// button, and the Igbo audio search that makes a missing recording.
+enum class Road { Replay, CreateFile };
+// How the user closes the recorder: its Close button, or the title bar's
+// close box through the window manager.
+enum class CloseBy { Button, CloseBox };
+
+struct OwnBoxCase {
+    const char* name;
+    TranslationWindow::Kind kind;
+    Road road;
+    bool questionWaits;  // the road's last question still waits beneath the recorder
+    CloseBy by;
+};
+
+void PrintTo(const OwnBoxCase& c, std::ostream* os) { *os << c.name; }
+
+// On a machine without a sound device, the recorder's record button says so
+// in a box of the recorder's own. While that box waits, the recorder can be
+// neither used nor closed: a close under it is refused, and after OK the
+// recorder is still there and works on.
+class RecorderOwnBoxTest : public RecorderOnTheDesktop, public ::testing::WithParamInterface<OwnBoxCase> {
+protected:
+    void SetUp() override {
+        RecorderOnTheDesktop::SetUp();
+        audio->input = false;
+        if (GetParam().road == Road::CreateFile) {
+            recorded = real(QStringLiteral("Sound/Ibo/bIbo.wav"));
+            control<QLineEdit>(*main, "Text3")->setText(QStringLiteral("bia"));
+        }
+    }
+    TranslationWindow::Kind kind() const override { return GetParam().kind; }
+
+    // The user's answer to the question up now, once it says `text`.
+    void answerWhenAsked(const QString& text, QMessageBox::StandardButton button) {
+        QPointer<QMessageBox> box = question();
+        ASSERT_TRUE(box);
+        ASSERT_EQ(box->text().toStdString(), text.toStdString());
+        answer(button);
+    }
+
+    // Opens the recorder by the case's road; `whileItWaits` runs while the
+    // road's last question waits beside the recorder, and answers it.
+    void openRecorder(TranslationWindow& w, std::function<void()> whileItWaits) {
+        if (GetParam().road == Road::Replay) {
+            onNextBox(std::move(whileItWaits));
+            control<QRadioButton>(w, "Option1")->click();
+            return;
+        }
+        onNextBox([this, whileItWaits = std::move(whileItWaits)]() mutable {
+            onNextBox([this, whileItWaits = std::move(whileItWaits)]() mutable {
+                onNextBox(std::move(whileItWaits));  // the play question, once the recording is made
+                answerWhenAsked(QStringLiteral("Audio File: ") + folder() + QStringLiteral("\\Sound\\Ibo\\bIbo.wav") +
+                                    QStringLiteral("   Not Found, please create audio file displayed and save in "
+                                                   "path specified"),
+                                QMessageBox::Yes);
+            });
+            answerWhenAsked(QStringLiteral("No Audio Data exist, Record Audio?"), QMessageBox::Yes);
+        });
+        control<QToolButton>(w, "Option6")->click();
+    }
+
+    // The road's last question, answered so that the road ends.
+    void endTheRoad() {
+        if (GetParam().road == Road::Replay)
+            answerWhenAsked(QStringLiteral("Do you want to replay Audio?"), QMessageBox::No);
+        else
+            answerWhenAsked(QStringLiteral("Play/Repeat Audio Play?"), QMessageBox::Cancel);
+    }
+
+    // The user presses the recorder's record button, and while the box that
+    // says there is no sound device waits, closes the recorder as the case
+    // says, then presses OK.
+    void recordAndCloseUnderTheBox() {
+        QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recorded);
+        ASSERT_TRUE(r);
+        bool answered = false;
+        onNextBox([&] {
+            QPointer<QMessageBox> box = question();
+            ASSERT_TRUE(box);
+            EXPECT_EQ(box->text().toStdString(),
+                      "No sound device was found. Sound cannot be played or recorded on this computer; no file was "
+                      "changed.");
+            ASSERT_TRUE(r);
+            // Whatever the X server sends after the close reaches the
+            // program after it: the close is handled before OK.
+            if (GetParam().by == CloseBy::Button)
+                x().click(*control<QPushButton>(*r, "closeButton"));
+            else
+                EXPECT_TRUE(x().requestClose(*r));
+            answer(QMessageBox::Ok);
+            answered = true;
+        });
+        x().click(*control<QToolButton>(*r, "RecordButton"));
+        ASSERT_TRUE(x().waitUntil([&] { return answered; }));
+        ASSERT_TRUE(r) << "the recorder was closed under its own box";
+        EXPECT_TRUE(r->isVisible()) << "the recorder was closed under its own box";
+        EXPECT_TRUE(x().manages(r->winId()));
+    }
+};
+
+TEST_P(RecorderOwnBoxTest, TheRecorderCannotBeClosedUnderItsOwnBoxAndWorksOnAfterIt) {
+    bool confirmed = false;
+    whileTranslationWindowIsUp([&](TranslationWindow& w) {
+        openRecorder(w, [&] {
+            if (GetParam().questionWaits) {
+                recordAndCloseUnderTheBox();
+                closeRecorder();
+            }
+            endTheRoad();
+        });
+        if (!GetParam().questionWaits) {
+            recordAndCloseUnderTheBox();
+            closeRecorder();
+        }
+        confirmed = confirm(w);
+    });
+    EXPECT_TRUE(confirmed);
+}
+
+const OwnBoxCase ownBoxCases[] = {
+    {"ReplayThenCloseButton", TranslationWindow::Kind::Information, Road::Replay, false, CloseBy::Button},
+    {"ReplayThenCloseBox", TranslationWindow::Kind::Information, Road::Replay, false, CloseBy::CloseBox},
+    {"ReplayQuestionWaitsCloseButton", TranslationWindow::Kind::Choice, Road::Replay, true, CloseBy::Button},
+    {"CreateFileThenCloseButton", TranslationWindow::Kind::Choice, Road::CreateFile, false, CloseBy::Button},
+    {"CreateFileThenCloseBox", TranslationWindow::Kind::Choice, Road::CreateFile, false, CloseBy::CloseBox},
+    {"CreateFileQuestionWaitsCloseBox", TranslationWindow::Kind::Information, Road::CreateFile, true,
+     CloseBy::CloseBox},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roads, RecorderOwnBoxTest, ::testing::ValuesIn(ownBoxCases),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
