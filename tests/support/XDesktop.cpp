@@ -2,9 +2,13 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -13,6 +17,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -281,11 +286,138 @@ int XDesktop::titleBarHeight(const QWidget& window) const {
     return extents.empty() ? 0 : int(extents[2]);
 }
 
+// The manager's own configuration once the tests gave it one, else the
+// system's.
+QString XDesktop::configFile() const {
+    const QString own = configHome_->path() + QStringLiteral("/openbox/rc.xml");
+    return QFile::exists(own) ? own : QStringLiteral("/etc/xdg/openbox/rc.xml");
+}
+
+namespace {
+
+QString readWhole(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    return QString::fromUtf8(f.readAll());
+}
+
+void writeWhole(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.toUtf8()) < 0)
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// The text between `open` and the `close` that follows it, replaced.
+void replaceBetween(QString& text, const QString& open, const QString& close, const QString& by) {
+    const qsizetype at = text.indexOf(open);
+    const qsizetype end = at < 0 ? -1 : text.indexOf(close, at + open.size());
+    if (end < 0) throw std::runtime_error("openbox's configuration has no " + open.toStdString());
+    text.replace(at + open.size(), end - at - open.size(), by);
+}
+
+const QString kTheme = QStringLiteral("orvanti-tests");
+
+}  // namespace
+
+void XDesktop::useProgramTitleBar(const QFont& font, int barHeight) {
+    QString config = readWhole(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+    // The manager sizes its fonts in whole points for 96 dots an inch; the
+    // program's size, rounded up, so that the manager's is never the smaller.
+    const QFontInfo info(font);
+    const int points = int(std::ceil(info.pixelSize() * 72.0 / 96.0 - 0.01));
+    const QString titleFont = QStringLiteral("<name>%1</name><size>%2</size><weight>bold</weight><slant>normal</slant>")
+                                  .arg(info.family().toHtmlEscaped())
+                                  .arg(points);
+    for (const char* place : {"ActiveWindow", "InactiveWindow"})
+        replaceBetween(config, QStringLiteral("<font place=\"%1\">").arg(QLatin1String(place)),
+                       QStringLiteral("</font>"), titleFont);
+    // The system's theme under a name of the tests', whose title bar grows
+    // by its padding until it is as high as the program's.
+    const qsizetype nameAt = config.indexOf(QStringLiteral("<theme>"));
+    const qsizetype nameFrom = config.indexOf(QStringLiteral("<name>"), nameAt) + 6;
+    const QString systemTheme = config.mid(nameFrom, config.indexOf(QStringLiteral("</name>"), nameFrom) - nameFrom);
+    replaceBetween(config, QStringLiteral("<theme>\n  <name>"), QStringLiteral("</name>"), kTheme);
+    const QString themerc = readWhole(QStringLiteral("/usr/share/themes/%1/openbox-3/themerc").arg(systemTheme.trimmed()));
+    const QRegularExpression padding(QStringLiteral("^padding\\.height:\\s*(\\d+)\\s*$"),
+                                     QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch given = padding.match(themerc);
+    if (!given.hasMatch()) throw std::runtime_error("openbox's theme gives no padding.height");
+    writeWhole(configHome_->path() + QStringLiteral("/openbox/rc.xml"), config);
+    for (int pad = given.captured(1).toInt(); pad <= 32; ++pad) {
+        QString mine = themerc;
+        mine.replace(padding, QStringLiteral("padding.height: %1").arg(pad));
+        writeWhole(configHome_->path() + QStringLiteral("/themes/%1/openbox-3/themerc").arg(kTheme), mine);
+        reconfigureManager();
+        if (titleBarOfANewWindow() >= barHeight) return;
+    }
+    throw std::runtime_error("openbox's title bar does not grow to the program's");
+}
+
+// The manager reads its configuration and theme anew; it names its theme on
+// the root window again once it has.
+void XDesktop::reconfigureManager() const {
+    const unsigned long theme = atom(x_, "_OB_THEME");
+    XSync(x_, False);
+    while (XPending(x_) > 0) {
+        XEvent e;
+        XNextEvent(x_, &e);
+    }
+    QProcess reconfigure;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(display_));
+    reconfigure.setProcessEnvironment(env);
+    reconfigure.start(QStringLiteral("openbox"), {QStringLiteral("--reconfigure")});
+    if (!reconfigure.waitForFinished(kStartDeadlineMs) || reconfigure.exitCode() != 0)
+        throw std::runtime_error("openbox --reconfigure failed");
+    nextEvent([theme](const XEvent& e) { return e.type == PropertyNotify && e.xproperty.atom == theme; });
+}
+
+// The top of the frame the manager would put around a new window, as it
+// answers a request for the frame's size.
+int XDesktop::titleBarOfANewWindow() const {
+    const Window probe = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 100, 100, 0, 0, 0);
+    XSelectInput(x_, probe, PropertyChangeMask);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = atom(x_, "_NET_REQUEST_FRAME_EXTENTS");
+    request.xclient.format = 32;
+    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(x_);
+    const unsigned long extents = atom(x_, "_NET_FRAME_EXTENTS");
+    nextEvent([&](const XEvent& e) {
+        return e.type == PropertyNotify && e.xproperty.window == probe && e.xproperty.atom == extents;
+    });
+    const std::vector<long> frame = frameExtents(x_, probe);
+    XDestroyWindow(x_, probe);
+    XSync(x_, False);
+    if (frame.size() != 4) throw std::runtime_error("openbox did not say how it would frame a window");
+    return int(frame[2]);
+}
+
+// Reads the test's own events from the X server until one is `wanted`,
+// before the program runs.
+void XDesktop::nextEvent(const std::function<bool(const XEvent&)>& wanted) const {
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        while (XPending(x_) > 0) {
+            XEvent e;
+            XNextEvent(x_, &e);
+            if (wanted(e)) return;
+        }
+        if (remaining(t) == 0) throw std::runtime_error("openbox did not answer in time");
+        pollfd p{ConnectionNumber(x_), POLLIN, 0};
+        poll(&p, 1, remaining(t));
+    }
+}
+
 QFont XDesktop::titleFont() const {
     QString family = QStringLiteral("sans");
     double points = 8;
     bool bold = true;
-    QFile config(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+    QFile config(configFile());
     if (config.open(QIODevice::ReadOnly)) {
         QXmlStreamReader xml(&config);
         bool active = false;

@@ -17,6 +17,7 @@
 class QSocketNotifier;
 class QTemporaryDir;
 struct _XDisplay;
+union _XEvent;
 
 namespace orv::test {
 
@@ -58,6 +59,13 @@ public:
     // around it (title bar and borders), as the X server and the manager
     // report them; empty while the manager has not framed it yet.
     QRect frameGeometry(const QWidget& window) const;
+    // Has the window manager draw title bars as large as the program takes
+    // them to be: the title in `font` (the program's own), bold, at the
+    // size the program draws it, in a bar at least `barHeight` high. Then
+    // only how the program measures a title (its face, the room of the icon
+    // and the buttons) decides whether the title shows whole. Returns once
+    // the manager has taken it up; before the program's windows come.
+    void useProgramTitleBar(const QFont& font, int barHeight);
     // The font the window manager writes the active window's title in, as
     // its configuration names it (openbox's rc.xml), at the size the manager
     // draws it.
@@ -97,6 +105,10 @@ private:
     void startWindowManager();
     void waitForWindowManager();
     void xdotool(const QStringList& args) const;
+    QString configFile() const;
+    void reconfigureManager() const;
+    int titleBarOfANewWindow() const;
+    void nextEvent(const std::function<bool(const _XEvent&)>& wanted) const;
 
     QByteArray display_;
     pid_t server_ = -1;
