@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 #include <memory>
 #include <stdexcept>
 
@@ -349,7 +350,7 @@ void XDesktop::useProgramTitleBar(const QFont& font, int barHeight) {
         mine.replace(padding, QStringLiteral("padding.height: %1").arg(pad));
         writeWhole(configHome_->path() + QStringLiteral("/themes/%1/openbox-3/themerc").arg(kTheme), mine);
         reconfigureManager();
-        if (titleBarOfANewWindow() >= barHeight) return;
+        if (frameTopOfANewWindow() >= barHeight) return;
     }
     throw std::runtime_error("openbox's title bar does not grow to the program's");
 }
@@ -373,9 +374,9 @@ void XDesktop::reconfigureManager() const {
     nextEvent([theme](const XEvent& e) { return e.type == PropertyNotify && e.xproperty.atom == theme; });
 }
 
-// The top of the frame the manager would put around a new window, as it
-// answers a request for the frame's size.
-int XDesktop::titleBarOfANewWindow() const {
+// The manager answers a request for the frame's size of a window it does not
+// manage yet.
+int XDesktop::frameTopOfANewWindow() const {
     const Window probe = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 100, 100, 0, 0, 0);
     XSelectInput(x_, probe, PropertyChangeMask);
     XEvent request{};
@@ -525,6 +526,57 @@ bool XDesktop::requestClose(const QWidget& window) const {
     XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XFlush(x_);
     return waitUntil([&] { return closeRequests_->handed(id) > before; });
+}
+
+void XDesktop::activate(const QWidget& window) const {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window.winId();
+    e.xclient.message_type = atom(x_, "_NET_ACTIVE_WINDOW");
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;  // from a pager or a user's tool: granted whatever the times
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(x_);
+}
+
+void XDesktop::moveByManager(const QWidget& window, QPoint frameCorner) const {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window.winId();
+    e.xclient.message_type = atom(x_, "_NET_MOVERESIZE_WINDOW");
+    e.xclient.format = 32;
+    // North-west gravity (the frame's corner), x and y given, from a user's
+    // tool.
+    e.xclient.data.l[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
+    e.xclient.data.l[1] = frameCorner.x();
+    e.xclient.data.l[2] = frameCorner.y();
+    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(x_, False);
+}
+
+XDesktop::Hold::Hold(const XDesktop& desktop) : desktop_(&desktop) {
+    const pid_t manager = desktop.manager_;
+    // The manager stopping or going on is no news to this process: a signal
+    // for it would break off a wait of the program's X connection.
+    struct sigaction child {};
+    sigaction(SIGCHLD, nullptr, &child);
+    if (!(child.sa_flags & SA_NOCLDSTOP)) {
+        child.sa_flags |= SA_NOCLDSTOP;
+        sigaction(SIGCHLD, &child, nullptr);
+    }
+    if (manager <= 0 || kill(manager, SIGSTOP) != 0) throw std::runtime_error("cannot hold the window manager");
+    // Stopped once the system says so: nothing it had not handled yet is
+    // handled after this returns.
+    siginfo_t info{};
+    waitid(P_PID, id_t(manager), &info, WSTOPPED | WNOWAIT);
+}
+
+void XDesktop::Hold::release() {
+    if (!desktop_) return;
+    const XDesktop* desktop = std::exchange(desktop_, nullptr);
+    kill(desktop->manager_, SIGCONT);
+    desktop->frameTopOfANewWindow();
 }
 
 void XDesktop::xdotool(const QStringList& args) const {

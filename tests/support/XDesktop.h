@@ -93,6 +93,35 @@ public:
     // so that whatever the X server sends the program after it reaches the
     // program after it (false when the manager did not in time).
     bool requestClose(const QWidget& window) const;
+    // The window manager gives `window` the keyboard, as it grants a request
+    // the window made earlier (as a window switcher asks it to).
+    void activate(const QWidget& window) const;
+
+    // The window manager moves `window` so that its frame's corner lies at
+    // `frameCorner`, as when the user drags it (or asks a window switcher
+    // to); held, it does so once released.
+    void moveByManager(const QWidget& window, QPoint frameCorner) const;
+
+    // While held, the window manager handles nothing: a window the program
+    // shows stays unframed and unmapped where the program put it, and the
+    // program's requests to move, raise or activate its windows wait. Once
+    // released (at the latest when the hold goes), the manager handles them
+    // all, and release() returns when it has. Keys through the X server
+    // still reach the window that has the keyboard; a click would wait for
+    // the manager.
+    class Hold {
+    public:
+        explicit Hold(const XDesktop& desktop);
+        ~Hold() { release(); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+        void release();
+
+    private:
+        const XDesktop* desktop_;
+    };
+    std::unique_ptr<Hold> holdManager() const { return std::make_unique<Hold>(*this); }
+
     // A left click through the X server at the middle of `target`: it lands
     // on whatever window lies on top there.
     void click(const QWidget& target) const;
@@ -107,7 +136,9 @@ private:
     void xdotool(const QStringList& args) const;
     QString configFile() const;
     void reconfigureManager() const;
-    int titleBarOfANewWindow() const;
+    // The top of the frame the manager would put around a new window; as it
+    // answers only after what it was asked before, it has handled that then.
+    int frameTopOfANewWindow() const;
     void nextEvent(const std::function<bool(const _XEvent&)>& wanted) const;
 
     QByteArray display_;

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QToolButton>
+#include <memory>
 #include <ostream>
 
 #include "mainwindow/TranslationWindowFixture.h"
@@ -99,13 +100,15 @@ protected:
     }
 
     // Runs `act` once the next message box the program shows is up, while
-    // it waits for its answer.
-    void onNextBox(std::function<void()> act) {
+    // it waits for its answer; `asShown` runs as the program shows it, before
+    // the box goes to the X server.
+    void onNextBox(std::function<void()> act, std::function<void()> asShown = {}) {
         struct NextBox : QObject {
-            std::function<void()> act;
+            std::function<void()> act, asShown;
             bool eventFilter(QObject* watched, QEvent* event) override {
                 if (event->type() == QEvent::Show && qobject_cast<QMessageBox*>(watched)) {
                     qApp->removeEventFilter(this);
+                    if (asShown) asShown();
                     QTimer::singleShot(0, [act = std::move(act)] { act(); });
                     deleteLater();
                 }
@@ -114,6 +117,7 @@ protected:
         };
         auto* next = new NextBox;
         next->act = std::move(act);
+        next->asShown = std::move(asShown);
         qApp->installEventFilter(next);
         delete nextBox.data();
         nextBox = next;
@@ -140,6 +144,24 @@ protected:
         if (!r || !r->isVisible()) return true;
         const QRect recorder = x().frameGeometry(*r);
         return recorder.isValid() && !recorder.intersects(frame);
+    }
+
+    // The manager grants the recorder a request for the keyboard it made
+    // before the question's own, once the program has the grant.
+    void grantTheRecorderLate() {
+        QPointer<SoundRecorderWindow> r = SoundRecorderWindow::windowFor(recorded);
+        ASSERT_TRUE(r);
+        struct Granted : QObject {
+            bool granted = false;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::WindowActivate) granted = true;
+                return false;
+            }
+        } granted;
+        r->installEventFilter(&granted);
+        x().activate(*r);
+        EXPECT_TRUE(x().waitUntil([&] { return granted.granted || !r; })) << x().describeStacking().toStdString();
+        if (r) r->removeEventFilter(&granted);
     }
 
     // Where `box` and the recorder lie, for failure messages.
@@ -265,19 +287,23 @@ TEST_P(RecorderWindowTest, TheTranslationWindowWorksOnAfterTheCloseBoxClosedTheR
 
 // The question has the keyboard while the recorder lies above it: Enter
 // answers Yes, which plays the recording again and asks again; that second
-// question has the keyboard too.
+// question has the keyboard too. The manager may grant the recorder's own
+// requests for the keyboard after the question's, at any moment; here it
+// does so each time the question has the keyboard, and the question takes
+// it back before the user presses a key.
 TEST_P(RecorderWindowTest, EnterAnswersTheReplayQuestion) {
     int asked = 0;
     bool confirmed = false;
     whileTranslationWindowIsUp([&](TranslationWindow& w) {
         QTimer::singleShot(0, [&] {  // the replay question is up
+            ASSERT_TRUE(question());
+            grantTheRecorderLate();
             QPointer<QMessageBox> box = question();
             ASSERT_TRUE(box);
             ++asked;
-            const Closing closing(*box);
-            x().key("Return");
-            ASSERT_TRUE(closing.gone()) << "Enter did not answer the question; " << x().describeStacking().toStdString();
-            QTimer::singleShot(0, [&] {  // asked again after the replay
+            onNextBox([&] {  // asked again after the replay
+                ASSERT_TRUE(question());
+                grantTheRecorderLate();
                 QPointer<QMessageBox> again = question();
                 ASSERT_TRUE(again);
                 EXPECT_EQ(again->text(), u"Do you want to replay Audio?");
@@ -285,12 +311,63 @@ TEST_P(RecorderWindowTest, EnterAnswersTheReplayQuestion) {
                 closeRecorder();
                 answer(QMessageBox::No);
             });
+            const Closing closing(*box);
+            x().key("Return");
+            ASSERT_TRUE(closing.gone()) << "Enter did not answer the question; " << x().describeStacking().toStdString();
         });
         control<QRadioButton>(w, "Option1")->click();
         confirmed = confirm(w);
     });
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(confirmed);
+}
+
+// The manager moves the recorder while the question beside it is on its way
+// to the screen, shown by the program and not yet framed: down by its title
+// bar, as a manager does that puts a frame where the window was. The
+// question's frame lies clear of the recorder's as soon as the manager has
+// framed it, before the program has heard of either, and after. (The
+// manager is held from the moment the second question is shown, so that
+// this happens every time.)
+TEST_P(RecorderWindowTest, TheQuestionLiesClearOfTheRecorderMovedBeforeTheQuestionWasFramed) {
+    int asked = 0;
+    std::unique_ptr<XDesktop::Hold> held;
+    QPointer<SoundRecorderWindow> r;
+    QRect before;  // the recorder's frame before it moves
+    whileTranslationWindowIsUp([&](TranslationWindow& w) {
+        QTimer::singleShot(0, [&] {  // the replay question is up
+            ASSERT_TRUE(question());
+            ++asked;
+            r = SoundRecorderWindow::windowFor(recorded);
+            ASSERT_TRUE(r);
+            before = x().frameGeometry(*r);
+            onNextBox(
+                [&] {  // asked again after the replay, the manager held
+                    QPointer<QMessageBox> again = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    ASSERT_TRUE(again && r);
+                    EXPECT_FALSE(x().frameGeometry(*again).isValid()) << "the question was framed already";
+                    ++asked;
+                    held.reset();
+                    // The manager has framed the question and moved the
+                    // recorder; the program has not run since.
+                    EXPECT_NE(x().frameGeometry(*r).topLeft(), before.topLeft());
+                    EXPECT_TRUE(clearOfTheRecorder(*again)) << "as first framed: " << describeFrames(again);
+                    EXPECT_TRUE(x().waitUntil([&] { return !again || !r || clearOfTheRecorder(*again); }))
+                        << describeFrames(again);
+                    closeRecorder();
+                    answer(QMessageBox::No);
+                },
+                [&] {  // as the program shows it, before the manager hears of it
+                    held = x().holdManager();
+                    x().moveByManager(*r, before.topLeft() + QPoint(0, x().titleBarHeight(*r)));
+                });
+            answer(QMessageBox::Yes);
+        });
+        control<QRadioButton>(w, "Option1")->click();
+        held.reset();
+        EXPECT_TRUE(confirm(w));
+    });
+    EXPECT_EQ(asked, 2);
 }
 
 // The question lies beside the recorder, not under it, with the frames the
