@@ -590,18 +590,32 @@ void XDesktop::xdotool(const QStringList& args) const {
 }
 
 void XDesktop::click(const QWidget& target) const {
-    // The window must be on the screen before the pointer can meet it.
-    // The window must be on the screen before the pointer can meet it, and
-    // where the program thinks it is: the click is aimed by the program's
-    // idea of the window's place, which lags behind a move.
     const QWidget* top = target.window();
-    waitUntil([this, top] {
-        if (!top->windowHandle() || !top->windowHandle()->isExposed()) return false;
-        const QRect frame = frameGeometry(*top);
-        const std::vector<long> extents = frameExtents(x_, top->internalWinId());
-        return frame.isValid() && extents.size() == 4 &&
-               QPoint(int(frame.x() + extents[0]), int(frame.y() + extents[2])) == top->geometry().topLeft();
-    });
+    // Every window of the program the manager frames is on the screen, and
+    // where the program thinks it is: the click is aimed by the program's
+    // idea of the target's place, which lags behind a move.
+    const auto known = [this] {
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)) continue;
+            if (!w->windowHandle() || !w->windowHandle()->isExposed()) return false;
+            const QRect frame = frameGeometry(*w);
+            const std::vector<long> extents = frameExtents(x_, w->internalWinId());
+            if (!frame.isValid() || extents.size() != 4) return false;
+            const QPoint inside(int(frame.x() + extents[0]), int(frame.y() + extents[2]));
+            if (inside != w->geometry().topLeft() || inside != w->mapToGlobal(QPoint(0, 0))) return false;
+        }
+        return true;
+    };
+    // At rest once a round of the manager's and the program's work moves
+    // nothing; a bounded number of rounds.
+    for (int round = 0; round < 20; ++round) {
+        waitUntil(known);
+        const QRect was = frameGeometry(*top);
+        settle();
+        QCoreApplication::processEvents();
+        settle();
+        if (known() && frameGeometry(*top) == was) break;
+    }
     const QPoint at = target.mapToGlobal(target.rect().center());
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
              QStringLiteral("1")});

@@ -122,8 +122,16 @@ public:
     };
     std::unique_ptr<Hold> holdManager() const { return std::make_unique<Hold>(*this); }
 
+    // Returns once the window manager has handled everything it was asked
+    // before (by the program or by the test): a move, a raise, a grant of
+    // the keyboard.
+    void settle() const { frameTopOfANewWindow(); }
+
     // A left click through the X server at the middle of `target`: it lands
-    // on whatever window lies on top there.
+    // on whatever window lies on top there. It is aimed once the program's
+    // windows have come to rest: the manager has handled what it was asked,
+    // the program has heard of where its windows are and has answered it
+    // (a prompt placed anew beside a window that moved).
     void click(const QWidget& target) const;
     // A key pressed and let go through the X server (an X key name such as
     // "Return"), to the window that has the keyboard.

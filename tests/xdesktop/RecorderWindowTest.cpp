@@ -146,6 +146,14 @@ protected:
         return recorder.isValid() && !recorder.intersects(frame);
     }
 
+    // The question once the manager has granted every request for the
+    // keyboard made so far, and the question has taken it back where the
+    // recorder got it: no grant is left to come before the user's key.
+    QMessageBox* questionOnceGrantsAreDone() const {
+        x().settle();
+        return question();
+    }
+
     // The manager grants the recorder a request for the keyboard it made
     // before the question's own, once the program has the grant.
     void grantTheRecorderLate() {
@@ -181,7 +189,7 @@ protected:
             << x().describeStacking().toStdString() << "; " << describeFrames(box);
         const Closing closing(*box);
         x().click(*box->button(button));
-        EXPECT_TRUE(closing.gone());
+        EXPECT_TRUE(closing.gone()) << describeFrames(box) << "; " << x().describeStacking().toStdString();
     }
 
     // The user confirms the translation window with a click on OK, or with
@@ -298,13 +306,13 @@ TEST_P(RecorderWindowTest, EnterAnswersTheReplayQuestion) {
         QTimer::singleShot(0, [&] {  // the replay question is up
             ASSERT_TRUE(question());
             grantTheRecorderLate();
-            QPointer<QMessageBox> box = question();
+            QPointer<QMessageBox> box = questionOnceGrantsAreDone();
             ASSERT_TRUE(box);
             ++asked;
             onNextBox([&] {  // asked again after the replay
                 ASSERT_TRUE(question());
                 grantTheRecorderLate();
-                QPointer<QMessageBox> again = question();
+                QPointer<QMessageBox> again = questionOnceGrantsAreDone();
                 ASSERT_TRUE(again);
                 EXPECT_EQ(again->text(), u"Do you want to replay Audio?");
                 ++asked;
