@@ -496,14 +496,24 @@ bool XDesktop::manages(unsigned long window) const {
     return std::find(order.begin(), order.end(), window) != order.end();
 }
 
+QString XDesktop::describeWindow(unsigned long id) const {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->internalWinId() == id) return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+    return QStringLiteral("0x%1").arg(id, 0, 16);
+}
+
+unsigned long XDesktop::inputFocus() const {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_, &focus, &revert);
+    return focus;
+}
+
 QString XDesktop::describeStacking() const {
     QStringList names;
     const unsigned long active = activeWindow();
     for (unsigned long id : stacking()) {
-        QString name = QStringLiteral("0x%1").arg(id, 0, 16);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->internalWinId() == id)
-                name = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+        const QString name = describeWindow(id);
         names << (id == active ? name + QStringLiteral(" (active)") : name);
     }
     return names.join(QStringLiteral(", "));

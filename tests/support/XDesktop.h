@@ -55,6 +55,10 @@ public:
     // The window that has the keyboard as the window manager says
     // (_NET_ACTIVE_WINDOW), 0 when none.
     unsigned long activeWindow() const;
+    // The window that has the keyboard as the X server says.
+    unsigned long inputFocus() const;
+    // A window of the program by its object name, else its id.
+    QString describeWindow(unsigned long window) const;
     // Where `window` lies on the screen with the window manager's frame
     // around it (title bar and borders), as the X server and the manager
     // report them; empty while the manager has not framed it yet.

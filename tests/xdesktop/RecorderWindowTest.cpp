@@ -146,6 +146,31 @@ protected:
         return recorder.isValid() && !recorder.intersects(frame);
     }
 
+    // Who has the keyboard, as the X server, the manager and the program
+    // say, for failure messages.
+    std::string keyboardState() const {
+        const auto name = [](const QWidget* w) {
+            return w ? std::string(w->objectName().isEmpty() ? w->metaObject()->className() : qPrintable(w->objectName()))
+                     : std::string("none");
+        };
+        return "X focus " + x().describeWindow(x().inputFocus()).toStdString() + ", manager's active " +
+               x().describeWindow(x().activeWindow()).toStdString() + ", program's active " +
+               name(QApplication::activeWindow());
+    }
+
+    // The keys the program is handed while it lives, with the objects they go
+    // to, for failure messages.
+    struct KeysSeen : QObject {
+        KeysSeen() { qApp->installEventFilter(this); }
+        bool eventFilter(QObject* to, QEvent* event) override {
+            if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+                seen += std::string(event->type() == QEvent::KeyPress ? " press to " : " release to ") +
+                        to->metaObject()->className();
+            return false;
+        }
+        std::string seen;
+    };
+
     // The question once the manager has granted every request for the
     // keyboard made so far, and the question has taken it back where the
     // recorder got it: no grant is left to come before the user's key.
@@ -320,8 +345,11 @@ TEST_P(RecorderWindowTest, EnterAnswersTheReplayQuestion) {
                 answer(QMessageBox::No);
             });
             const Closing closing(*box);
+            const std::string before = keyboardState();
+            const KeysSeen keys;
             x().key("Return");
-            ASSERT_TRUE(closing.gone()) << "Enter did not answer the question; " << x().describeStacking().toStdString();
+            ASSERT_TRUE(closing.gone()) << "Enter did not answer the question; before the key " << before
+                                        << "; keys the program saw:" << keys.seen;
         });
         control<QRadioButton>(w, "Option1")->click();
         confirmed = confirm(w);
