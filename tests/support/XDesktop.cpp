@@ -184,7 +184,8 @@ void XDesktop::startServer() {
     display_ = ':' + number.trimmed();
 }
 
-// The manager reads no configuration of the user's: only the system's.
+// The manager reads no configuration of the user's: only the system's, and
+// later the tests' own (useProgramTitleBar).
 void XDesktop::startWindowManager() {
     configHome_ = std::make_unique<QTemporaryDir>();
     const QByteArray home = configHome_->path().toLocal8Bit();
@@ -339,7 +340,8 @@ void XDesktop::useProgramTitleBar(const QFont& font, int barHeight) {
     const qsizetype nameFrom = config.indexOf(QStringLiteral("<name>"), nameAt) + 6;
     const QString systemTheme = config.mid(nameFrom, config.indexOf(QStringLiteral("</name>"), nameFrom) - nameFrom);
     replaceBetween(config, QStringLiteral("<theme>\n  <name>"), QStringLiteral("</name>"), kTheme);
-    const QString themerc = readWhole(QStringLiteral("/usr/share/themes/%1/openbox-3/themerc").arg(systemTheme.trimmed()));
+    const QString themerc =
+        readWhole(QStringLiteral("/usr/share/themes/%1/openbox-3/themerc").arg(systemTheme.trimmed()));
     const QRegularExpression padding(QStringLiteral("^padding\\.height:\\s*(\\d+)\\s*$"),
                                      QRegularExpression::MultilineOption);
     const QRegularExpressionMatch given = padding.match(themerc);

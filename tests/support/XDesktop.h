@@ -160,7 +160,7 @@ private:
     mutable QPointer<QSocketNotifier> changes_;  // the root window's, while the program runs
     class CloseRequests;
     mutable std::unique_ptr<CloseRequests> closeRequests_;  // those the program was handed
-    std::unique_ptr<QTemporaryDir> configHome_;  // the manager's own, empty
+    std::unique_ptr<QTemporaryDir> configHome_;             // the manager's own configuration and theme
 };
 
 // A rectangle as failure messages show it: "x,y widthxheight".

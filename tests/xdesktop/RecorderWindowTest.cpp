@@ -150,8 +150,9 @@ protected:
     // say, for failure messages.
     std::string keyboardState() const {
         const auto name = [](const QWidget* w) {
-            return w ? std::string(w->objectName().isEmpty() ? w->metaObject()->className() : qPrintable(w->objectName()))
-                     : std::string("none");
+            if (!w) return std::string("none");
+            return w->objectName().isEmpty() ? std::string(w->metaObject()->className())
+                                             : w->objectName().toStdString();
         };
         return "X focus " + x().describeWindow(x().inputFocus()).toStdString() + ", manager's active " +
                x().describeWindow(x().activeWindow()).toStdString() + ", program's active " +
