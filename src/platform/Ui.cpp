@@ -69,9 +69,95 @@ private:
     QPointer<QWidget> beneath_;
 };
 
+const PromptsBeneath* promptsBeneath(const QWidget& window) {
+    for (QObject* child : window.children())
+        if (auto* mark = dynamic_cast<PromptsBeneath*>(child); mark && mark->beneath()) return mark;
+    return nullptr;
+}
+
+// The window the code now running acts for: the one that the user's press,
+// key or close request went to, while the program handles it, and again
+// after a prompt asked meanwhile returns to that handler. Code run later by
+// a timer or a queued call acts for no window.
+class ActingWindow : public QObject {
+public:
+    // Made with the first window that keeps input; it goes with the
+    // application object.
+    static void watch() {
+        if (!instance_) instance_ = new ActingWindow;
+    }
+    static QWidget* now() { return instance_ ? instance_->window_.data() : nullptr; }
+
+    // Back in the handler a prompt was asked from, once the prompt is gone.
+    class Resume {
+    public:
+        Resume() : window_(now()) {}
+        ~Resume() {
+            if (instance_) instance_->actFor(window_);
+        }
+        Resume(const Resume&) = delete;
+        Resume& operator=(const Resume&) = delete;
+
+    private:
+        QPointer<QWidget> window_;
+    };
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::Wheel:
+            case QEvent::Close:
+                if (watched->isWidgetType()) actFor(static_cast<QWidget*>(watched)->window());
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    ActingWindow() : QObject(qApp) { qApp->installEventFilter(this); }
+    ~ActingWindow() override { instance_ = nullptr; }
+
+    // Until the event loop runs again: whatever runs then was not started
+    // by this input.
+    void actFor(QWidget* window) {
+        window_ = window;
+        const quint64 turn = ++turn_;
+        if (window)
+            QMetaObject::invokeMethod(
+                this,
+                [this, turn] {
+                    if (turn == turn_) window_ = nullptr;
+                },
+                Qt::QueuedConnection);
+    }
+
+    static inline ActingWindow* instance_ = nullptr;
+    QPointer<QWidget> window_;
+    quint64 turn_ = 0;
+};
+
 // The parent and modality of a prompt: by default modal to the whole
-// program over the active window; over a window that keeps input, modal to
-// the window beneath it only, and placed where that window does not cover it.
+// program over the active window. Beside a window that keeps input:
+// - a prompt that window asks from its own handlers (while a press, a key or
+//   a close request of the user's to it is handled) is modal to the whole
+//   program, that window included, like any window's own prompt: the window
+//   can be neither used nor closed under its own prompt, so none of its
+//   handlers finds itself gone when its prompt returns;
+// - a prompt asked while it is the top modal window by anything else (the
+//   window beneath it, whose loop opened it and asks on) is modal to the
+//   window beneath only, and the window that keeps input stays usable; the
+//   window beneath cannot be closed while it waits, and its code finds the
+//   window that keeps input anew after each prompt.
+// Either is placed where the window that keeps input does not cover it.
 struct PromptPlace {
     QWidget* parent = QApplication::activeWindow();
     Qt::WindowModality modality = Qt::ApplicationModal;
@@ -80,13 +166,16 @@ struct PromptPlace {
 
 PromptPlace promptPlace() {
     PromptPlace place;
-    if (QWidget* top = QApplication::activeModalWidget())
-        for (QObject* child : top->children())
-            if (auto* mark = dynamic_cast<PromptsBeneath*>(child); mark && mark->beneath()) {
-                place.parent = mark->beneath();
-                place.modality = Qt::WindowModal;
-                place.keeping = top;
-            }
+    if (QWidget* asking = ActingWindow::now(); asking && promptsBeneath(*asking)) {
+        place.parent = asking;
+        place.keeping = asking;
+    } else if (QWidget* top = QApplication::activeModalWidget()) {
+        if (const PromptsBeneath* mark = promptsBeneath(*top)) {
+            place.parent = mark->beneath();
+            place.modality = Qt::WindowModal;
+            place.keeping = top;
+        }
+    }
     return place;
 }
 
@@ -145,11 +234,18 @@ void placeClearOf(QWidget& prompt, const QWidget& keeping) {
 // it. The window that keeps input asks for the keyboard as it comes up
 // (the sound recorder opened just before its question), and the manager
 // may grant those requests after the prompt's: the prompt asks again each
-// time, until the user acts.
+// time, until the user acts. The window the prompt is modal to never keeps
+// the keyboard while it waits: the program hands it that window as the one
+// that keeps input closes, and the prompt takes it back.
 class PromptBeside : public QObject {
 public:
     PromptBeside(QDialog& prompt, QWidget& keeping)
-        : QObject(&prompt), prompt_(&prompt), keeping_(&keeping), promptId_(&prompt), keepingId_(&keeping) {
+        : QObject(&prompt),
+          prompt_(&prompt),
+          keeping_(&keeping),
+          promptId_(&prompt),
+          keepingId_(&keeping),
+          blockedId_(prompt.parentWidget()) {
         prompt.adjustSize();
         if (keeping.isVisible()) placeClearOf(prompt, keeping);
         // One filter for the whole program sees the events of both windows
@@ -162,6 +258,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) {
             userActed_ = true;
+        } else if (watched == blockedId_ && event->type() == QEvent::WindowActivate) {
+            if (prompt_) prompt_->activateWindow();
         } else if (watched == keepingId_ && event->type() == QEvent::WindowActivate) {
             // The manager may grant the recorder's own request after the
             // prompt's; until the user moves the keyboard there himself,
@@ -227,6 +325,7 @@ private:
     const QObject* promptId_;
     const QObject* keepingId_;
     const QObject* keepingWindowId_ = nullptr;
+    const QObject* blockedId_;
     bool promptUp_ = false, keepingUp_ = false, given_ = false, userActed_ = false, placing_ = false;
     // The manager grants the requests of the window that keeps input which
     // went out before the prompt's own, one after the other; the prompt asks
@@ -246,6 +345,7 @@ void keepUsableDuringPrompts(QWidget& window, QWidget& beneath) {
     for (QObject* child : window.children())
         if (dynamic_cast<PromptsBeneath*>(child)) delete child;
     new PromptsBeneath(window, beneath);
+    ActingWindow::watch();
     // The prompts are modal to the window beneath, and a window manager
     // raises that window with them; the window that keeps input stays above
     // both, so the user still reaches it while a prompt waits.
@@ -284,6 +384,7 @@ void reportErrorLong(Ui& to, const AppError& e) {
 // ---- QtUi -------------------------------------------------------------------
 
 int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
+    const ActingWindow::Resume resume;
     const PromptPlace place = promptPlace();
     QMessageBox box(place.parent);
     box.setWindowModality(place.modality);
@@ -347,6 +448,7 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString QtUi::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    const ActingWindow::Resume resume;
     const PromptPlace place = promptPlace();
     QInputDialog box(place.parent);
     box.setWindowModality(place.modality);
@@ -361,12 +463,14 @@ QString QtUi::InputBox(const QString& prompt, const QString& title, const QStrin
 }
 
 FileChoice QtUi::ShowOpen(const QString& title, const QString& filter) {
+    const ActingWindow::Resume resume;
     const QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), filter);
     if (f.isEmpty()) return {};
     return {f, QFileInfo(f).fileName()};
 }
 
 int QtUi::showModal(QDialog& dialog) {
+    const ActingWindow::Resume resume;
     dialog.setWindowModality(Qt::ApplicationModal);
     return dialog.exec();
 }

@@ -88,7 +88,8 @@ void nameApplication();
 // Lets `window`, opened modal above `beneath` and shown without waiting,
 // take input while the program's prompts go on: message and input boxes
 // asked while it is the top modal window block `beneath` and its parents
-// only, not `window`.
+// only, not `window`; those `window`'s own handlers ask block it like every
+// other window, so that it cannot be closed under them.
 void keepUsableDuringPrompts(QWidget& window, QWidget& beneath);
 
 // The width a window needs for `title` to show in full in its title bar.

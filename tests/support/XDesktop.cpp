@@ -1,9 +1,14 @@
 #include "support/XDesktop.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontInfo>
+#include <QFileInfo>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -12,10 +17,14 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 #include <memory>
 #include <stdexcept>
 
 #include <X11/Xatom.h>
+#include <xcb/xcb.h>
 #include <X11/Xlib.h>
 #include <csignal>
 #include <fcntl.h>
@@ -113,8 +122,34 @@ XDesktop::XDesktop() {
     g_current = this;
 }
 
+// The close requests the program was handed (WM_DELETE_WINDOW), counted by
+// window, as the program reads them from the X server.
+class XDesktop::CloseRequests : public QAbstractNativeEventFilter {
+public:
+    CloseRequests(unsigned long protocols, unsigned long deleteWindow)
+        : protocols_(protocols), deleteWindow_(deleteWindow) {}
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* m = static_cast<const xcb_client_message_event_t*>(message);
+        if (m->type == protocols_ && m->format == 32 && m->data.data32[0] == deleteWindow_) ++handed_[m->window];
+        return false;
+    }
+    int handed(unsigned long window) const {
+        const auto it = handed_.find(window);
+        return it == handed_.end() ? 0 : it->second;
+    }
+
+private:
+    unsigned long protocols_, deleteWindow_;
+    std::map<unsigned long, int> handed_;
+};
+
 XDesktop::~XDesktop() {
     g_current = nullptr;
+    if (closeRequests_ && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(closeRequests_.get());
     if (x_) XCloseDisplay(x_);
     stop(manager_);
     stop(server_);
@@ -149,7 +184,8 @@ void XDesktop::startServer() {
     display_ = ':' + number.trimmed();
 }
 
-// The manager reads no configuration of the user's: only the system's.
+// The manager reads no configuration of the user's: only the system's, and
+// later the tests' own (useProgramTitleBar).
 void XDesktop::startWindowManager() {
     configHome_ = std::make_unique<QTemporaryDir>();
     const QByteArray home = configHome_->path().toLocal8Bit();
@@ -252,11 +288,139 @@ int XDesktop::titleBarHeight(const QWidget& window) const {
     return extents.empty() ? 0 : int(extents[2]);
 }
 
+// The manager's own configuration once the tests gave it one, else the
+// system's.
+QString XDesktop::configFile() const {
+    const QString own = configHome_->path() + QStringLiteral("/openbox/rc.xml");
+    return QFile::exists(own) ? own : QStringLiteral("/etc/xdg/openbox/rc.xml");
+}
+
+namespace {
+
+QString readWhole(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString());
+    return QString::fromUtf8(f.readAll());
+}
+
+void writeWhole(const QString& path, const QString& text) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(text.toUtf8()) < 0)
+        throw std::runtime_error("cannot write " + path.toStdString());
+}
+
+// The text between `open` and the `close` that follows it, replaced.
+void replaceBetween(QString& text, const QString& open, const QString& close, const QString& by) {
+    const qsizetype at = text.indexOf(open);
+    const qsizetype end = at < 0 ? -1 : text.indexOf(close, at + open.size());
+    if (end < 0) throw std::runtime_error("openbox's configuration has no " + open.toStdString());
+    text.replace(at + open.size(), end - at - open.size(), by);
+}
+
+const QString kTheme = QStringLiteral("orvanti-tests");
+
+}  // namespace
+
+void XDesktop::useProgramTitleBar(const QFont& font, int barHeight) {
+    QString config = readWhole(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+    // The manager sizes its fonts in whole points for 96 dots an inch; the
+    // program's size, rounded up, so that the manager's is never the smaller.
+    const QFontInfo info(font);
+    const int points = int(std::ceil(info.pixelSize() * 72.0 / 96.0 - 0.01));
+    const QString titleFont = QStringLiteral("<name>%1</name><size>%2</size><weight>bold</weight><slant>normal</slant>")
+                                  .arg(info.family().toHtmlEscaped())
+                                  .arg(points);
+    for (const char* place : {"ActiveWindow", "InactiveWindow"})
+        replaceBetween(config, QStringLiteral("<font place=\"%1\">").arg(QLatin1String(place)),
+                       QStringLiteral("</font>"), titleFont);
+    // The system's theme under a name of the tests', whose title bar grows
+    // by its padding until it is as high as the program's.
+    const qsizetype nameAt = config.indexOf(QStringLiteral("<theme>"));
+    const qsizetype nameFrom = config.indexOf(QStringLiteral("<name>"), nameAt) + 6;
+    const QString systemTheme = config.mid(nameFrom, config.indexOf(QStringLiteral("</name>"), nameFrom) - nameFrom);
+    replaceBetween(config, QStringLiteral("<theme>\n  <name>"), QStringLiteral("</name>"), kTheme);
+    const QString themerc =
+        readWhole(QStringLiteral("/usr/share/themes/%1/openbox-3/themerc").arg(systemTheme.trimmed()));
+    const QRegularExpression padding(QStringLiteral("^padding\\.height:\\s*(\\d+)\\s*$"),
+                                     QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch given = padding.match(themerc);
+    if (!given.hasMatch()) throw std::runtime_error("openbox's theme gives no padding.height");
+    writeWhole(configHome_->path() + QStringLiteral("/openbox/rc.xml"), config);
+    for (int pad = given.captured(1).toInt(); pad <= 32; ++pad) {
+        QString mine = themerc;
+        mine.replace(padding, QStringLiteral("padding.height: %1").arg(pad));
+        writeWhole(configHome_->path() + QStringLiteral("/themes/%1/openbox-3/themerc").arg(kTheme), mine);
+        reconfigureManager();
+        if (frameTopOfANewWindow() >= barHeight) return;
+    }
+    throw std::runtime_error("openbox's title bar does not grow to the program's");
+}
+
+// The manager reads its configuration and theme anew; it names its theme on
+// the root window again once it has.
+void XDesktop::reconfigureManager() const {
+    const unsigned long theme = atom(x_, "_OB_THEME");
+    XSync(x_, False);
+    while (XPending(x_) > 0) {
+        XEvent e;
+        XNextEvent(x_, &e);
+    }
+    QProcess reconfigure;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(display_));
+    reconfigure.setProcessEnvironment(env);
+    reconfigure.start(QStringLiteral("openbox"), {QStringLiteral("--reconfigure")});
+    if (!reconfigure.waitForFinished(kStartDeadlineMs) || reconfigure.exitCode() != 0)
+        throw std::runtime_error("openbox --reconfigure failed");
+    nextEvent([theme](const XEvent& e) { return e.type == PropertyNotify && e.xproperty.atom == theme; });
+}
+
+// The manager answers a request for the frame's size of a window it does not
+// manage yet.
+int XDesktop::frameTopOfANewWindow() const {
+    const Window probe = XCreateSimpleWindow(x_, DefaultRootWindow(x_), 0, 0, 100, 100, 0, 0, 0);
+    XSelectInput(x_, probe, PropertyChangeMask);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = atom(x_, "_NET_REQUEST_FRAME_EXTENTS");
+    request.xclient.format = 32;
+    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    XFlush(x_);
+    const unsigned long extents = atom(x_, "_NET_FRAME_EXTENTS");
+    nextEvent([&](const XEvent& e) {
+        return e.type == PropertyNotify && e.xproperty.window == probe && e.xproperty.atom == extents;
+    });
+    const std::vector<long> frame = frameExtents(x_, probe);
+    XDestroyWindow(x_, probe);
+    XSync(x_, False);
+    if (frame.size() != 4) throw std::runtime_error("openbox did not say how it would frame a window");
+    return int(frame[2]);
+}
+
+// Reads the test's own events from the X server until one is `wanted`,
+// before the program runs.
+void XDesktop::nextEvent(const std::function<bool(const XEvent&)>& wanted) const {
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        while (XPending(x_) > 0) {
+            XEvent e;
+            XNextEvent(x_, &e);
+            if (wanted(e)) return;
+        }
+        if (remaining(t) == 0) throw std::runtime_error("openbox did not answer in time");
+        pollfd p{ConnectionNumber(x_), POLLIN, 0};
+        poll(&p, 1, remaining(t));
+    }
+}
+
 QFont XDesktop::titleFont() const {
     QString family = QStringLiteral("sans");
     double points = 8;
     bool bold = true;
-    QFile config(QStringLiteral("/etc/xdg/openbox/rc.xml"));
+    QFile config(configFile());
     if (config.open(QIODevice::ReadOnly)) {
         QXmlStreamReader xml(&config);
         bool active = false;
@@ -334,20 +498,36 @@ bool XDesktop::manages(unsigned long window) const {
     return std::find(order.begin(), order.end(), window) != order.end();
 }
 
+QString XDesktop::describeWindow(unsigned long id) const {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->internalWinId() == id) return w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+    return QStringLiteral("0x%1").arg(id, 0, 16);
+}
+
+unsigned long XDesktop::inputFocus() const {
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_, &focus, &revert);
+    return focus;
+}
+
 QString XDesktop::describeStacking() const {
     QStringList names;
     const unsigned long active = activeWindow();
     for (unsigned long id : stacking()) {
-        QString name = QStringLiteral("0x%1").arg(id, 0, 16);
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->internalWinId() == id)
-                name = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName();
+        const QString name = describeWindow(id);
         names << (id == active ? name + QStringLiteral(" (active)") : name);
     }
     return names.join(QStringLiteral(", "));
 }
 
-void XDesktop::requestClose(const QWidget& window) const {
+bool XDesktop::requestClose(const QWidget& window) const {
+    if (!closeRequests_) {
+        closeRequests_ = std::make_unique<CloseRequests>(atom(x_, "WM_PROTOCOLS"), atom(x_, "WM_DELETE_WINDOW"));
+        QCoreApplication::instance()->installNativeEventFilter(closeRequests_.get());
+    }
+    const unsigned long id = window.winId();
+    const int before = closeRequests_->handed(id);
     XEvent e{};
     e.xclient.type = ClientMessage;
     e.xclient.window = window.winId();
@@ -357,6 +537,58 @@ void XDesktop::requestClose(const QWidget& window) const {
     e.xclient.data.l[1] = 2;  // from a pager or a user's tool
     XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
     XFlush(x_);
+    return waitUntil([&] { return closeRequests_->handed(id) > before; });
+}
+
+void XDesktop::activate(const QWidget& window) const {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window.winId();
+    e.xclient.message_type = atom(x_, "_NET_ACTIVE_WINDOW");
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = 2;  // from a pager or a user's tool: granted whatever the times
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XFlush(x_);
+}
+
+void XDesktop::moveByManager(const QWidget& window, QPoint frameCorner) const {
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window.winId();
+    e.xclient.message_type = atom(x_, "_NET_MOVERESIZE_WINDOW");
+    e.xclient.format = 32;
+    // North-west gravity (the frame's corner), x and y given, from a user's
+    // tool.
+    e.xclient.data.l[0] = 1 | (1 << 8) | (1 << 9) | (2 << 12);
+    e.xclient.data.l[1] = frameCorner.x();
+    e.xclient.data.l[2] = frameCorner.y();
+    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask, &e);
+    XSync(x_, False);
+}
+
+XDesktop::Hold::Hold(const XDesktop& desktop) : desktop_(&desktop) {
+    const pid_t manager = desktop.manager_;
+    // The manager stopping or going on is no news to this process: a signal
+    // for it would break off a wait of the program's X connection.
+    struct sigaction child {};
+    sigaction(SIGCHLD, nullptr, &child);
+    if (!(child.sa_flags & SA_NOCLDSTOP)) {
+        child.sa_flags |= SA_NOCLDSTOP;
+        sigaction(SIGCHLD, &child, nullptr);
+    }
+    if (manager <= 0 || kill(manager, SIGSTOP) != 0) throw std::runtime_error("cannot hold the window manager");
+    // Stopped once the system says so: nothing it had not handled yet is
+    // handled after this returns.
+    siginfo_t info{};
+    waitid(P_PID, id_t(manager), &info, WSTOPPED | WNOWAIT);
+}
+
+void XDesktop::Hold::release() {
+    if (!desktop_) return;
+    const XDesktop* desktop = std::exchange(desktop_, nullptr);
+    kill(desktop->manager_, SIGCONT);
+    desktop->frameTopOfANewWindow();
 }
 
 void XDesktop::xdotool(const QStringList& args) const {
@@ -370,18 +602,32 @@ void XDesktop::xdotool(const QStringList& args) const {
 }
 
 void XDesktop::click(const QWidget& target) const {
-    // The window must be on the screen before the pointer can meet it.
-    // The window must be on the screen before the pointer can meet it, and
-    // where the program thinks it is: the click is aimed by the program's
-    // idea of the window's place, which lags behind a move.
     const QWidget* top = target.window();
-    waitUntil([this, top] {
-        if (!top->windowHandle() || !top->windowHandle()->isExposed()) return false;
-        const QRect frame = frameGeometry(*top);
-        const std::vector<long> extents = frameExtents(x_, top->internalWinId());
-        return frame.isValid() && extents.size() == 4 &&
-               QPoint(int(frame.x() + extents[0]), int(frame.y() + extents[2])) == top->geometry().topLeft();
-    });
+    // Every window of the program the manager frames is on the screen, and
+    // where the program thinks it is: the click is aimed by the program's
+    // idea of the target's place, which lags behind a move.
+    const auto known = [this] {
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog)) continue;
+            if (!w->windowHandle() || !w->windowHandle()->isExposed()) return false;
+            const QRect frame = frameGeometry(*w);
+            const std::vector<long> extents = frameExtents(x_, w->internalWinId());
+            if (!frame.isValid() || extents.size() != 4) return false;
+            const QPoint inside(int(frame.x() + extents[0]), int(frame.y() + extents[2]));
+            if (inside != w->geometry().topLeft() || inside != w->mapToGlobal(QPoint(0, 0))) return false;
+        }
+        return true;
+    };
+    // At rest once a round of the manager's and the program's work moves
+    // nothing; a bounded number of rounds.
+    for (int round = 0; round < 20; ++round) {
+        waitUntil(known);
+        const QRect was = frameGeometry(*top);
+        settle();
+        QCoreApplication::processEvents();
+        settle();
+        if (known() && frameGeometry(*top) == was) break;
+    }
     const QPoint at = target.mapToGlobal(target.rect().center());
     xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
              QStringLiteral("1")});

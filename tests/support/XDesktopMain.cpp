@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QPointer>
+#include <QStyle>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -76,6 +77,13 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         QApplication app(argc, argv);
+        try {
+            desktop->useProgramTitleBar(QApplication::font(),
+                                        QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "No X desktop for the tests: %s\n", e.what());
+            return 1;
+        }
         // Taken back from the listeners before the application object
         // goes, whose events it watches.
         auto* closer = new ClosesDialogsAfterAFailure;
