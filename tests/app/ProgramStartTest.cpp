@@ -129,6 +129,22 @@ TEST(ProgramStartTest, EveryStartOnAFullDiskNamesTheFullDiskAndLeavesTheFolderAs
     EXPECT_EQ(SmallDisk::text(*got), SmallDisk::text(expected));
 }
 
+// A dictionary of the given format in `folder` that the user the run is
+// may not write, in a folder it may; returns the notice the start shows.
+QString readOnlyDictionary(const QString& folder, int format) {
+    const FolderCheck c = prepareProgramFolder(folder);
+    EXPECT_TRUE(c.ok) << c.message.toStdString();
+    const QString db = folder + QStringLiteral("/Divi_2000.mdb");
+    if (format != db::kSchemaVersion) makeItFormat(db, format);
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    return QStringLiteral(
+               "The dictionary \"%1\" cannot be written: the file is read-only, or you may not change it. You can "
+               "look words up, translate and listen, but changes to entries cannot be saved. To save changes, make "
+               "the file writable and start the program again.")
+        .arg(db);
+}
+
 // A request to end (another copy's shut-down) that comes while a message
 // of the start waits, before the run's own event loop, ends the run as it
 // ends later: status 0, not the signal's, and nothing written after it.
@@ -151,36 +167,10 @@ TEST(ProgramStartTest, ARequestToEndWhileAStartMessageWaitsEndsTheRunAndWritesNo
                  .arg(db);
          },
          false},
-        {"the read-only notice",
-         [](const QString& folder) {
-             const FolderCheck c = prepareProgramFolder(folder);
-             EXPECT_TRUE(c.ok) << c.message.toStdString();
-             const QString db = folder + QStringLiteral("/Divi_2000.mdb");
-             // Its folder may be written by the user the run is, the file not.
-             QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
-             QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-             return QStringLiteral(
-                        "The dictionary \"%1\" cannot be written: the file is read-only, or you may not change it. "
-                        "You can look words up, translate and listen, but changes to entries cannot be saved. To "
-                        "save changes, make the file writable and start the program again.")
-                 .arg(db);
-         },
+        {"the read-only notice", [](const QString& folder) { return readOnlyDictionary(folder, db::kSchemaVersion); },
          true},
         {"the read-only notice on a dictionary of the previous format, read as it is",
-         [](const QString& folder) {
-             const FolderCheck c = prepareProgramFolder(folder);
-             EXPECT_TRUE(c.ok) << c.message.toStdString();
-             const QString db = folder + QStringLiteral("/Divi_2000.mdb");
-             makeItFormat(db, db::kSchemaVersion - 1);
-             QFile::setPermissions(folder, QFileDevice::Permissions(0x7777));
-             QFile::setPermissions(db, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-             return QStringLiteral(
-                        "The dictionary \"%1\" cannot be written: the file is read-only, or you may not change it. "
-                        "You can look words up, translate and listen, but changes to entries cannot be saved. To "
-                        "save changes, make the file writable and start the program again.")
-                 .arg(db);
-         },
-         true},
+         [](const QString& folder) { return readOnlyDictionary(folder, db::kSchemaVersion - 1); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
