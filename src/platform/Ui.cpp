@@ -339,6 +339,46 @@ void placeBeside(QDialog& prompt, QWidget* keeping) {
     if (keeping) new PromptBeside(prompt, *keeping);
 }
 
+// Whether a modal `prompt` keeps input from `window`, as Qt decides it: every
+// window but the prompt and those opened over it, or, modal to a window, the
+// windows that share a parent with that window up the line.
+bool blocks(const QWindow& prompt, Qt::WindowModality modality, const QWindow& window) {
+    if (&window == &prompt || prompt.isAncestorOf(&window)) return false;
+    if (modality == Qt::ApplicationModal) return true;
+    for (const QWindow* w = &window; w; w = w->parent(QWindow::IncludeTransients))
+        for (const QWindow* p = &prompt; p; p = p->parent(QWindow::IncludeTransients))
+            if (w == p) return true;
+    return false;
+}
+
+// No window a prompt keeps input from is closed while the prompt waits. Qt
+// holds back the window system's close requests to such a window, but not
+// while the window's own close() is under way, as when its Close button
+// closes it and its close event asks the prompt: a second request then (the
+// close box, Alt+F4) finds the window closing already, counts as agreed and
+// takes the window off the screen under its own question, whatever the user
+// answers. While the prompt is the top modal window, every close of a window
+// it keeps input from is refused here; the close that asked goes on as the
+// answer says.
+class NoCloseUnder : public QObject {
+public:
+    explicit NoCloseUnder(QDialog& prompt) : QObject(&prompt), prompt_(prompt) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close || !watched->isWindowType()) return false;
+        const QWindow* own = prompt_.windowHandle();
+        if (!own || QGuiApplication::modalWindow() != own ||
+            !blocks(*own, prompt_.windowModality(), *static_cast<QWindow*>(watched)))
+            return false;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QDialog& prompt_;
+};
+
 }  // namespace
 
 void keepUsableDuringPrompts(QWidget& window, QWidget& beneath) {
@@ -430,6 +470,7 @@ int QtUi::MsgBox(const QString& prompt, int style, const QString& title) {
                                       QSizePolicy::Expanding),
                       grid->rowCount(), 0, 1, grid->columnCount());
     placeBeside(box, place.keeping);
+    new NoCloseUnder(box);
     // A busy pointer must not hide the question.
     const bool wasBusy = busyShown_;
     if (wasBusy) QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -459,6 +500,7 @@ QString QtUi::InputBox(const QString& prompt, const QString& title, const QStrin
     box.setMinimumWidth(width);
     box.resize(std::max(width, box.sizeHint().width()), box.sizeHint().height());
     placeBeside(box, place.keeping);
+    new NoCloseUnder(box);
     return box.exec() == QDialog::Accepted ? box.textValue() : QString();
 }
 

@@ -102,7 +102,9 @@ void reportError(Ui& ui, const AppError& e);
 void reportErrorLong(const AppError& e);
 void reportErrorLong(Ui& ui, const AppError& e);
 
-// Qt-backed prompts.
+// Qt-backed prompts. While a message or input box waits, a request to close
+// a window it keeps input from is refused, also where that window's own close
+// is what asked it: the answer alone decides whether that close goes on.
 class QtUi : public Ui {
 public:
     QtUi();
