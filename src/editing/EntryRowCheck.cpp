@@ -15,6 +15,14 @@ namespace {
 const char16_t* const kCompared[] = {u"English",          u"Yoruba",       u"Ibo",      u"Hausa", u"MyLang",
                                      u"Lession_Category", u"English_desc", u"Cat_order"};
 
+// A stored text as the entry list reads it, its UTF-8 decoded by the
+// toolkit. SQLite's own UTF-16 reads U+FFFE and U+FFFF as U+FFFD, so an
+// entry that holds either would look changed by another copy at every save.
+QString storedAsListed(const db::Statement& st, int col) {
+    const QByteArrayView u = st.utf8(col);
+    return QString::fromUtf8(u.data(), u.size());
+}
+
 // Null and "" are the same to the user: an empty box.
 bool same(const QString& a, const QString& b) { return a.isEmpty() ? b.isEmpty() : a == b; }
 
@@ -52,7 +60,7 @@ void requireRowAsRead(const db::Connection& c, const db::Recordset& rs) {
                        QStringLiteral("The entry was deleted by another copy of the program."));
     for (int i = 0; i < names.size(); ++i) {
         const QString read = rs.textAt(rs.position(), rs.fieldIndex(names[i]));
-        if (!same(st.text(i), read))
+        if (!same(storedAsListed(st, i), read))
             throw AppError(err::ChangedElsewhere, QStringLiteral("EntrySave"),
                            QStringLiteral("The entry was changed by another copy of the program (%1).").arg(names[i]));
     }

@@ -25,6 +25,7 @@
 #include "editing/UpdateMedia.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
+#include "platform/TypedText.h"
 #include "platform/WindowActivation.h"
 
 namespace orv {
@@ -143,12 +144,14 @@ void Update::createControls() {
         if (c == Ctl::DataCombo1) {
             auto* combo = new QComboBox(this);
             combo->setEditable(true);
+            TypedText::guard(combo->lineEdit());
             connect(combo, &QComboBox::editTextChanged, this, [this](const QString& t) {
                 if (!syncing_) model_->setText(Ctl::DataCombo1, t);
             });
             w = combo;
         } else if (editing::isTextBox(c)) {
             auto* edit = new QLineEdit(this);
+            TypedText::guard(edit);
             connect(edit, &QLineEdit::textEdited, this, [this, c](const QString& t) { model_->setText(c, t); });
             w = edit;
         } else if (c == Ctl::Option4) {

@@ -22,6 +22,7 @@
 #include "mainwindow/MainControls.h"
 #include "platform/AppError.h"
 #include "platform/Recordset.h"
+#include "platform/TypedText.h"
 #include "results/play_all_searches.h"
 #include "search/SearchEngine.h"
 #include "translation/UserFocus.h"
@@ -135,6 +136,7 @@ void frmDataEnv::buildSearchControls() {
 
     form_->Text3 = new QLineEdit(group);
     form_->Text3->setObjectName(QStringLiteral("Text3"));
+    TypedText::guard(form_->Text3);
     form_->Text3->setToolTip(QStringLiteral(
         "Enter data to search for words/phrases; To search for word starting with e.g come  Enter come%"));
     col->addWidget(form_->Text3);

@@ -19,6 +19,7 @@
 #include "mainwindow/frmDataEnv.h"
 #include "mainwindow/MainControls.h"
 #include "platform/Database.h"
+#include "platform/TypedText.h"
 #include "platform/VbText.h"
 #include "text/TextRoutines.h"
 #include "translation/FallbackPrompts.h"
@@ -160,6 +161,7 @@ void frmDataEnv::buildTranslationControls() {
     form_->Text1 = new QLineEdit(box);
     form_->Text1->setObjectName(QStringLiteral("Text1"));
     holdsAnyLength(form_->Text1);
+    TypedText::guard(form_->Text1);
     form_->Text1->setToolTip(QStringLiteral("Enter english words/Phrases or sentence(s) to translate in this field"));
     form_->Command28 = new QPushButton(QStringLiteral("Remove Accents"), box);
     form_->Command28->setObjectName(QStringLiteral("Command28"));

@@ -13,6 +13,7 @@
 #include "platform/SchemaCheck.h"
 #include "platform/SqliteLibrary.h"
 #include "platform/TextMatch.h"
+#include "platform/TypedText.h"
 
 namespace orv::db {
 
@@ -393,7 +394,10 @@ Statement& Statement::bind(int index, const QVariant& v) {
                 break;
             }
             default: {
-                const QString s = v.toString();
+                // SQLite reads a surrogate and whatever unit follows it as
+                // one character, so it is never handed one without its
+                // partner.
+                const QString s = TypedText::wellFormed(v.toString());
                 rc = sqlite3_bind_text16(st_, index, s.utf16(), int(s.size() * 2), SQLITE_TRANSIENT);
                 break;
             }

@@ -21,8 +21,9 @@ namespace orv::translation {
 class PunctuationTokens {
 public:
     // Stands right before the letters of every token the encoding writes:
-    // a Unicode noncharacter, kept for a program's inner use, which no
-    // keyboard gives.
+    // a Unicode noncharacter, kept for a program's inner use. No text the
+    // user types or pastes holds it: every field makes noncharacters U+FFFD
+    // as text comes in (TypedText).
     static constexpr QChar kOwnTokenMark{0xFDD0};
 
     // Double quotes, full stops and question marks become unpadded tokens;

@@ -21,6 +21,7 @@
 #include "platform/AppError.h"
 #include "platform/AudioMci.h"
 #include "platform/Recordset.h"
+#include "platform/TypedText.h"
 #include "entryview/AvailabilityBoxes.h"
 #include "entryview/EntryFields.h"
 #include "entryview/ResultMedia.h"
@@ -102,6 +103,7 @@ void TranslationWindow::buildMessageArea() {
     if (choice) {
         Text2 = new QLineEdit(this);
         Text2->setObjectName(QStringLiteral("Text2"));
+        TypedText::guard(Text2);
         Text2->setGeometry(twips(4200, 4080, 2175, 405));
     }
     Command2 = plainButton(this, QStringLiteral("Command2"), QStringLiteral("OK"));

@@ -10,6 +10,7 @@
 #include "platform/Database.h"
 #include "platform/Schema.h"
 #include "support/SmallDisk.h"
+#include "text/QStringPrinting.h"
 
 using namespace orv;
 using namespace orv::db;
@@ -91,6 +92,24 @@ TEST_F(DatabaseTest, TransactionRollsBackWhenNotCommitted) {
         c.exec(QStringLiteral("INSERT INTO ENGYOR (English) VALUES ('a')"));
     }
     EXPECT_EQ(c.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR")).toInt(), 0);
+}
+
+// A surrogate without its partner is stored as U+FFFD, and the unit after
+// it stays its own letter; the program's own mark is stored as it is.
+TEST_F(DatabaseTest, TextIsStoredAsWellFormedUnicode) {
+    Connection c = Connection::open(path(), Connection::Mode::ReadWriteCreate);
+    ensureSchema(c);
+    const char16_t lone[] = {u'c', u'h', u'i', 0xDBFF, u'l', u'd', u' ', 0xDC6C};
+    const char16_t mark[] = {0xFDD0, u'g', u'p', u't', u'6', u'8'};
+    c.exec(QStringLiteral("INSERT INTO ENGYOR (English, Yoruba) VALUES (?, ?)"),
+           {QString::fromUtf16(lone, 8), QString::fromUtf16(mark, 6)});
+    Statement st = c.prepare(QStringLiteral("SELECT English, Yoruba, length(English) FROM ENGYOR"));
+    ASSERT_TRUE(st.step());
+    const char16_t mended[] = {u'c', u'h', u'i', 0xFFFD, u'l', u'd', u' ', 0xFFFD};
+    EXPECT_EQ(st.text(0), QString::fromUtf16(mended, 8));
+    EXPECT_EQ(QByteArray(st.utf8(0).data(), st.utf8(0).size()), QByteArray("chi\xEF\xBF\xBDld \xEF\xBF\xBD"));
+    EXPECT_EQ(st.text(1), QString::fromUtf16(mark, 6));
+    EXPECT_EQ(st.int64(2), 8);
 }
 
 TEST_F(DatabaseTest, StatementErrorsCarryTheirNumbers) {
