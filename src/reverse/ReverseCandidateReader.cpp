@@ -28,6 +28,8 @@ ReverseCandidateReader::Lookup ReverseCandidateReader::byKey(const QString& text
 
 std::vector<ReverseRow> ReverseCandidateReader::rowsEqualTo(const QString& text) { return rows(text, true); }
 
+std::vector<ReverseRow> ReverseCandidateReader::rowsWithKey(const QString& text) { return rows(text, false); }
+
 std::vector<ReverseRow> ReverseCandidateReader::rows(const QString& text, bool withWord) {
     auto& st = withWord ? st_->byWordOrKey : st_->byKey;
     if (!st) {

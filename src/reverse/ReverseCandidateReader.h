@@ -37,6 +37,8 @@ public:
     Lookup byKey(const QString& text);
     // The rows of byWordOrKey(), without looking for longer ones.
     std::vector<ReverseRow> rowsEqualTo(const QString& text);
+    // The rows of byKey(), without looking for longer ones.
+    std::vector<ReverseRow> rowsWithKey(const QString& text);
 
     // Whether some row's `searchtag` is not a single blank. Through the
     // index of marked rows where the file has it.

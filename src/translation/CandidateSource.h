@@ -46,6 +46,7 @@ private:
     size_t at_ = 0;
 };
 
+// `words`: the words rows are tagged for (WalkWords::taggingWords()).
 using CandidateSourceFactory = std::function<std::unique_ptr<CandidateSource>(
     const db::Connection& connection, const LanguageInfo& language, const QStringList& words)>;
 

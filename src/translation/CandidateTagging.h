@@ -17,11 +17,14 @@ using reverse::ReverseRow;
 
 // The candidates of a sentence in one reverse table, and whether each word is
 // in the table. A candidate is a row whose word or key holds one of the
-// sentence's words anywhere (case-blind, every character literal); the
+// sentence's words anywhere (case-blind, every character literal), or the
+// no-accent key of a word the user typed with an apostrophe (WalkWords); the
 // candidates come longest first (`ptag` descending, missing last, then in
 // storage order). A word is found when a row's word or key equals it
 // (case-blind) and the first such row has neither an empty word nor an empty
-// key.
+// key; a word typed with an apostrophe is found too when that holds of the
+// first row whose key equals the word's key, since such a row is replaced
+// wherever the typed word, its apostrophes taken out, is its key.
 //
 // scan() reads the table once (reverse::ReverseTableScan) for all words
 // instead of marking rows in `searchtag` one word at a time: the result is
@@ -41,7 +44,9 @@ public:
         std::vector<bool> found;  // per word, in the order given
         bool marksLeft = false;   // some row's searchtag is not at rest
     };
-    Result scan(const QStringList& words) const;
+    // `apostropheKeys`: per word, its key where it was typed with an
+    // apostrophe, else a null text (WalkWords); none when empty.
+    Result scan(const QStringList& words, const QStringList& apostropheKeys = {}) const;
 
     // Per word, in the order given, whether it is found, as scan() tells,
     // through the word and key indexes: the rows whose word or key equals
@@ -49,7 +54,7 @@ public:
     // folds A-Z only). The program stores its words lower-cased; a row
     // written elsewhere with capitals beyond A-Z in a mix of cases counts
     // only when typed in its own case.
-    std::vector<bool> found(const QStringList& words) const;
+    std::vector<bool> found(const QStringList& words, const QStringList& apostropheKeys = {}) const;
 
     // Every row's `searchtag` back to a single blank; rows already at rest
     // are not written.

@@ -14,6 +14,7 @@
 #include "translation/PunctuationMarkerWords.h"
 #include "translation/PunctuationTokens.h"
 #include "translation/StretchCandidates.h"
+#include "translation/WalkWords.h"
 #include "translation/WholeWords.h"
 
 namespace orv::translation {
@@ -95,6 +96,11 @@ private:
     }
     void noDataNotice(const ReverseRow& row);
     bool inTypedText(const QString& phrase) const;
+    // A row's key standing in, and replaced in, the working sentence; where
+    // the user typed apostrophes also at a stretch that is the key once its
+    // apostrophes are taken out (keys hold none).
+    bool keyStands(const QString& key) const;
+    void replaceKey(const QString& key, const QString& padded);
     void retrimWorking();
 
     const Member& m_;
@@ -107,9 +113,11 @@ private:
     QSet<QString>& marksCleared_;
     QString marksChecked_;  // the file and table whose marks this run looked for
 
-    QString typed_;          // T0: the field as the run found it
-    QString working_;        // W: the sentence in which phrases are replaced
-    QString typedWords_;     // W as built, before any replacement: the typed text as whole words
+    QString typed_;       // T0: the field as the run found it
+    QString working_;     // W: the sentence in which phrases are replaced
+    QString typedWords_;  // W as built, before any replacement: the typed text as whole words
+    // Whether the user typed an apostrophe.
+    bool apostrophes_ = false;
     bool marksLeft_ = true;  // until a read of the table shows every row at rest
 };
 
@@ -147,15 +155,15 @@ bool Run::go(const IntoEnglishEngine::OpenConnection& open) {
 
 void Run::work(const db::Connection& c) {
     const bool keepApostrophes = interactive() && m_.lang == Lang::Ibo;
-    const QString walk = vb::Trim(PunctuationTokens::walkPass(typed_, !keepApostrophes));
-    if (walk.isEmpty()) {
+    const WalkWords walk = walkWords(typed_, !keepApostrophes);
+    if (walk.words.isEmpty()) {
         ui_.MsgBox(kEnterSentence, mb::OKOnly);
         return;
     }
-    QStringList words = walk.split(u' ', Qt::SkipEmptyParts);
     // The information window can change the dictionary while it is open:
     // the candidates are read after the last notice, as the run needs them.
-    if (interactive()) reportMissingWords(words, CandidateTagging(c, lang_).found(words));
+    if (interactive())
+        reportMissingWords(walk.words, CandidateTagging(c, lang_).found(walk.words, walk.apostropheKeys));
     // Runs no longer mark rows, so marks are only ever left by another
     // program or an older version: they are looked for once per file and
     // table, through the index of marked rows (a file that could not be
@@ -164,7 +172,8 @@ void Run::work(const db::Connection& c) {
     marksLeft_ = !marksCleared_.contains(marksChecked_) && reverse::ReverseCandidateReader(c, lang_).marksLeft();
     working_ = u' ' + vb::Trim(vb::LCase(PunctuationTokens::workingPass(typed_))) + kSentenceEndMarker.toString();
     typedWords_ = working_;
-    const std::unique_ptr<CandidateSource> candidates = candidates_(c, lang_, words);
+    apostrophes_ = typedWords_.contains(u'\'');
+    const std::unique_ptr<CandidateSource> candidates = candidates_(c, lang_, walk.taggingWords());
     candidates->start(typedWords_);
     while (const std::optional<ReverseRow> row = candidates->next(working_)) {
         if (!interactive())
@@ -215,10 +224,18 @@ void Run::replaceByMeaning(const ReverseRow& row, QString r, const std::function
         markOrChoose();
         working_ = replacePadded(working_, row.word, r);
     }
-    if (standsIn(working_, row.key)) {
+    if (keyStands(row.key)) {
         markOrChoose();
-        working_ = replacePadded(working_, row.key, r);
+        replaceKey(row.key, r);
     }
+}
+
+bool Run::keyStands(const QString& key) const {
+    return apostrophes_ ? keyStandsIn(working_, key) : standsIn(working_, key);
+}
+
+void Run::replaceKey(const QString& key, const QString& padded) {
+    working_ = apostrophes_ ? replaceKeyPadded(working_, key, padded) : replacePadded(working_, key, padded);
 }
 
 bool Run::inTypedText(const QString& phrase) const {
@@ -280,13 +297,13 @@ void Run::choiceRow(const ReverseRow& row) {
         r = vb::Trim(reverse::firstEnglishChoice(vb::UCase(r)));
         replacePhrase();
     }
-    if (standsIn(working_, row.key)) {
+    if (keyStands(row.key)) {
         if (l.isEmpty() && !marked) {
             r = noTranslationMark(r);
             noDataNotice(row);
         }
         r = reverse::firstEnglishChoice(u' ' + vb::UCase(r) + u' ');
-        working_ = replacePadded(working_, row.key, r);
+        replaceKey(row.key, r);
     }
 }
 
@@ -316,8 +333,7 @@ QString Run::chooseInWindow(const QString& prompt, const QString& english, const
 // in the sentence, and a phrase without English is announced in a message box.
 void Run::myLangRow(const ReverseRow& row) {
     QString r = u' ' + row.english + u' ';
-    if (row.count.value_or(0) > 1 && (standsIn(working_, row.word) || standsIn(working_, row.key)))
-        r = chooseInInputBox(row, r);
+    if (row.count.value_or(0) > 1 && (standsIn(working_, row.word) || keyStands(row.key))) r = chooseInInputBox(row, r);
     replaceByMeaning(row, r, [&] {
         ui_.MsgBox(
             QStringLiteral("Word/Phrase:   ") + row.word + QStringLiteral("   HAS NO TRANSLATED DATA   ") + row.english,

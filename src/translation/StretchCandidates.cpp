@@ -20,6 +20,7 @@ StretchCandidates::Order StretchCandidates::orderOf(const ReverseRow& row) {
 }
 
 void StretchCandidates::start(const QString& typedWords) {
+    apostrophes_ = typedWords.contains(u'\'');
     walk(typedWords, false);
     walk(text::noAccentKey(typedWords), true);
 }
@@ -40,16 +41,24 @@ std::optional<ReverseRow> StretchCandidates::next(const QString& working) {
 // Every stretch that could stand whole: a blank right before it and one
 // right after it. The look-ups of one walk share one read of the file, so
 // that the file is locked once rather than at every statement; no window is
-// open meanwhile that could want to write.
+// open meanwhile that could want to write. Where the user typed apostrophes,
+// a key also stands where a stretch is the key without them.
 void StretchCandidates::walk(const QString& text, bool keyOnly) {
     std::optional<db::ReadTransaction> snapshot;
+    const bool withoutApostrophes = apostrophes_ && !keyOnly;
+    auto offerAll = [&](const reverse::ReverseCandidateReader::Lookup& found) {
+        for (const ReverseRow& row : found.rows) offer(row);
+        return found.longerMayExist;
+    };
     const qsizetype n = text.size();
     for (qsizetype from = 1; from < n; ++from) {
         if (text[from - 1] != u' ') continue;
         for (qsizetype to = text.indexOf(u' ', from + 1); to > from && to < n; to = text.indexOf(u' ', to + 1)) {
-            const auto& found = lookUp(text.mid(from, to - from), keyOnly, snapshot);
-            for (const ReverseRow& row : found.rows) offer(row);
-            if (!found.longerMayExist) break;
+            const QString stretch = text.mid(from, to - from);
+            bool longer = offerAll(lookUp(stretch, keyOnly, snapshot));
+            if (withoutApostrophes && stretch.contains(u'\''))
+                longer = offerAll(lookUp(QString(stretch).remove(u'\''), true, snapshot)) || longer;
+            if (!longer) break;
         }
     }
 }

@@ -13,8 +13,9 @@
 namespace orv::translation {
 
 // The candidates found through the indexes of the word and the key. A row
-// counts when its word or key holds one of the sentence's words anywhere
-// (case-blind, every character literal); but a row only ever acts when its
+// counts when its word or key holds one of the words given (the sentence's
+// tagging words, WalkWords) anywhere (case-blind, every character literal);
+// but a row only ever acts when its
 // word or key stands whole in the working sentence, or its word, as typed or
 // accent-folded, stands whole in the typed sentence. So the stretches of
 // whole words of those texts are looked up, each once, and a stretch is
@@ -23,7 +24,10 @@ namespace orv::translation {
 // the rows found that come after the last one handed out join the queue.
 //
 // The accent-folded typed sentence is matched through the key, which is the
-// no-accent key of the lower-cased word.
+// no-accent key of the lower-cased word. Where the user typed apostrophes, a
+// key also stands at a stretch of the working sentence that is the key once
+// its apostrophes are taken out (IntoEnglishEngine), so such a stretch is
+// looked up by key without them too.
 class StretchCandidates : public CandidateSource {
 public:
     StretchCandidates(const db::Connection& connection, const LanguageInfo& language, const QStringList& words);
@@ -52,6 +56,7 @@ private:
     QSet<qint64> seen_;
     std::optional<Order> last_;
     QString walked_;
+    bool apostrophes_ = false;  // whether the typed sentence holds an apostrophe
 };
 
 }  // namespace orv::translation

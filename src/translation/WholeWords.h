@@ -20,4 +20,13 @@ QString replaceWhole(QStringView text, QStringView phrase, QStringView with);
 // end of it, so the sentence keeps exactly one blank per side of the match.
 QString replacePadded(QStringView text, QStringView phrase, QStringView padded);
 
+// A no-accent key standing in a sentence the user typed with apostrophes:
+// as whole words, or as a stretch of whole words that holds an apostrophe and
+// is the key once its apostrophes are taken out. A key holds no apostrophe,
+// so "dan'uwa" is where the key "danuwa" stands. Matches go left to right
+// and do not overlap, as above.
+bool keyStandsIn(QStringView text, QStringView key);
+// Every such stretch replaced as replacePadded() replaces.
+QString replaceKeyPadded(QStringView text, QStringView key, QStringView padded);
+
 }  // namespace orv::translation

@@ -80,7 +80,6 @@ TEST_F(InteractivePrompts, Hausa) {
         run(Lang::Hausa, QStringLiteral("sannu da zuwa, ɗan'uwa! ina lafiya? ɗa kaka rana yaro zzz")),
         (QStringList{
             QStringLiteral("info Word/Phrase (zuwa) Not Found in Database"),
-            QStringLiteral("info Word/Phrase (ɗanuwa) Not Found in Database"),
             QStringLiteral("info Word/Phrase (ina) Not Found in Database"),
             QStringLiteral("info Word/Phrase (zzz) Not Found in Database"),
             QStringLiteral(

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
 #include "app/TranslationTranscript.h"
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
@@ -7,6 +10,7 @@
 #include "support/AppFixture.h"
 #include "support/ReverseTableRows.h"
 #include "text/QStringPrinting.h"
+#include "text/SearchKeys.h"
 #include "translation/CandidateSource.h"
 #include "translation/CandidateTagging.h"
 #include "translation/IntoEnglishEngine.h"
@@ -63,6 +67,8 @@ protected:
                1, 5);
         addRaw(lang, QStringLiteral("CAR ile"), QStringLiteral("CAR ile"), QStringLiteral("#1# early"), 1, 20);
         addRaw(lang, QStringLiteral("ọmọ"), QStringLiteral("omo"), QStringLiteral("#1# child"), 1, 3);
+        // A key another program wrote with the word's marks left in.
+        addRaw(lang, QStringLiteral("ɗan'uwa"), QStringLiteral("ɗanuwa"), QStringLiteral("#1# kin #2# sibling"), 2, 7);
     }
 
     // Sentences of the sample's own reverse words, longest first.
@@ -109,6 +115,11 @@ TEST_F(StretchCandidates, RunAsTheWholeTableListDid) {
         QStringLiteral("xyz qqq"),
         QStringLiteral("Ọkọ ayọkẹlẹ ile."),
         QStringLiteral("okẹ n'oko ile"),
+        // Apostrophes typed where the row has them, where it has none, and
+        // with or without the marks.
+        QStringLiteral("n'ọkọ nọkọ n'oko 'n'oko' ọ'kọ ay'ọkẹlẹ n'u'lo"),
+        QStringLiteral("ọkọ' ayọkẹlẹ ile' i'we iwe' ile"),
+        QStringLiteral("ɗa'nuwa 'ɗanuwa danuwa"),
     };
     int runs = 0;
     for (Lang lang : {Lang::Yoruba, Lang::Ibo, Lang::Hausa, Lang::MyLang}) {
@@ -123,6 +134,92 @@ TEST_F(StretchCandidates, RunAsTheWholeTableListDid) {
         }
     }
     EXPECT_GT(runs, 60);
+}
+
+// Words drawn from syllables with marks, hooked letters and apostrophes
+// (at the start, inside and at the end of a word), phrases of up to three
+// words with one to three meanings or none.
+QStringList randomRows(QRandomGenerator& r, int n) {
+    static const QStringList syllables = {u"n'"_qs, u"ɗa"_qs, u"ọ"_qs,  u"lé"_qs, u"'y"_qs, u"ụ"_qs,  u"ka"_qs,
+                                          u"a'"_qs, u"wa"_qs, u"ƙi"_qs, u"é"_qs,  u"mi"_qs, u"lọ"_qs, u"da"_qs};
+    auto word = [&] {
+        QString w;
+        for (int k = 1 + int(r.bounded(3)); k > 0; --k) w += syllables[int(r.bounded(syllables.size()))];
+        return w;
+    };
+    QStringList rows;
+    for (int i = 0; i < n; ++i) {
+        QStringList phrase{word()};
+        for (int k = int(r.bounded(4)); k > 1; --k) phrase << word();
+        QStringList meanings;
+        for (int m = 1, count = int(r.bounded(4)); m <= count; ++m)
+            meanings << QStringLiteral("#%1# e%2").arg(m).arg(i);
+        rows << phrase.join(u' ') + u'|' + meanings.join(u' ');
+    }
+    return rows;
+}
+
+// A stored word as a user may type it: as stored, without its marks,
+// without its apostrophes or without both, with an apostrophe added to it or
+// to its plain letters; or a word no row holds.
+QString typedForm(QRandomGenerator& r, const QString& stored) {
+    switch (r.bounded(7)) {
+        case 0:
+            return stored;
+        case 1:
+            return text::translationFold(stored);
+        case 2:
+            return QString(stored).remove(u'\'');
+        case 3:
+            return text::noAccentKey(stored);
+        case 4:
+            return QString(stored).insert(int(r.bounded(stored.size() + 1)), u'\'');
+        case 5: {
+            const QString plain = text::noAccentKey(stored);
+            return QString(plain).insert(int(r.bounded(plain.size() + 1)), u'\'');
+        }
+        default:
+            return QStringLiteral("zz'q");
+    }
+}
+
+// Random dictionaries, and sentences of their words typed as above, with
+// signs between them: the apostrophes a user types must find, ask and
+// replace the same rows whichever way the candidates are found, and by
+// either method.
+TEST_F(StretchCandidates, RandomApostrophesRunAsTheWholeTableListDid) {
+    QRandomGenerator r(45);
+    static const QStringList signs = {u","_qs, u"."_qs, u" "_qs, u" ' "_qs, u"?"_qs, u"\""_qs};
+    int translated = 0;
+    for (int round = 0; round < 5; ++round) {
+        for (Lang lang : {Lang::Yoruba, Lang::Ibo, Lang::Hausa, Lang::MyLang}) {
+            connection->exec(QStringLiteral("DELETE FROM %1").arg(language(lang).reverseTable));
+            const QStringList rows = randomRows(r, 30);
+            putReverseRows(*connection, lang, rows);
+            for (int t = 0; t < 6; ++t) {
+                QString text;
+                for (int k = 2 + int(r.bounded(5)); k > 0; --k) {
+                    const QString stored = rows[int(r.bounded(rows.size()))].section(u'|', 0, 0);
+                    text += typedForm(r, stored) + signs[int(r.bounded(signs.size()))];
+                }
+                SCOPED_TRACE(text.toStdString());
+                QStringList outs;
+                for (Method method : {Method::Automatic, Method::Interactive}) {
+                    const QStringList byStretch = run(lang, method, text, {});
+                    EXPECT_EQ(byStretch, run(lang, method, text, wholeTable()));
+                    if (byStretch.value(byStretch.size() - 2).contains(QRegularExpression(QStringLiteral("[0-9]"))))
+                        ++translated;
+                    outs << byStretch.value(byStretch.size() - 2).remove(u' ');
+                }
+                // The first meaning chosen wherever it asks, the interactive
+                // road finds the phrases the automatic one finds (its blanks
+                // fall otherwise).
+                EXPECT_EQ(outs[0], outs[1]) << "automatic and interactive from " << int(lang);
+            }
+        }
+    }
+    // Nearly every sentence found some of its rows.
+    EXPECT_GT(translated, 200);
 }
 
 // Marks another program left behind are cleared by the first automatic run

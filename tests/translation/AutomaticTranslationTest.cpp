@@ -157,6 +157,35 @@ TEST_F(AutomaticYoruba, AWordWhoseFirstRowHasAnEmptyWordIsNotFound) {
     EXPECT_EQ(tagging.scan({QStringLiteral("ofo"), QStringLiteral("iru")}).found, (std::vector<bool>{false, true}));
 }
 
+// A word typed with an apostrophe loses it in the walk but keeps its marks:
+// it lies within neither its stored word nor its key. Its own key tags the
+// rows whose word or key holds it and finds the rows whose key is it, by the
+// first such row as a word is found; a word typed without one gets no key.
+TEST_F(AutomaticYoruba, AWordTypedWithAnApostropheIsTaggedAndFoundByItsKey) {
+    addReverse(Lang::Yoruba, QStringLiteral("n'ílé"), QStringLiteral("nile"), QStringLiteral("#1# at home"), 1, 5);
+    addReverse(Lang::Yoruba, QStringLiteral("ilé"), QStringLiteral("ile"), QStringLiteral("#1# house"), 1, 3);
+    addReverse(Lang::Yoruba, QString(), QStringLiteral("omo"), QStringLiteral("#1# x"), 1, 0);
+    addReverse(Lang::Yoruba, QStringLiteral("ọmọ'"), QStringLiteral("omo"), QStringLiteral("#1# child"), 1, 4);
+    const translation::CandidateTagging tagging(*connection, language(Lang::Yoruba));
+    auto phrases = [&](const QStringList& words, const QStringList& keys) {
+        QStringList out;
+        for (const auto& row : tagging.scan(words, keys).candidates) out << row.word;
+        return out;
+    };
+    EXPECT_EQ(phrases({u"nílé"_qs, u"zzz"_qs}, {}), QStringList{});
+    EXPECT_EQ(phrases({u"nílé"_qs, u"zzz"_qs}, {u"nile"_qs, QString()}), QStringList{u"n'ílé"_qs});
+    EXPECT_EQ(phrases({u"ọmọ"_qs}, {u"omo"_qs}), (QStringList{u"ọmọ'"_qs, QString()}));
+    const QStringList words = {u"nílé"_qs, u"ọmọ"_qs, u"zzz"_qs};
+    for (const QStringList& keys : {QStringList{}, QStringList{QString(), QString(), QString()}}) {
+        EXPECT_EQ(tagging.scan(words, keys).found, (std::vector<bool>{false, false, false}));
+        EXPECT_EQ(tagging.found(words, keys), (std::vector<bool>{false, false, false}));
+    }
+    // The first row whose key is "omo" has an empty word.
+    const QStringList keys = {u"NILE"_qs, u"omo"_qs, u"zzz"_qs};
+    EXPECT_EQ(tagging.scan(words, keys).found, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(tagging.found(words, keys), (std::vector<bool>{true, false, false}));
+}
+
 // The interactive runs check their words through the indexes, with the
 // answer the whole table gives: whatever the case of the word or the row.
 TEST_F(AutomaticYoruba, WordsAreFoundThroughTheIndexesAsInTheWholeTable) {

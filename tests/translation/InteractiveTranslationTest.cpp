@@ -123,9 +123,11 @@ TEST_F(InteractiveTranslation, AMeaningInsertedEarlierIsAskedForLate) {
     addWord(Lang::Yoruba, QStringLiteral("marun"), QStringLiteral("#1# 5"));
     addWord(Lang::Yoruba, QStringLiteral("5"), QStringLiteral("#1# five #2# v"), 2);
     // The walk drops the apostrophe and marks "5"; typed, "5" is no whole
-    // word, but the meaning of "marun" puts one into the sentence.
+    // word, but the meaning of "marun" puts one into the sentence. The typed
+    // "'5" is the key "5" once its apostrophe is out, and takes the meaning
+    // chosen there.
     prompts.answer(QStringLiteral("2"));
-    EXPECT_EQ(run(QStringLiteral("marun '5")), u"v '5 ");
+    EXPECT_EQ(run(QStringLiteral("marun '5")), u"v v ");
     EXPECT_EQ(prompts.messages().value(0), found(QStringLiteral("marun"), QStringLiteral("#1# 5")));
     EXPECT_EQ(prompts.messages().value(1),
               QStringLiteral("SELECT A NUMBER WITHIN ## TO INDICATE PREFERRED ENGLISH TRANSLATION FOR "
