@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <vector>
@@ -25,6 +27,22 @@ using Clock = std::chrono::steady_clock;
 int msLeft(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
     return left > 0 ? int(left) : 0;
+}
+
+// The program's file under a name of this run's own: a hard link beside
+// it. A copy of the program that shuts down ends every other copy of its
+// file that the same user runs (the user's own copy of this build, another
+// test's run): this run is none of them. The program itself when no link
+// can be made there.
+QByteArray programOfItsOwn() {
+    static std::atomic<int> runs{0};
+    const QByteArray program(ORVANTI_PROGRAM);
+    const QByteArray folder = program.left(program.lastIndexOf('/') + 1) + "program-runs";
+    ::mkdir(folder.constData(), 0755);
+    const QByteArray own =
+        folder + "/orvanti-tutor-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(runs++);
+    ::unlink(own.constData());  // left by a test that was killed
+    return ::link(program.constData(), own.constData()) == 0 ? own : program;
 }
 
 }  // namespace
@@ -52,7 +70,8 @@ ProgramRun::ProgramRun(const QString& folder, const QString& home, bool dropRoot
     std::vector<char*> envp;
     for (QByteArray& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    QByteArray program(ORVANTI_PROGRAM);
+    program_ = programOfItsOwn();
+    QByteArray program = program_;
     QByteArray dataOption("--data");
     QByteArray dataFolder = QFile::encodeName(folder);
     char* argv[] = {program.data(), dataOption.data(), dataFolder.data(), nullptr};
@@ -81,6 +100,7 @@ ProgramRun::~ProgramRun() {
         ::waitpid(pid_, nullptr, 0);
     }
     if (fd_ >= 0) ::close(fd_);
+    if (program_ != ORVANTI_PROGRAM) ::unlink(program_.constData());
 }
 
 QString ProgramRun::messageLine(const QString& text) {

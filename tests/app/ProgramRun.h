@@ -14,7 +14,9 @@ namespace orv::test {
 // settings, data and caches of its own under `home`; as the user "nobody"
 // when `dropRoot` is set and the tests run as root. Its output is read here
 // line by line. Plain system calls only, so that a child process of a test
-// (one on a small disk of its own) can start it too.
+// (one on a small disk of its own) can start it too. It runs the program's
+// file under a name of its own, so that no other copy's shut-down, which
+// ends the copies of the same file, asks it to end.
 class ProgramRun {
 public:
     ProgramRun(const QString& folder, const QString& home, bool dropRoot = false);
@@ -46,6 +48,7 @@ private:
     // Reads what is there within `ms`; false at the end of the output.
     bool readSome(int ms);
 
+    QByteArray program_;  // the file it runs
     pid_t pid_ = -1;
     int fd_ = -1;
     QByteArray pending_;

@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <exception>
 #include <vector>
@@ -24,6 +28,42 @@ void writeAll(int fd, const QByteArray& data) {
         if (n <= 0) return;
         done += n;
     }
+}
+
+// In the child: the lines of `work`, or the text of the error it threw.
+QStringList linesOf(const std::function<QStringList()>& work) {
+    try {
+        return work();
+    } catch (const AppError& e) {
+        return {QStringLiteral("AppError %1: %2").arg(e.number()).arg(e.description())};
+    } catch (const std::exception& e) {
+        return {QStringLiteral("exception: %1").arg(QString::fromLocal8Bit(e.what()))};
+    }
+}
+
+// One answer of a staying child: its length, then its bytes.
+void writeFrame(int fd, const QByteArray& data) {
+    const quint32 size = quint32(data.size());
+    writeAll(fd, QByteArray(reinterpret_cast<const char*>(&size), sizeof size) + data);
+}
+
+// Reads exactly `n` bytes before `deadline`; false when the other end
+// closed or the time ran out.
+bool readExactly(int fd, char* to, size_t n, std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    while (n > 0) {
+        const auto left = duration_cast<milliseconds>(deadline - steady_clock::now()).count();
+        pollfd p{fd, POLLIN, 0};
+        const int ready = left > 0 ? ::poll(&p, 1, int(left)) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return false;
+        const ssize_t got = ::read(fd, to, n);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        to += got;
+        n -= size_t(got);
+    }
+    return true;
 }
 
 }  // namespace
@@ -80,15 +120,7 @@ std::optional<QStringList> runInChild(const std::function<QByteArray()>& setUp,
             writeAll(pipeFds[1], "!" + problem);
             ::_exit(0);
         }
-        QStringList lines;
-        try {
-            lines = work();
-        } catch (const AppError& e) {
-            lines << QStringLiteral("AppError %1: %2").arg(e.number()).arg(e.description());
-        } catch (const std::exception& e) {
-            lines << QStringLiteral("exception: %1").arg(QString::fromLocal8Bit(e.what()));
-        }
-        writeAll(pipeFds[1], "=" + lines.join(u'\n').toUtf8());
+        writeAll(pipeFds[1], "=" + linesOf(work).join(u'\n').toUtf8());
         // The child leaves without the parent's exit handlers.
         ::_exit(0);
     }
@@ -118,6 +150,67 @@ std::optional<QStringList> runInChild(const std::function<QByteArray()>& setUp,
         return QStringList{*why};
     }
     return QString::fromUtf8(out.mid(1)).split(u'\n');
+}
+
+StayingChild::StayingChild(std::vector<std::function<QStringList()>> steps, const std::function<QByteArray()>& setUp) {
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, fds) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+        ::close(fds[0]);
+        const QByteArray problem = setUp ? setUp() : QByteArray();
+        if (!problem.isEmpty()) {
+            writeFrame(fds[1], "!" + problem);
+            ::_exit(0);
+        }
+        for (const auto& step : steps) {
+            char go = 0;
+            // The test is gone: so is the child.
+            if (::read(fds[1], &go, 1) != 1) ::_exit(0);
+            writeFrame(fds[1], "=" + linesOf(step).join(u'\n').toUtf8());
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    if (pid_ < 0) {
+        ::close(fds[0]);
+        return;
+    }
+    fd_ = fds[0];
+}
+
+StayingChild::~StayingChild() {
+    kill();
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::optional<QStringList> StayingChild::next(int ms, QString* why) {
+    if (fd_ < 0) {
+        *why = QStringLiteral("no child");
+        return std::nullopt;
+    }
+    // A child whose set-up failed has answered already, and may have ended.
+    const char go = 1;
+    ::send(fd_, &go, 1, MSG_NOSIGNAL);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    quint32 size = 0;
+    QByteArray out;
+    if (readExactly(fd_, reinterpret_cast<char*>(&size), sizeof size, deadline)) {
+        out.resize(qsizetype(size));
+        if (!readExactly(fd_, out.data(), size, deadline)) out.clear();
+    }
+    if (out.startsWith('=')) return QString::fromUtf8(out.mid(1)).split(u'\n');
+    *why = out.startsWith('!') ? QString::fromUtf8(out.mid(1))
+                               : QStringLiteral("the child gave no answer within %1 ms").arg(ms);
+    return std::nullopt;
+}
+
+void StayingChild::kill() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
 }
 
 }  // namespace orv::test

@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace orv::test {
 
@@ -15,6 +18,31 @@ namespace orv::test {
 // the set-up failed; `why` then says why, for the skip.
 std::optional<QStringList> runInChild(const std::function<QByteArray()>& setUp,
                                       const std::function<QStringList()>& work, QString* why);
+
+// Work in a child process of the test that stays between its steps, as
+// another program beside the one tested: each step runs when the test asks
+// for it, and what the child holds (a connection, open files) it keeps
+// until its last step has run or it is killed. `setUp`, when given, as for
+// runInChild.
+class StayingChild {
+public:
+    explicit StayingChild(std::vector<std::function<QStringList()>> steps,
+                          const std::function<QByteArray()>& setUp = {});
+    ~StayingChild();  // a child still there is killed
+    StayingChild(const StayingChild&) = delete;
+    StayingChild& operator=(const StayingChild&) = delete;
+
+    // Runs the next step and gives its lines (a thrown error comes back as
+    // its text). Nothing when the set-up failed, the child is gone, or it
+    // did not answer within `ms`; `why` then says why.
+    std::optional<QStringList> next(int ms, QString* why);
+    // Ends it at once, where it stands, as a crash does (SIGKILL).
+    void kill();
+
+private:
+    pid_t pid_ = -1;
+    int fd_ = -1;  // the test's word to go on, and the child's answers
+};
 
 // For a child about to lose a permission test's answer to root: when it
 // runs as root, it becomes the user "nobody" (root may write any file);
