@@ -34,6 +34,7 @@ protected:
     // failed start, without the main window.
     void expectTheRunToEndWith(const QString& message) {
         ui->msg(message, mb::OK, QStringLiteral("Orvanti Tutor and Translator"), 16);
+        const SplashStart splash(app().data(), *processes);
         form<frmSplash>().show();
         QTest::mouseClick(control<QPushButton>(form<frmSplash>().loaded(), "Command1"), Qt::LeftButton);
         EXPECT_FALSE(form<frmDataEnv>().isLoaded());
