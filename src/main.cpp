@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/ProgramFolder.h"
+#include "app/StartLockWait.h"
 #include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
 #include "dictionary/Forms.h"
@@ -12,7 +13,6 @@
 #include "keyboards/KeyboardPads.h"
 #include "media/DIALOG_FORM.h"
 #include "platform/AudioDevice.h"
-#include "platform/Database.h"
 #include "app/Termination.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Processes.h"
@@ -42,16 +42,13 @@ int main(int argc, char** argv) {
 
     const QString folder = cli.isSet(dataOpt) ? QDir(cli.value(dataOpt)).absolutePath() : orv::defaultProgramFolder();
     orv::AppContext context(folder, orv::Settings::load(orv::Settings::defaultPath()));
+    orv::SplashStart splash(context.data(), context.processes());
     orv::FolderCheck check;
     {
         // Another program that holds the dictionary keeps the start waiting
         // for it (five seconds at most): the splash shows meanwhile, and a
         // request to end ends the wait, and the start, at once.
-        const orv::db::OnLockWait whileHeld([&ends] {
-            orv::waitingForTheDictionaryBeforeTheRun();
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            return !ends.endedAtStart();
-        });
+        const orv::StartLockWait whileHeld(ends, [&splash] { splash.waitingForTheDictionary(); });
         check = orv::prepareProgramFolder(folder);
     }
     // A request that came while the folder was made ready (an upgrade's

@@ -6,14 +6,12 @@
 #include <QLinearGradient>
 #include <QLoggingCategory>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
-#include "dictionary/AppContext.h"
 #include "dictionary/DataEnvironment.h"
 #include "mainwindow/frmDataEnv.h"
 #include "platform/Processes.h"
@@ -33,14 +31,6 @@ namespace {
 
 void logWaiting() { qCInfo(startupLog) << "waiting for the dictionary"; }
 
-// The splash shown before the run began, until the run's slot takes it over
-// (or the run ends without one).
-struct SplashBeforeTheRun {
-    QPointer<frmSplash> window;
-    bool logged = false;
-    ~SplashBeforeTheRun() { delete window.data(); }
-};
-
 QPixmap productPicture() {
     QPixmap pm(360, 120);
     QPainter p(&pm);
@@ -59,18 +49,28 @@ QPixmap productPicture() {
 
 }  // namespace
 
-void waitingForTheDictionaryBeforeTheRun() {
-    SplashBeforeTheRun& before = app().state<SplashBeforeTheRun>();
-    if (!before.logged) logWaiting();
-    before.logged = true;
-    WindowSlot<frmSplash>& slot = form<frmSplash>();
-    if (before.window || slot.isLoaded()) return;
-    before.window = new frmSplash;
-    slot.setFactory([&before] { return before.window ? before.window.data() : new frmSplash; });
-    before.window->show();
+SplashStart::SplashStart(DataEnvironment& data, ProcessControl& processes) : data_(data), processes_(processes) {
+    form<frmSplash>().setFactory([&data, &processes] { return new frmSplash(data, processes); });
 }
 
-frmSplash::frmSplash() : FormRoutines(busyOf<frmSplash>()) {
+// A window shown before the run that the run never took over (or the run
+// ended without one) goes with the start.
+SplashStart::~SplashStart() { delete before_.data(); }
+
+void SplashStart::waitingForTheDictionary() {
+    if (!logged_) logWaiting();
+    logged_ = true;
+    WindowSlot<frmSplash>& slot = form<frmSplash>();
+    if (before_ || slot.isLoaded()) return;
+    before_ = new frmSplash(data_, processes_);
+    slot.setFactory([window = before_, &data = data_, &processes = processes_] {
+        return window ? window.data() : new frmSplash(data, processes);
+    });
+    before_->show();
+}
+
+frmSplash::frmSplash(DataEnvironment& data, ProcessControl& processes)
+    : FormRoutines(busyOf<frmSplash>()), data_(data), processes_(processes) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto* outer = new QVBoxLayout(this);
     Frame1 = new QFrame(this);
@@ -121,7 +121,7 @@ void frmSplash::showEvent(QShowEvent* e) {
 void frmSplash::Form_Load() {
     // The entries are read while this window shows; the main window waits
     // only for what is left of that read.
-    app().data().loadEntriesAhead();
+    data_.loadEntriesAhead();
     budget_ = 5000;
     Timer1->stop();
     Timer1->setInterval(1000);
@@ -131,7 +131,7 @@ void frmSplash::Form_Load() {
 void frmSplash::Timer1_Timer() {
     budget_ = qint16(budget_ - Timer1->interval());
     if (budget_ < 1) {
-        app().processes().quit();
+        processes_.quit();
         return;
     }
     showMainWindow();
@@ -145,13 +145,13 @@ void frmSplash::Command1_Click() { showMainWindow(); }
 // to end is heard at once. False when one came.
 bool frmSplash::waitForTheDictionary() {
     bool logged = false;
-    while (!app().data().readyToOpen(std::chrono::milliseconds(25))) {
+    while (!data_.readyToOpen(std::chrono::milliseconds(25))) {
         if (!logged) logWaiting();
         logged = true;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (app().processes().endRequested()) return false;
+        if (processes_.endRequested()) return false;
     }
-    return !app().processes().endRequested();
+    return !processes_.endRequested();
 }
 
 void frmSplash::showMainWindow() {
@@ -166,11 +166,11 @@ void frmSplash::showMainWindow() {
     // entries with them: a damaged file, or one that cannot be opened or
     // read (a full disk, another copy holding it), ends the run as the
     // start's other refusals do, before the main window is built on it.
-    if (const QString problem = app().data().openProblem(); !problem.isEmpty()) {
+    if (const QString problem = data_.openProblem(); !problem.isEmpty()) {
         Hourglass(false);
         startupMessage(problem, mb::Critical);
         // A request to end that closed the message ends the run as usual.
-        if (!app().processes().endRequested()) app().processes().endFailedStart();
+        if (!processes_.endRequested()) processes_.endFailedStart();
         return;
     }
     form<frmDataEnv>().show();

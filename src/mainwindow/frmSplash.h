@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include "dictionary/Forms.h"
 
@@ -11,6 +12,9 @@ class QTimer;
 class QFrame;
 
 namespace orv {
+
+class DataEnvironment;
+class ProcessControl;
 
 // The start's course for whoever watches it, off unless asked for
 // (QT_LOGGING_RULES="orvanti.startup.info=true"): "main window shown" once
@@ -22,19 +26,13 @@ Q_DECLARE_LOGGING_CATEGORY(startupLog)
 // title, noted in the start's log first.
 int startupMessage(const QString& text, int style);
 
-// The start waits for a dictionary that another program holds, before its
-// run has begun: the start's log says so once, and the splash shows
-// meanwhile, as the window alone, without its load step (no timer runs and
-// nothing is read). The run's first showing of the splash takes this very
-// window over and loads it then.
-void waitingForTheDictionaryBeforeTheRun();
-
 // The first window: shows the product while the dictionary loads, then opens
-// the main window after one second or at once on its button.
+// the main window after one second or at once on its button. It reads the
+// entries ahead from `data` and ends the run through `processes`.
 class frmSplash : public QDialog, public FormRoutines {
     Q_OBJECT
 public:
-    frmSplash();
+    frmSplash(DataEnvironment& data, ProcessControl& processes);
 
     void Form_Load();
     void Timer1_Timer();
@@ -49,6 +47,8 @@ protected:
 private:
     void showMainWindow();
     bool waitForTheDictionary();
+    DataEnvironment& data_;
+    ProcessControl& processes_;
     qint16 budget_ = 0;
     bool shown_ = false;  // its first showing is noted in the start's log
 
@@ -62,6 +62,29 @@ private:
     QFrame* Line1;
     QPushButton* Command1;
     QTimer* Timer1;
+};
+
+// The splash of one start: from its making on, the run's splash windows are
+// made on the data and processes handed here.
+class SplashStart {
+public:
+    SplashStart(DataEnvironment& data, ProcessControl& processes);
+    ~SplashStart();
+    SplashStart(const SplashStart&) = delete;
+    SplashStart& operator=(const SplashStart&) = delete;
+
+    // The start waits for a dictionary that another program holds, before
+    // its run has begun: the start's log says so once, and the splash shows
+    // meanwhile, as the window alone, without its load step (no timer runs
+    // and nothing is read). The run's first showing of the splash takes this
+    // very window over and loads it then.
+    void waitingForTheDictionary();
+
+private:
+    DataEnvironment& data_;
+    ProcessControl& processes_;
+    QPointer<frmSplash> before_;  // shown before the run began
+    bool logged_ = false;
 };
 
 }  // namespace orv

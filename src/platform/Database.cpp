@@ -114,9 +114,11 @@ OnLockWait::~OnLockWait() { t_onLockWait = previous_; }
 QString storageProblem(long number) {
     switch (number) {
         case err::DatabaseLocked:
+            // A lock cannot say whose it is: another program that has the
+            // file open, or another copy of this one.
             return QStringLiteral(
-                "The dictionary is in use by another copy of the program, which is writing to it; please try again "
-                "in a moment.");
+                "The dictionary is in use by another program, or by another copy of this program; please close that "
+                "program and try again.");
         case err::DiskFull:
             return QStringLiteral("The disk that holds the dictionary is full; please free some space on it.");
         case err::DatabaseReadOnly:

@@ -78,7 +78,8 @@ QString plainDatabaseProblem(int sqliteCode) {
             return QStringLiteral("you may not read or change it");
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
-            return QStringLiteral("another program is using it; close that program and try again");
+            return QStringLiteral(
+                "another program, or another copy of this program, is using it; close that program and try again");
         case SQLITE_IOERR:
             return QStringLiteral("the disk could not be read");
         case SQLITE_FULL:
@@ -123,9 +124,11 @@ QString headerProblem(const QString& path) {
 namespace {
 
 QString refusal(const QString& path, const QString& why) {
-    // A full disk is no fault of the file: it is named as every other step
-    // of the program names it, whichever check met it.
+    // A full disk is no fault of the file, nor is a lock that another
+    // program or copy holds: each is named as every other step of the
+    // program names it, whichever check met it.
     if (why == plainDatabaseProblem(SQLITE_FULL)) return storageProblem(err::DiskFull);
+    if (why == plainDatabaseProblem(SQLITE_BUSY)) return storageProblem(err::DatabaseLocked);
     return QStringLiteral("The dictionary \"%1\" cannot be used: %2. The file was left unchanged.")
         .arg(QFileInfo(path).absoluteFilePath(), why);
 }

@@ -28,6 +28,7 @@ namespace {
 class StartupFlowTest : public SampleAppFixture {};
 
 TEST_F(StartupFlowTest, SplashButtonShowsTheMainWindowAndClosesTheSplash) {
+    const SplashStart start(app().data(), *processes);
     form<frmSplash>().show();
     frmSplash* splash = form<frmSplash>().loaded();
     ASSERT_NE(splash, nullptr);
@@ -47,6 +48,7 @@ TEST_F(StartupFlowTest, SplashButtonShowsTheMainWindowAndClosesTheSplash) {
 }
 
 TEST_F(StartupFlowTest, TimerTickShowsTheMainWindowOnce) {
+    const SplashStart start(app().data(), *processes);
     form<frmSplash>().show();
     form<frmSplash>().loaded()->Timer1_Timer();
     EXPECT_TRUE(form<frmDataEnv>().isLoaded());

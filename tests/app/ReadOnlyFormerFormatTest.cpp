@@ -117,6 +117,7 @@ TEST_P(ReadAsItIs, WithTheNoticeTheWindowSearchesAndTranslatesAndTheFileStaysAsI
         // The splash opens the main window on it.
         ScriptedPrompts prompts;
         app().services().translationPrompts = &prompts;
+        const SplashStart start(app().data(), *processes);
         form<frmSplash>().show();
         QTest::mouseClick(control<QPushButton>(form<frmSplash>().loaded(), "Command1"), Qt::LeftButton);
         frmDataEnv* w = form<frmDataEnv>().loaded();

@@ -34,6 +34,7 @@ protected:
     // failed start, without the main window.
     void expectTheRunToEndWith(const QString& message) {
         ui->msg(message, mb::OK, QStringLiteral("Orvanti Tutor and Translator"), 16);
+        const SplashStart splash(app().data(), *processes);
         form<frmSplash>().show();
         QTest::mouseClick(control<QPushButton>(form<frmSplash>().loaded(), "Command1"), Qt::LeftButton);
         EXPECT_FALSE(form<frmDataEnv>().isLoaded());
@@ -60,11 +61,11 @@ TEST_F(SplashCheckTest, ADamagedFileEndsTheRunBeforeTheMainWindow) {
             .arg(damaged));
 }
 
-// Another copy that takes the dictionary for itself after the page check
-// passed, and before the run's first open for writing, keeps the entries
-// from being read: the start says so in its own words and ends, as it does
-// for a damaged file, and does not build the main window on nothing.
-TEST_F(SplashCheckTest, ADictionaryHeldByAnotherCopyEndsTheRunBeforeTheMainWindow) {
+// Another program or copy that takes the dictionary for itself after the
+// page check passed, and before the run's first open for writing, keeps the
+// entries from being read: the start says so in its own words and ends, as
+// it does for a damaged file, and does not build the main window on nothing.
+TEST_F(SplashCheckTest, ADictionaryHeldByAnotherProgramEndsTheRunBeforeTheMainWindow) {
     const FolderCheck c = prepareProgramFolder(folder());
     ASSERT_TRUE(c.ok) << c.message.toStdString();
     ASSERT_NE(c.pages, nullptr);  // the road of a current dictionary
@@ -77,8 +78,8 @@ TEST_F(SplashCheckTest, ADictionaryHeldByAnotherCopyEndsTheRunBeforeTheMainWindo
     holder.exec(QStringLiteral("COMMIT"));  // the file stays locked until it closes
 
     expectTheRunToEndWith(
-        QStringLiteral("The dictionary is in use by another copy of the program, which is writing to it; please try "
-                       "again in a moment."));
+        QStringLiteral("The dictionary is in use by another program, or by another copy of this program; please "
+                       "close that program and try again."));
 }
 
 }  // namespace

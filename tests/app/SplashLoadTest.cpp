@@ -43,6 +43,7 @@ protected:
 };
 
 TEST_F(SplashLoadTest, TheMainWindowListsTheEntriesReadWhileTheSplashShowed) {
+    const SplashStart splash(app().data(), *processes);
     form<frmSplash>().show();
     ASSERT_NE(splashButton(), nullptr);
     QTest::mouseClick(splashButton(), Qt::LeftButton);
@@ -73,6 +74,7 @@ TEST_F(SplashLoadTest, TheMainWindowListsTheEntriesReadWhileTheSplashShowed) {
 // A request to end while the splash window shows ends the run before the
 // main window, with the read cut short.
 TEST_F(SplashLoadTest, EndingWhileTheSplashShowsEndsTheRead) {
+    const SplashStart splash(app().data(), *processes);
     form<frmSplash>().show();
     endOnRequest();
     EXPECT_EQ(processes->quits, 1);

@@ -104,6 +104,28 @@ TEST(ProgramFolderTest, ADatabaseFromANewerVersionIsLeftAlone) {
     EXPECT_EQ(readAll(db), before);
 }
 
+// Another program, or another copy, that holds the dictionary for itself
+// through the start's check keeps the start waiting (five seconds at most),
+// then has it refused in the words every held dictionary gets, unchanged.
+TEST(ProgramFolderTest, ADictionaryHeldThroughTheCheckIsRefusedAsHeldAndLeftAlone) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(prepareProgramFolder(dir.path()).ok);
+    const QString db = dir.path() + QStringLiteral("/Divi_2000.mdb");
+    db::Connection holder = db::Connection::open(db);
+    holder.scalar(QStringLiteral("SELECT count(*) FROM ENGYOR"));  // the log's index beside the file
+    holder.exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    holder.exec(QStringLiteral("COMMIT"));  // the file stays the holder's until it closes
+    const QByteArray before = readAll(db);
+
+    const FolderCheck c = prepareProgramFolder(dir.path());
+    EXPECT_FALSE(c.ok);
+    EXPECT_EQ(c.message.toStdString(),
+              "The dictionary is in use by another program, or by another copy of this program; please close that "
+              "program and try again.");
+    EXPECT_EQ(readAll(db), before);
+}
+
 TEST(ProgramFolderTest, AFolderNobodyMayWriteIsRefused) {
     // Even root cannot create files here.
     const FolderCheck c = prepareProgramFolder(QStringLiteral("/proc/self"));

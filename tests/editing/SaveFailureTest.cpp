@@ -59,8 +59,9 @@ TEST_F(SaveFailureTest, ALockHeldByAnotherCopyIsToldAsSuchAndTheSaveCanBeRepeate
     other.exec(QStringLiteral("BEGIN IMMEDIATE"));
     const QStringList before = dump();
     saveExpecting(QStringLiteral("<1.1> ọmọdé"),
-                  "The dictionary is in use by another copy of the program, which is writing to it; please try again "
-                  "in a moment. Nothing was saved; your changes are still in the window, so you can try again.",
+                  "The dictionary is in use by another program, or by another copy of this program; please close "
+                  "that program and try again. Nothing was saved; your changes are still in the window, so you can "
+                  "try again.",
                   editing::EntrySave::Outcome::Open);
     EXPECT_EQ(dump(), before);
     other.exec(QStringLiteral("ROLLBACK"));
