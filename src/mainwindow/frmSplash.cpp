@@ -69,8 +69,8 @@ void SplashStart::waitingForTheDictionary() {
     before_->show();
 }
 
-frmSplash::frmSplash(DataEnvironment& data, ProcessControl& processes)
-    : FormRoutines(busyOf<frmSplash>()), data_(data), processes_(processes) {
+frmSplash::frmSplash(DataEnvironment& dictionary, ProcessControl& processes)
+    : FormRoutines(busyOf<frmSplash>()), data_(dictionary), processes_(processes) {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     auto* outer = new QVBoxLayout(this);
     Frame1 = new QFrame(this);

@@ -32,7 +32,7 @@ int startupMessage(const QString& text, int style);
 class frmSplash : public QDialog, public FormRoutines {
     Q_OBJECT
 public:
-    frmSplash(DataEnvironment& data, ProcessControl& processes);
+    frmSplash(DataEnvironment& dictionary, ProcessControl& processes);
 
     void Form_Load();
     void Timer1_Timer();
