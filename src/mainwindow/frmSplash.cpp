@@ -50,23 +50,20 @@ QPixmap productPicture() {
 }  // namespace
 
 SplashStart::SplashStart(DataEnvironment& data, ProcessControl& processes) : data_(data), processes_(processes) {
-    form<frmSplash>().setFactory([&data, &processes] { return new frmSplash(data, processes); });
+    form<frmSplash>().setFactory(
+        [before = before_, &data, &processes] { return *before ? before->data() : new frmSplash(data, processes); });
 }
 
 // A window shown before the run that the run never took over (or the run
 // ended without one) goes with the start.
-SplashStart::~SplashStart() { delete before_.data(); }
+SplashStart::~SplashStart() { delete before_->data(); }
 
 void SplashStart::waitingForTheDictionary() {
     if (!logged_) logWaiting();
     logged_ = true;
-    WindowSlot<frmSplash>& slot = form<frmSplash>();
-    if (before_ || slot.isLoaded()) return;
-    before_ = new frmSplash(data_, processes_);
-    slot.setFactory([window = before_, &data = data_, &processes = processes_] {
-        return window ? window.data() : new frmSplash(data, processes);
-    });
-    before_->show();
+    if (*before_ || form<frmSplash>().isLoaded()) return;
+    *before_ = new frmSplash(data_, processes_);
+    (*before_)->show();
 }
 
 frmSplash::frmSplash(DataEnvironment& dictionary, ProcessControl& processes)

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <memory>
 
 #include "dictionary/Forms.h"
 
@@ -83,7 +84,9 @@ public:
 private:
     DataEnvironment& data_;
     ProcessControl& processes_;
-    QPointer<frmSplash> before_;  // shown before the run began
+    // The window shown before the run began, which the run's slot hands out
+    // while it lives.
+    std::shared_ptr<QPointer<frmSplash>> before_ = std::make_shared<QPointer<frmSplash>>();
     bool logged_ = false;
 };
 
